@@ -1,0 +1,102 @@
+#include "engine/core/Log.h"
+
+#include "engine/core/Object.h"
+
+#include <iostream>
+
+namespace engine
+{
+
+namespace
+{
+
+class ConsoleSink final : public LogSink
+{
+public:
+    void Write(LogType aType, const std::string& aText) override
+    {
+        std::cerr << Prefix(aType) << aText << '\n';
+    }
+
+private:
+    static const char* Prefix(LogType aType)
+    {
+        switch (aType)
+        {
+            case LogType::Error:
+                return "[error] ";
+            case LogType::Assert:
+                return "[assert] ";
+            case LogType::Warning:
+                return "[warning] ";
+            case LogType::Exception:
+                return "[exception] ";
+            case LogType::Log:
+                break;
+        }
+        return "[info] ";
+    }
+};
+
+ConsoleSink g_console;
+LogSink* g_sink = &g_console;
+
+} // namespace
+
+void Log::Info(std::string_view aText, const Object* aContext)
+{
+    Write(LogType::Log, aText, aContext);
+}
+
+void Log::Warning(std::string_view aText, const Object* aContext)
+{
+    Write(LogType::Warning, aText, aContext);
+}
+
+void Log::Error(std::string_view aText, const Object* aContext)
+{
+    Write(LogType::Error, aText, aContext);
+}
+
+void Log::Exception(const std::exception& aError, const Object* aContext)
+{
+    Write(LogType::Exception, aError.what(), aContext);
+}
+
+void Log::Write(LogType aType, std::string_view aText, const Object* aContext)
+{
+    std::string text(aText);
+    if (aContext)
+    {
+        text += " (" + aContext->ToString() + ")";
+    }
+    g_sink->Write(aType, text);
+    MessageReceived().Raise(text, std::string(), aType);
+}
+
+void Log::Unhandled(const std::exception& aError, bool aIsTerminating)
+{
+    Exception(aError);
+    UnhandledException().Raise(aError, aIsTerminating);
+}
+
+Event<const std::string&, const std::string&, LogType>& Log::MessageReceived()
+{
+    static Event<const std::string&, const std::string&, LogType> event;
+    return event;
+}
+
+Event<const std::exception&, bool>& Log::UnhandledException()
+{
+    static Event<const std::exception&, bool> event;
+    return event;
+}
+
+LogSink* Log::SetSink(LogSink* aSink)
+{
+    LogSink* previous = g_sink;
+    g_sink = aSink ? aSink : &g_console;
+    return previous;
+}
+
+} // namespace engine
