@@ -1,19 +1,77 @@
 #include "engine/core/Log.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/web/WebClient.h"
+
+#include "CommandLine.h"
+#include "DemoComponents.h"
 
 #include <iostream>
-#include <string_view>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::unique_ptr<engine::Clock> MakeClock(const CommandLine& aLine)
+{
+    if (aLine.realtime)
+    {
+        return std::make_unique<engine::RealClock>();
+    }
+    return std::make_unique<engine::VirtualClock>(aLine.frameSeconds);
+}
+
+int RunDemo(const CommandLine& aLine)
+{
+    engine::Engine engine(MakeClock(aLine));
+    engine.AddPhaseHook(engine::FramePhase::EarlyFrame, [] { engine::WebClient::Instance().Poll(); });
+    engine::SceneManager::LoadBuildList();
+    if (!engine::SceneManager::LoadSceneNow("Demo"))
+    {
+        return 1;
+    }
+    std::cout << "snowboard: demo scene \"" << engine::SceneManager::GetActiveScene().GetName() << "\", "
+              << aLine.frames << " frames\n";
+    engine.RunFrames(aLine.frames);
+    std::cout << "snowboard: ran " << engine::Time::FrameCount() << " frames, " << engine::Time::GameTime()
+              << " s of game time\n";
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
+    std::string error;
+    const std::optional<CommandLine> line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line)
     {
-        const std::string_view arg = argv[i];
-        if (arg == "--version")
-        {
-            std::cout << "snowboard " << SNOWBOARD_VERSION << '\n';
-            return 0;
-        }
+        std::cerr << "snowboard: " << error << "\n\n" << CommandLine::Usage();
+        return 2;
     }
-    std::cout << "snowboard " << SNOWBOARD_VERSION << ": usage: snowboard [--help] [--version]\n";
-    return 0;
+    if (line->help)
+    {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (line->version)
+    {
+        std::cout << "snowboard " << SNOWBOARD_VERSION << '\n';
+        return 0;
+    }
+    engine::Application::SetVersion(SNOWBOARD_VERSION);
+    engine::Resources::SetAssetsRoot(line->assets.empty() ? SNOWBOARD_DEFAULT_ASSETS : line->assets);
+    engine::Random::InitGlobal(line->seed);
+    if (line->command == "demo")
+    {
+        return RunDemo(*line);
+    }
+    std::cerr << "snowboard: unknown command " << line->command << "\n\n" << CommandLine::Usage();
+    return 2;
 }

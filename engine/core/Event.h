@@ -55,8 +55,7 @@ public:
 
     // A callable, optionally tied to the life of an owner object.
     template <class F>
-        requires std::is_invocable_v<F&, Args...>
-    EventToken Add(F&& aHandler, const Object* aOwner = nullptr)
+    requires std::is_invocable_v<F&, Args...> EventToken Add(F&& aHandler, const Object* aOwner = nullptr)
     {
         Entry entry;
         entry.token = ++m_lastToken;

@@ -13,10 +13,7 @@ namespace
 class ConsoleSink final : public LogSink
 {
 public:
-    void Write(LogType aType, const std::string& aText) override
-    {
-        std::cerr << Prefix(aType) << aText << '\n';
-    }
+    void Write(LogType aType, const std::string& aText) override { std::cerr << Prefix(aType) << aText << '\n'; }
 
 private:
     static const char* Prefix(LogType aType)

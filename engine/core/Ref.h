@@ -23,7 +23,8 @@ public:
         }
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& aOther) : Ref(static_cast<T*>(aOther.Get()))
+    Ref(const Ref<U>& aOther)
+        : Ref(static_cast<T*>(aOther.Get()))
     {
     }
 

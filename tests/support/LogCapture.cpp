@@ -3,7 +3,8 @@
 namespace test
 {
 
-LogCapture::LogCapture() : m_previous(engine::Log::SetSink(this))
+LogCapture::LogCapture()
+    : m_previous(engine::Log::SetSink(this))
 {
 }
 

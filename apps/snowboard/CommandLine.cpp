@@ -1,0 +1,95 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace
+{
+
+// Upper bound for --frames, so a typo cannot keep a headless run busy for days.
+constexpr int MAX_FRAMES = 10'000'000;
+
+template <class T>
+bool ParseNumber(const std::string& aText, T& aValue)
+{
+    const char* end = aText.data() + aText.size();
+    const auto result = std::from_chars(aText.data(), end, aValue);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+} // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aArguments, std::string& aError)
+{
+    CommandLine line;
+    for (std::size_t i = 0; i < aArguments.size(); ++i)
+    {
+        const std::string& arg = aArguments[i];
+        const bool hasValue = i + 1 < aArguments.size();
+        auto value = [&]() -> const std::string& { return aArguments[++i]; };
+        if (arg == "--help" || arg == "-h")
+        {
+            line.help = true;
+        }
+        else if (arg == "--version")
+        {
+            line.version = true;
+        }
+        else if (arg == "--realtime")
+        {
+            line.realtime = true;
+        }
+        else if (arg == "--frames" && hasValue)
+        {
+            if (!ParseNumber(value(), line.frames) || line.frames < 0 || line.frames > MAX_FRAMES)
+            {
+                aError = "--frames takes a whole number from 0 to " + std::to_string(MAX_FRAMES);
+                return std::nullopt;
+            }
+        }
+        else if (arg == "--seed" && hasValue)
+        {
+            if (!ParseNumber(value(), line.seed))
+            {
+                aError = "--seed takes a whole number";
+                return std::nullopt;
+            }
+        }
+        else if (arg == "--assets" && hasValue)
+        {
+            line.assets = value();
+        }
+        else if (arg == "--data" && hasValue)
+        {
+            line.data = value();
+        }
+        else if (!arg.empty() && arg[0] != '-')
+        {
+            line.command = arg;
+        }
+        else
+        {
+            aError = "unknown option or missing value: " + arg;
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+const char* CommandLine::Usage()
+{
+    return "usage: snowboard [COMMAND] [OPTIONS]\n"
+           "\n"
+           "Runs the game headless and prints what a player would notice.\n"
+           "\n"
+           "commands:\n"
+           "  demo              run the demo scene (the default)\n"
+           "\n"
+           "options:\n"
+           "  --frames N        frames to run (default 300)\n"
+           "  --realtime        pace frames by the wall clock instead of a fixed 1/60 s step\n"
+           "  --seed N          seed of the game's random generator (default 1)\n"
+           "  --assets PATH     assets folder (default: the one built with the game)\n"
+           "  --data PATH       folder for stored settings and profiles\n"
+           "  --version         print the version and exit\n"
+           "  --help            print this text and exit\n";
+}

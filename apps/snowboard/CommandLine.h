@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The options of `snowboard`, parsed once at start-up.
+struct CommandLine
+{
+    std::string command = "demo";
+    int frames = 300;
+    double frameSeconds = 1.0 / 60.0;
+    bool realtime = false;
+    std::string assets;
+    std::string data;
+    unsigned seed = 1;
+    bool help = false;
+    bool version = false;
+
+    // Null and an error text in aError when the arguments do not parse.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, std::string& aError);
+    static const char* Usage();
+};

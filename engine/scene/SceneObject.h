@@ -1,0 +1,231 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine
+{
+
+class ClassInfo;
+class Component;
+class Scene;
+class Transform;
+
+// A scene object: name, tag, layer, active flag, a transform with ordered children and
+// an ordered list of components, which it owns. Objects are created through the engine
+// (SceneObject::Create, Instantiate, scene loads) and owned by their scene; everyone
+// else holds Ref<SceneObject>.
+class SceneObject final : public Object
+{
+public:
+    static constexpr int LAYER_COUNT = 32;
+
+    // A new active object at the origin in the active scene, with only its transform.
+    static SceneObject* Create(std::string aName = "New Game Object");
+    ~SceneObject() override;
+
+    std::string ToString() const override { return m_name; }
+
+    const std::string& GetName() const { return m_name; }
+    void SetName(std::string aName) { m_name = std::move(aName); }
+    const std::string& GetTag() const { return m_tag; }
+    void SetTag(std::string aTag) { m_tag = std::move(aTag); }
+    bool CompareTag(std::string_view aTag) const { return m_tag == aTag; }
+    int GetLayer() const { return m_layer; }
+    void SetLayer(int aLayer);
+
+    bool IsActiveSelf() const { return m_activeSelf; }
+    bool IsActiveInHierarchy() const;
+    void SetActive(bool aActive);
+
+    Transform& GetTransform() const { return *m_transform; }
+    Scene* GetScene() const { return m_scene; }
+    // Template objects are assets: never awoken, updated or found by scene searches.
+    bool IsTemplate() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... aArgs);
+    // Adds a component by its registered class; null (and a log line) when the class is
+    // unknown, abstract or not a component.
+    Component* AddComponent(const ClassInfo& aClass);
+
+    std::size_t GetComponentCount() const { return m_components.size(); }
+    Component* GetComponentAt(std::size_t aIndex) const { return m_components[aIndex].get(); }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    // Depth first, the object itself first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool aIncludeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool aIncludeInactive = false) const;
+    // The object itself first, then each parent up to the root.
+    template <class T>
+    T* GetComponentInParent() const;
+    Component* GetComponentByClass(const ClassInfo& aClass) const;
+
+    // Calls the registered method of that name on every component of this object that
+    // has one, enabled or not. A missing receiver is silent unless one is required.
+    void SendMessage(std::string_view aMethod, bool aRequireReceiver = false) const;
+    void SendMessage(std::string_view aMethod, const std::any& aArgument, bool aRequireReceiver = false) const;
+    // The same for this object and every active descendant, depth first.
+    void BroadcastMessage(std::string_view aMethod, bool aRequireReceiver = false) const;
+    void BroadcastMessage(std::string_view aMethod, const std::any& aArgument, bool aRequireReceiver = false) const;
+    // The same for this object and each of its parents.
+    void SendMessageUpwards(std::string_view aMethod, bool aRequireReceiver = false) const;
+
+    // First active object with this exact name in the live scenes.
+    static SceneObject* Find(std::string_view aName);
+    static SceneObject* FindWithTag(std::string_view aTag);
+    static std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view aTag);
+
+    // Named layers: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5;
+    // the game names the rest.
+    static int NameToLayer(std::string_view aName);
+    static std::string LayerToName(int aLayer);
+    static void SetLayerName(int aLayer, std::string aName);
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class Transform;
+
+    SceneObject(std::string aName, Scene* aScene);
+
+    Component* Attach(std::unique_ptr<Component> aComponent);
+    int Deliver(std::string_view aMethod, const std::any* aArgument) const;
+    void BroadcastTo(std::string_view aMethod, const std::any* aArgument, int& aDelivered) const;
+    void ReportMissingReceiver(std::string_view aMethod, int aDelivered, bool aRequireReceiver) const;
+
+    std::size_t ChildCount() const;
+    SceneObject* ChildObject(std::size_t aIndex) const;
+    SceneObject* ParentObject() const;
+    template <class T>
+    T* FindInChildren(bool aIncludeInactive) const;
+    template <class T>
+    void CollectInChildren(bool aIncludeInactive, std::vector<T*>& aOut) const;
+
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    bool m_activeSelf = true;
+    bool m_destroyPending = false;
+    Scene* m_scene = nullptr;
+    Transform* m_transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+} // namespace engine
+
+namespace engine
+{
+
+template <class T, class... Args>
+T* SceneObject::AddComponent(Args&&... aArgs)
+{
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent takes components");
+    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(aArgs)...)));
+}
+
+template <class T>
+T* SceneObject::GetComponent() const
+{
+    for (const auto& component : m_components)
+    {
+        if (auto* typed = dynamic_cast<T*>(component.get()))
+        {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const
+{
+    std::vector<T*> found;
+    for (const auto& component : m_components)
+    {
+        if (auto* typed = dynamic_cast<T*>(component.get()))
+        {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool aIncludeInactive) const
+{
+    return FindInChildren<T>(aIncludeInactive);
+}
+
+template <class T>
+T* SceneObject::FindInChildren(bool aIncludeInactive) const
+{
+    if (!aIncludeInactive && !IsActiveInHierarchy())
+    {
+        return nullptr;
+    }
+    if (T* own = GetComponent<T>())
+    {
+        return own;
+    }
+    for (std::size_t i = 0; i < ChildCount(); ++i)
+    {
+        if (T* found = ChildObject(i)->template FindInChildren<T>(aIncludeInactive))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool aIncludeInactive) const
+{
+    std::vector<T*> found;
+    CollectInChildren<T>(aIncludeInactive, found);
+    return found;
+}
+
+template <class T>
+void SceneObject::CollectInChildren(bool aIncludeInactive, std::vector<T*>& aOut) const
+{
+    if (!aIncludeInactive && !IsActiveInHierarchy())
+    {
+        return;
+    }
+    for (T* own : GetComponents<T>())
+    {
+        aOut.push_back(own);
+    }
+    for (std::size_t i = 0; i < ChildCount(); ++i)
+    {
+        ChildObject(i)->template CollectInChildren<T>(aIncludeInactive, aOut);
+    }
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent() const
+{
+    for (const SceneObject* at = this; at != nullptr; at = at->ParentObject())
+    {
+        if (T* found = at->template GetComponent<T>())
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+enum class Space
+{
+    World,
+    Self,
+};
+
+// Position, rotation and scale of a scene object relative to its parent, and the
+// ordered list of its children. Every object has exactly one, as its first component.
+// World values are derived from the parent chain on each read.
+class Transform final : public Component
+{
+public:
+    static const ClassInfo& StaticClass();
+    const ClassInfo& GetClass() const override;
+
+    Vector3 GetPosition() const;
+    void SetPosition(const Vector3& aPosition);
+    Vector3 GetLocalPosition() const { return m_localPosition; }
+    void SetLocalPosition(const Vector3& aPosition) { m_localPosition = aPosition; }
+    Quaternion GetRotation() const;
+    void SetRotation(const Quaternion& aRotation);
+    Quaternion GetLocalRotation() const { return m_localRotation; }
+    void SetLocalRotation(const Quaternion& aRotation);
+    Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& aDegrees) { SetRotation(Quaternion::Euler(aDegrees)); }
+    Vector3 GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& aDegrees) { SetLocalRotation(Quaternion::Euler(aDegrees)); }
+    Vector3 GetLocalScale() const { return m_localScale; }
+    void SetLocalScale(const Vector3& aScale) { m_localScale = aScale; }
+    // World scale as far as a scale can describe it once rotations and scales mix.
+    Vector3 GetLossyScale() const;
+    void SetPositionAndRotation(const Vector3& aPosition, const Quaternion& aRotation);
+
+    Vector3 Forward() const { return GetRotation() * Vector3::Forward(); }
+    Vector3 Right() const { return GetRotation() * Vector3::Right(); }
+    Vector3 Up() const { return GetRotation() * Vector3::Up(); }
+    void SetForward(const Vector3& aForward) { SetRotation(Quaternion::LookRotation(aForward)); }
+    void SetUp(const Vector3& aUp) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), aUp)); }
+    void SetRight(const Vector3& aRight) { SetRotation(Quaternion::FromToRotation(Vector3::Right(), aRight)); }
+
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& aPoint) const;
+    Vector3 InverseTransformPoint(const Vector3& aPoint) const;
+    // Directions use the rotation only; vectors use rotation and scale.
+    Vector3 TransformDirection(const Vector3& aDirection) const;
+    Vector3 InverseTransformDirection(const Vector3& aDirection) const;
+    Vector3 TransformVector(const Vector3& aVector) const;
+    Vector3 InverseTransformVector(const Vector3& aVector) const;
+
+    void Translate(const Vector3& aTranslation, Space aSpace = Space::Self);
+    void Rotate(const Vector3& aEulerDegrees, Space aSpace = Space::Self);
+    void Rotate(const Vector3& aAxis, float aDegrees, Space aSpace = Space::Self);
+    void RotateAround(const Vector3& aPoint, const Vector3& aAxis, float aDegrees);
+    void LookAt(const Vector3& aTarget, const Vector3& aWorldUp = Vector3::Up());
+    void LookAt(const Transform& aTarget, const Vector3& aWorldUp = Vector3::Up());
+
+    Transform* GetParent() const { return m_parent; }
+    Transform& GetRoot();
+    // Keeping the world pose recomputes the local values under the new parent; otherwise
+    // the local values stay and the world pose follows the new parent.
+    void SetParent(Transform* aParent, bool aWorldPositionStays = true);
+    std::size_t GetChildCount() const { return m_children.size(); }
+    Transform* GetChild(std::size_t aIndex) const { return m_children[aIndex]; }
+    bool IsChildOf(const Transform& aParent) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int aIndex);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    void DetachChildren();
+    // A descendant by slash path of names ("root/L_thigh/L_leg"); null when absent.
+    Transform* Find(std::string_view aPath) const;
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+
+    void AddChild(Transform* aChild);
+    void RemoveChild(Transform* aChild);
+
+    Vector3 m_localPosition = Vector3::Zero();
+    Quaternion m_localRotation = Quaternion::Identity();
+    Vector3 m_localScale = Vector3::One();
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+};
+
+} // namespace engine

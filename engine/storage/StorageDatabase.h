@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/storage/StorageStatement.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace engine
+{
+
+// The connection to the store file `settings.db` shared by the stored settings and the
+// encrypted store (each keeps its own connection and its own table). The file runs with
+// a write-ahead log and full sync, so a process killed at any moment leaves the last
+// commit intact. Opening never fails: a file that is not a database or fails the quick
+// integrity check is moved aside (never deleted) and replaced by a fresh one, and when no
+// file can be used at all the store lives in memory for the session. Main thread only.
+class StorageDatabase
+{
+public:
+    static constexpr const char* FILE_NAME = "settings.db";
+
+    // Opens (or creates) the store file in aFolder, creating the folder when missing.
+    static std::unique_ptr<StorageDatabase> Open(const std::filesystem::path& aFolder);
+    ~StorageDatabase();
+    StorageDatabase(const StorageDatabase&) = delete;
+    StorageDatabase& operator=(const StorageDatabase&) = delete;
+
+    // The message of the last failed call on this connection.
+    std::string LastError() const;
+
+    // For fixed SQL text only (schema); values always go through Prepare and a bind.
+    bool Execute(const char* aSql);
+    // An invalid statement (whose steps fail) when the SQL cannot be prepared.
+    StorageStatement Prepare(const char* aSql);
+    // Runs aWork in one write transaction, committed when aWork returns true. Returns the
+    // failure's message, or nothing once committed.
+    std::optional<std::string> RunTransaction(const std::function<bool()>& aWork);
+
+private:
+    explicit StorageDatabase(sqlite3* aHandle);
+
+    sqlite3* m_handle;
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/reflection/ClassRegistry.h"
+
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassInfo.h"
+#include "engine/reflection/Reflected.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace registry
+{
+
+class RegisteredThing : public engine::Object
+{
+    ENGINE_ROOT_CLASS(RegisteredThing)
+};
+
+const engine::ClassInfo& RegisteredThing::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<RegisteredThing>("Tests.Registry.RegisteredThing").Build();
+    return info;
+}
+
+} // namespace registry
+
+ENGINE_REGISTER_CLASS(registry::RegisteredThing);
+
+namespace
+{
+
+TEST(ClassRegistry, FindsARegisteredClassByShortOrFullName)
+{
+    const engine::ClassInfo& expected = registry::RegisteredThing::StaticClass();
+    EXPECT_EQ(engine::ClassRegistry::Find("RegisteredThing"), &expected);
+    EXPECT_EQ(engine::ClassRegistry::Find("Tests.Registry.RegisteredThing"), &expected);
+    EXPECT_EQ(engine::ClassRegistry::Find("Registry.RegisteredThing"), nullptr);
+    EXPECT_EQ(engine::ClassRegistry::Find("Unknown"), nullptr);
+}
+
+TEST(ClassRegistry, ListsEveryRegisteredClass)
+{
+    const auto all = engine::ClassRegistry::All();
+    EXPECT_NE(std::find(all.begin(), all.end(), &registry::RegisteredThing::StaticClass()), all.end());
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/scene/Objects.h"
+
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace
+{
+
+constexpr float TOLERANCE = 1e-4f;
+
+void ExpectNear(const Vector3& aActual, const Vector3& aExpected)
+{
+    EXPECT_NEAR(aActual.x, aExpected.x, TOLERANCE);
+    EXPECT_NEAR(aActual.y, aExpected.y, TOLERANCE);
+    EXPECT_NEAR(aActual.z, aExpected.z, TOLERANCE);
+}
+
+class TransformTest : public ::testing::Test
+{
+protected:
+    engine::Transform& Make(const char* aName) { return engine::SceneObject::Create(aName)->GetTransform(); }
+    test::TestWorld world;
+};
+
+} // namespace
+
+TEST_F(TransformTest, ChildWorldPoseFollowsTheParentRotationAndScale)
+{
+    engine::Transform& parent = Make("parent");
+    parent.SetPosition(Vector3(10, 0, 0));
+    parent.SetRotation(Quaternion::Euler(0, 90, 0));
+    parent.SetLocalScale(Vector3(2, 2, 2));
+    engine::Transform& child = Make("child");
+    child.SetParent(&parent, false);
+    child.SetLocalPosition(Vector3(0, 0, 1));
+    // Left-handed: turning 90 degrees about up takes forward (+z) to right (+x).
+    ExpectNear(child.GetPosition(), Vector3(12, 0, 0));
+    ExpectNear(child.Forward(), Vector3(1, 0, 0));
+    ExpectNear(child.GetLossyScale(), Vector3(2, 2, 2));
+    ExpectNear(parent.InverseTransformPoint(child.GetPosition()), Vector3(0, 0, 1));
+    ExpectNear(parent.TransformDirection(Vector3::Forward()), Vector3::Right());
+    ExpectNear(parent.TransformVector(Vector3::Forward()), Vector3(2, 0, 0));
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalPose)
+{
+    engine::Transform& parent = Make("parent");
+    parent.SetPosition(Vector3(0, 5, 0));
+    engine::Transform& kept = Make("kept");
+    kept.SetPosition(Vector3(1, 1, 1));
+    kept.SetParent(&parent, true);
+    ExpectNear(kept.GetPosition(), Vector3(1, 1, 1));
+    ExpectNear(kept.GetLocalPosition(), Vector3(1, -4, 1));
+
+    engine::Transform& local = Make("local");
+    local.SetPosition(Vector3(1, 1, 1));
+    local.SetParent(&parent, false);
+    ExpectNear(local.GetLocalPosition(), Vector3(1, 1, 1));
+    ExpectNear(local.GetPosition(), Vector3(1, 6, 1));
+
+    parent.SetParent(&local);
+    EXPECT_EQ(parent.GetParent(), nullptr);
+    EXPECT_EQ(world.Logs().Count("under its own descendant"), 1);
+}
+
+TEST_F(TransformTest, RotationsInSelfAndWorldSpaceAndAroundAPoint)
+{
+    engine::Transform& t = Make("t");
+    t.Rotate(Vector3(0, 90, 0));
+    t.Rotate(Vector3::Right(), 90.0f, engine::Space::Self);
+    // Pitching about the turned right axis (world -z) points forward straight down.
+    ExpectNear(t.Forward(), Vector3(0, -1, 0));
+    t.SetRotation(Quaternion::Identity());
+    t.Rotate(Vector3::Up(), 90.0f, engine::Space::World);
+    ExpectNear(t.Forward(), Vector3::Right());
+
+    t.SetRotation(Quaternion::Identity());
+    t.SetPosition(Vector3(1, 0, 0));
+    t.RotateAround(Vector3::Zero(), Vector3::Up(), 90.0f);
+    ExpectNear(t.GetPosition(), Vector3(0, 0, -1));
+
+    t.LookAt(Vector3(0, 0, 5));
+    ExpectNear(t.Forward(), Vector3(0, 0, 1));
+}
+
+TEST_F(TransformTest, FindBySlashPathAndChildOrder)
+{
+    engine::Transform& root = Make("root");
+    engine::Transform& a = Make("a");
+    engine::Transform& b = Make("b");
+    engine::Transform& leaf = Make("leaf");
+    a.SetParent(&root);
+    b.SetParent(&root);
+    leaf.SetParent(&a);
+    EXPECT_EQ(root.Find("a/leaf"), &leaf);
+    EXPECT_EQ(root.Find("b/leaf"), nullptr);
+    b.SetAsFirstSibling();
+    EXPECT_EQ(root.GetChild(0), &b);
+    EXPECT_EQ(a.GetSiblingIndex(), 1);
+}
