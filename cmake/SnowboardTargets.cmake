@@ -30,3 +30,45 @@ function(snowboard_tests name)
         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
         PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "SNOWBOARD_ASSETS=${SNOWBOARD_ASSETS_DIR}")
 endfunction()
+
+# A game subsystem: one static library from src/<name>/*.cpp. Game classes register
+# themselves at static-initialisation time (ENGINE_REGISTER_CLASS), so consumers link
+# the subsystem and everything it calls on as whole archives (snowboard_link_game).
+# The libraries themselves link only the engine, which keeps each game library at one
+# link feature; DEPS may name subsystems declared later and may form cycles (a
+# subsystem calls its neighbours' services through narrow seams).
+function(snowboard_game_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    set_property(GLOBAL PROPERTY SNOWBOARD_GAME_DEPS_${name} "${ARG_DEPS}")
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+    if(sources)
+        file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h")
+        add_library(${name} STATIC ${sources} ${headers})
+        target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/src")
+        target_link_libraries(${name} PUBLIC engine)
+        set_property(GLOBAL APPEND PROPERTY SNOWBOARD_GAME_LIBRARIES ${name})
+    endif()
+endfunction()
+
+# Links the named game subsystems and all they call on, as whole archives.
+function(snowboard_link_game target)
+    set(pending ${ARGN})
+    set(visited)
+    set(closure)
+    while(pending)
+        list(POP_FRONT pending name)
+        if(name IN_LIST visited)
+            continue()
+        endif()
+        list(APPEND visited ${name})
+        if(TARGET ${name})
+            list(APPEND closure ${name})
+        endif()
+        get_property(deps GLOBAL PROPERTY SNOWBOARD_GAME_DEPS_${name})
+        list(APPEND pending ${deps})
+    endwhile()
+    if(closure)
+        string(REPLACE ";" "," joined "${closure}")
+        target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${joined}>" engine)
+    endif()
+endfunction()

@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/DataPaths.h"
 #include "engine/web/WebClient.h"
 
 #include "CommandLine.h"
@@ -67,7 +68,11 @@ int main(int argc, char** argv)
     }
     engine::Application::SetVersion(SNOWBOARD_VERSION);
     engine::Resources::SetAssetsRoot(line->assets.empty() ? SNOWBOARD_DEFAULT_ASSETS : line->assets);
-    engine::Random::InitGlobal(line->seed);
+    engine::Random::InitGlobal(static_cast<int>(line->seed));
+    if (!line->data.empty())
+    {
+        engine::DataPaths::SetDataFolder(line->data);
+    }
     if (line->command == "demo")
     {
         return RunDemo(*line);

@@ -9,9 +9,9 @@
 namespace engine
 {
 
-// Linear RGBA colour in floats, as the C# engine's Color: arithmetic covers all four channels
+// Linear RGBA colour in floats, as the engine's colour: arithmetic covers all four channels
 // (a scalar scales alpha too), == is squared distance below 1e-10 as Vector4. Default is all
-// zero (C#); Color(r, g, b) is opaque.
+// zero; Color(r, g, b) is opaque.
 struct Color
 {
     float r = 0.0f;
@@ -48,7 +48,7 @@ struct Color
     static constexpr Color Red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
     static constexpr Color Green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     static constexpr Color Blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
-    // The C# engine's yellow is (1, 235/255, 4/255), not pure yellow.
+    // The engine's yellow is (1, 235/255, 4/255), not pure yellow.
     static constexpr Color Yellow() { return {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}; }
     static constexpr Color Cyan() { return {0.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color Magenta() { return {1.0f, 0.0f, 1.0f, 1.0f}; }
@@ -129,7 +129,7 @@ struct Color32
     }
     constexpr operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
-    // Channels truncated toward zero after the blend, as the C# engine.
+    // Channels truncated toward zero after the blend.
     static constexpr Color32 Lerp(Color32 x, Color32 y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
     static constexpr Color32 LerpUnclamped(Color32 x, Color32 y, float t)
     {
@@ -148,7 +148,7 @@ private:
         // Through ToInt so that NaN gives 0 rather than undefined behaviour.
         return static_cast<std::uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(aChannel) * 255.0f));
     }
-    // The C# (byte) cast keeps the low 8 bits of the truncated value.
+    // The byte conversion keeps the low 8 bits of the truncated value.
     static constexpr std::uint8_t Blend(std::uint8_t aFrom, std::uint8_t aTo, float t)
     {
         float value = aFrom + (aTo - aFrom) * t;

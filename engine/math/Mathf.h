@@ -9,15 +9,15 @@
 namespace engine
 {
 
-// Scalar maths with the C# engine's exact rules. Transcendental functions run in double and
-// round to float once, as the C# engine's (float)Math.X(f) does. Angles are in degrees
+// Scalar maths with exact rules. Transcendental functions run in double and
+// round to float once. Angles are in degrees
 // except for the raw trigonometric functions, which take radians.
 struct Mathf
 {
     static constexpr float PI() { return 3.14159274f; }
     static constexpr float Deg2Rad() { return PI() * 2.0f / 360.0f; }
     static constexpr float Rad2Deg() { return 1.0f / Deg2Rad(); }
-    // The smallest positive float (a denormal), as the C# engine's Mathf.Epsilon.
+    // The smallest positive float (a denormal), the engine's epsilon.
     static constexpr float Epsilon() { return std::numeric_limits<float>::denorm_min(); }
     static constexpr float Infinity() { return std::numeric_limits<float>::infinity(); }
     static constexpr float NegativeInfinity() { return -std::numeric_limits<float>::infinity(); }
@@ -30,7 +30,7 @@ struct Mathf
     {
         return std::bit_cast<float>(std::bit_cast<std::uint32_t>(aValue) & 0x7FFFFFFFu);
     }
-    // int.MinValue stays int.MinValue (C# throws there; this never overflows).
+    // int.MinValue stays int.MinValue (never overflows).
     static constexpr int Abs(int aValue)
     {
         return aValue < 0 ? static_cast<int>(0u - static_cast<std::uint32_t>(aValue)) : aValue;
@@ -149,7 +149,7 @@ struct Mathf
         return Abs(b - a) < Max(0.000001f * Max(Abs(a), Abs(b)), Epsilon() * 8.0f);
     }
 
-    // Round half to even (banker's rounding), as C#'s Math.Round; keeps the sign of zero.
+    // Round half to even (banker's rounding), as the game's runtime rounds; keeps the sign of zero.
     static double RoundHalfEven(double aValue)
     {
         double floor = std::floor(aValue);
@@ -172,8 +172,8 @@ struct Mathf
     static int FloorToInt(float aValue) { return ToInt(std::floor(static_cast<double>(aValue))); }
     static float Ceil(float aValue) { return std::ceil(aValue); }
     static int CeilToInt(float aValue) { return ToInt(std::ceil(static_cast<double>(aValue))); }
-    // The C# (int) conversion of an integral double: NaN and out-of-range values give
-    // int.MinValue, as the x86 conversion the C# engine runs on (never undefined behaviour).
+    // The integer conversion of an integral double: NaN and out-of-range values give
+    // int.MinValue, as the x86 conversion the game was written for (never undefined behaviour).
     static constexpr int ToInt(double aValue)
     {
         if (!(aValue >= -2147483648.0 && aValue < 2147483648.0))
@@ -201,7 +201,7 @@ struct Mathf
         v |= v >> 1;
         return static_cast<int>(v + 1u);
     }
-    // True for powers of two, and for 0, as the C# engine.
+    // True for powers of two, and for 0.
     static constexpr bool IsPowerOfTwo(int aValue)
     {
         std::uint32_t v = static_cast<std::uint32_t>(aValue);
@@ -214,7 +214,7 @@ struct Mathf
     static float Log(float aValue) { return F(std::log(D(aValue))); }
     static float Log(float aValue, float aBase)
     {
-        // C#'s Math.Log(a, newBase) special cases.
+        // Special cases of a logarithm to another base.
         if (std::isnan(aValue) || std::isnan(aBase))
         {
             return std::numeric_limits<float>::quiet_NaN();

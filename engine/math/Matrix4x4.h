@@ -13,7 +13,7 @@ namespace engine
 {
 
 // 4x4 matrix acting on column vectors (M * v), stored column-major as glm::mat4:
-// data[col * 4 + row]. Default-constructed it is all zero, as in C#. TRS builds
+// data[col * 4 + row]. Default-constructed it is all zero. TRS builds
 // translate * rotate * scale. No projection or look-at helpers: glm's are right-handed.
 struct Matrix4x4
 {
@@ -38,7 +38,7 @@ struct Matrix4x4
     static Matrix4x4 Scale(Vector3 aScale) { return TRS(Vector3::Zero(), Quaternion::Identity(), aScale); }
     void SetTRS(Vector3 aPosition, Quaternion aRotation, Vector3 aScale) { *this = TRS(aPosition, aRotation, aScale); }
 
-    // Element at (row, col), as the C# engine's m<row><col>.
+    // Element at (row, col), as m<row><col>.
     constexpr float& m(int aRow, int aColumn) { return data[aColumn * 4 + aRow]; }
     constexpr float m(int aRow, int aColumn) const { return data[aColumn * 4 + aRow]; }
     float& operator[](int aIndex)

@@ -6,7 +6,7 @@ namespace engine
 namespace
 {
 
-// m[row][col] of a rotation matrix to a quaternion (Shoemake), as the C# engine.
+// m[row][col] of a rotation matrix to a quaternion (Shoemake).
 Quaternion FromMatrix(const float m[3][3])
 {
     Quaternion q;
@@ -45,7 +45,7 @@ Quaternion FromMatrix(const float m[3][3])
     return Quaternion::Normalize(q);
 }
 
-// The C# engine's from-to rotation matrix (Moeller and Hughes) between unit vectors.
+// The from-to rotation matrix (Moeller and Hughes) between unit vectors.
 void FromToMatrix(Vector3 aFrom, Vector3 aTo, float m[3][3])
 {
     const float from[3] = {aFrom.x, aFrom.y, aFrom.z};
@@ -106,7 +106,7 @@ void FromToMatrix(Vector3 aFrom, Vector3 aTo, float m[3][3])
     m[2][2] = e + hvz * v[2];
 }
 
-// The C# engine's Euler read-back fold: below -0.0001 rad add a turn, above a turn minus
+// The Euler read-back fold: below -0.0001 rad add a turn, above a turn minus
 // 0.0001 rad take one off.
 float MakePositive(float aDegrees)
 {

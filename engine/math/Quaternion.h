@@ -10,11 +10,11 @@
 namespace engine
 {
 
-// Rotation quaternion (x, y, z, w) in the C# engine's left-handed world, angles in degrees.
-// A default-constructed quaternion is all zero, as in C#; the scene treats that as identity
+// Rotation quaternion (x, y, z, w) in the engine's left-handed world, angles in degrees.
+// A default-constructed quaternion is all zero; the scene treats that as identity
 // (IsZero()). Forward of a rotation q is q * Vector3::Forward().
 // Euler angles: applied about z, then x, then y (q = qy * qx * qz); read back each in
-// [0, 360) except that, as the C# engine, an angle within 0.0001 rad below 0 (or below 360)
+// [0, 360) except that, an angle within 0.0001 rad below 0 (or below 360)
 // comes back as that small negative number rather than near 360.
 struct Quaternion
 {
@@ -132,7 +132,7 @@ struct Quaternion
                 a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
     }
     friend constexpr Quaternion& operator*=(Quaternion& a, Quaternion b) { return a = a * b; }
-    // Rotates a point (the C# engine's formula; q is assumed unit length).
+    // Rotates a point (q is assumed unit length).
     friend constexpr Vector3 operator*(Quaternion q, Vector3 v)
     {
         float x2 = q.x * 2.0f;
@@ -152,7 +152,7 @@ struct Quaternion
                 (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
     }
     // Approximate, by Dot(a, b) > 1 - 1e-6: q and -q (the same rotation) compare unequal, as
-    // in the C# engine; use Angle() == 0 to compare rotations.
+    // use Angle() == 0 to compare rotations.
     friend constexpr bool operator==(Quaternion a, Quaternion b) { return Dot(a, b) > 1.0f - kEpsilon; }
     friend constexpr bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
 };

@@ -20,7 +20,7 @@ struct RandomState
     friend constexpr bool operator==(const RandomState&, const RandomState&) = default;
 };
 
-// Deterministic simulation random numbers: xorshift128 seeded as the C# engine's Random
+// Deterministic simulation random numbers: xorshift128 with a fixed seeding scheme
 // (s0 = seed, each next word = previous * 1812433253 + 1), so a seed gives the same sequence
 // on every platform. Integer and unit-float draws use only integer arithmetic and one float
 // multiply; the geometric draws use rejection sampling (no trigonometry), so they are
@@ -67,7 +67,7 @@ public:
         float t = Value();
         return aMin * t + (1.0f - t) * aMaxInclusive;
     }
-    // The C# mixed forms Range(0, 1.5f) and Range(0.5f, 2) pick the float range.
+    // Mixed forms Range(0, 1.5f) and Range(0.5f, 2) pick the float range.
     float Range(int aMin, float aMaxInclusive) { return Range(static_cast<float>(aMin), aMaxInclusive); }
     float Range(float aMin, int aMaxInclusive) { return Range(aMin, static_cast<float>(aMaxInclusive)); }
     // Uniform in the unit ball / disc, on the unit sphere, over all rotations.
@@ -82,7 +82,7 @@ public:
         return static_cast<float>(aBits & 0x007FFFFFu) * (1.0f / 8388607.0f);
     }
 
-    // The process-wide default instance (the C# engine's static Random), and its reseed.
+    // The process-wide default instance , and its reseed.
     static Random& Global();
     static void InitGlobal(int aSeed) { Global().InitState(aSeed); }
 

@@ -8,7 +8,7 @@ namespace engine
 {
 
 // Axis-aligned rectangle: position (x, y) of the minimum corner, width and height.
-// Contains() includes the minimum edges and excludes the maximum edges, as the C# engine.
+// Contains() includes the minimum edges and excludes the maximum edges.
 struct Rect
 {
     float x = 0.0f;
@@ -110,7 +110,7 @@ struct Rect
         return {Mathf::Lerp(aRect.x, aRect.XMax(), aNormalized.x), Mathf::Lerp(aRect.y, aRect.YMax(), aNormalized.y)};
     }
 
-    // Exact comparison, as the C# engine's Rect.
+    // Exact comparison's Rect.
     friend constexpr bool operator==(const Rect& a, const Rect& b)
     {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;

@@ -10,7 +10,7 @@
 namespace engine
 {
 
-// 2D vector with the C# engine's rules: == is squared distance below 1e-10, normalising a
+// 2D vector with the engine's rules: == is squared distance below 1e-10, normalising a
 // vector not longer than 1e-5 gives zero. Converts implicitly to and from Vector3 (Vector3.h).
 struct Vector2
 {
@@ -136,7 +136,7 @@ struct Vector2
     friend constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
     friend constexpr Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
-    // Component-wise, as the C# engine's Vector2 * Vector2 and Vector2 / Vector2.
+    // Component-wise, for Vector2 * Vector2 and Vector2 / Vector2.
     friend constexpr Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     friend constexpr Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
     friend constexpr Vector2 operator*(Vector2 a, float d) { return {a.x * d, a.y * d}; }

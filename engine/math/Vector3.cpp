@@ -6,7 +6,7 @@ namespace engine
 namespace
 {
 
-// Rotation of v about the unit axis by aRadians (Rodrigues), the C# engine's axis-angle matrix.
+// Rotation of v about the unit axis by aRadians (Rodrigues), the axis-angle matrix.
 Vector3 RotateAboutAxis(Vector3 v, Vector3 aAxis, float aRadians)
 {
     float s = Mathf::Sin(aRadians);

@@ -11,10 +11,10 @@
 namespace engine
 {
 
-// 3D vector in the C# engine's left-handed world: x right, y up, z forward.
+// 3D vector in the engine's left-handed world: x right, y up, z forward.
 // == is squared distance below 1e-10 (so a != b is exactly !(a == b)); normalising a vector
 // not longer than 1e-5 gives zero; angles are in degrees. Converts implicitly to and from
-// Vector2 (z dropped / z = 0), as the C# engine allows.
+// Vector2 (z dropped / z = 0).
 struct Vector3
 {
     static constexpr float kEpsilon = 0.00001f;
@@ -145,11 +145,11 @@ struct Vector3
         return {aCurrent.x + toX / distance * aMaxDistanceDelta, aCurrent.y + toY / distance * aMaxDistanceDelta,
                 aCurrent.z + toZ / distance * aMaxDistanceDelta};
     }
-    // Turns the direction by at most aMaxRadiansDelta (radians, as the C# engine) and moves
+    // Turns the direction by at most aMaxRadiansDelta (radians) and moves
     // the length by at most aMaxMagnitudeDelta.
     static Vector3 RotateTowards(Vector3 aCurrent, Vector3 aTarget, float aMaxRadiansDelta, float aMaxMagnitudeDelta);
     // Critically damped smoothing (piece-01 line 6868); see Mathf::SmoothDamp. The argument
-    // order is (..., smoothTime, deltaTime, maxSpeed), not the C# engine's (..., maxSpeed, deltaTime).
+    // order is (..., smoothTime, deltaTime, maxSpeed), with the speed limit last.
     static Vector3 SmoothDamp(Vector3 aCurrent, Vector3 aTarget, Vector3& aVelocity, float aSmoothTime,
                               float aDeltaTime, float aMaxSpeed = Mathf::Infinity());
     // Keeps only the part along aOnNormal (zero for a zero normal).

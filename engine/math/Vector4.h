@@ -12,7 +12,7 @@
 namespace engine
 {
 
-// 4D vector with the C# engine's rules (== by squared distance below 1e-10). Converts
+// 4D vector with the engine's rules (== by squared distance below 1e-10). Converts
 // implicitly to and from Vector3 and Vector2 (missing components are 0).
 struct Vector4
 {

@@ -7,9 +7,8 @@ namespace engine
 {
 
 // The number conventions of one language: separators and the symbols numbers are written
-// with. Values follow the desktop .NET Framework tables the game's runtime used (Windows
-// locale data), so French and Russian group digits with U+00A0 NO-BREAK SPACE, not the
-// U+202F that newer ICU-based runtimes use, and Portuguese is Brazilian. Every culture
+// with. French and Russian group digits with U+00A0 NO-BREAK SPACE (the classic desktop
+// locale tables), not U+202F, and Portuguese is Brazilian. Every culture
 // groups by 3 and uses the invariant sign, NaN and infinity symbols.
 // The current culture is process-wide and starts as the invariant culture.
 class Culture

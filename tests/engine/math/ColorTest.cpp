@@ -56,7 +56,7 @@ TEST(Color, HsvRoundTrip)
         EXPECT_NEAR(back.b, c.b, 1e-5f);
         EXPECT_EQ(back.a, 1.0f);
     }
-    EXPECT_EQ(Color::HSVToRGB(0.0f, 0.0f, 2.0f, false).r, 2.0f); // s == 0 is never clamped, as the C# engine
+    EXPECT_EQ(Color::HSVToRGB(0.0f, 0.0f, 2.0f, false).r, 2.0f); // s == 0 is never clamped
 }
 
 TEST(Color, Color32ConversionsRoundHalfToEvenAndClamp)

@@ -106,7 +106,7 @@ TEST(Quaternion, LookRotationPutsForwardOnZAndUpInThePlane)
         EXPECT_TRUE(Near(q * Vector3::Right(), Vector3::Cross(c.up, c.forward).Normalized()));
     }
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::Right()), Quaternion::Euler(0.0f, 90.0f, 0.0f)));
-    // The C# engine's sign for a half turn.
+    // The engine's sign for a half turn.
     Quaternion back = Quaternion::LookRotation(Vector3::Back());
     EXPECT_NEAR(back.y, 1.0f, 1e-6f);
     EXPECT_NEAR(back.w, 0.0f, 1e-6f);
@@ -149,7 +149,7 @@ TEST(Quaternion, AngleAndEquality)
     Quaternion negated(-q.x, -q.y, -q.z, -q.w);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), q), 90.0f, 1e-3f);
     EXPECT_EQ(Quaternion::Angle(q, negated), 0.0f);
-    EXPECT_TRUE(q != negated); // as the C# engine: == is Dot > 1 - 1e-6
+    EXPECT_TRUE(q != negated); //: == is Dot > 1 - 1e-6
     EXPECT_TRUE(q == Quaternion::Euler(0.0f, 90.05f, 0.0f));
     EXPECT_TRUE(q != Quaternion::Euler(0.0f, 90.5f, 0.0f));
     EXPECT_GT(Quaternion::Angle(q, Quaternion::Euler(0.0f, 90.5f, 0.0f)), 0.49f);
