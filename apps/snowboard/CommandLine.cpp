@@ -46,6 +46,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
                 return std::nullopt;
             }
         }
+        else if (arg == "--time-limit" && hasValue)
+        {
+            if (!ParseNumber(value(), line.timeLimitMinutes) || !(line.timeLimitMinutes > 0.0f))
+            {
+                aError = "--time-limit takes a positive number of minutes";
+                return std::nullopt;
+            }
+        }
         else if (arg == "--seed" && hasValue)
         {
             if (!ParseNumber(value(), line.seed))
@@ -83,9 +91,11 @@ const char* CommandLine::Usage()
            "\n"
            "commands:\n"
            "  demo              run the demo scene (the default)\n"
+           "  testtrack         play one run on the test track: countdown, time limit, replay, exit\n"
            "\n"
            "options:\n"
            "  --frames N        frames to run (default 300)\n"
+           "  --time-limit MIN  the test track's time limit in minutes (default 0.25)\n"
            "  --realtime        pace frames by the wall clock instead of a fixed 1/60 s step\n"
            "  --seed N          seed of the game's random generator (default 1)\n"
            "  --assets PATH     assets folder (default: the one built with the game)\n"

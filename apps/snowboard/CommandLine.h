@@ -9,6 +9,7 @@ struct CommandLine
 {
     std::string command = "demo";
     int frames = 300;
+    float timeLimitMinutes = 0.25f;
     double frameSeconds = 1.0 / 60.0;
     bool realtime = false;
     std::string assets;

@@ -7,9 +7,13 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/web/WebClient.h"
+#include "framework/TqGameStartInfo.h"
+#include "framework/TqPlayerInfo.h"
+#include "framework/TqWorldInfo.h"
 
 #include "CommandLine.h"
 #include "DemoComponents.h"
+#include "RunDemoComponents.h"
 
 #include <iostream>
 #include <memory>
@@ -28,18 +32,48 @@ std::unique_ptr<engine::Clock> MakeClock(const CommandLine& aLine)
     return std::make_unique<engine::VirtualClock>(aLine.frameSeconds);
 }
 
+std::unique_ptr<engine::Engine> MakeEngine(const CommandLine& aLine)
+{
+    auto engine = std::make_unique<engine::Engine>(MakeClock(aLine));
+    engine->AddPhaseHook(engine::FramePhase::EarlyFrame, [] { engine::WebClient::Instance().Poll(); });
+    engine::SceneManager::LoadBuildList();
+    return engine;
+}
+
+// A whole framework run on the test track: start description, rules object, countdown
+// with input locked, time limit, end, the replay from the recording, the exit scene.
+int RunTestTrack(const CommandLine& aLine)
+{
+    const std::unique_ptr<engine::Engine> engine = MakeEngine(aLine);
+    using namespace Tq_GameplayFramework;
+    TqWorldInfo* world = TqWorldInfo::Instance();
+    world->AddPlayer(std::make_shared<TqPlayerInfo>("Player", false, false, false));
+    TqGameStartInfo start("DemoRules", "DemoExit", "DemoExit");
+    start.GameParams.emplace_back("timeLimit", engine::Value(aLine.timeLimitMinutes));
+    world->SetPendingGame(start);
+    PrintStage("start description: rules \"DemoRules\", exit scene \"DemoExit\", time limit " +
+               std::to_string(aLine.timeLimitMinutes) + " min");
+    if (!engine::SceneManager::LoadSceneNow("DemoTrack"))
+    {
+        return 1;
+    }
+    engine->RunFrames(aLine.frames);
+    const bool finished = engine->IsQuitRequested();
+    std::cout << "snowboard: " << (finished ? "session over" : "frame limit reached") << " after "
+              << engine::Time::FrameCount() << " frames, " << engine::Time::GameTime() << " s of game time\n";
+    return finished ? 0 : 1;
+}
+
 int RunDemo(const CommandLine& aLine)
 {
-    engine::Engine engine(MakeClock(aLine));
-    engine.AddPhaseHook(engine::FramePhase::EarlyFrame, [] { engine::WebClient::Instance().Poll(); });
-    engine::SceneManager::LoadBuildList();
+    const std::unique_ptr<engine::Engine> engine = MakeEngine(aLine);
     if (!engine::SceneManager::LoadSceneNow("Demo"))
     {
         return 1;
     }
     std::cout << "snowboard: demo scene \"" << engine::SceneManager::GetActiveScene().GetName() << "\", "
               << aLine.frames << " frames\n";
-    engine.RunFrames(aLine.frames);
+    engine->RunFrames(aLine.frames);
     std::cout << "snowboard: ran " << engine::Time::FrameCount() << " frames, " << engine::Time::GameTime()
               << " s of game time\n";
     return 0;
@@ -76,6 +110,10 @@ int main(int argc, char** argv)
     if (line->command == "demo")
     {
         return RunDemo(*line);
+    }
+    if (line->command == "testtrack")
+    {
+        return RunTestTrack(*line);
     }
     std::cerr << "snowboard: unknown command " << line->command << "\n\n" << CommandLine::Usage();
     return 2;

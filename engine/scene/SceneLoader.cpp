@@ -293,22 +293,22 @@ Value Builder::ToReference(const Json& aJson, const std::string& aPlace)
                                       ? aJson["component"].get<std::string>()
                                       : std::string();
     Object* target = nullptr;
-    std::string target_text;
+    std::string targetText;
     if (aJson.contains("$ref") && aJson["$ref"].is_string())
     {
-        target_text = aJson["$ref"].get<std::string>();
-        auto it = m_byPath.find(target_text);
+        targetText = aJson["$ref"].get<std::string>();
+        auto it = m_byPath.find(targetText);
         target = it != m_byPath.end() ? it->second.Get() : nullptr;
     }
     else if (aJson.contains("$template") && aJson["$template"].is_string())
     {
-        target_text = aJson["$template"].get<std::string>();
-        target = Resources::LoadTemplate(target_text);
+        targetText = aJson["$template"].get<std::string>();
+        target = Resources::LoadTemplate(targetText);
     }
     else if (aJson.contains("$asset") && aJson["$asset"].is_string())
     {
-        target_text = aJson["$asset"].get<std::string>();
-        target = Resources::LoadAsset(target_text);
+        targetText = aJson["$asset"].get<std::string>();
+        target = Resources::LoadAsset(targetText);
     }
     if (target && !component.empty())
     {
@@ -318,8 +318,8 @@ Value Builder::ToReference(const Json& aJson, const std::string& aPlace)
     }
     if (!target)
     {
-        Log::Error("SceneLoader: " + m_file + ": " + aPlace + ": reference '" + target_text +
-                   (component.empty() ? "" : "' (" + component + ")") + "' does not resolve; left empty");
+        Log::Error("SceneLoader: " + m_file + ": " + aPlace + ": reference '" + targetText + "'" +
+                   (component.empty() ? "" : " (" + component + ")") + " does not resolve; left empty");
         return Value();
     }
     return Value(target->GetInstanceId());

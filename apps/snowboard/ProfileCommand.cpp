@@ -1,0 +1,115 @@
+#include "ProfileCommand.h"
+
+#include "engine/localization/Localization.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/StoredSettings.h"
+
+#include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardGlobalInit.h"
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqWorldInfo.h"
+#include "platform/TqSystemInfo.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr eSnowboardGameMode RIDING_MODES[] = {eSnowboardGameMode::Freestyle, eSnowboardGameMode::BigAir,
+                                               eSnowboardGameMode::Halfpipe, eSnowboardGameMode::Boardercross};
+
+template <class E>
+std::string NameOf(E aValue)
+{
+    return engine::EnumOf<E>().NameOf(engine::EnumInfo::ToInt(aValue));
+}
+
+SnowboardPlayerProfile* MainProfile()
+{
+    const Tq_GameplayFramework::TqPlayerInfo* player = Tq_GameplayFramework::TqWorldInfo::Instance()->GetMainPlayer();
+    return player != nullptr ? dynamic_cast<SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
+}
+
+void PrintTracks(std::ostream& aOut, const SnowboardGameDatabase& aDatabase, SnowboardPlayerProfile& aProfile)
+{
+    for (eSnowboardGameMode mode : RIDING_MODES)
+    {
+        std::vector<std::string> unlocked;
+        const int count = aDatabase.GetModeLevelCount(mode);
+        for (int order = 0; order < count; ++order)
+        {
+            const SnowboardLevelDefinition* level = aDatabase.GetOrderedLevelDefinition(order, mode);
+            if (level != nullptr && level->IsUnlocked(&aProfile))
+            {
+                unlocked.push_back(level->Name());
+            }
+        }
+        aOut << "  " << NameOf(mode) << " tracks: " << unlocked.size() << " of " << count << " unlocked";
+        for (std::size_t i = 0; i < unlocked.size(); ++i)
+        {
+            aOut << (i == 0 ? " (" : ", ") << unlocked[i];
+        }
+        aOut << (unlocked.empty() ? "\n" : ")\n");
+    }
+}
+
+void PrintEquipment(std::ostream& aOut, const SnowboardGameDatabase& aDatabase, SnowboardPlayerProfile& aProfile)
+{
+    const SnowboardCharacterDefinition* rider = aDatabase.GetCharacterDefinition(aProfile.GetCurrentCharacterID());
+    const SnowboardBoardDefinition* board = aDatabase.GetBoardDefinition(aProfile.GetCurrentBoardID());
+    const int outfit = aProfile.GetCharacterProgress(aProfile.GetCurrentCharacterID()).outfitIndex;
+    aOut << "  rider: " << (rider != nullptr ? rider->LocalizedName() : "(none)") << ", outfit " << outfit + 1
+         << ", stance " << NameOf(aProfile.GetCurrentStance()) << '\n';
+    aOut << "  board: " << (board != nullptr ? board->Name() : "(none)") << '\n';
+}
+
+void PrintSettings(std::ostream& aOut, const SnowboardPlayerProfile& aProfile)
+{
+    aOut << "  language " << engine::LanguageCodeName(aProfile.profileLanguage) << ", units "
+         << NameOf(aProfile.GetUnitType()) << ", music " << NameOf(aProfile.GetMusicLevel()) << ", sound "
+         << NameOf(aProfile.GetSfxLevel()) << '\n';
+    aOut << "  steering " << NameOf(aProfile.GetSteeringSystem()) << ", sensitivity "
+         << NameOf(aProfile.GetSensitivityLevel()) << ", stick lock " << NameOf(aProfile.GetIsStickLock())
+         << ", controls opacity " << NameOf(aProfile.GetUIOpacityLevel()) << ", hand " << NameOf(aProfile.PlayingHand())
+         << '\n';
+    aOut << "  video recording " << NameOf(aProfile.GetVideoRecording()) << ", leaderboard "
+         << NameOf(aProfile.GetLeaderboardState()) << ", auto submit " << NameOf(aProfile.GetAutoSubmitScore())
+         << '\n';
+}
+
+void PrintContent(std::ostream& aOut, const SnowboardGameDatabase& aDatabase)
+{
+    aOut << "content: " << aDatabase.GetLevelCount() << " tracks, " << aDatabase.CharacterDefinitions.size()
+         << " riders, " << aDatabase.BoardDefinitions.size() << " boards, " << aDatabase.GetTotalObjectiveCount()
+         << " objectives, " << aDatabase.GetTotalAchievementCount() << " achievements\n";
+}
+
+} // namespace
+
+int RunProfileCommand(std::ostream& aOut)
+{
+    engine::Localization::Instance().SetTablesFolder(engine::Resources::AssetsRoot() / "Localization");
+    SnowboardGlobalInit::InitGlobal();
+    SnowboardPlayerProfile* profile = MainProfile();
+    SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    if (profile == nullptr || database == nullptr)
+    {
+        aOut << "snowboard: " << (profile == nullptr ? "no profile" : "no content database") << " after start-up\n";
+        return 1;
+    }
+    aOut << "profile \"" << profile->GetProfileName() << "\" in " << engine::DataPaths::DataFolder().string()
+         << ", start " << SnowboardConst::APP_RUN_COUNT << " of the game\n";
+    aOut << "  name: " << profile->GetPlayerName() << '\n';
+    aOut << "  experience: " << profile->profileEXP << " (level and currency), career points "
+         << profile->GetCareerPoints() << ", completion " << profile->GetProgress() << "%\n";
+    PrintTracks(aOut, *database, *profile);
+    PrintEquipment(aOut, *database, *profile);
+    PrintSettings(aOut, *profile);
+    PrintContent(aOut, *database);
+    profile->Save(TqSystemInfo::deviceUniqueIdentifier());
+    engine::StoredSettings::Save();
+    return 0;
+}

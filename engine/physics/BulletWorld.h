@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/ContactTracker.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The Bullet world under one engine's PhysicsWorld: the dynamics world, the registry of
+// what is in it, the fixed step and the contact callbacks. Private to engine/physics
+// (and the benchmark, which times raw Bullet calls on the same world).
+namespace engine
+{
+
+class Collider;
+class Rigidbody;
+class WheelCollider;
+struct CollisionTag;
+
+class BulletWorld
+{
+public:
+    BulletWorld();
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    btDiscreteDynamicsWorld& World() const { return *m_world; }
+    Vector3 GetGravity() const { return m_gravity; }
+    void SetGravity(Vector3 aGravity);
+    bool LayersCollide(int aLayerA, int aLayerB) const;
+    // Bit j set: the layer collides with layer j.
+    int CollisionMask(int aLayer) const;
+    void SetLayersCollide(int aLayerA, int aLayerB, bool aCollide);
+    // While contact callbacks run; adds and removes wait until they are done.
+    bool IsLocked() const { return m_locked; }
+
+    // Joins or leaves the world now, or after the callbacks while locked. Drop* is for a
+    // component being destroyed: it leaves at once, whatever the lock.
+    void AddCollider(Collider& aCollider);
+    void RemoveCollider(Collider& aCollider);
+    void DropCollider(Collider& aCollider);
+    void AddBody(Rigidbody& aBody);
+    void RemoveBody(Rigidbody& aBody);
+    void DropBody(Rigidbody& aBody);
+    void AddWheel(WheelCollider& aWheel);
+    void RemoveWheel(WheelCollider& aWheel);
+    // Re-inserts a body whose kind changed (kinematic or not) so its pairs are rebuilt.
+    void RefreshBody(Rigidbody& aBody);
+    // Rebuilds a body's compound from its colliders and recomputes its mass properties.
+    void RebuildBody(Rigidbody& aBody);
+
+    // One fixed step: wheels, drag, the Bullet step, then contact callbacks.
+    void Step(float aDeltaTime);
+
+    static const CollisionTag* TagOf(const btCollisionObject& aObject);
+    // The collider of a hit: a standalone object's own, or a body's child by index.
+    static Collider* ResolveCollider(const btCollisionObject& aObject, int aChildIndex);
+    static int LayerOf(const CollisionTag& aTag);
+    // Collision flags every object of the layer carries (custom friction combine).
+    static int BaseFlags();
+
+private:
+    enum class Request
+    {
+        AddCollider,
+        RemoveCollider,
+        AddBody,
+        RemoveBody,
+    };
+    struct Pending
+    {
+        Request request;
+        Ref<Component> target;
+    };
+    class PairFilter;
+
+    void AddColliderNow(Collider& aCollider);
+    void RemoveColliderNow(Collider& aCollider);
+    void AddBodyNow(Rigidbody& aBody);
+    void RemoveBodyNow(Rigidbody& aBody);
+    void AddStandalone(Collider& aCollider, Rigidbody* aRides);
+    void ApplyPending();
+    void ReinsertAll();
+    void SyncStandalone();
+    void SyncBodies();
+    void SyncBody(Rigidbody& aBody);
+    void ApplyDrag(float aDeltaTime);
+    void WriteBackBodies();
+    static void ClampAngularVelocity(Rigidbody& aBody);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
+    std::unique_ptr<btCollisionDispatcher> m_dispatcher;
+    std::unique_ptr<btDbvtBroadphase> m_broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_world;
+    std::unique_ptr<PairFilter> m_filter;
+    // What is in the world, in the order it joined (the order every pass walks).
+    std::vector<Ref<Collider>> m_standalone;
+    std::vector<Ref<Rigidbody>> m_bodies;
+    std::vector<Ref<WheelCollider>> m_wheels;
+    std::vector<Pending> m_pending;
+    ContactTracker m_contacts;
+    // Bit j of entry i: layer i collides with layer j.
+    std::array<std::uint32_t, 32> m_layerMasks;
+    Vector3 m_gravity;
+    std::uint64_t m_nextSequence = 1;
+    bool m_locked = false;
+};
+
+} // namespace engine

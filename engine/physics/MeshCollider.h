@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+
+#include <vector>
+
+namespace engine
+{
+
+// A triangle mesh (static geometry such as a track) from vertex and index arrays: three
+// indices per triangle into the vertices, in the object's local frame. The shape is
+// built, with its bounding-volume tree, when the collider wakes and on each SetMesh; a
+// mesh that cannot be used (no triangles, a count not divisible by three, an index out
+// of range, a non-finite vertex) logs one line and leaves the collider out of the world.
+class MeshCollider final : public Collider
+{
+    ENGINE_CLASS(MeshCollider)
+
+public:
+    const std::vector<Vector3>& GetVertices() const { return m_vertices; }
+    const std::vector<int>& GetTriangles() const { return m_triangles; }
+    void SetVertices(std::vector<Vector3> aVertices);
+    void SetTriangles(std::vector<int> aTriangles);
+    void SetMesh(std::vector<Vector3> aVertices, std::vector<int> aTriangles);
+
+protected:
+    bool BuildShape(ColliderState& aState) const override;
+
+private:
+    bool IsUsable() const;
+
+    std::vector<Vector3> m_vertices;
+    std::vector<int> m_triangles;
+};
+
+} // namespace engine

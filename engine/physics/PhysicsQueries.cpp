@@ -1,0 +1,367 @@
+#include "engine/physics/PhysicsQueries.h"
+
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/PhysicsState.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+#include <map>
+
+namespace engine
+{
+
+namespace
+{
+int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* aInfo)
+{
+    // For a compound, Bullet reports the child's index as the triangle index.
+    return aInfo ? aInfo->m_triangleIndex : -1;
+}
+
+btVector3 WorldNormal(const btCollisionObject& aObject, const btVector3& aNormal, bool aInWorld)
+{
+    const btVector3 normal = aInWorld ? aNormal : aObject.getWorldTransform().getBasis() * aNormal;
+    return normal.fuzzyZero() ? normal : normal.normalized();
+}
+
+std::uint64_t SequenceOf(const Collider& aCollider)
+{
+    return PhysicsAccess::State(aCollider)->sequence;
+}
+
+void SortHits(std::vector<RaycastHit>& aHits)
+{
+    std::sort(aHits.begin(), aHits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance)
+        {
+            return a.distance < b.distance;
+        }
+        return SequenceOf(*a.collider.Get()) < SequenceOf(*b.collider.Get());
+    });
+}
+
+class ClosestRay final : public btCollisionWorld::ClosestRayResultCallback
+{
+public:
+    ClosestRay(const btVector3& aFrom, const btVector3& aTo, const QueryFilter& aFilter)
+        : ClosestRayResultCallback(aFrom, aTo)
+        , m_filter(aFilter)
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* aProxy) const override
+    {
+        return PhysicsQueries::IsCandidate(*static_cast<const btCollisionObject*>(aProxy->m_clientObject), m_filter);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& aResult, bool aNormalInWorld) override
+    {
+        Collider* collider =
+            BulletWorld::ResolveCollider(*aResult.m_collisionObject, ChildIndexOf(aResult.m_localShapeInfo));
+        if (!collider || !PhysicsQueries::Accepts(*collider, m_filter))
+        {
+            return m_closestHitFraction;
+        }
+        hit = collider;
+        return ClosestRayResultCallback::addSingleResult(aResult, aNormalInWorld);
+    }
+
+    Collider* hit = nullptr;
+
+private:
+    QueryFilter m_filter;
+};
+
+// Collects every accepted hit, keeping the nearest per collider.
+class AllRays final : public btCollisionWorld::RayResultCallback
+{
+public:
+    AllRays(const QueryFilter& aFilter, float aLength)
+        : m_filter(aFilter)
+        , m_length(aLength)
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* aProxy) const override
+    {
+        return PhysicsQueries::IsCandidate(*static_cast<const btCollisionObject*>(aProxy->m_clientObject), m_filter);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& aResult, bool aNormalInWorld) override
+    {
+        Collider* collider =
+            BulletWorld::ResolveCollider(*aResult.m_collisionObject, ChildIndexOf(aResult.m_localShapeInfo));
+        if (collider && PhysicsQueries::Accepts(*collider, m_filter))
+        {
+            const float distance = aResult.m_hitFraction * m_length;
+            auto [entry, inserted] = hits.try_emplace(SequenceOf(*collider));
+            if (inserted || distance < entry->second.distance)
+            {
+                entry->second.collider = collider;
+                entry->second.distance = distance;
+                entry->second.normal =
+                    FromBullet(WorldNormal(*aResult.m_collisionObject, aResult.m_hitNormalLocal, aNormalInWorld));
+            }
+        }
+        return m_closestHitFraction;
+    }
+
+    std::map<std::uint64_t, RaycastHit> hits;
+
+private:
+    QueryFilter m_filter;
+    float m_length;
+};
+
+class ClosestSweep final : public btCollisionWorld::ClosestConvexResultCallback
+{
+public:
+    ClosestSweep(const btVector3& aFrom, const btVector3& aTo, const QueryFilter& aFilter)
+        : ClosestConvexResultCallback(aFrom, aTo)
+        , m_filter(aFilter)
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* aProxy) const override
+    {
+        return PhysicsQueries::IsCandidate(*static_cast<const btCollisionObject*>(aProxy->m_clientObject), m_filter);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& aResult, bool aNormalInWorld) override
+    {
+        Collider* collider =
+            BulletWorld::ResolveCollider(*aResult.m_hitCollisionObject, ChildIndexOf(aResult.m_localShapeInfo));
+        // A hit at the very start is an initial overlap, which a single cast skips.
+        if (!collider || !PhysicsQueries::Accepts(*collider, m_filter) || aResult.m_hitFraction <= 0.0f)
+        {
+            return m_closestHitFraction;
+        }
+        hit = collider;
+        return ClosestConvexResultCallback::addSingleResult(aResult, aNormalInWorld);
+    }
+
+    Collider* hit = nullptr;
+
+private:
+    QueryFilter m_filter;
+};
+
+class AllSweeps final : public btCollisionWorld::ConvexResultCallback
+{
+public:
+    AllSweeps(const QueryFilter& aFilter, float aLength)
+        : m_filter(aFilter)
+        , m_length(aLength)
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* aProxy) const override
+    {
+        return PhysicsQueries::IsCandidate(*static_cast<const btCollisionObject*>(aProxy->m_clientObject), m_filter);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& aResult, bool aNormalInWorld) override
+    {
+        Collider* collider =
+            BulletWorld::ResolveCollider(*aResult.m_hitCollisionObject, ChildIndexOf(aResult.m_localShapeInfo));
+        if (collider && PhysicsQueries::Accepts(*collider, m_filter))
+        {
+            const float distance = aResult.m_hitFraction * m_length;
+            auto [entry, inserted] = hits.try_emplace(SequenceOf(*collider));
+            if (inserted || distance < entry->second.distance)
+            {
+                entry->second = {
+                    FromBullet(aResult.m_hitPointLocal),
+                    FromBullet(WorldNormal(*aResult.m_hitCollisionObject, aResult.m_hitNormalLocal, aNormalInWorld)),
+                    distance, collider};
+            }
+        }
+        return m_closestHitFraction;
+    }
+
+    std::map<std::uint64_t, RaycastHit> hits;
+
+private:
+    QueryFilter m_filter;
+    float m_length;
+};
+
+class Overlaps final : public btCollisionWorld::ContactResultCallback
+{
+public:
+    Overlaps(const btCollisionObject& aProbe, const QueryFilter& aFilter)
+        : m_probe(aProbe)
+        , m_filter(aFilter)
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* aProxy) const override
+    {
+        return PhysicsQueries::IsCandidate(*static_cast<const btCollisionObject*>(aProxy->m_clientObject), m_filter);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& aPoint, const btCollisionObjectWrapper* aWrap0, int /*aPart0*/,
+                             int aIndex0, const btCollisionObjectWrapper* aWrap1, int /*aPart1*/, int aIndex1) override
+    {
+        const bool probeFirst = aWrap0->getCollisionObject() == &m_probe;
+        const btCollisionObjectWrapper& other = probeFirst ? *aWrap1 : *aWrap0;
+        Collider* collider = ColliderOf(other, probeFirst ? aIndex1 : aIndex0);
+        if (collider && aPoint.getDistance() <= 0.0f && PhysicsQueries::Accepts(*collider, m_filter))
+        {
+            found.try_emplace(SequenceOf(*collider), collider);
+        }
+        return 0.0f;
+    }
+
+    std::map<std::uint64_t, Collider*> found;
+
+private:
+    static Collider* ColliderOf(const btCollisionObjectWrapper& aWrapper, int aIndex)
+    {
+        if (const auto* tag = static_cast<const CollisionTag*>(aWrapper.getCollisionShape()->getUserPointer()))
+        {
+            if (Collider* collider = tag->collider.Get())
+            {
+                return collider;
+            }
+        }
+        return BulletWorld::ResolveCollider(*aWrapper.getCollisionObject(), aIndex);
+    }
+
+    const btCollisionObject& m_probe;
+    QueryFilter m_filter;
+};
+} // namespace
+
+bool PhysicsQueries::Accepts(const Collider& aCollider, const QueryFilter& aFilter)
+{
+    const int layer = aCollider.GetSceneObject().GetLayer();
+    if (aCollider.IsTrigger() || !((aFilter.layerMask >> layer) & 1) || !aCollider.IsInWorld())
+    {
+        return false;
+    }
+    if (aFilter.skipIgnoreRaycastLayer && layer == Physics::IGNORE_RAYCAST_LAYER)
+    {
+        return false;
+    }
+    return !aFilter.ignoreBody || aCollider.GetAttachedRigidbody() != aFilter.ignoreBody;
+}
+
+bool PhysicsQueries::IsCandidate(const btCollisionObject& aObject, const QueryFilter& aFilter)
+{
+    const CollisionTag* tag = BulletWorld::TagOf(aObject);
+    if (!tag)
+    {
+        return false;
+    }
+    if (const Collider* collider = tag->collider.Get())
+    {
+        return Accepts(*collider, aFilter);
+    }
+    const Rigidbody* body = tag->body.Get();
+    return body && body != aFilter.ignoreBody;
+}
+
+bool PhysicsQueries::Raycast(const BulletWorld& aWorld, Vector3 aOrigin, Vector3 aDirection, float aDistance,
+                             const QueryFilter& aFilter, RaycastHit& aHit)
+{
+    const btVector3 from = ToBullet(aOrigin);
+    const btVector3 to = ToBullet(aOrigin + aDirection * aDistance);
+    ClosestRay callback(from, to, aFilter);
+    aWorld.World().rayTest(from, to, callback);
+    if (!callback.hit)
+    {
+        aHit = {};
+        return false;
+    }
+    aHit.point = FromBullet(callback.m_hitPointWorld);
+    aHit.normal = FromBullet(callback.m_hitNormalWorld.fuzzyZero() ? callback.m_hitNormalWorld
+                                                                   : callback.m_hitNormalWorld.normalized());
+    aHit.distance = callback.m_closestHitFraction * aDistance;
+    aHit.collider = callback.hit;
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsQueries::RaycastAll(const BulletWorld& aWorld, Vector3 aOrigin, Vector3 aDirection,
+                                                   float aDistance, const QueryFilter& aFilter)
+{
+    AllRays callback(aFilter, aDistance);
+    aWorld.World().rayTest(ToBullet(aOrigin), ToBullet(aOrigin + aDirection * aDistance), callback);
+    std::vector<RaycastHit> hits;
+    for (auto& [sequence, hit] : callback.hits)
+    {
+        hit.point = aOrigin + aDirection * hit.distance;
+        hits.push_back(hit);
+    }
+    SortHits(hits);
+    return hits;
+}
+
+bool PhysicsQueries::SphereCast(const BulletWorld& aWorld, Vector3 aOrigin, float aRadius, Vector3 aDirection,
+                                float aDistance, const QueryFilter& aFilter, RaycastHit& aHit)
+{
+    const btSphereShape sphere(aRadius);
+    const btVector3 from = ToBullet(aOrigin);
+    const btVector3 to = ToBullet(aOrigin + aDirection * aDistance);
+    ClosestSweep callback(from, to, aFilter);
+    aWorld.World().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                   btTransform(btQuaternion::getIdentity(), to), callback);
+    if (!callback.hit)
+    {
+        aHit = {};
+        return false;
+    }
+    aHit.point = FromBullet(callback.m_hitPointWorld);
+    aHit.normal = FromBullet(callback.m_hitNormalWorld.fuzzyZero() ? callback.m_hitNormalWorld
+                                                                   : callback.m_hitNormalWorld.normalized());
+    aHit.distance = callback.m_closestHitFraction * aDistance;
+    aHit.collider = callback.hit;
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsQueries::SphereCastAll(const BulletWorld& aWorld, Vector3 aOrigin, float aRadius,
+                                                      Vector3 aDirection, float aDistance, const QueryFilter& aFilter)
+{
+    std::vector<RaycastHit> hits;
+    std::vector<std::uint64_t> overlapping;
+    for (Collider* collider : OverlapSphere(aWorld, aOrigin, aRadius, aFilter))
+    {
+        hits.push_back({aOrigin, -aDirection, 0.0f, collider});
+        overlapping.push_back(SequenceOf(*collider));
+    }
+    const btSphereShape sphere(aRadius);
+    const btVector3 from = ToBullet(aOrigin);
+    const btVector3 to = ToBullet(aOrigin + aDirection * aDistance);
+    AllSweeps callback(aFilter, aDistance);
+    aWorld.World().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                   btTransform(btQuaternion::getIdentity(), to), callback);
+    for (const auto& [sequence, hit] : callback.hits)
+    {
+        if (std::find(overlapping.begin(), overlapping.end(), sequence) == overlapping.end())
+        {
+            hits.push_back(hit);
+        }
+    }
+    SortHits(hits);
+    return hits;
+}
+
+std::vector<Collider*> PhysicsQueries::OverlapSphere(const BulletWorld& aWorld, Vector3 aCentre, float aRadius,
+                                                     const QueryFilter& aFilter)
+{
+    btSphereShape sphere(aRadius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(aCentre)));
+    Overlaps callback(probe, aFilter);
+    aWorld.World().contactTest(&probe, callback);
+    std::vector<Collider*> colliders;
+    for (const auto& [sequence, collider] : callback.found)
+    {
+        colliders.push_back(collider);
+    }
+    return colliders;
+}
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The Bullet side of colliders and bodies. Private to engine/physics: public headers
+// only forward-declare these records.
+namespace engine
+{
+
+// The user pointer of every collision object and collider shape: whose it is. Both
+// references are validated on every use, so a stale pointer can never be followed.
+struct CollisionTag
+{
+    // The collider of a standalone object or of a shape.
+    Ref<Collider> collider;
+    // The body of a body's object, or the body a standalone trigger rides.
+    Ref<Rigidbody> body;
+};
+
+struct ColliderState
+{
+    CollisionTag tag;
+    // Data the mesh and height-field shapes point into; declared first so it goes last.
+    std::vector<btVector3> vertices;
+    std::vector<int> indices;
+    std::vector<float> heights;
+    std::unique_ptr<btTriangleIndexVertexArray> meshData;
+    std::unique_ptr<btCollisionShape> shape;
+    // From the object's frame to the shape's frame (the centre offset, already scaled).
+    btTransform shapeOffset = btTransform::getIdentity();
+    // The collision object while standalone (static geometry or a trigger).
+    std::unique_ptr<btCollisionObject> object;
+    // The pose last copied from the transform, to notice moves.
+    Vector3 syncedPosition;
+    Quaternion syncedRotation;
+    // Registration order in the world: the stable key of contact pairs.
+    std::uint64_t sequence = 0;
+    bool inWorld = false;
+};
+
+struct BodyState
+{
+    CollisionTag tag;
+    // Stands in for the children while a body has no collider, so its bounds stay valid.
+    std::unique_ptr<btEmptyShape> placeholder;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    // The colliders in the compound's child order.
+    std::vector<Ref<Collider>> colliders;
+    // From the object's frame to the body's frame (centre of mass, principal axes).
+    btTransform massFrame = btTransform::getIdentity();
+    Vector3 autoCenterOfMass;
+    Vector3 autoInertia{1.0f, 1.0f, 1.0f};
+    Quaternion autoInertiaRotation = Quaternion::Identity();
+    // The pose last written to the transform, to notice direct transform writes.
+    Vector3 syncedPosition;
+    Quaternion syncedRotation;
+    btVector3 stepVelocity{0.0f, 0.0f, 0.0f};
+    std::optional<Vector3> movePosition;
+    std::optional<Quaternion> moveRotation;
+    std::uint64_t sequence = 0;
+    bool inWorld = false;
+};
+
+// The one door from the layer's own code to the private state of its components.
+class PhysicsAccess
+{
+public:
+    static ColliderState* State(const Collider& aCollider) { return aCollider.m_state.get(); }
+    static BodyState* State(const Rigidbody& aBody) { return aBody.m_state.get(); }
+};
+
+} // namespace engine

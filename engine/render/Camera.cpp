@@ -1,0 +1,261 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Ref.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+ENGINE_REGISTER_CLASS(Camera);
+
+namespace
+{
+
+constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
+
+// Awoken cameras in creation order; a camera leaves the list when it is deleted.
+std::vector<Camera*>& Registry()
+{
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+Camera* s_current = nullptr;
+
+bool IsLive(const Camera& aCamera)
+{
+    return aCamera.IsActiveAndEnabled();
+}
+
+// Maps 0..1 onto -1..1.
+float ToCentered(float aUnit)
+{
+    return aUnit * 2.0f - 1.0f;
+}
+
+float ToUnit(float aCentered)
+{
+    return (aCentered + 1.0f) * 0.5f;
+}
+
+} // namespace
+
+const ClassInfo& Camera::StaticClass()
+{
+    static const ClassInfo info = ClassBuilder<Camera, Component>("Engine.Camera")
+                                      .Field("fieldOfView", &Camera::fieldOfView)
+                                      .Field("nearClipPlane", &Camera::nearClipPlane)
+                                      .Field("farClipPlane", &Camera::farClipPlane)
+                                      .Field("orthographic", &Camera::orthographic)
+                                      .Field("orthographicSize", &Camera::orthographicSize)
+                                      .Field("aspect", &Camera::aspect)
+                                      .Field("depth", &Camera::depth)
+                                      .Field("clearFlags", &Camera::clearFlags)
+                                      .Field("backgroundColor", &Camera::backgroundColor)
+                                      .Field("cullingMask", &Camera::cullingMask)
+                                      .Field("useOcclusionCulling", &Camera::useOcclusionCulling)
+                                      .Field("allowHDR", &Camera::allowHDR)
+                                      .Field("allowMSAA", &Camera::allowMSAA)
+                                      .Field("targetTexture", &Camera::targetTexture)
+                                      .Build();
+    return info;
+}
+
+Camera::~Camera()
+{
+    std::erase(Registry(), this);
+    if (s_current == this)
+    {
+        s_current = nullptr;
+    }
+}
+
+void Camera::Awake()
+{
+    RenderState::Bind();
+    Registry().push_back(this);
+}
+
+Camera* Camera::Main()
+{
+    for (Camera* camera : Registry())
+    {
+        if (IsLive(*camera) && camera->CompareTag(MAIN_CAMERA_TAG))
+        {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::AllCameras()
+{
+    std::vector<Camera*> cameras;
+    std::copy_if(Registry().begin(), Registry().end(), std::back_inserter(cameras),
+                 [](const Camera* aCamera) { return IsLive(*aCamera); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+Camera* Camera::Current()
+{
+    return s_current;
+}
+
+float Camera::GetAspect() const
+{
+    if (aspect > 0.0f)
+    {
+        return aspect;
+    }
+    const Rect pixels = PixelRect();
+    return pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
+}
+
+Rect Camera::PixelRect() const
+{
+    const RenderTexture* target = targetTexture.Get();
+    const float width = static_cast<float>(target ? target->width : Screen::Width());
+    const float height = static_cast<float>(target ? target->height : Screen::Height());
+    return Rect(rect.x * width, rect.y * height, rect.width * width, rect.height * height);
+}
+
+int Camera::PixelWidth() const
+{
+    return Mathf::RoundToInt(PixelRect().width);
+}
+
+int Camera::PixelHeight() const
+{
+    return Mathf::RoundToInt(PixelRect().height);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 aWorld) const
+{
+    return ViewportToScreenPoint(WorldToViewportPoint(aWorld));
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 aScreen) const
+{
+    return ViewportToWorldPoint(ScreenToViewportPoint(aScreen));
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 aWorld) const
+{
+    const Transform& transform = GetTransform();
+    const Vector3 local = Quaternion::Inverse(transform.GetRotation()) * (aWorld - transform.GetPosition());
+    return LocalToViewport(local);
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 aViewport) const
+{
+    const Transform& transform = GetTransform();
+    return transform.GetPosition() + transform.GetRotation() * ViewportToLocal(aViewport);
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 aScreen) const
+{
+    const Rect pixels = PixelRect();
+    return {(aScreen.x - pixels.x) / pixels.width, (aScreen.y - pixels.y) / pixels.height, aScreen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 aViewport) const
+{
+    const Rect pixels = PixelRect();
+    return {pixels.x + aViewport.x * pixels.width, pixels.y + aViewport.y * pixels.height, aViewport.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 aScreen) const
+{
+    return ViewportPointToRay(ScreenToViewportPoint(aScreen));
+}
+
+Ray Camera::ViewportPointToRay(Vector3 aViewport) const
+{
+    const Vector3 origin = ViewportToWorldPoint({aViewport.x, aViewport.y, nearClipPlane});
+    const Transform& transform = GetTransform();
+    const Vector3 direction = orthographic ? transform.Forward() : origin - transform.GetPosition();
+    return Ray(origin, direction);
+}
+
+void Camera::Render()
+{
+    Camera* previous = s_current;
+    s_current = this;
+    std::vector<Ref<Component>> components;
+    SceneObject& object = GetSceneObject();
+    for (std::size_t i = 0; i < object.GetComponentCount(); ++i)
+    {
+        components.emplace_back(object.GetComponentAt(i));
+    }
+    for (const Ref<Component>& component : components)
+    {
+        if (component && component->IsEnabled())
+        {
+            component->OnPreCull();
+        }
+    }
+    for (const Ref<Component>& component : components)
+    {
+        if (component && component->IsEnabled())
+        {
+            component->OnPostRender();
+        }
+    }
+    s_current = previous;
+}
+
+// Camera space: x right, y up, z forward; the viewport's z is the depth along z.
+Vector3 Camera::ViewportToLocal(Vector3 aViewport) const
+{
+    const float halfHeight = HalfHeightAt(aViewport.z);
+    return {ToCentered(aViewport.x) * halfHeight * GetAspect(), ToCentered(aViewport.y) * halfHeight, aViewport.z};
+}
+
+Vector3 Camera::LocalToViewport(Vector3 aLocal) const
+{
+    const float halfHeight = HalfHeightAt(aLocal.z);
+    if (halfHeight == 0.0f)
+    {
+        return {ToUnit(0.0f), ToUnit(0.0f), aLocal.z};
+    }
+    return {ToUnit(aLocal.x / (halfHeight * GetAspect())), ToUnit(aLocal.y / halfHeight), aLocal.z};
+}
+
+float Camera::HalfHeightAt(float aDepth) const
+{
+    if (orthographic)
+    {
+        return orthographicSize;
+    }
+    return aDepth * Mathf::Tan(fieldOfView * Mathf::Deg2Rad() * 0.5f);
+}
+
+void RunCameraPass()
+{
+    std::vector<Ref<Camera>> cameras;
+    for (Camera* camera : Camera::AllCameras())
+    {
+        cameras.emplace_back(camera);
+    }
+    for (const Ref<Camera>& camera : cameras)
+    {
+        if (camera && camera->IsActiveAndEnabled())
+        {
+            camera->Render();
+        }
+    }
+}
+
+} // namespace engine

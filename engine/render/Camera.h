@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/reflection/Reflected.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace engine
+{
+
+class RenderTexture;
+
+enum class CameraClearFlags
+{
+    Skybox = 1,
+    SolidColor = 2,
+    Depth = 3,
+    Nothing = 4,
+};
+ENGINE_ENUM(CameraClearFlags, "Engine.CameraClearFlags", Skybox, SolidColor, Depth, Nothing)
+
+// A camera: state and coordinate conversions, no pixels. It looks along its transform's
+// +z axis (left-handed, y up). Screen points are pixels with the origin at the bottom
+// left of the screen (Screen::Width/Height), restricted to the camera's viewport `rect`;
+// their z is the distance in front of the camera along its forward axis. Viewport points
+// run 0..1 over the viewport. The transform's scale is ignored.
+//
+// Each frame, after LateUpdate, every enabled camera in `depth` order (ties in creation
+// order) calls OnPreCull and then OnPostRender on the components of its object.
+class Camera : public Component
+{
+    ENGINE_CLASS(Camera)
+
+public:
+    Camera() = default;
+    ~Camera() override;
+
+    void Awake() override;
+
+    // The first enabled, active camera tagged "MainCamera" (in creation order), or null.
+    static Camera* Main();
+    // Enabled, active cameras in depth order.
+    static std::vector<Camera*> AllCameras();
+    // The camera whose hooks are running, or null outside the camera pass.
+    static Camera* Current();
+
+    // `aspect` when positive, else the viewport's pixel width over its height.
+    float GetAspect() const;
+    Rect PixelRect() const;
+    int PixelWidth() const;
+    int PixelHeight() const;
+
+    Vector3 WorldToScreenPoint(Vector3 aWorld) const;
+    Vector3 ScreenToWorldPoint(Vector3 aScreen) const;
+    Vector3 WorldToViewportPoint(Vector3 aWorld) const;
+    Vector3 ViewportToWorldPoint(Vector3 aViewport) const;
+    Vector3 ScreenToViewportPoint(Vector3 aScreen) const;
+    Vector3 ViewportToScreenPoint(Vector3 aViewport) const;
+    // Starts on the near plane; perspective rays leave from the camera position's
+    // direction through the point, orthographic rays run along the forward axis.
+    Ray ScreenPointToRay(Vector3 aScreen) const;
+    Ray ViewportPointToRay(Vector3 aViewport) const;
+
+    // Runs this camera's hooks now (the frame's camera pass calls it too); Current() is
+    // this camera meanwhile.
+    void Render();
+
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    bool orthographic = false;
+    // Half the viewport's height in world units.
+    float orthographicSize = 5.0f;
+    // Width over height; 0 follows the viewport.
+    float aspect = 0.0f;
+    float depth = 0.0f;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor = Color::Black();
+    int cullingMask = -1;
+    bool useOcclusionCulling = true;
+    bool allowHDR = true;
+    bool allowMSAA = true;
+    // The normalised viewport on the screen (set in code; data has no rectangle codec).
+    Rect rect = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    Ref<RenderTexture> targetTexture;
+
+private:
+    Vector3 ViewportToLocal(Vector3 aViewport) const;
+    Vector3 LocalToViewport(Vector3 aLocal) const;
+    // Half the view's height in world units at that depth in front of the camera.
+    float HalfHeightAt(float aDepth) const;
+};
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+namespace
+{
+
+constexpr const char* COPY_SUFFIX = " (Instance)";
+constexpr const char* DEFAULT_MATERIAL_NAME = "Default-Material";
+constexpr int BOX_CORNERS = 8;
+
+} // namespace
+
+const ClassInfo& Renderer::StaticClass()
+{
+    static const ClassInfo info = ClassBuilder<Renderer, Component>("Engine.Renderer")
+                                      .Abstract()
+                                      .Field("sharedMaterials", &Renderer::sharedMaterials)
+                                      .Field("localBoundsCenter", &Renderer::localBoundsCenter)
+                                      .Field("localBoundsSize", &Renderer::localBoundsSize)
+                                      .Field("useLightProbes", &Renderer::useLightProbes)
+                                      .Field("probeAnchor", &Renderer::probeAnchor)
+                                      .Field("receiveShadows", &Renderer::receiveShadows)
+                                      .Field("sortingOrder", &Renderer::sortingOrder)
+                                      .Build();
+    return info;
+}
+
+Material* Renderer::GetSharedMaterial() const
+{
+    return sharedMaterials.empty() ? nullptr : sharedMaterials.front().Get();
+}
+
+void Renderer::SetSharedMaterial(Material* aMaterial)
+{
+    if (sharedMaterials.empty())
+    {
+        sharedMaterials.emplace_back();
+    }
+    sharedMaterials.front() = aMaterial;
+}
+
+std::vector<Material*> Renderer::GetSharedMaterials() const
+{
+    std::vector<Material*> materials;
+    for (const Ref<Material>& material : sharedMaterials)
+    {
+        materials.push_back(material.Get());
+    }
+    return materials;
+}
+
+void Renderer::SetSharedMaterials(const std::vector<Material*>& aMaterials)
+{
+    sharedMaterials.assign(aMaterials.begin(), aMaterials.end());
+}
+
+Material* Renderer::GetMaterial()
+{
+    if (sharedMaterials.empty())
+    {
+        sharedMaterials.emplace_back();
+    }
+    return OwnCopy(0);
+}
+
+std::vector<Material*> Renderer::GetMaterials()
+{
+    std::vector<Material*> materials;
+    for (std::size_t slot = 0; slot < sharedMaterials.size(); ++slot)
+    {
+        materials.push_back(OwnCopy(slot));
+    }
+    return materials;
+}
+
+Bounds Renderer::GetBounds() const
+{
+    const Bounds local = GetLocalBounds();
+    const Matrix4x4 toWorld = GetTransform().LocalToWorldMatrix();
+    Vector3 low = Vector3::PositiveInfinity();
+    Vector3 high = Vector3::NegativeInfinity();
+    for (int corner = 0; corner < BOX_CORNERS; ++corner)
+    {
+        const Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+        const Vector3 point = toWorld.MultiplyPoint3x4(local.center + Vector3::Scale(local.extents, sign));
+        low = Vector3::Min(low, point);
+        high = Vector3::Max(high, point);
+    }
+    Bounds world;
+    world.SetMinMax(low, high);
+    return world;
+}
+
+Material* Renderer::OwnCopy(std::size_t aSlot)
+{
+    Material* shared = sharedMaterials[aSlot].Get();
+    if (shared && IsOwnCopy(shared))
+    {
+        return shared;
+    }
+    auto copy = shared ? std::make_unique<Material>(*shared) : std::make_unique<Material>();
+    copy->SetName((shared ? shared->GetName() : std::string(DEFAULT_MATERIAL_NAME)) + COPY_SUFFIX);
+    Material* made = copy.get();
+    m_copies.push_back(std::move(copy));
+    sharedMaterials[aSlot] = made;
+    return made;
+}
+
+bool Renderer::IsOwnCopy(const Material* aMaterial) const
+{
+    return std::any_of(m_copies.begin(), m_copies.end(),
+                       [aMaterial](const std::unique_ptr<Material>& aCopy) { return aCopy.get() == aMaterial; });
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflection/Reflected.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+
+class Transform;
+
+// Base of everything that would draw. Shared materials are assets (or copies) the
+// renderer only refers to; GetMaterial() gives the renderer its own copy of the shared
+// one the first time it is asked, and from then on that copy is also the shared one.
+// The copies live as long as the renderer. Headless nothing is ever visible.
+class Renderer : public Component
+{
+    ENGINE_CLASS(Renderer)
+
+public:
+    Material* GetSharedMaterial() const;
+    void SetSharedMaterial(Material* aMaterial);
+    std::vector<Material*> GetSharedMaterials() const;
+    void SetSharedMaterials(const std::vector<Material*>& aMaterials);
+    // This renderer's own copy of its first material (made now if needed); an empty
+    // slot gets a fresh default material.
+    Material* GetMaterial();
+    void SetMaterial(Material* aMaterial) { SetSharedMaterial(aMaterial); }
+    std::vector<Material*> GetMaterials();
+
+    // The local bounds through the transform, as a world axis-aligned box.
+    Bounds GetBounds() const;
+    virtual Bounds GetLocalBounds() const { return Bounds(localBoundsCenter, localBoundsSize); }
+    bool IsVisible() const { return false; }
+
+    std::vector<Ref<Material>> sharedMaterials;
+    Vector3 localBoundsCenter;
+    Vector3 localBoundsSize;
+    bool useLightProbes = true;
+    Ref<Transform> probeAnchor;
+    bool receiveShadows = true;
+    int sortingOrder = 0;
+
+private:
+    Material* OwnCopy(std::size_t aSlot);
+    bool IsOwnCopy(const Material* aMaterial) const;
+
+    std::vector<std::unique_ptr<Material>> m_copies;
+};
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine
+{
+class EnumInfo;
+} // namespace engine
+
+namespace Tq_GameplayFramework
+{
+
+// An enumeration value as replication carries it: its type and its integral value.
+struct TqEnumValue
+{
+    const engine::EnumInfo* type = nullptr;
+    std::int32_t value = 0;
+
+    friend bool operator==(const TqEnumValue&, const TqEnumValue&) = default;
+};
+
+// One replicated value. Unlike engine::Value it keeps the field's own type (a float stays
+// a float, an enumeration keeps its type, a vector stays a vector), which the change
+// test and the wire format both depend on.
+using TqNetworkValue = std::variant<bool, std::int32_t, char16_t, std::int64_t, float, double, TqEnumValue,
+                                    engine::Vector2, engine::Vector3, engine::Quaternion, std::string>;
+
+// Text keys to values, in the order they were set; each key occurs once.
+class TqNetworkTable
+{
+public:
+    using Entry = std::pair<std::string, TqNetworkValue>;
+
+    // Replaces the value of a key that is already there.
+    void Set(std::string aKey, TqNetworkValue aValue);
+    // The value of the key, or null.
+    const TqNetworkValue* Find(std::string_view aKey) const;
+    bool Contains(std::string_view aKey) const { return Find(aKey) != nullptr; }
+    std::size_t Count() const { return m_entries.size(); }
+    bool IsEmpty() const { return m_entries.empty(); }
+    void Reserve(std::size_t aCount) { m_entries.reserve(aCount); }
+
+    std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
+
+private:
+    std::vector<Entry> m_entries;
+};
+
+// One replication message: the changed fields of one sender, stamped with the game time
+// and the world's fixed-step count. Messages are shared (std::shared_ptr) between the
+// sender, the replay recording and the listeners, so the recording keeps the very object
+// that was sent.
+class TqNetworkHash
+{
+public:
+    TqNetworkHash() = default;
+    TqNetworkHash(float aTime, std::string aLabel, TqNetworkTable aData, float aTravelTime, std::int32_t aFrameNumber);
+
+    // Game time in seconds when the message was made.
+    float Time = 0.0f;
+    // Seconds since the sender's previous message of the same kind; 0 once recorded.
+    float TravelTime = 0.0f;
+    std::string Label;
+    TqNetworkTable Data;
+    // Set by replay playback once the message has been delivered.
+    bool WasSent = false;
+    // The world's global fixed-step count when the message was made.
+    std::int32_t FrameNumber = 0;
+};
+
+} // namespace Tq_GameplayFramework

@@ -1,0 +1,55 @@
+#include "framework/TqNetworkHashRecorder.h"
+
+#include "framework/TqNetworkHashDispatcherInterface.h"
+
+namespace Tq_GameplayFramework
+{
+
+TqNetworkHashRecorder::TqNetworkHashRecorder()
+{
+    TqNetworkHashDispatcherInterface::EventHashtableReceived.Add(this, &TqNetworkHashRecorder::HashTableReceived);
+}
+
+TqNetworkHashRecorder::~TqNetworkHashRecorder()
+{
+    TqNetworkHashDispatcherInterface::EventHashtableReceived.Remove(this, &TqNetworkHashRecorder::HashTableReceived);
+}
+
+void TqNetworkHashRecorder::SetNetworkHashes(std::vector<std::shared_ptr<TqNetworkHash>> aNetworkHashes)
+{
+    m_arNetworkHash = std::move(aNetworkHashes);
+}
+
+void TqNetworkHashRecorder::AddNetworkHash(const std::shared_ptr<TqNetworkHash>& networkHash)
+{
+    if (!networkHash || m_replayStartFrame == NO_FRAME || m_replayEndFrame != NO_FRAME)
+    {
+        return;
+    }
+    if (!m_hashLabelFilter.empty() && networkHash->Label.find(m_hashLabelFilter) == std::string::npos)
+    {
+        return;
+    }
+    networkHash->TravelTime = 0.0f;
+    m_arNetworkHash.push_back(networkHash);
+}
+
+void TqNetworkHashRecorder::HashTableReceived(const std::shared_ptr<TqNetworkHash>& aNetworkHash)
+{
+    AddNetworkHash(aNetworkHash);
+}
+
+void TqNetworkHashRecorder::Clear()
+{
+    m_arNetworkHash.clear();
+    m_replayEndFrame = NO_FRAME;
+    m_hashLabelFilter.clear();
+}
+
+std::shared_ptr<TqNetworkHash> TqNetworkHashRecorder::GetNextNetworkHash(std::int32_t baseIndex) const
+{
+    const std::size_t next = static_cast<std::size_t>(baseIndex + 1);
+    return next < m_arNetworkHash.size() ? m_arNetworkHash[next] : nullptr;
+}
+
+} // namespace Tq_GameplayFramework

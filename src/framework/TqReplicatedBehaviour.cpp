@@ -1,0 +1,540 @@
+#include "framework/TqReplicatedBehaviour.h"
+
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/text/TextEncoding.h"
+#include "engine/text/TextFormat.h"
+
+#include "framework/TqNetworkHashDispatcherInterface.h"
+#include "framework/TqWorldInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace Tq_GameplayFramework
+{
+
+ENGINE_REGISTER_CLASS(TqReplicatedBehaviour);
+
+namespace
+{
+
+using engine::TypeKind;
+
+// Change thresholds; a difference of exactly the threshold is no change.
+constexpr float VECTOR_DISTANCE_THRESHOLD = 0.001f;
+constexpr float FLOAT_DIFFERENCE_THRESHOLD = 0.001f;
+constexpr double ROTATION_ANGLE_THRESHOLD_DEGREES = 0.5;
+// For unit quaternions, angle = 4 * atan2(|a - b|, |a + b|).
+constexpr double CHORD_ANGLE_FACTOR = 4.0;
+constexpr double RADIANS_TO_DEGREES = 180.0 / 3.14159265358979323846;
+
+constexpr const char* UPDATE_COMMAND_PREFIX = "NetUpdate_";
+constexpr const char* UPDATE_COMMAND_SEPARATOR = "_";
+
+// The angle between two rotations from the chord between them (q and -q being the same
+// rotation), in double precision: a float acos near 1 resolves only about 0.002 degrees,
+// too coarse for a strict half-degree threshold. A zero quaternion is 180 degrees from
+// unit rotation, as the engine's own angle function reads it.
+double RotationAngleDegrees(const engine::Quaternion& a, const engine::Quaternion& b)
+{
+    const double sign = engine::Quaternion::Dot(a, b) < 0.0f ? -1.0 : 1.0;
+    const double components[][2] = {{a.x, b.x}, {a.y, b.y}, {a.z, b.z}, {a.w, b.w}};
+    double difference = 0.0;
+    double sum = 0.0;
+    for (const auto& [first, second] : components)
+    {
+        difference += (first - sign * second) * (first - sign * second);
+        sum += (first + sign * second) * (first + sign * second);
+    }
+    return CHORD_ANGLE_FACTOR * std::atan2(std::sqrt(difference), std::sqrt(sum)) * RADIANS_TO_DEGREES;
+}
+
+bool IsReplicable(TypeKind aKind)
+{
+    switch (aKind)
+    {
+        case TypeKind::Bool:
+        case TypeKind::Int32:
+        case TypeKind::UInt16:
+        case TypeKind::Int64:
+        case TypeKind::Float:
+        case TypeKind::Double:
+        case TypeKind::Enum:
+        case TypeKind::Vector2:
+        case TypeKind::Vector3:
+        case TypeKind::Quaternion:
+        case TypeKind::String:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsNumericKind(TypeKind aKind)
+{
+    switch (aKind)
+    {
+        case TypeKind::Bool:
+        case TypeKind::Int32:
+        case TypeKind::UInt16:
+        case TypeKind::Int64:
+        case TypeKind::Float:
+        case TypeKind::Double:
+        case TypeKind::Enum:
+            return true;
+        default:
+            return false;
+    }
+}
+
+float MemberOf(const engine::Value& aRecord, std::string_view aName)
+{
+    const engine::Value* member = aRecord.Member(aName);
+    return member ? static_cast<float>(member->ToDouble().value_or(0.0)) : 0.0f;
+}
+
+// The field's value in its own type; the field table hands numbers widened and math
+// types as records of their components.
+std::optional<TqNetworkValue> FromFieldValue(const engine::Value& aValue, const engine::TypeInfo& aType)
+{
+    switch (aType.kind)
+    {
+        case TypeKind::Bool:
+            return TqNetworkValue(aValue.ToBool().value_or(false));
+        case TypeKind::Int32:
+            return TqNetworkValue(static_cast<std::int32_t>(aValue.ToInt().value_or(0)));
+        case TypeKind::UInt16:
+            return TqNetworkValue(static_cast<char16_t>(aValue.ToUInt().value_or(0)));
+        case TypeKind::Int64:
+            return TqNetworkValue(static_cast<std::int64_t>(aValue.ToInt().value_or(0)));
+        case TypeKind::Float:
+            return TqNetworkValue(static_cast<float>(aValue.ToDouble().value_or(0.0)));
+        case TypeKind::Double:
+            return TqNetworkValue(aValue.ToDouble().value_or(0.0));
+        case TypeKind::Enum:
+            return TqNetworkValue(TqEnumValue{aType.enumInfo, static_cast<std::int32_t>(aValue.ToInt().value_or(0))});
+        case TypeKind::Vector2:
+            return TqNetworkValue(engine::Vector2(MemberOf(aValue, "x"), MemberOf(aValue, "y")));
+        case TypeKind::Vector3:
+            return TqNetworkValue(engine::Vector3(MemberOf(aValue, "x"), MemberOf(aValue, "y"), MemberOf(aValue, "z")));
+        case TypeKind::Quaternion:
+            return TqNetworkValue(engine::Quaternion(MemberOf(aValue, "x"), MemberOf(aValue, "y"),
+                                                     MemberOf(aValue, "z"), MemberOf(aValue, "w")));
+        case TypeKind::String:
+            return TqNetworkValue(aValue.ToText().value_or(std::string()));
+        default:
+            return std::nullopt;
+    }
+}
+
+engine::Value ComponentsRecord(std::initializer_list<std::pair<const char*, float>> aComponents)
+{
+    engine::Value::Record record;
+    record.reserve(aComponents.size());
+    for (const auto& [name, value] : aComponents)
+    {
+        record.emplace_back(name, value);
+    }
+    return engine::Value(std::move(record));
+}
+
+// A received value as the field table takes it: numbers (enumerations by their integral
+// value) go to any numeric field and are converted there; vectors, rotations and text
+// only to a field of the same type. None when the value cannot go to the field.
+std::optional<engine::Value> ToFieldValue(const TqNetworkValue& aValue, TypeKind aKind)
+{
+    return std::visit(
+        [aKind](const auto& aItem) -> std::optional<engine::Value> {
+            using T = std::decay_t<decltype(aItem)>;
+            if constexpr (std::is_arithmetic_v<T>)
+            {
+                return IsNumericKind(aKind) ? std::optional<engine::Value>(engine::Value(aItem)) : std::nullopt;
+            }
+            else if constexpr (std::is_same_v<T, TqEnumValue>)
+            {
+                return IsNumericKind(aKind) ? std::optional<engine::Value>(engine::Value(aItem.value)) : std::nullopt;
+            }
+            else if constexpr (std::is_same_v<T, engine::Vector2>)
+            {
+                return aKind == TypeKind::Vector2 ? std::optional(ComponentsRecord({{"x", aItem.x}, {"y", aItem.y}}))
+                                                  : std::nullopt;
+            }
+            else if constexpr (std::is_same_v<T, engine::Vector3>)
+            {
+                return aKind == TypeKind::Vector3
+                           ? std::optional(ComponentsRecord({{"x", aItem.x}, {"y", aItem.y}, {"z", aItem.z}}))
+                           : std::nullopt;
+            }
+            else if constexpr (std::is_same_v<T, engine::Quaternion>)
+            {
+                return aKind == TypeKind::Quaternion
+                           ? std::optional(
+                                 ComponentsRecord({{"x", aItem.x}, {"y", aItem.y}, {"z", aItem.z}, {"w", aItem.w}}))
+                           : std::nullopt;
+            }
+            else
+            {
+                return aKind == TypeKind::String ? std::optional<engine::Value>(engine::Value(aItem)) : std::nullopt;
+            }
+        },
+        aValue);
+}
+
+std::string NumberText(const engine::FormatArg& aNumber)
+{
+    return engine::TextFormat::ToString(aNumber);
+}
+
+std::string ValueText(const TqNetworkValue& aValue)
+{
+    return std::visit(
+        [](const auto& aItem) -> std::string {
+            using T = std::decay_t<decltype(aItem)>;
+            if constexpr (std::is_same_v<T, char16_t>)
+            {
+                return engine::TextEncoding::Utf16ToUtf8(std::u16string(1, aItem));
+            }
+            else if constexpr (std::is_arithmetic_v<T>)
+            {
+                return NumberText(aItem);
+            }
+            else if constexpr (std::is_same_v<T, TqEnumValue>)
+            {
+                const std::string name = aItem.type ? aItem.type->NameOf(aItem.value) : std::string();
+                return name.empty() ? NumberText(aItem.value) : name;
+            }
+            else if constexpr (std::is_same_v<T, engine::Vector2>)
+            {
+                return "(" + NumberText(aItem.x) + ", " + NumberText(aItem.y) + ")";
+            }
+            else if constexpr (std::is_same_v<T, engine::Vector3>)
+            {
+                return "(" + NumberText(aItem.x) + ", " + NumberText(aItem.y) + ", " + NumberText(aItem.z) + ")";
+            }
+            else if constexpr (std::is_same_v<T, engine::Quaternion>)
+            {
+                return "(" + NumberText(aItem.x) + ", " + NumberText(aItem.y) + ", " + NumberText(aItem.z) + ", " +
+                       NumberText(aItem.w) + ")";
+            }
+            else
+            {
+                return aItem;
+            }
+        },
+        aValue);
+}
+
+void QueueInto(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending,
+               TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry, const TqNetworkValue& aNewValue)
+{
+    std::erase_if(aPending, [&aEntry](const TqReplicatedBehaviour::ReplicatedFieldInfo* aQueued) {
+        return aQueued->variableName == aEntry.variableName;
+    });
+    aEntry.lastReplicatedValue = aNewValue;
+    aPending.push_back(&aEntry);
+}
+
+TqReplicatedBehaviour::ReplicatedFieldInfo* FindEntry(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo>& aEntries,
+                                                      std::string_view aName)
+{
+    const auto found = std::find_if(aEntries.begin(), aEntries.end(),
+                                    [aName](const auto& aEntry) { return aEntry.variableName == aName; });
+    return found == aEntries.end() ? nullptr : &*found;
+}
+
+bool IsAnyReliable(const std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending)
+{
+    return std::any_of(aPending.begin(), aPending.end(),
+                       [](const TqReplicatedBehaviour::ReplicatedFieldInfo* aEntry) { return aEntry->reliable; });
+}
+
+} // namespace
+
+const engine::ClassInfo& TqReplicatedBehaviour::StaticClass()
+{
+    using engine::Visibility;
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqReplicatedBehaviour, TqFrameworkBehaviour>("Tq_GameplayFramework.TqReplicatedBehaviour")
+            .Field("LogNetUpdates", &TqReplicatedBehaviour::LogNetUpdates)
+            .Field("netUpdateRate", &TqReplicatedBehaviour::netUpdateRate, Visibility::Protected)
+            .Field("replayUpdateRate", &TqReplicatedBehaviour::replayUpdateRate, Visibility::Protected)
+            .Field("lastSendHashTimeNet", &TqReplicatedBehaviour::lastSendHashTimeNet, Visibility::Private)
+            .Field("lastSendHashTimeReplay", &TqReplicatedBehaviour::lastSendHashTimeReplay, Visibility::Private)
+            .Field("netAuthority", &TqReplicatedBehaviour::netAuthority, Visibility::Private)
+            .Field("UpdateCommandString", &TqReplicatedBehaviour::UpdateCommandString, Visibility::Private)
+            .Build();
+    return info;
+}
+
+bool TqReplicatedBehaviour::ReplicatedFieldInfo::HasChanged(const TqNetworkValue& aCurrentValue) const
+{
+    if (!lastReplicatedValue)
+    {
+        return true;
+    }
+    const TqNetworkValue& last = *lastReplicatedValue;
+    if (last.index() != aCurrentValue.index())
+    {
+        return true;
+    }
+    if (const auto* current = std::get_if<engine::Vector3>(&aCurrentValue))
+    {
+        return engine::Vector3::Distance(std::get<engine::Vector3>(last), *current) > VECTOR_DISTANCE_THRESHOLD;
+    }
+    if (const auto* current = std::get_if<engine::Vector2>(&aCurrentValue))
+    {
+        return engine::Vector2::Distance(std::get<engine::Vector2>(last), *current) > VECTOR_DISTANCE_THRESHOLD;
+    }
+    if (const auto* current = std::get_if<float>(&aCurrentValue))
+    {
+        return engine::Mathf::Abs(std::get<float>(last) - *current) > FLOAT_DIFFERENCE_THRESHOLD;
+    }
+    if (const auto* current = std::get_if<engine::Quaternion>(&aCurrentValue))
+    {
+        return RotationAngleDegrees(std::get<engine::Quaternion>(last), *current) > ROTATION_ANGLE_THRESHOLD_DEGREES;
+    }
+    return !(last == aCurrentValue);
+}
+
+bool TqReplicatedBehaviour::ReplicatedFieldInfo::NeedsUpdate(const TqNetworkValue& aCurrentValue) const
+{
+    return HasChanged(aCurrentValue) || alwaysSend;
+}
+
+void TqReplicatedBehaviour::OnDisable()
+{
+    TqFrameworkBehaviour::OnDisable();
+    TqNetworkHashDispatcherInterface::EventHashtableReceived.Remove(this, &TqReplicatedBehaviour::HashTableReceived);
+}
+
+void TqReplicatedBehaviour::OnEnable()
+{
+    TqFrameworkBehaviour::OnEnable();
+    UpdateReplayReplicationData();
+    TqNetworkHashDispatcherInterface::EventHashtableReceived.Add(this, &TqReplicatedBehaviour::HashTableReceived);
+}
+
+void TqReplicatedBehaviour::Awake()
+{
+    BuildReplicatedVarInfos();
+}
+
+void TqReplicatedBehaviour::FixedUpdate()
+{
+    if (netAuthority != eNetworkAuthority::Owner)
+    {
+        return;
+    }
+    const float now = engine::Time::GameTime();
+    if (now - lastSendHashTimeReplay > 1.0f / replayUpdateRate)
+    {
+        UpdateReplayReplicationData();
+        SendReplayUpdate();
+    }
+    const TqWorldInfo* world = WorldInfo();
+    if (world && world->HasNetworkConnected() && now - lastSendHashTimeNet > 1.0f / netUpdateRate)
+    {
+        UpdateNetReplicationData();
+        SendNetUpdate();
+    }
+}
+
+void TqReplicatedBehaviour::BuildReplicatedVarInfos()
+{
+    pendingNetReplicatedFields.clear();
+    pendingReplayReplicatedFields.clear();
+    netReplicatedFieldInfos.clear();
+    replayReplicatedFieldInfos.clear();
+    for (const engine::FieldInfo* field : GetClass().ReplicatedFields())
+    {
+        if (!IsReplicable(field->type->kind))
+        {
+            engine::Log::Error("TqReplicatedBehaviour: field " + field->name + " of " + GetClass().FullName() +
+                                   " has a type that replication cannot carry; it is not replicated",
+                               this);
+            continue;
+        }
+        ReplicatedFieldInfo entry;
+        entry.variableName = field->name;
+        entry.fieldInfo = field;
+        entry.reliable = field->replicated->isReliable;
+        netReplicatedFieldInfos.push_back(entry);
+        replayReplicatedFieldInfos.push_back(entry);
+    }
+}
+
+TqReplicatedBehaviour::ReplicatedFieldInfo* TqReplicatedBehaviour::GetNetReplicatedFieldInfo(
+    std::string_view variableName)
+{
+    return FindEntry(netReplicatedFieldInfos, variableName);
+}
+
+TqReplicatedBehaviour::ReplicatedFieldInfo* TqReplicatedBehaviour::GetReplayReplicatedFieldInfo(
+    std::string_view variableName)
+{
+    return FindEntry(replayReplicatedFieldInfos, variableName);
+}
+
+void TqReplicatedBehaviour::SetFieldAlwaysSendEnabled(std::string_view aFieldName, bool aIsEnabled)
+{
+    if (ReplicatedFieldInfo* entry = GetNetReplicatedFieldInfo(aFieldName))
+    {
+        entry->alwaysSend = aIsEnabled;
+    }
+}
+
+const std::string& TqReplicatedBehaviour::GetUpdateCommand()
+{
+    if (UpdateCommandString.empty())
+    {
+        UpdateCommandString =
+            UPDATE_COMMAND_PREFIX + GetSceneObject().GetName() + UPDATE_COMMAND_SEPARATOR + GetClass().FullName();
+    }
+    return UpdateCommandString;
+}
+
+void TqReplicatedBehaviour::UpdateReplayReplicationData()
+{
+    SampleInto(replayReplicatedFieldInfos, &TqReplicatedBehaviour::QueChangeForReplay);
+}
+
+void TqReplicatedBehaviour::UpdateNetReplicationData()
+{
+    SampleInto(netReplicatedFieldInfos, &TqReplicatedBehaviour::QueChangeForNet);
+}
+
+void TqReplicatedBehaviour::QueChangeForReplay(ReplicatedFieldInfo& aReplicatedFieldInfo,
+                                               const TqNetworkValue& aNewValue)
+{
+    QueueInto(pendingReplayReplicatedFields, aReplicatedFieldInfo, aNewValue);
+}
+
+void TqReplicatedBehaviour::QueChangeForNet(ReplicatedFieldInfo& aReplicatedFieldInfo, const TqNetworkValue& aNewValue)
+{
+    QueueInto(pendingNetReplicatedFields, aReplicatedFieldInfo, aNewValue);
+}
+
+void TqReplicatedBehaviour::SendReplayUpdate()
+{
+    if (pendingReplayReplicatedFields.empty())
+    {
+        return;
+    }
+    const float now = engine::Time::GameTime();
+    std::shared_ptr<TqNetworkHash> message =
+        MakeMessage(pendingReplayReplicatedFields, now, now - lastSendHashTimeReplay);
+    if (TqWorldInfo* world = WorldInfo())
+    {
+        world->SendHash(std::move(message), IsAnyReliable(pendingReplayReplicatedFields), true);
+    }
+    lastSendHashTimeReplay = engine::Time::GameTime();
+    pendingReplayReplicatedFields.clear();
+}
+
+void TqReplicatedBehaviour::SendNetUpdate()
+{
+    if (pendingNetReplicatedFields.empty())
+    {
+        return;
+    }
+    if (LogNetUpdates)
+    {
+        std::string text = "Sent\n";
+        for (const ReplicatedFieldInfo* entry : pendingNetReplicatedFields)
+        {
+            text += entry->variableName + ": " + ValueText(*entry->lastReplicatedValue) + "\n";
+        }
+        engine::Log::Info(text, this);
+    }
+    const float now = engine::Time::GameTime();
+    std::shared_ptr<TqNetworkHash> message = MakeMessage(pendingNetReplicatedFields, now, now - lastSendHashTimeNet);
+    if (TqWorldInfo* world = WorldInfo())
+    {
+        world->SendHash(std::move(message), IsAnyReliable(pendingNetReplicatedFields), false);
+    }
+    lastSendHashTimeNet = engine::Time::GameTime();
+    pendingNetReplicatedFields.clear();
+}
+
+void TqReplicatedBehaviour::HashTableReceived(const std::shared_ptr<TqNetworkHash>& aNetworkHash)
+{
+    if (aNetworkHash && aNetworkHash->Label == GetUpdateCommand() && netAuthority == eNetworkAuthority::SimulatedProxy)
+    {
+        ApplyReplicationData(aNetworkHash->Data, aNetworkHash->TravelTime);
+    }
+}
+
+void TqReplicatedBehaviour::ApplyReplicationData(const TqNetworkTable& aHash, float travelTime)
+{
+    if (netAuthority != eNetworkAuthority::SimulatedProxy)
+    {
+        return;
+    }
+    for (ReplicatedFieldInfo& entry : replayReplicatedFieldInfos)
+    {
+        if (const TqNetworkValue* value = aHash.Find(entry.variableName))
+        {
+            entry.lastReplicatedValue = *value;
+            WriteField(entry, *value);
+        }
+    }
+    if (OnReplicationDataUpdated.HasListeners())
+    {
+        OnReplicationDataUpdated.Raise(travelTime, aHash);
+    }
+}
+
+std::optional<TqNetworkValue> TqReplicatedBehaviour::ReadField(const ReplicatedFieldInfo& aEntry) const
+{
+    const engine::ClassInfo& type = GetClass();
+    return FromFieldValue(type.GetValue(type.FromObject(this), *aEntry.fieldInfo), *aEntry.fieldInfo->type);
+}
+
+void TqReplicatedBehaviour::WriteField(const ReplicatedFieldInfo& aEntry, const TqNetworkValue& aValue)
+{
+    const engine::ClassInfo& type = GetClass();
+    const std::optional<engine::Value> fieldValue = ToFieldValue(aValue, aEntry.fieldInfo->type->kind);
+    if (!fieldValue || !type.SetValue(type.FromObject(this), *aEntry.fieldInfo, *fieldValue))
+    {
+        engine::Log::Warning("TqReplicatedBehaviour: received value " + ValueText(aValue) + " for " +
+                                 aEntry.variableName + " does not convert to " + aEntry.fieldInfo->type->name +
+                                 "; the field keeps its value",
+                             this);
+    }
+}
+
+void TqReplicatedBehaviour::SampleInto(std::vector<ReplicatedFieldInfo>& aEntries,
+                                       void (TqReplicatedBehaviour::*aQueue)(ReplicatedFieldInfo&,
+                                                                             const TqNetworkValue&))
+{
+    for (ReplicatedFieldInfo& entry : aEntries)
+    {
+        const std::optional<TqNetworkValue> value = ReadField(entry);
+        if (value && (entry.HasChanged(*value) || entry.alwaysSend))
+        {
+            (this->*aQueue)(entry, *value);
+        }
+    }
+}
+
+std::shared_ptr<TqNetworkHash> TqReplicatedBehaviour::MakeMessage(const std::vector<ReplicatedFieldInfo*>& aPending,
+                                                                  float aTime, float aTravelTime)
+{
+    TqNetworkTable table;
+    table.Reserve(aPending.size());
+    for (const ReplicatedFieldInfo* entry : aPending)
+    {
+        table.Set(entry->variableName, *entry->lastReplicatedValue);
+    }
+    return std::make_shared<TqNetworkHash>(aTime, GetUpdateCommand(), std::move(table), aTravelTime,
+                                           TqWorldInfo::GlobalFixedFrameCount());
+}
+
+} // namespace Tq_GameplayFramework

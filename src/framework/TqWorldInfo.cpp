@@ -1,0 +1,391 @@
+#include "framework/TqWorldInfo.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+
+#include "framework/TqGame.h"
+#include "framework/TqGameDatabase.h"
+#include "framework/TqLevelInfo.h"
+#include "framework/TqNetworkHashPlayer.h"
+#include "framework/TqPlayerInfo.h"
+#include "tools/TqParsePerformance.h"
+
+#include <algorithm>
+
+namespace Tq_GameplayFramework
+{
+
+ENGINE_REGISTER_CLASS(TqWorldInfo);
+
+namespace
+{
+constexpr const char* WORLD_OBJECT_NAME = "WorldInfo";
+} // namespace
+
+const engine::ClassInfo& TqWorldInfo::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqWorldInfo, TqFrameworkBehaviour>("Tq_GameplayFramework.TqWorldInfo")
+            .NonSerialized("activeGame", &TqWorldInfo::activeGame, engine::Visibility::Protected)
+            .NonSerialized("ActiveGameTemplate", &TqWorldInfo::activeGameTemplate, engine::Visibility::Protected)
+            .NonSerialized("guiLogMessage", &TqWorldInfo::guiLogMessage, engine::Visibility::Protected)
+            .Build();
+    return info;
+}
+
+void TqWorldInfo::Awake()
+{
+    engine::SceneManager::SceneLoaded().Add(this, &TqWorldInfo::OnSceneLoaded);
+}
+
+void TqWorldInfo::Start()
+{
+    InstantiateGame();
+}
+
+void TqWorldInfo::FixedUpdate()
+{
+    ++globalFixedFrameCount;
+    replayDispatcher.FixedStep();
+    if (networkInterface)
+    {
+        networkInterface->NetUpdate();
+    }
+}
+
+void TqWorldInfo::OnDestroy()
+{
+    if (networkInterface)
+    {
+        networkInterface->ShutDown();
+    }
+}
+
+void TqWorldInfo::OnApplicationQuit()
+{
+    applicationQuitting = true;
+}
+
+TqWorldInfo* TqWorldInfo::Instance()
+{
+    // The engine's own quit flag, raised at the same moment as applicationQuitting, belongs
+    // to the running engine, so a fresh engine may make its world object again.
+    const bool mayCreate =
+        engine::Engine::HasInstance() && engine::Application::IsPlaying() && !engine::Application::IsQuitting();
+    if (!sInstance && mayCreate)
+    {
+        engine::SceneObject* object = engine::SceneObject::Create(WORLD_OBJECT_NAME);
+        sInstance = object->AddComponent<TqWorldInfo>();
+        engine::DontDestroyOnLoad(object);
+    }
+    return sInstance.Get();
+}
+
+void TqWorldInfo::GUILog(const std::string& aMessage)
+{
+    guiLogMessage += aMessage + "\n";
+}
+
+void TqWorldInfo::AddPlayer(std::shared_ptr<TqPlayerInfo> aPlayer)
+{
+    players.push_back(std::move(aPlayer));
+}
+
+void TqWorldInfo::RemovePlayer(const TqPlayerInfo* aPlayer)
+{
+    const auto found =
+        std::find_if(players.begin(), players.end(),
+                     [aPlayer](const std::shared_ptr<TqPlayerInfo>& aEntry) { return aEntry.get() == aPlayer; });
+    if (found != players.end())
+    {
+        players.erase(found);
+    }
+}
+
+void TqWorldInfo::RemoveRemotePlayers()
+{
+    std::erase_if(players, [](const std::shared_ptr<TqPlayerInfo>& aEntry) { return aEntry && aEntry->IsRemote(); });
+}
+
+std::vector<std::shared_ptr<TqPlayerInfo>> TqWorldInfo::GetLocalPlayers() const
+{
+    std::vector<std::shared_ptr<TqPlayerInfo>> local;
+    std::copy_if(players.begin(), players.end(), std::back_inserter(local),
+                 [](const std::shared_ptr<TqPlayerInfo>& aEntry) { return aEntry && aEntry->IsLocal(); });
+    return local;
+}
+
+TqPlayerInfo* TqWorldInfo::GetMainPlayer() const
+{
+    return players.empty() ? nullptr : players.front().get();
+}
+
+const engine::ClassInfo& TqWorldInfo::DefaultPlayerInfoType()
+{
+    return defaultPlayerInfoType ? *defaultPlayerInfoType : TqPlayerInfo::StaticClass();
+}
+
+void TqWorldInfo::SetDetfaultPlayerType(const engine::ClassInfo& aNewDefaultPlayerType)
+{
+    const engine::ClassInfo& playerInfoClass = TqPlayerInfo::StaticClass();
+    if (&aNewDefaultPlayerType == &playerInfoClass || !aNewDefaultPlayerType.IsA(playerInfoClass))
+    {
+        engine::Log::Error("Error: Attempt to set default player type failed. Specified type is not a subclass of " +
+                           playerInfoClass.FullName());
+        return;
+    }
+    defaultPlayerInfoType = &aNewDefaultPlayerType;
+}
+
+TqGame* TqWorldInfo::ActiveGame() const
+{
+    return activeGame.Get();
+}
+
+void TqWorldInfo::setActiveGame(TqGame* aActiveGame)
+{
+    activeGame = aActiveGame;
+}
+
+TqGame* TqWorldInfo::ActiveGameTemplate() const
+{
+    return activeGameTemplate.Get();
+}
+
+void TqWorldInfo::InstantiateGame()
+{
+    if (TqLevelInfo::Instance() == nullptr || activeGame)
+    {
+        return;
+    }
+    engine::Log::Info("INSTANTIATING GAME. IS PENDING GAME NULL: " + (pendingGame ? pendingGame->ToString() : ""));
+    if (TqGame* gameTemplate = ChooseTemplate())
+    {
+        StartGameFrom(*gameTemplate);
+    }
+}
+
+TqGame* TqWorldInfo::ChooseTemplate()
+{
+    if (pendingGame)
+    {
+        TqGame* gameTemplate = TqGameDatabase::GetGameModeTemplateByName(pendingGame->GameModeTemplate);
+        if (gameTemplate == nullptr)
+        {
+            engine::Log::Error("Error: No game mode template named \"" + pendingGame->GameModeTemplate +
+                               "\" in the game database; no game started.");
+            pendingGame.reset();
+        }
+        return gameTemplate;
+    }
+    engine::Log::Info("No pending game");
+    TqGame* gameTemplate = TqLevelInfo::Instance()->GetDefaultGameModeTemplate();
+    if (gameTemplate == nullptr)
+    {
+        engine::Log::Error("Error: No pending game, or LevelInfo default game specified.");
+    }
+    return gameTemplate;
+}
+
+void TqWorldInfo::StartGameFrom(TqGame& aTemplate)
+{
+    TqGame* game = engine::Instantiate(aTemplate);
+    if (game == nullptr)
+    {
+        return;
+    }
+    if (pendingGame)
+    {
+        game->SetSceneToLoadOnExit(pendingGame->GameOverScene);
+        game->SetSceneToLoadOnQuit(pendingGame->GameQuitScene);
+        game->SetIsReplay(pendingGame->IsReplay);
+        game->SetIsMultiplayerGame(pendingGame->IsMultiplayer);
+    }
+    activeGame = game;
+    activeGameTemplate = &aTemplate;
+    if (pendingGame)
+    {
+        ApplyGameParams(*game, pendingGame->GameParams);
+        pendingGame.reset();
+    }
+    if (!game->IsReplay())
+    {
+        replayDispatcher.ClearReplayRecorder();
+    }
+}
+
+void TqWorldInfo::ApplyGameParams(TqGame& aGame, const std::vector<GameParam>& aGameParams) const
+{
+    const engine::ClassInfo& gameClass = aGame.GetClass();
+    const std::vector<const engine::FieldInfo*> overridable = gameClass.OverridableFields();
+    void* object = gameClass.FromObject(&aGame);
+    for (const GameParam& param : aGameParams)
+    {
+        const auto field =
+            std::find_if(overridable.begin(), overridable.end(),
+                         [&param](const engine::FieldInfo* aField) { return aField->name == param.varName; });
+        if (field == overridable.end())
+        {
+            engine::Log::Warning("GameParam \"" + param.varName + "\" names no overridable setting of " +
+                                 gameClass.FullName() + "; ignored");
+            continue;
+        }
+        if (!gameClass.SetValue(object, **field, param.value))
+        {
+            engine::Log::Error("GameParam \"" + param.varName + "\": the value does not convert to " +
+                               (*field)->type->name + "; setting unchanged");
+        }
+    }
+}
+
+void TqWorldInfo::StartReplay()
+{
+    std::optional<TqGameStartInfo> replay = MakeRerunInfo(true);
+    if (!replay)
+    {
+        return;
+    }
+    pendingGame = std::move(replay);
+    ReloadScene(CustomStartReplay);
+}
+
+void TqWorldInfo::RestartGame()
+{
+    StopProfiling();
+    std::optional<TqGameStartInfo> restart = MakeRerunInfo(false);
+    if (!restart)
+    {
+        return;
+    }
+    pendingGame = std::move(restart);
+    ReloadScene(CustomRestartLevel);
+}
+
+void TqWorldInfo::QuitGame(bool forceClose)
+{
+    StopProfiling();
+    const TqGame* game = activeGame.Get();
+    if (game == nullptr)
+    {
+        engine::Log::Error("Error: QuitGame without an active game; no scene loaded.");
+        return;
+    }
+    engine::SceneManager::LoadScene(forceClose ? game->GetSceneToLoadOnQuit() : game->GetSceneToLoadOnExit());
+}
+
+void TqWorldInfo::StopReplay()
+{
+    if (TqNetworkHashPlayer* player = replayDispatcher.NetworkHashPlayer())
+    {
+        player->Stop();
+    }
+}
+
+std::optional<TqGameStartInfo> TqWorldInfo::MakeRerunInfo(bool aIsReplay) const
+{
+    const TqGame* game = activeGame.Get();
+    const TqGame* gameTemplate = activeGameTemplate.Get();
+    if (game == nullptr || gameTemplate == nullptr)
+    {
+        engine::Log::Error("Error: No active game to run again.");
+        return std::nullopt;
+    }
+    TqGameStartInfo info;
+    info.GameModeTemplate = gameTemplate->GetSceneObject().GetName();
+    info.GameOverScene = game->GetSceneToLoadOnExit();
+    info.GameQuitScene = game->GetSceneToLoadOnQuit();
+    info.IsReplay = aIsReplay;
+    return info;
+}
+
+void TqWorldInfo::ReloadScene(engine::Event<const std::string&>& aCustomLoader)
+{
+    const engine::Scene& scene = engine::SceneManager::GetActiveScene();
+    if (aCustomLoader.HasListeners())
+    {
+        aCustomLoader.Raise(scene.GetName());
+        return;
+    }
+    engine::SceneManager::LoadScene(scene.GetBuildIndex());
+}
+
+void TqWorldInfo::StopProfiling()
+{
+    if (TqParsePerformance* profiling = TqParsePerformance::Instance())
+    {
+        profiling->StopProfiling();
+    }
+}
+
+void TqWorldInfo::SendHash(std::shared_ptr<TqNetworkHash> aNetworkHash, bool isReliable, bool aForReplay)
+{
+    if (aForReplay)
+    {
+        replayDispatcher.DispatchHash(std::move(aNetworkHash), isReliable);
+        return;
+    }
+    if (HasNetworkConnected())
+    {
+        networkInterface->DispatchHash(std::move(aNetworkHash), isReliable);
+    }
+}
+
+bool TqWorldInfo::HasNetworkConnected() const
+{
+    return networkInterface && networkInterface->HasNetworkAgent();
+}
+
+TqMultiplayerInterface* TqWorldInfo::MultiplayerInterface() const
+{
+    if (!networkInterface)
+    {
+        engine::Log::Error("Error: A network interface has not been created");
+    }
+    return networkInterface.get();
+}
+
+eNetworkMode TqWorldInfo::NetMode() const
+{
+    return networkInterface ? networkInterface->NetMode() : eNetworkMode::None;
+}
+
+void TqWorldInfo::SetNetMode(eNetworkMode aMode)
+{
+    if (networkInterface)
+    {
+        networkInterface->SetNetMode(aMode);
+    }
+}
+
+void TqWorldInfo::SetNetworkInterface(std::shared_ptr<TqMultiplayerInterface> aNewInteface)
+{
+    networkInterface = std::move(aNewInteface);
+}
+
+void TqWorldInfo::ClearNetworkInterface()
+{
+    if (networkInterface)
+    {
+        networkInterface->ShutDown();
+    }
+    networkInterface.reset();
+}
+
+void TqWorldInfo::OnSceneLoaded(engine::Scene& /*aScene*/)
+{
+    if (OnSceneChangeEvent.HasListeners())
+    {
+        OnSceneChangeEvent.Raise(GetPendingGame());
+    }
+    InstantiateGame();
+}
+
+} // namespace Tq_GameplayFramework

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/reflection/Reflected.h"
+
+#include "framework/TqFrameworkBehaviour.h"
+#include "framework/TqGameStartInfo.h"
+#include "framework/TqNetworkHashDispatcherInterface.h"
+#include "framework/TqReplayDispatcher.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class ClassInfo;
+class Scene;
+} // namespace engine
+
+namespace Tq_GameplayFramework
+{
+
+class TqGame;
+class TqGameResults;
+class TqNetworkHash;
+class TqPlayerInfo;
+
+enum class eNetworkMode : std::int32_t
+{
+    None = 0,
+    Server = 1,
+    Client = 2,
+    qty = 3,
+};
+
+// What the world object needs of a network transport. No transport exists in this
+// system, so the world object never holds one and every network path stays inert.
+class TqMultiplayerInterface : public TqNetworkHashDispatcherInterface
+{
+public:
+    // Ends all networking; the interface is not used afterwards.
+    virtual void ShutDown() = 0;
+    // Per-step work of the transport.
+    virtual void NetUpdate() {}
+    // True while a live connection exists.
+    virtual bool HasNetworkAgent() = 0;
+
+    eNetworkMode NetMode() const { return netMode; }
+    void SetNetMode(eNetworkMode aMode) { netMode = aMode; }
+    bool IsPrivate() const { return isPrivate; }
+
+protected:
+    eNetworkMode netMode = eNetworkMode::None;
+    bool isPrivate = false;
+};
+
+// The one persistent framework component, on the object "WorldInfo" that survives scene
+// loads. It owns the players, holds the start description of the next run, the current
+// rules object and its template, the last run's results and the replay dispatcher, and
+// counts the fixed steps that time replays. After every scene load it makes the rules
+// object. It runs first in every phase so that replicated components stamp their
+// messages with this step's count.
+class TqWorldInfo : public TqFrameworkBehaviour
+{
+    ENGINE_CLASS(TqWorldInfo)
+
+public:
+    static constexpr int EXECUTION_ORDER = -1000;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+    int ExecutionOrder() const override { return EXECUTION_ORDER; }
+
+    // The world object, created on first use; none while the application quits.
+    static TqWorldInfo* Instance();
+    static int GlobalFixedFrameCount() { return globalFixedFrameCount; }
+    static bool ApplicationQuitting() { return applicationQuitting; }
+    void GUILog(const std::string& aMessage);
+    const std::string& GUILogMessage() const { return guiLogMessage; }
+
+    void AddPlayer(std::shared_ptr<TqPlayerInfo> aPlayer);
+    void RemovePlayer(const TqPlayerInfo* aPlayer);
+    void RemoveRemotePlayers();
+    std::vector<std::shared_ptr<TqPlayerInfo>> GetPlayers() const { return players; }
+    std::vector<std::shared_ptr<TqPlayerInfo>> GetLocalPlayers() const;
+    TqPlayerInfo* GetMainPlayer() const;
+    static const engine::ClassInfo& DefaultPlayerInfoType();
+    // Takes only proper subclasses of TqPlayerInfo; anything else is logged and refused.
+    static void SetDetfaultPlayerType(const engine::ClassInfo& aNewDefaultPlayerType);
+
+    void SetPendingGame(std::optional<TqGameStartInfo> aStartInfo) { pendingGame = std::move(aStartInfo); }
+    const TqGameStartInfo* GetPendingGame() const { return pendingGame ? &*pendingGame : nullptr; }
+    TqGame* ActiveGame() const;
+    void setActiveGame(TqGame* aActiveGame);
+    TqGame* ActiveGameTemplate() const;
+    TqGameResults* PreviousGameResults() const { return previousGameResults.get(); }
+    void SetPreviousGameResults(std::shared_ptr<TqGameResults> aResults) { previousGameResults = std::move(aResults); }
+
+    // Makes the rules object for the loaded scene, once per scene that has a level info.
+    void InstantiateGame();
+    void InstantiateReplay() { StartReplay(); }
+    // Reloads the scene as the replay of the run just played.
+    void StartReplay();
+    void RestartGame();
+    // Loads the rules object's quit scene (forceClose) or its exit scene.
+    void QuitGame(bool forceClose = false);
+    void StopReplay();
+
+    TqReplayDispatcher& ReplayDispatcher() { return replayDispatcher; }
+    // A replay message goes to the replay dispatcher; a live one to the network, when connected.
+    void SendHash(std::shared_ptr<TqNetworkHash> aNetworkHash, bool isReliable, bool aForReplay);
+    bool HasNetworkInterface() const { return networkInterface != nullptr; }
+    bool HasNetworkConnected() const;
+    TqMultiplayerInterface* MultiplayerInterface() const;
+    eNetworkMode NetMode() const;
+    void SetNetMode(eNetworkMode aMode);
+    void SetNetworkInterface(std::shared_ptr<TqMultiplayerInterface> aNewInteface);
+    void ClearNetworkInterface();
+
+    // Raised after each scene load with the pending start description (none outside a run).
+    static inline engine::Event<const TqGameStartInfo*> OnSceneChangeEvent;
+    // With listeners, starting a replay or restarting hands them the loaded scene's name
+    // instead of reloading it.
+    static inline engine::Event<const std::string&> CustomStartReplay;
+    static inline engine::Event<const std::string&> CustomRestartLevel;
+
+    std::optional<TqGameStartInfo> pendingGame;
+
+protected:
+    std::vector<std::shared_ptr<TqPlayerInfo>> players;
+    engine::Ref<TqGame> activeGame;
+    engine::Ref<TqGame> activeGameTemplate;
+    std::shared_ptr<TqGameResults> previousGameResults;
+    std::shared_ptr<TqMultiplayerInterface> networkInterface;
+    TqReplayDispatcher replayDispatcher;
+    std::string guiLogMessage;
+
+private:
+    void OnSceneLoaded(engine::Scene& aScene);
+    // The template to make a rules object from: the pending description's, else the
+    // level's default one; none (logged) when there is neither.
+    TqGame* ChooseTemplate();
+    void StartGameFrom(TqGame& aTemplate);
+    void ApplyGameParams(TqGame& aGame, const std::vector<GameParam>& aGameParams) const;
+    // A start description for rerunning the current run, or none (logged) without one.
+    std::optional<TqGameStartInfo> MakeRerunInfo(bool aIsReplay) const;
+    static void ReloadScene(engine::Event<const std::string&>& aCustomLoader);
+    static void StopProfiling();
+
+    static inline engine::Ref<TqWorldInfo> sInstance;
+    static inline int globalFixedFrameCount = 0;
+    static inline bool applicationQuitting = false;
+    static inline const engine::ClassInfo* defaultPlayerInfoType = nullptr;
+};
+
+} // namespace Tq_GameplayFramework

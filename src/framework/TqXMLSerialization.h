@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/serialization/XmlSerializer.h"
+
+#include <memory>
+#include <string>
+
+namespace Tq_GameplayFramework::Support
+{
+
+// Object to XML text and back, in the layout of the platform's XML object serializer.
+class TqXMLSerialization
+{
+public:
+    // Written for the object's most derived class.
+    template <class T>
+    static std::string ToXML(const T& aObject)
+    {
+        return engine::XmlSerializer::ToXml(aObject);
+    }
+
+    // A T read from the text, or none when the text is not a T document; the reason then
+    // goes to aError (or to the log when aError is null).
+    template <class T>
+    static std::unique_ptr<T> FromXML(const std::string& aXMLString, std::string* aError = nullptr)
+    {
+        return engine::XmlSerializer::FromXml<T>(aXMLString, aError);
+    }
+};
+
+} // namespace Tq_GameplayFramework::Support

@@ -1,0 +1,27 @@
+#include "platform/TqPlugins.h"
+
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include "platform/TqAnalytics.h"
+
+ENGINE_REGISTER_CLASS(TqPlugins);
+
+const engine::ClassInfo& TqPlugins::StaticClass()
+{
+    static const engine::ClassInfo info = engine::ClassBuilder<TqPlugins, engine::Component>("TqPlugins")
+                                              .NonSerialized("m_analytics", &TqPlugins::m_analytics)
+                                              .Build();
+    return info;
+}
+
+void TqPlugins::Awake()
+{
+    instance = this;
+    // No platform analytics service exists in this build, so the base plugin serves.
+    engine::SceneObject* analytics = engine::SceneObject::Create("TqAnalytics");
+    analytics->GetTransform().SetParent(&GetTransform());
+    m_analytics = analytics->AddComponent<TqAnalytics>();
+}

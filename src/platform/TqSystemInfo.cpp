@@ -1,0 +1,17 @@
+#include "platform/TqSystemInfo.h"
+
+#include "engine/math/Guid.h"
+#include "engine/storage/StoredSettings.h"
+
+std::string TqSystemInfo::deviceUniqueIdentifier()
+{
+    const std::string key = CUSTOM_UUID.empty() ? std::string(DEFAULT_UUID_KEY) : CUSTOM_UUID;
+    std::string identifier = engine::StoredSettings::GetString(key);
+    if (identifier.empty())
+    {
+        identifier = engine::Guid::NewGuid();
+        engine::StoredSettings::SetString(key, identifier);
+        engine::StoredSettings::Save();
+    }
+    return identifier;
+}

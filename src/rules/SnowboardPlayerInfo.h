@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/reflection/EnumInfo.h"
+#include "engine/reflection/Reflected.h"
+
+#include "content/eStanceType.h"
+#include "framework/TqPlayerInfo.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class SnowboardPlayerProfile;
+
+// Rider modifiers a player can switch on; each is one bit of the player's mask.
+enum class eModifiers : std::int32_t
+{
+    BigHead = 0,
+};
+
+ENGINE_ENUM(eModifiers, "eModifiers", BigHead)
+
+// The game's player: the framework's identity plus the rider choice (stance, rider,
+// board, outfit, the four combined stats) and the rider modifiers. With a saved profile
+// the choices are read from the profile, and the fields keep the last values read;
+// without one the fields are the only store. Modifiers last as long as the player info.
+class SnowboardPlayerInfo : public Tq_GameplayFramework::TqPlayerInfo
+{
+    ENGINE_CLASS(SnowboardPlayerInfo)
+
+public:
+    SnowboardPlayerInfo() = default;
+    // Takes the name and the rider choice from a game profile.
+    SnowboardPlayerInfo(std::string_view aPlayername, bool aIsAI, bool aIsRemote, bool aIsReplay,
+                        std::unique_ptr<Tq_GameplayFramework::TqPlayerProfile> aProfile = nullptr);
+
+    // The saved profile when it is the game's profile.
+    SnowboardPlayerProfile* GetSnowboardProfile() const;
+
+    eStanceType CurrentStance();
+    std::string CurrentCharacter();
+    std::string CurrentBoard();
+    int CurrentOutfit();
+    float CurrentSpeedStat();
+    float CurrentBalanceStat();
+    float CurrentJumpStat();
+    float CurrentSpinStat();
+
+    // Also renames the saved profile.
+    void SetName(const std::string& aName) override;
+
+    bool IsModifierActive(eModifiers nModifier) const;
+    void SetModifierActive(eModifiers nModifier, bool bIsActive);
+
+private:
+    void CopyFromProfile();
+
+    std::int32_t modifierBits = 0;
+    eStanceType currentStance = eStanceType::Regular;
+    float currentSpeedStat = 0.0f;
+    float currentBalanceStat = 0.0f;
+    float currentJumpStat = 0.0f;
+    float currentSpinStat = 0.0f;
+    std::string currentCharacter;
+    std::string currentBoard;
+    std::int32_t currentOutfit = 0;
+};

@@ -1,0 +1,202 @@
+#include "tools/TrackCentreLine.h"
+
+#include "engine/math/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Half the distance used to take the surface's slope by differences, m.
+constexpr float FRAME_DELTA = 0.5f;
+
+engine::Vector3 Horizontal(float aHeadingDegrees)
+{
+    const float radians = aHeadingDegrees * engine::Mathf::Deg2Rad();
+    return {std::sin(radians), 0.0f, std::cos(radians)};
+}
+
+engine::Vector3 RightOf(float aHeadingDegrees)
+{
+    return engine::Vector3::Cross(engine::Vector3::Up(), Horizontal(aHeadingDegrees));
+}
+} // namespace
+
+TrackCentreLine::TrackCentreLine(const TrackSlope& aSlope)
+    : m_bermWidth(aSlope.bermWidth)
+{
+    const bool hasBerm = aSlope.bermWidth > 0.0f;
+    std::vector<Column> right = {{1.0f, 0.0f, false}};
+    if (hasBerm)
+    {
+        right.push_back({1.0f, aSlope.bermWidth, true});
+    }
+    if (aSlope.shoulder > 0.0f)
+    {
+        right.push_back({1.0f, aSlope.bermWidth + aSlope.shoulder, hasBerm});
+    }
+    for (auto it = right.rbegin(); it != right.rend(); ++it)
+    {
+        m_columns.push_back({-1.0f, it->extra, it->raised});
+    }
+    m_columns.insert(m_columns.end(), right.begin(), right.end());
+
+    const TrackSection& first = aSlope.sections.front();
+    m_samples.push_back({0.0f, aSlope.origin, aSlope.heading, first.width, first.bank, hasBerm ? aSlope.bermHeight : 0.0f});
+    for (const TrackSection& section : aSlope.sections)
+    {
+        AddSection(section, aSlope.step);
+    }
+}
+
+void TrackCentreLine::AddSection(const TrackSection& aSection, float aStep)
+{
+    const Sample start = m_samples.back();
+    const int steps = std::max(1, static_cast<int>(std::ceil(aSection.length / aStep)));
+    const float stepLength = aSection.length / static_cast<float>(steps);
+    const float drop = stepLength * std::tan(aSection.gradient * engine::Mathf::Deg2Rad());
+    const float turnPerStep = aSection.turn / static_cast<float>(steps);
+    for (int i = 1; i <= steps; ++i)
+    {
+        const Sample& previous = m_samples.back();
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        Sample next = previous;
+        next.at = previous.at + stepLength;
+        next.heading = previous.heading + turnPerStep;
+        // The chord of each step runs along the heading halfway through the turn.
+        const float chordHeading = previous.heading + turnPerStep * 0.5f;
+        next.centre = previous.centre + Horizontal(chordHeading) * stepLength + engine::Vector3::Down() * drop;
+        next.width = engine::Mathf::Lerp(start.width, aSection.width, t);
+        next.bank = engine::Mathf::Lerp(start.bank, aSection.bank, t);
+        m_samples.push_back(next);
+    }
+}
+
+engine::Vector3 TrackCentreLine::ColumnPoint(const Sample& aSample, std::size_t aColumn) const
+{
+    const Column& column = m_columns[aColumn];
+    return CrossPoint(aSample, column.side * (aSample.width * 0.5f + column.extra));
+}
+
+float TrackCentreLine::BermHalfWidth(float aAt) const
+{
+    return SampleAt(aAt).width * 0.5f + m_bermWidth;
+}
+
+// The profile is piecewise linear over the columns; beyond the outermost column it runs
+// on flat. The bank then turns the profile about the centre.
+engine::Vector3 TrackCentreLine::CrossPoint(const Sample& aSample, float aOffset) const
+{
+    const float halfWidth = aSample.width * 0.5f;
+    float height = 0.0f;
+    const float across = std::fabs(aOffset);
+    float lastOffset = halfWidth;
+    float lastHeight = 0.0f;
+    for (const Column& column : m_columns)
+    {
+        if (column.side < 0.0f)
+        {
+            continue;
+        }
+        const float offset = halfWidth + column.extra;
+        const float columnHeight = column.raised ? aSample.bermHeight : 0.0f;
+        if (across <= offset && offset > lastOffset)
+        {
+            height = engine::Mathf::Lerp(lastHeight, columnHeight, (across - lastOffset) / (offset - lastOffset));
+            break;
+        }
+        lastOffset = offset;
+        lastHeight = columnHeight;
+        height = columnHeight;
+    }
+    if (across <= halfWidth)
+    {
+        height = 0.0f;
+    }
+    const float bank = aSample.bank * engine::Mathf::Deg2Rad();
+    const float u = aOffset * std::cos(bank) - height * std::sin(bank);
+    const float v = aOffset * std::sin(bank) + height * std::cos(bank);
+    return aSample.centre + RightOf(aSample.heading) * u + engine::Vector3::Up() * v;
+}
+
+std::size_t TrackCentreLine::SegmentIndex(float aAt) const
+{
+    const auto after = std::upper_bound(m_samples.begin(), m_samples.end(), aAt,
+                                        [](float aValue, const Sample& aSample) { return aValue < aSample.at; });
+    const auto index = static_cast<std::size_t>(std::distance(m_samples.begin(), after));
+    return std::clamp<std::size_t>(index, 1, m_samples.size() - 1) - 1;
+}
+
+TrackCentreLine::Sample TrackCentreLine::SampleAt(float aAt) const
+{
+    const std::size_t i = SegmentIndex(aAt);
+    const Sample& a = m_samples[i];
+    const Sample& b = m_samples[i + 1];
+    const float t = (aAt - a.at) / (b.at - a.at);
+    Sample sample;
+    sample.at = aAt;
+    sample.centre = engine::Vector3::LerpUnclamped(a.centre, b.centre, t);
+    sample.heading = engine::Mathf::LerpUnclamped(a.heading, b.heading, t);
+    sample.width = engine::Mathf::Lerp(a.width, b.width, t);
+    sample.bank = engine::Mathf::Lerp(a.bank, b.bank, t);
+    sample.bermHeight = engine::Mathf::Lerp(a.bermHeight, b.bermHeight, t);
+    return sample;
+}
+
+engine::Vector3 TrackCentreLine::SurfacePoint(float aAt, float aOffset) const
+{
+    const std::size_t i = SegmentIndex(aAt);
+    const Sample& a = m_samples[i];
+    const Sample& b = m_samples[i + 1];
+    const float t = (aAt - a.at) / (b.at - a.at);
+    return engine::Vector3::LerpUnclamped(CrossPoint(a, aOffset), CrossPoint(b, aOffset), t);
+}
+
+TrackCentreLine::Frame TrackCentreLine::FrameAt(float aAt, float aOffset) const
+{
+    const float behind = std::max(0.0f, aAt - FRAME_DELTA);
+    const float ahead = std::min(Length(), aAt + FRAME_DELTA);
+    Frame frame;
+    frame.point = SurfacePoint(aAt, aOffset);
+    frame.forward = (SurfacePoint(ahead, aOffset) - SurfacePoint(behind, aOffset)).Normalized();
+    frame.right = (SurfacePoint(aAt, aOffset + FRAME_DELTA) - SurfacePoint(aAt, aOffset - FRAME_DELTA)).Normalized();
+    frame.up = engine::Vector3::Cross(frame.forward, frame.right).Normalized();
+    return frame;
+}
+
+engine::Vector3 TrackCentreLine::HeadingAt(float aAt) const
+{
+    return Horizontal(SampleAt(aAt).heading);
+}
+
+float TrackCentreLine::AtOf(engine::Vector3 aPoint) const
+{
+    float bestAt = 0.0f;
+    float bestDistance = engine::Mathf::Infinity();
+    const engine::Vector3 flat(aPoint.x, 0.0f, aPoint.z);
+    for (std::size_t i = 0; i + 1 < m_samples.size(); ++i)
+    {
+        const engine::Vector3 a(m_samples[i].centre.x, 0.0f, m_samples[i].centre.z);
+        const engine::Vector3 b(m_samples[i + 1].centre.x, 0.0f, m_samples[i + 1].centre.z);
+        const engine::Vector3 along = b - a;
+        const float t = engine::Mathf::Clamp01(engine::Vector3::Dot(flat - a, along) / along.SqrMagnitude());
+        const float distance = engine::Vector3::Distance(flat, a + along * t);
+        if (distance < bestDistance)
+        {
+            bestDistance = distance;
+            bestAt = engine::Mathf::Lerp(m_samples[i].at, m_samples[i + 1].at, t);
+        }
+    }
+    return bestAt;
+}
+
+void TrackCentreLine::FlattenBerms(float aFrom, float aTo)
+{
+    for (Sample& sample : m_samples)
+    {
+        if (sample.at >= aFrom && sample.at <= aTo)
+        {
+            sample.bermHeight = 0.0f;
+        }
+    }
+}

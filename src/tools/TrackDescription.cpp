@@ -1,0 +1,516 @@
+#include "tools/TrackDescription.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace
+{
+
+using Json = nlohmann::json;
+
+// Widths of the grind surface when a rail or box does not give one, m.
+constexpr float DEFAULT_RAIL_WIDTH = 0.08f;
+constexpr float DEFAULT_BOX_WIDTH = 0.5f;
+constexpr std::size_t VECTOR_SIZE = 3;
+// The pickup letters of a track.
+constexpr std::string_view LETTERS = "KOVEL";
+
+// Reads the fields of one JSON object and keeps the first problem it meets, so that a
+// feature is judged as a whole and reported in one line.
+class FieldReader
+{
+public:
+    explicit FieldReader(const Json& aJson)
+        : m_json(aJson)
+    {
+    }
+
+    bool Ok() const { return m_problem.empty(); }
+    bool Has(const char* aKey) const { return m_json.is_object() && m_json.contains(aKey); }
+    const std::string& Problem() const { return m_problem; }
+
+    float Number(const char* aKey) { return Read(aKey, nullptr, "a number"); }
+    float Number(const char* aKey, float aDefault) { return Has(aKey) ? Number(aKey) : aDefault; }
+    float Positive(const char* aKey) { return Read(aKey, [](float v) { return v > 0.0f; }, "a positive number"); }
+    float NonNegative(const char* aKey, float aDefault)
+    {
+        return Has(aKey) ? Read(aKey, [](float v) { return v >= 0.0f; }, "a number of zero or more") : aDefault;
+    }
+    engine::Vector3 Vector(const char* aKey, bool aPositive = false);
+    std::optional<engine::Vector3> OptionalVector(const char* aKey, bool aPositive = false)
+    {
+        return Has(aKey) ? std::optional(Vector(aKey, aPositive)) : std::nullopt;
+    }
+    bool Flag(const char* aKey, bool aDefault);
+    int Integer(const char* aKey, int aDefault);
+    std::string Text(const char* aKey, std::string aDefault = {});
+    const Json* List(const char* aKey);
+    void Fail(std::string aProblem)
+    {
+        if (m_problem.empty())
+        {
+            m_problem = std::move(aProblem);
+        }
+    }
+
+private:
+    float Read(const char* aKey, const std::function<bool(float)>& aTest, const char* aWhat);
+
+    const Json& m_json;
+    std::string m_problem;
+};
+
+float FieldReader::Read(const char* aKey, const std::function<bool(float)>& aTest, const char* aWhat)
+{
+    if (Has(aKey) && m_json[aKey].is_number())
+    {
+        const float value = m_json[aKey].get<float>();
+        if (std::isfinite(value) && (!aTest || aTest(value)))
+        {
+            return value;
+        }
+    }
+    Fail(std::string("'") + aKey + "' must be " + aWhat);
+    return 0.0f;
+}
+
+engine::Vector3 FieldReader::Vector(const char* aKey, bool aPositive)
+{
+    const Json* list = Has(aKey) ? &m_json[aKey] : nullptr;
+    if (list && list->is_array() && list->size() == VECTOR_SIZE)
+    {
+        float parts[VECTOR_SIZE] = {};
+        bool good = true;
+        for (std::size_t i = 0; i < VECTOR_SIZE; ++i)
+        {
+            const Json& part = (*list)[i];
+            parts[i] = part.is_number() ? part.get<float>() : NAN;
+            good = good && std::isfinite(parts[i]) && (!aPositive || parts[i] > 0.0f);
+        }
+        if (good)
+        {
+            return {parts[0], parts[1], parts[2]};
+        }
+    }
+    Fail(std::string("'") + aKey + "' must be three " + (aPositive ? "positive " : "") + "numbers");
+    return {};
+}
+
+bool FieldReader::Flag(const char* aKey, bool aDefault)
+{
+    if (!Has(aKey))
+    {
+        return aDefault;
+    }
+    if (!m_json[aKey].is_boolean())
+    {
+        Fail(std::string("'") + aKey + "' must be true or false");
+        return aDefault;
+    }
+    return m_json[aKey].get<bool>();
+}
+
+int FieldReader::Integer(const char* aKey, int aDefault)
+{
+    if (!Has(aKey))
+    {
+        return aDefault;
+    }
+    if (!m_json[aKey].is_number_integer())
+    {
+        Fail(std::string("'") + aKey + "' must be a whole number");
+        return aDefault;
+    }
+    return m_json[aKey].get<int>();
+}
+
+std::string FieldReader::Text(const char* aKey, std::string aDefault)
+{
+    if (!Has(aKey))
+    {
+        return aDefault;
+    }
+    if (!m_json[aKey].is_string())
+    {
+        Fail(std::string("'") + aKey + "' must be a text");
+        return aDefault;
+    }
+    return m_json[aKey].get<std::string>();
+}
+
+const Json* FieldReader::List(const char* aKey)
+{
+    if (!Has(aKey))
+    {
+        return nullptr;
+    }
+    if (!m_json[aKey].is_array())
+    {
+        Fail(std::string("'") + aKey + "' must be a list");
+        return nullptr;
+    }
+    return &m_json[aKey];
+}
+
+TrackPlace ReadPlace(FieldReader& aReader)
+{
+    return {aReader.NonNegative("at", 0.0f), aReader.Number("offset", 0.0f)};
+}
+
+TrackFeature ReadKicker(FieldReader& aReader, bool aBigAir)
+{
+    TrackKicker kicker;
+    kicker.place = ReadPlace(aReader);
+    kicker.length = aReader.Positive("length");
+    kicker.width = aReader.Positive("width");
+    kicker.height = aReader.Positive("height");
+    kicker.bigAir = aBigAir;
+    return kicker;
+}
+
+TrackFeature ReadRoller(FieldReader& aReader)
+{
+    return TrackRoller{aReader.NonNegative("at", 0.0f), aReader.Positive("length"), aReader.Positive("height")};
+}
+
+TrackFeature ReadRail(FieldReader& aReader, bool aIsBox)
+{
+    TrackRail rail;
+    rail.isBox = aIsBox;
+    rail.width = aReader.Has("width") ? aReader.Positive("width") : (aIsBox ? DEFAULT_BOX_WIDTH : DEFAULT_RAIL_WIDTH);
+    const Json* points = aReader.List("points");
+    if (!points || points->size() < 2)
+    {
+        aReader.Fail("a rail needs at least two points");
+        return rail;
+    }
+    for (const Json& point : *points)
+    {
+        const Json holder = {{"point", point}};
+        FieldReader pointReader(holder);
+        rail.points.push_back(pointReader.Vector("point"));
+        if (!pointReader.Ok())
+        {
+            aReader.Fail("each point must be three numbers (at, offset, height)");
+        }
+    }
+    return rail;
+}
+
+TrackFeature ReadHalfpipe(FieldReader& aReader)
+{
+    TrackHalfpipe pipe;
+    pipe.from = aReader.NonNegative("from", 0.0f);
+    pipe.to = aReader.Positive("to");
+    pipe.radius = aReader.Positive("radius");
+    pipe.vert = aReader.NonNegative("vert", 0.0f);
+    pipe.deck = aReader.NonNegative("deck", 0.0f);
+    if (aReader.Ok() && pipe.to <= pipe.from)
+    {
+        aReader.Fail("'to' must lie beyond 'from'");
+    }
+    return pipe;
+}
+
+TrackFeature ReadLane(FieldReader& aReader)
+{
+    TrackLane lane;
+    lane.from = aReader.NonNegative("from", 0.0f);
+    lane.to = aReader.Positive("to");
+    lane.height = aReader.Positive("height");
+    lane.thickness = aReader.Positive("thickness");
+    if (aReader.Ok() && lane.to <= lane.from)
+    {
+        aReader.Fail("'to' must lie beyond 'from'");
+    }
+    return lane;
+}
+
+TrackFeature ReadLoop(FieldReader& aReader)
+{
+    return TrackLoop{ReadPlace(aReader), aReader.Positive("radius"), aReader.Positive("width")};
+}
+
+TrackFeature ReadTrees(FieldReader& aReader)
+{
+    TrackTrees trees;
+    trees.from = aReader.NonNegative("from", 0.0f);
+    trees.to = aReader.Positive("to");
+    trees.spacing = aReader.Positive("spacing");
+    trees.offset = aReader.Positive("offset");
+    trees.height = aReader.Positive("height");
+    trees.radius = aReader.Positive("radius");
+    const std::string side = aReader.Text("side", "both");
+    static const std::map<std::string, eTrackSide> SIDES = {
+        {"both", eTrackSide::Both}, {"left", eTrackSide::Left}, {"right", eTrackSide::Right}};
+    const auto found = SIDES.find(side);
+    if (found == SIDES.end())
+    {
+        aReader.Fail("'side' must be both, left or right");
+    }
+    trees.side = found != SIDES.end() ? found->second : eTrackSide::Both;
+    return trees;
+}
+
+TrackFeature ReadObstacle(FieldReader& aReader, eTrackObstacleKind aKind)
+{
+    TrackObstacle obstacle;
+    obstacle.kind = aKind;
+    obstacle.place = ReadPlace(aReader);
+    obstacle.size = aReader.Vector("size", true);
+    obstacle.yaw = aReader.Number("yaw", 0.0f);
+    return obstacle;
+}
+
+TrackFeature ReadMarker(FieldReader& aReader, eTrackMarkerKind aKind)
+{
+    TrackMarker marker;
+    marker.kind = aKind;
+    marker.place = ReadPlace(aReader);
+    marker.height = aReader.Number("height", 0.0f);
+    marker.size = aReader.OptionalVector("size", true).value_or(engine::Vector3::Zero());
+    marker.number = aReader.Integer("number", 0);
+    marker.initial = aReader.Flag("initial", false);
+    marker.letter = aReader.Text("letter");
+    marker.view = aReader.OptionalVector("view").value_or(engine::Vector3::Zero());
+    marker.look = aReader.NonNegative("look", 0.0f);
+    if (aKind == eTrackMarkerKind::Letter && (marker.letter.size() != 1 || LETTERS.find(marker.letter) == std::string_view::npos))
+    {
+        aReader.Fail("'letter' must be one of K, O, V, E, L");
+    }
+    return marker;
+}
+
+using FeatureParser = std::function<TrackFeature(FieldReader&)>;
+
+const std::map<std::string, FeatureParser, std::less<>>& FeatureParsers()
+{
+    using K = eTrackMarkerKind;
+    auto marker = [](K aKind) { return [aKind](FieldReader& r) { return ReadMarker(r, aKind); }; };
+    static const std::map<std::string, FeatureParser, std::less<>> parsers = {
+        {"kicker", [](FieldReader& r) { return ReadKicker(r, false); }},
+        {"bigair", [](FieldReader& r) { return ReadKicker(r, true); }},
+        {"roller", ReadRoller},
+        {"rail", [](FieldReader& r) { return ReadRail(r, false); }},
+        {"box", [](FieldReader& r) { return ReadRail(r, true); }},
+        {"halfpipe", ReadHalfpipe},
+        {"lane", ReadLane},
+        {"loop", ReadLoop},
+        {"trees", ReadTrees},
+        {"blocker", [](FieldReader& r) { return ReadObstacle(r, eTrackObstacleKind::Blocker); }},
+        {"wall", [](FieldReader& r) { return ReadObstacle(r, eTrackObstacleKind::Wall); }},
+        {"timegate", marker(K::TimeGate)},
+        {"flag", marker(K::Flag)},
+        {"position", marker(K::Position)},
+        {"letter", marker(K::Letter)},
+        {"snowflake", marker(K::Snowflake)},
+        {"secret", marker(K::SecretArea)},
+        {"camera", marker(K::CameraTrigger)},
+        {"intro", marker(K::Intro)},
+        {"reverbon", marker(K::ReverbOn)},
+        {"reverboff", marker(K::ReverbOff)},
+    };
+    return parsers;
+}
+
+void Skip(const std::string& aFile, const std::string& aWhat, const std::string& aProblem)
+{
+    engine::Log::Error("TrackDescription: " + aFile + ": " + aWhat + ": " + aProblem + "; skipped");
+}
+
+void ReadFeatures(const Json& aList, TrackDescription& aTrack)
+{
+    for (std::size_t i = 0; i < aList.size(); ++i)
+    {
+        const Json& entry = aList[i];
+        const std::string kind = entry.is_object() && entry.contains("kind") && entry["kind"].is_string()
+                                     ? entry["kind"].get<std::string>()
+                                     : std::string();
+        const std::string what = "feature " + std::to_string(i) + " (" + (kind.empty() ? "no kind" : kind) + ")";
+        const auto parser = FeatureParsers().find(kind);
+        if (parser == FeatureParsers().end())
+        {
+            Skip(aTrack.file, what, "unknown feature kind");
+            continue;
+        }
+        FieldReader reader(entry);
+        TrackFeature feature = parser->second(reader);
+        if (!reader.Ok())
+        {
+            Skip(aTrack.file, what, reader.Problem());
+            continue;
+        }
+        aTrack.features.push_back(std::move(feature));
+    }
+}
+
+void ReadSections(const Json& aList, TrackDescription& aTrack)
+{
+    for (std::size_t i = 0; i < aList.size(); ++i)
+    {
+        FieldReader reader(aList[i]);
+        TrackSection section;
+        section.length = reader.Positive("length");
+        section.gradient = reader.Number("gradient");
+        section.turn = reader.Number("turn", 0.0f);
+        section.bank = reader.Number("bank", 0.0f);
+        section.width = reader.Positive("width");
+        if (!reader.Ok())
+        {
+            Skip(aTrack.file, "slope section " + std::to_string(i), reader.Problem());
+            continue;
+        }
+        aTrack.slope.sections.push_back(section);
+    }
+}
+
+bool ReadSlope(const Json& aJson, TrackDescription& aTrack)
+{
+    FieldReader reader(aJson);
+    TrackSlope& slope = aTrack.slope;
+    slope.step = reader.Positive("step");
+    slope.origin = reader.OptionalVector("origin").value_or(engine::Vector3::Zero());
+    slope.heading = reader.Number("heading", 0.0f);
+    slope.shoulder = reader.NonNegative("shoulder", 0.0f);
+    if (aJson.is_object() && aJson.contains("berm"))
+    {
+        FieldReader berm(aJson["berm"]);
+        slope.bermHeight = berm.NonNegative("height", 0.0f);
+        slope.bermWidth = berm.NonNegative("width", 0.0f);
+        reader.Fail(berm.Problem());
+    }
+    const Json* sections = reader.List("sections");
+    if (!reader.Ok())
+    {
+        engine::Log::Error("TrackDescription: " + aTrack.file + ": slope: " + reader.Problem() + "; nothing built");
+        return false;
+    }
+    ReadSections(sections ? *sections : Json::array(), aTrack);
+    if (slope.sections.empty())
+    {
+        engine::Log::Error("TrackDescription: " + aTrack.file + ": slope: no usable section; nothing built");
+        return false;
+    }
+    return true;
+}
+
+void ReadSpawns(const Json& aList, TrackDescription& aTrack)
+{
+    for (std::size_t i = 0; i < aList.size(); ++i)
+    {
+        FieldReader reader(aList[i]);
+        TrackSpawn spawn;
+        spawn.name = reader.Text("name");
+        spawn.place = ReadPlace(reader);
+        spawn.height = reader.NonNegative("height", 0.0f);
+        spawn.initial = reader.Flag("initial", true);
+        if (spawn.name.empty())
+        {
+            reader.Fail("'name' must name the spawn point's role");
+        }
+        if (!reader.Ok())
+        {
+            Skip(aTrack.file, "spawn " + std::to_string(i), reader.Problem());
+            continue;
+        }
+        aTrack.spawns.push_back(spawn);
+    }
+}
+
+void ReadOverrides(const Json& aList, TrackDescription& aTrack)
+{
+    for (std::size_t i = 0; i < aList.size(); ++i)
+    {
+        FieldReader reader(aList[i]);
+        TrackOverride entry{reader.Text("gameMode"), reader.Positive("timeLimit")};
+        if (!reader.Ok() || entry.gameMode.empty())
+        {
+            Skip(aTrack.file, "override " + std::to_string(i), reader.Ok() ? "'gameMode' is missing" : reader.Problem());
+            continue;
+        }
+        aTrack.overrides.push_back(entry);
+    }
+}
+
+void ReadEnds(const Json& aJson, TrackDescription& aTrack)
+{
+    FieldReader finish(aJson.contains("finish") ? aJson["finish"] : Json::object());
+    aTrack.finish = {finish.NonNegative("at", 0.0f), finish.Positive("height"), finish.Positive("depth")};
+    if (!finish.Ok())
+    {
+        Skip(aTrack.file, "finish", finish.Problem());
+        aTrack.finish = {};
+    }
+    FieldReader bounds(aJson.contains("outOfBounds") ? aJson["outOfBounds"] : Json::object());
+    aTrack.outOfBounds = {bounds.Positive("depth"), bounds.NonNegative("margin", 0.0f)};
+    if (!bounds.Ok())
+    {
+        Skip(aTrack.file, "outOfBounds", bounds.Problem());
+        aTrack.outOfBounds = {};
+    }
+}
+
+const Json& ListOrEmpty(const Json& aJson, const char* aKey)
+{
+    static const Json EMPTY = Json::array();
+    return aJson.contains(aKey) && aJson[aKey].is_array() ? aJson[aKey] : EMPTY;
+}
+
+} // namespace
+
+std::optional<TrackDescription> TrackDescription::Parse(std::string_view aText, const std::string& aFile)
+{
+    const Json json = Json::parse(aText, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("slope"))
+    {
+        engine::Log::Error("TrackDescription: " + aFile + ": not a track description (a JSON object with a slope)");
+        return std::nullopt;
+    }
+    TrackDescription track;
+    track.file = aFile;
+    FieldReader reader(json);
+    track.name = reader.Text("name");
+    track.mode = reader.Text("mode");
+    track.region = reader.Text("region");
+    track.levelName = reader.Text("levelName", track.name);
+    if (!reader.Ok() || !ReadSlope(json["slope"], track))
+    {
+        if (!reader.Ok())
+        {
+            engine::Log::Error("TrackDescription: " + aFile + ": " + reader.Problem() + "; nothing built");
+        }
+        return std::nullopt;
+    }
+    ReadOverrides(ListOrEmpty(json, "overrides"), track);
+    ReadSpawns(ListOrEmpty(json, "spawns"), track);
+    ReadEnds(json, track);
+    ReadFeatures(ListOrEmpty(json, "features"), track);
+    return track;
+}
+
+std::optional<TrackDescription> TrackDescription::Load(std::string_view aPath)
+{
+    const std::string relative = std::string(aPath) + ".json";
+    const std::optional<std::filesystem::path> file = engine::Resources::ResolveAssetFile(relative);
+    std::ifstream stream;
+    if (file)
+    {
+        stream.open(*file);
+    }
+    if (!stream)
+    {
+        engine::Log::Error("TrackDescription: " + relative + ": cannot be read");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return Parse(text.str(), relative);
+}

@@ -1,0 +1,206 @@
+#include "engine/render/Camera.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr float TOLERANCE = 1e-3f;
+
+std::vector<std::string>& CameraJournal()
+{
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+// Writes the camera hooks it receives, with the camera that was current.
+class CameraListener : public engine::Component
+{
+    ENGINE_CLASS(CameraListener)
+
+public:
+    void OnPreCull() override { Note("PreCull"); }
+    void OnPostRender() override { Note("PostRender"); }
+
+private:
+    void Note(const char* aHook)
+    {
+        const engine::Camera* current = engine::Camera::Current();
+        CameraJournal().push_back(GetName() + ":" + aHook + (current ? "@" + current->GetName() : ""));
+    }
+};
+
+const engine::ClassInfo& CameraListener::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<CameraListener, engine::Component>("Tests.CameraListener").Build();
+    return info;
+}
+
+engine::Camera* MakeCamera(const std::string& aName, engine::Vector3 aPosition = {}, engine::Vector3 aEuler = {})
+{
+    engine::SceneObject* object = engine::SceneObject::Create(aName);
+    object->GetTransform().SetPosition(aPosition);
+    object->GetTransform().SetEulerAngles(aEuler);
+    return object->AddComponent<engine::Camera>();
+}
+
+void ExpectNear(engine::Vector3 aActual, engine::Vector3 aExpected)
+{
+    EXPECT_NEAR(aActual.x, aExpected.x, TOLERANCE);
+    EXPECT_NEAR(aActual.y, aExpected.y, TOLERANCE);
+    EXPECT_NEAR(aActual.z, aExpected.z, TOLERANCE);
+}
+
+} // namespace
+
+TEST(Camera, ScreenCentreAtDepthLiesOnTheForwardAxis)
+{
+    test::TestWorld world;
+    engine::Camera* camera = MakeCamera("Cam", {1.0f, 2.0f, 3.0f}, {0.0f, 90.0f, 0.0f});
+    // Yaw 90 turns +z toward +x.
+    ExpectNear(camera->ScreenToWorldPoint({640.0f, 360.0f, 10.0f}), {11.0f, 2.0f, 3.0f});
+}
+
+TEST(Camera, PerspectiveScreenEdgesFollowTheFieldOfView)
+{
+    test::TestWorld world;
+    engine::Camera* camera = MakeCamera("Cam");
+    camera->fieldOfView = 90.0f;
+    // tan(45 deg) = 1: at depth 10 the top edge is 10 up, the right edge 10 * 1280 / 720.
+    ExpectNear(camera->ScreenToWorldPoint({640.0f, 720.0f, 10.0f}), {0.0f, 10.0f, 10.0f});
+    ExpectNear(camera->ScreenToWorldPoint({1280.0f, 0.0f, 10.0f}), {10.0f * 1280.0f / 720.0f, -10.0f, 10.0f});
+}
+
+TEST(Camera, WorldToScreenInvertsScreenToWorld)
+{
+    test::TestWorld world;
+    for (const bool orthographic : {false, true})
+    {
+        SCOPED_TRACE(orthographic);
+        engine::Camera* camera = MakeCamera("Cam", {5.0f, -3.0f, 2.0f}, {20.0f, 35.0f, 10.0f});
+        camera->orthographic = orthographic;
+        const engine::Vector3 screen(200.0f, 500.0f, 12.5f);
+        ExpectNear(camera->WorldToScreenPoint(camera->ScreenToWorldPoint(screen)), screen);
+    }
+}
+
+TEST(Camera, OrthographicScreenSpansTheOrthographicSize)
+{
+    test::TestWorld world;
+    engine::Screen::SetResolution(800, 400, false);
+    engine::Camera* camera = MakeCamera("UI", {0.0f, 0.0f, -25.0f});
+    camera->orthographic = true;
+    camera->orthographicSize = 11.1f;
+    // Depth 10 from z -25 lands on z -15; the half height is the size, the half width size * 2.
+    ExpectNear(camera->ScreenToWorldPoint({800.0f, 400.0f, 10.0f}), {22.2f, 11.1f, -15.0f});
+    ExpectNear(camera->WorldToScreenPoint({0.0f, -11.1f, 0.0f}), {400.0f, 0.0f, 25.0f});
+}
+
+TEST(Camera, ScreenPointToRayStartsOnTheNearPlane)
+{
+    test::TestWorld world;
+    engine::Camera* camera = MakeCamera("Cam");
+    camera->fieldOfView = 90.0f;
+    const engine::Ray ray = camera->ScreenPointToRay({640.0f, 720.0f, 0.0f});
+    ExpectNear(ray.Origin(), {0.0f, 0.3f, 0.3f});
+    ExpectNear(ray.Direction(), engine::Vector3(0.0f, 1.0f, 1.0f).Normalized());
+
+    camera->orthographic = true;
+    const engine::Ray straight = camera->ScreenPointToRay({640.0f, 720.0f, 0.0f});
+    ExpectNear(straight.Origin(), {0.0f, 5.0f, 0.3f});
+    ExpectNear(straight.Direction(), engine::Vector3::Forward());
+}
+
+TEST(Camera, ViewportPointsMapOntoTheViewportRect)
+{
+    test::TestWorld world;
+    engine::Camera* camera = MakeCamera("Cam");
+    camera->rect = engine::Rect(0.5f, 0.0f, 0.5f, 1.0f);
+    ExpectNear(camera->ViewportToScreenPoint({0.0f, 1.0f, 3.0f}), {640.0f, 720.0f, 3.0f});
+    ExpectNear(camera->ViewportToWorldPoint({0.5f, 0.5f, 4.0f}), {0.0f, 0.0f, 4.0f});
+    EXPECT_NEAR(camera->GetAspect(), 640.0f / 720.0f, TOLERANCE);
+}
+
+TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera)
+{
+    test::TestWorld world;
+    engine::Camera* untagged = MakeCamera("Untagged");
+    engine::Camera* first = MakeCamera("First");
+    engine::Camera* second = MakeCamera("Second");
+    first->GetSceneObject().SetTag("MainCamera");
+    second->GetSceneObject().SetTag("MainCamera");
+    EXPECT_EQ(engine::Camera::Main(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(engine::Camera::Main(), second);
+    second->GetSceneObject().SetActive(false);
+    EXPECT_EQ(engine::Camera::Main(), nullptr);
+    EXPECT_EQ(engine::Camera::AllCameras(), std::vector<engine::Camera*>{untagged});
+}
+
+TEST(Camera, DestroyedCameraLeavesTheLists)
+{
+    test::TestWorld world;
+    engine::Camera* camera = MakeCamera("Main");
+    camera->GetSceneObject().SetTag("MainCamera");
+    world.Engine().DestroyImmediate(&camera->GetSceneObject());
+    EXPECT_EQ(engine::Camera::Main(), nullptr);
+    EXPECT_TRUE(engine::Camera::AllCameras().empty());
+}
+
+TEST(Camera, PassRunsHooksInDepthOrderPreCullBeforePostRender)
+{
+    test::TestWorld world;
+    CameraJournal().clear();
+    engine::Camera* back = MakeCamera("Back");
+    engine::Camera* front = MakeCamera("Front");
+    back->depth = 1.0f;
+    front->depth = -1.0f;
+    back->GetSceneObject().AddComponent<CameraListener>();
+    front->GetSceneObject().AddComponent<CameraListener>();
+    engine::Camera* off = MakeCamera("Off");
+    off->GetSceneObject().AddComponent<CameraListener>();
+    off->SetEnabled(false);
+
+    world.Step();
+
+    EXPECT_EQ(CameraJournal(), (std::vector<std::string>{"Front:PreCull@Front", "Front:PostRender@Front",
+                                                         "Back:PreCull@Back", "Back:PostRender@Back"}));
+    EXPECT_EQ(engine::Camera::Current(), nullptr);
+}
+
+TEST(Camera, DisabledComponentsGetNoCameraHooks)
+{
+    test::TestWorld world;
+    CameraJournal().clear();
+    engine::Camera* camera = MakeCamera("Cam");
+    camera->GetSceneObject().AddComponent<CameraListener>()->SetEnabled(false);
+    world.Step();
+    EXPECT_TRUE(CameraJournal().empty());
+}
+
+TEST(Camera, FieldsAreSetByNameFromData)
+{
+    test::TestWorld world;
+    engine::Camera* camera = MakeCamera("Cam");
+    const engine::ClassInfo& info = engine::Camera::StaticClass();
+    void* target = info.FromObject(camera);
+    EXPECT_TRUE(info.SetValue(target, *info.FindField("farClipPlane"), engine::Value(750.0)));
+    EXPECT_TRUE(info.SetValue(target, *info.FindField("clearFlags"), engine::Value("Nothing")));
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 750.0f);
+    EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Nothing);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 60.0f);
+}

@@ -1,0 +1,148 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+constexpr float TOLERANCE = 1e-4f;
+
+std::unique_ptr<engine::Material> MakeShared()
+{
+    auto material = std::make_unique<engine::Material>(engine::Shader::Find("Diffuse"));
+    material->SetName("Snow");
+    material->SetColor(engine::Color::Red());
+    material->SetFloat("_Opacity", 0.5f);
+    return material;
+}
+
+} // namespace
+
+TEST(Renderer, MaterialCopiesTheSharedOneOnFirstAccessOnly)
+{
+    test::TestWorld world;
+    auto shared = MakeShared();
+    auto* renderer = engine::SceneObject::Create("Board")->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(shared.get());
+
+    engine::Material* own = renderer->GetMaterial();
+    ASSERT_NE(own, shared.get());
+    EXPECT_EQ(own->GetName(), "Snow (Instance)");
+    EXPECT_EQ(own->shader, "Diffuse");
+    EXPECT_FLOAT_EQ(own->GetFloat("_Opacity"), 0.5f);
+    EXPECT_EQ(renderer->GetSharedMaterial(), own);
+    EXPECT_EQ(renderer->GetMaterial(), own);
+
+    own->SetColor(engine::Color::Blue());
+    EXPECT_TRUE((shared->GetColor() == engine::Color::Red()));
+}
+
+TEST(Renderer, RenderersSharingAMaterialGetSeparateCopies)
+{
+    test::TestWorld world;
+    auto shared = MakeShared();
+    auto* first = engine::SceneObject::Create("A")->AddComponent<engine::MeshRenderer>();
+    auto* second = engine::SceneObject::Create("B")->AddComponent<engine::MeshRenderer>();
+    first->SetSharedMaterial(shared.get());
+    second->SetSharedMaterial(shared.get());
+    EXPECT_NE(first->GetMaterial(), second->GetMaterial());
+}
+
+TEST(Renderer, EmptySlotGetsADefaultMaterial)
+{
+    test::TestWorld world;
+    auto* renderer = engine::SceneObject::Create("A")->AddComponent<engine::SkinnedMeshRenderer>();
+    engine::Material* own = renderer->GetMaterial();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetName(), "Default-Material (Instance)");
+    EXPECT_FALSE(own->HasProperty("_Color"));
+}
+
+TEST(Renderer, MaterialsCopiesEverySlot)
+{
+    test::TestWorld world;
+    auto a = MakeShared();
+    auto b = MakeShared();
+    auto* renderer = engine::SceneObject::Create("A")->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterials({a.get(), b.get()});
+    const std::vector<engine::Material*> own = renderer->GetMaterials();
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_NE(own[0], a.get());
+    EXPECT_NE(own[1], b.get());
+    EXPECT_EQ(renderer->GetSharedMaterials(), own);
+}
+
+TEST(Renderer, BoundsFollowTheMeshAndTheTransform)
+{
+    test::TestWorld world;
+    engine::SceneObject* object = engine::SceneObject::Create("Rock");
+    object->GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    object->GetTransform().SetLocalScale({2.0f, 1.0f, 1.0f});
+    object->GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    auto mesh = std::make_unique<engine::Mesh>();
+    mesh->SetBounds(engine::Bounds({0.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 4.0f}));
+    object->AddComponent<engine::MeshFilter>()->SetMesh(mesh.get());
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+
+    // Scale doubles x to 2; the yaw swaps x and z, so the world box is 4 wide, 2 deep.
+    const engine::Bounds bounds = renderer->GetBounds();
+    EXPECT_NEAR(bounds.center.x, 10.0f, TOLERANCE);
+    EXPECT_NEAR(bounds.center.y, 1.0f, TOLERANCE);
+    EXPECT_NEAR(bounds.Size().x, 4.0f, TOLERANCE);
+    EXPECT_NEAR(bounds.Size().y, 2.0f, TOLERANCE);
+    EXPECT_NEAR(bounds.Size().z, 2.0f, TOLERANCE);
+    EXPECT_FALSE(renderer->IsVisible());
+}
+
+TEST(Renderer, MeshRendererWithoutMeshUsesItsOwnLocalBounds)
+{
+    test::TestWorld world;
+    auto* renderer = engine::SceneObject::Create("Plain")->AddComponent<engine::MeshRenderer>();
+    renderer->localBoundsSize = {1.0f, 3.0f, 1.0f};
+    EXPECT_NEAR(renderer->GetBounds().Max().y, 1.5f, TOLERANCE);
+}
+
+TEST(Material, CopyKeepsEveryValueAndStaysIndependent)
+{
+    test::TestWorld world;
+    auto texture = std::make_unique<engine::Texture2D>(8, 4);
+    auto original = MakeShared();
+    original->SetMainTexture(texture.get());
+    original->SetVector("_Offset", engine::Vector4(1.0f, 2.0f, 3.0f, 4.0f));
+    original->EnableKeyword("SPARKLE");
+    engine::Material copy(*original);
+    EXPECT_EQ(copy.GetName(), "Snow");
+    EXPECT_EQ(copy.GetMainTexture(), texture.get());
+    EXPECT_EQ(copy.GetVector("_Offset").w, 4.0f);
+    EXPECT_TRUE(copy.IsKeywordEnabled("SPARKLE"));
+    copy.SetFloat("_Opacity", 1.0f);
+    copy.DisableKeyword("SPARKLE");
+    EXPECT_FLOAT_EQ(original->GetFloat("_Opacity"), 0.5f);
+    EXPECT_TRUE(original->IsKeywordEnabled("SPARKLE"));
+    EXPECT_NE(copy.GetInstanceId(), original->GetInstanceId());
+}
+
+TEST(Material, UnsetPropertiesReadAsZero)
+{
+    engine::Material material;
+    EXPECT_FALSE(material.HasProperty("_Color"));
+    EXPECT_TRUE((material.GetColor() == engine::Color::Clear()));
+    EXPECT_EQ(material.GetFloat("_Missing"), 0.0f);
+    EXPECT_EQ(material.GetMainTexture(), nullptr);
+    material.SetInt("_Mode", 2);
+    EXPECT_EQ(material.GetInt("_Mode"), 2);
+    EXPECT_TRUE(material.HasProperty("_Mode"));
+}
