@@ -21,6 +21,7 @@ bool ParseNumber(const std::string& aText, T& aValue)
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aArguments, std::string& aError)
 {
     CommandLine line;
+    bool hasCommand = false;
     for (std::size_t i = 0; i < aArguments.size(); ++i)
     {
         const std::string& arg = aArguments[i];
@@ -70,9 +71,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
         {
             line.data = value();
         }
-        else if (!arg.empty() && arg[0] != '-')
+        else if (!arg.empty() && arg[0] != '-' && !hasCommand)
         {
             line.command = arg;
+            hasCommand = true;
+        }
+        else if (!arg.empty() && arg[0] != '-' && line.argument.empty())
+        {
+            line.argument = arg;
         }
         else
         {
@@ -92,6 +98,9 @@ const char* CommandLine::Usage()
            "commands:\n"
            "  demo              run the demo scene (the default)\n"
            "  testtrack         play one run on the test track: countdown, time limit, replay, exit\n"
+           "  track NAME        build a track scene; print its length, drop, features and triangles\n"
+           "  drop NAME         slide a test body down a track from its start; print where it stops\n"
+           "  profile           start the game once and show the saved profile and the content\n"
            "\n"
            "options:\n"
            "  --frames N        frames to run (default 300)\n"

@@ -8,6 +8,8 @@
 struct CommandLine
 {
     std::string command = "demo";
+    // The operand of a command that takes one (the track scene of track and drop).
+    std::string argument;
     int frames = 300;
     float timeLimitMinutes = 0.25f;
     double frameSeconds = 1.0 / 60.0;

@@ -9,6 +9,7 @@
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/TqSystemInfo.h"
 
@@ -76,8 +77,7 @@ void PrintSettings(std::ostream& aOut, const SnowboardPlayerProfile& aProfile)
          << ", controls opacity " << NameOf(aProfile.GetUIOpacityLevel()) << ", hand " << NameOf(aProfile.PlayingHand())
          << '\n';
     aOut << "  video recording " << NameOf(aProfile.GetVideoRecording()) << ", leaderboard "
-         << NameOf(aProfile.GetLeaderboardState()) << ", auto submit " << NameOf(aProfile.GetAutoSubmitScore())
-         << '\n';
+         << NameOf(aProfile.GetLeaderboardState()) << ", auto submit " << NameOf(aProfile.GetAutoSubmitScore()) << '\n';
 }
 
 void PrintContent(std::ostream& aOut, const SnowboardGameDatabase& aDatabase)

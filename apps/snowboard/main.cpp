@@ -13,7 +13,9 @@
 
 #include "CommandLine.h"
 #include "DemoComponents.h"
+#include "ProfileCommand.h"
 #include "RunDemoComponents.h"
+#include "TrackCommands.h"
 
 #include <iostream>
 #include <memory>
@@ -48,8 +50,8 @@ int RunTestTrack(const CommandLine& aLine)
     using namespace Tq_GameplayFramework;
     TqWorldInfo* world = TqWorldInfo::Instance();
     world->AddPlayer(std::make_shared<TqPlayerInfo>("Player", false, false, false));
-    TqGameStartInfo start("DemoRules", "DemoExit", "DemoExit");
-    start.GameParams.emplace_back("timeLimit", engine::Value(aLine.timeLimitMinutes));
+    const std::vector<GameParam> overrides{GameParam("timeLimit", static_cast<double>(aLine.timeLimitMinutes))};
+    TqGameStartInfo start("DemoRules", "DemoExit", "DemoExit", overrides);
     world->SetPendingGame(start);
     PrintStage("start description: rules \"DemoRules\", exit scene \"DemoExit\", time limit " +
                std::to_string(aLine.timeLimitMinutes) + " min");
@@ -114,6 +116,21 @@ int main(int argc, char** argv)
     if (line->command == "testtrack")
     {
         return RunTestTrack(*line);
+    }
+    if (line->command == "profile")
+    {
+        const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
+        return RunProfileCommand(std::cout);
+    }
+    if (line->command == "track")
+    {
+        const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
+        return RunTrackCommand(line->argument, std::cout);
+    }
+    if (line->command == "drop")
+    {
+        const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
+        return RunDropCommand(*engine, line->argument, std::cout);
     }
     std::cerr << "snowboard: unknown command " << line->command << "\n\n" << CommandLine::Usage();
     return 2;

@@ -1,5 +1,7 @@
 #include "content/SnowboardConst.h"
 
+#include "content/SnowboardGlobalInit.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 
@@ -91,4 +93,32 @@ std::string SnowboardConst::APP_VERSION()
 {
     const TqBuildInfo* info = TqBuildInfo::GetInfo();
     return info != nullptr ? info->gameVersion : std::string();
+}
+
+bool SnowboardConst::InitGlobal()
+{
+    return SnowboardGlobalInit::InitGlobal();
+}
+
+void SnowboardConst::AdjustDeltaRatio(int screenWidth, int screenHeight)
+{
+    SnowboardGlobalInit::AdjustDeltaRatio(screenWidth, screenHeight);
+}
+
+void SnowboardConst::RefreshScreenRatio()
+{
+    SnowboardGlobalInit::RefreshScreenRatio();
+}
+
+std::string SnowboardConst::GetResolutionText()
+{
+    return SnowboardGlobalInit::GetResolutionText();
+}
+
+std::string SnowboardConst::GetMeasurementValue(float aValue, eMeasurementType aMetricConversionType,
+                                                const SnowboardPlayerProfile& aProfile, std::string_view aFormat,
+                                                bool aShowUnit, bool aFullWord)
+{
+    return SnowboardGlobalInit::GetMeasurementValue(aValue, aMetricConversionType, aProfile, aFormat, aShowUnit,
+                                                    aFullWord);
 }

@@ -159,6 +159,8 @@ ENGINE_ENUM(eMeasurementType, "eMeasurementType", KilometersOrMiles, MetersOrFee
 // The game's table of constants, used only through its static members, plus the few
 // process-wide variables other parts write at run time (game mode and type, UI class and
 // scale ratios, steering factors in force, run counter). Main thread only, no locking.
+class SnowboardPlayerProfile;
+
 class SnowboardConst
 {
 public:
@@ -564,9 +566,15 @@ public:
         "grp.global_achievements_13", "grp.global_achievements_14", "grp.global_achievements_15",
     };
 
-private:
-    // Set by the first run of the global initialisation.
-    static inline bool isGlobalInit = false;
+    // The one-time start-up of the game (register the player type, load or create the
+    // profile, add the main player, language, run counter, UI class and ratios).
+    static bool InitGlobal();
+    static void AdjustDeltaRatio(int screenWidth, int screenHeight);
+    static void RefreshScreenRatio();
+    static std::string GetResolutionText();
+    static std::string GetMeasurementValue(float aValue, eMeasurementType aMetricConversionType,
+                                           const SnowboardPlayerProfile& aProfile, std::string_view aFormat,
+                                           bool aShowUnit, bool aFullWord);
 };
 
 ENGINE_ENUM(SnowboardConst::eUIInputMode, "SnowboardConst.eUIInputMode", TOUCH, GAMEPAD, KEYBOARD)

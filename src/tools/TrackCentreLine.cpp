@@ -7,6 +7,8 @@
 
 namespace
 {
+// Rows closer than this to a range's end are left out, so no row has zero length, m.
+constexpr float MIN_ROW_SPACING = 0.1f;
 // Half the distance used to take the surface's slope by differences, m.
 constexpr float FRAME_DELTA = 0.5f;
 
@@ -42,7 +44,8 @@ TrackCentreLine::TrackCentreLine(const TrackSlope& aSlope)
     m_columns.insert(m_columns.end(), right.begin(), right.end());
 
     const TrackSection& first = aSlope.sections.front();
-    m_samples.push_back({0.0f, aSlope.origin, aSlope.heading, first.width, first.bank, hasBerm ? aSlope.bermHeight : 0.0f});
+    m_samples.push_back(
+        {0.0f, aSlope.origin, aSlope.heading, first.width, first.bank, hasBerm ? aSlope.bermHeight : 0.0f});
     for (const TrackSection& section : aSlope.sections)
     {
         AddSection(section, aSlope.step);
@@ -188,6 +191,20 @@ float TrackCentreLine::AtOf(engine::Vector3 aPoint) const
         }
     }
     return bestAt;
+}
+
+std::vector<float> TrackCentreLine::RowsBetween(float aFrom, float aTo) const
+{
+    std::vector<float> rows = {aFrom};
+    for (const Sample& sample : m_samples)
+    {
+        if (sample.at > aFrom + MIN_ROW_SPACING && sample.at < aTo - MIN_ROW_SPACING)
+        {
+            rows.push_back(sample.at);
+        }
+    }
+    rows.push_back(aTo);
+    return rows;
 }
 
 void TrackCentreLine::FlattenBerms(float aFrom, float aTo)

@@ -54,6 +54,10 @@ public:
     // The along distance of the centre-line point nearest to a world point (horizontally).
     float AtOf(engine::Vector3 aPoint) const;
 
+    // Distances from aFrom to aTo through every sample between them: the rows of shapes
+    // that follow the run.
+    std::vector<float> RowsBetween(float aFrom, float aTo) const;
+
     // Lays the berms flat between two distances (a halfpipe's walls take their place).
     void FlattenBerms(float aFrom, float aTo);
 

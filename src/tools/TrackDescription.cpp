@@ -39,10 +39,16 @@ public:
 
     float Number(const char* aKey) { return Read(aKey, nullptr, "a number"); }
     float Number(const char* aKey, float aDefault) { return Has(aKey) ? Number(aKey) : aDefault; }
-    float Positive(const char* aKey) { return Read(aKey, [](float v) { return v > 0.0f; }, "a positive number"); }
+    float Positive(const char* aKey)
+    {
+        return Read(
+            aKey, [](float v) { return v > 0.0f; }, "a positive number");
+    }
     float NonNegative(const char* aKey, float aDefault)
     {
-        return Has(aKey) ? Read(aKey, [](float v) { return v >= 0.0f; }, "a number of zero or more") : aDefault;
+        return Has(aKey) ? Read(
+                               aKey, [](float v) { return v >= 0.0f; }, "a number of zero or more")
+                         : aDefault;
     }
     engine::Vector3 Vector(const char* aKey, bool aPositive = false);
     std::optional<engine::Vector3> OptionalVector(const char* aKey, bool aPositive = false)
@@ -282,42 +288,47 @@ TrackFeature ReadMarker(FieldReader& aReader, eTrackMarkerKind aKind)
     marker.letter = aReader.Text("letter");
     marker.view = aReader.OptionalVector("view").value_or(engine::Vector3::Zero());
     marker.look = aReader.NonNegative("look", 0.0f);
-    if (aKind == eTrackMarkerKind::Letter && (marker.letter.size() != 1 || LETTERS.find(marker.letter) == std::string_view::npos))
+    if (aKind == eTrackMarkerKind::Letter &&
+        (marker.letter.size() != 1 || LETTERS.find(marker.letter) == std::string_view::npos))
     {
         aReader.Fail("'letter' must be one of K, O, V, E, L");
     }
     return marker;
 }
 
+constexpr std::pair<eTrackMarkerKind, std::string_view> MARKER_KINDS[] = {
+    {eTrackMarkerKind::TimeGate, "timegate"},    {eTrackMarkerKind::Flag, "flag"},
+    {eTrackMarkerKind::Position, "position"},    {eTrackMarkerKind::Letter, "letter"},
+    {eTrackMarkerKind::Snowflake, "snowflake"},  {eTrackMarkerKind::SecretArea, "secret"},
+    {eTrackMarkerKind::CameraTrigger, "camera"}, {eTrackMarkerKind::Intro, "intro"},
+    {eTrackMarkerKind::ReverbOn, "reverbon"},    {eTrackMarkerKind::ReverbOff, "reverboff"},
+};
+
 using FeatureParser = std::function<TrackFeature(FieldReader&)>;
 
 const std::map<std::string, FeatureParser, std::less<>>& FeatureParsers()
 {
-    using K = eTrackMarkerKind;
-    auto marker = [](K aKind) { return [aKind](FieldReader& r) { return ReadMarker(r, aKind); }; };
-    static const std::map<std::string, FeatureParser, std::less<>> parsers = {
-        {"kicker", [](FieldReader& r) { return ReadKicker(r, false); }},
-        {"bigair", [](FieldReader& r) { return ReadKicker(r, true); }},
-        {"roller", ReadRoller},
-        {"rail", [](FieldReader& r) { return ReadRail(r, false); }},
-        {"box", [](FieldReader& r) { return ReadRail(r, true); }},
-        {"halfpipe", ReadHalfpipe},
-        {"lane", ReadLane},
-        {"loop", ReadLoop},
-        {"trees", ReadTrees},
-        {"blocker", [](FieldReader& r) { return ReadObstacle(r, eTrackObstacleKind::Blocker); }},
-        {"wall", [](FieldReader& r) { return ReadObstacle(r, eTrackObstacleKind::Wall); }},
-        {"timegate", marker(K::TimeGate)},
-        {"flag", marker(K::Flag)},
-        {"position", marker(K::Position)},
-        {"letter", marker(K::Letter)},
-        {"snowflake", marker(K::Snowflake)},
-        {"secret", marker(K::SecretArea)},
-        {"camera", marker(K::CameraTrigger)},
-        {"intro", marker(K::Intro)},
-        {"reverbon", marker(K::ReverbOn)},
-        {"reverboff", marker(K::ReverbOff)},
-    };
+    auto marker = [](eTrackMarkerKind aKind) { return [aKind](FieldReader& r) { return ReadMarker(r, aKind); }; };
+    static const std::map<std::string, FeatureParser, std::less<>> parsers = [&] {
+        std::map<std::string, FeatureParser, std::less<>> table = {
+            {"kicker", [](FieldReader& r) { return ReadKicker(r, false); }},
+            {"bigair", [](FieldReader& r) { return ReadKicker(r, true); }},
+            {"roller", ReadRoller},
+            {"rail", [](FieldReader& r) { return ReadRail(r, false); }},
+            {"box", [](FieldReader& r) { return ReadRail(r, true); }},
+            {"halfpipe", ReadHalfpipe},
+            {"lane", ReadLane},
+            {"loop", ReadLoop},
+            {"trees", ReadTrees},
+            {"blocker", [](FieldReader& r) { return ReadObstacle(r, eTrackObstacleKind::Blocker); }},
+            {"wall", [](FieldReader& r) { return ReadObstacle(r, eTrackObstacleKind::Wall); }},
+        };
+        for (const auto& [kind, name] : MARKER_KINDS)
+        {
+            table.emplace(std::string(name), marker(kind));
+        }
+        return table;
+    }();
     return parsers;
 }
 
@@ -433,23 +444,30 @@ void ReadOverrides(const Json& aList, TrackDescription& aTrack)
         TrackOverride entry{reader.Text("gameMode"), reader.Positive("timeLimit")};
         if (!reader.Ok() || entry.gameMode.empty())
         {
-            Skip(aTrack.file, "override " + std::to_string(i), reader.Ok() ? "'gameMode' is missing" : reader.Problem());
+            Skip(aTrack.file, "override " + std::to_string(i),
+                 reader.Ok() ? "'gameMode' is missing" : reader.Problem());
             continue;
         }
         aTrack.overrides.push_back(entry);
     }
 }
 
+const Json& MemberOrEmpty(const Json& aJson, const char* aKey)
+{
+    static const Json EMPTY = Json::object();
+    return aJson.contains(aKey) ? aJson[aKey] : EMPTY;
+}
+
 void ReadEnds(const Json& aJson, TrackDescription& aTrack)
 {
-    FieldReader finish(aJson.contains("finish") ? aJson["finish"] : Json::object());
+    FieldReader finish(MemberOrEmpty(aJson, "finish"));
     aTrack.finish = {finish.NonNegative("at", 0.0f), finish.Positive("height"), finish.Positive("depth")};
     if (!finish.Ok())
     {
         Skip(aTrack.file, "finish", finish.Problem());
         aTrack.finish = {};
     }
-    FieldReader bounds(aJson.contains("outOfBounds") ? aJson["outOfBounds"] : Json::object());
+    FieldReader bounds(MemberOrEmpty(aJson, "outOfBounds"));
     aTrack.outOfBounds = {bounds.Positive("depth"), bounds.NonNegative("margin", 0.0f)};
     if (!bounds.Ok())
     {
@@ -465,6 +483,36 @@ const Json& ListOrEmpty(const Json& aJson, const char* aKey)
 }
 
 } // namespace
+
+std::string_view TrackFeatureKind(const TrackFeature& aFeature)
+{
+    struct Namer
+    {
+        std::string_view operator()(const TrackKicker& a) const { return a.bigAir ? "bigair" : "kicker"; }
+        std::string_view operator()(const TrackRoller&) const { return "roller"; }
+        std::string_view operator()(const TrackRail& a) const { return a.isBox ? "box" : "rail"; }
+        std::string_view operator()(const TrackHalfpipe&) const { return "halfpipe"; }
+        std::string_view operator()(const TrackLane&) const { return "lane"; }
+        std::string_view operator()(const TrackLoop&) const { return "loop"; }
+        std::string_view operator()(const TrackTrees&) const { return "trees"; }
+        std::string_view operator()(const TrackObstacle& a) const
+        {
+            return a.kind == eTrackObstacleKind::Wall ? "wall" : "blocker";
+        }
+        std::string_view operator()(const TrackMarker& a) const
+        {
+            for (const auto& [kind, name] : MARKER_KINDS)
+            {
+                if (kind == a.kind)
+                {
+                    return name;
+                }
+            }
+            return "marker";
+        }
+    };
+    return std::visit(Namer{}, aFeature);
+}
 
 std::optional<TrackDescription> TrackDescription::Parse(std::string_view aText, const std::string& aFile)
 {

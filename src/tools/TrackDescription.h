@@ -166,8 +166,8 @@ struct TrackMarker
     float look = 0.0f;
 };
 
-using TrackFeature = std::variant<TrackKicker, TrackRoller, TrackRail, TrackHalfpipe, TrackLane, TrackLoop,
-                                  TrackTrees, TrackObstacle, TrackMarker>;
+using TrackFeature = std::variant<TrackKicker, TrackRoller, TrackRail, TrackHalfpipe, TrackLane, TrackLoop, TrackTrees,
+                                  TrackObstacle, TrackMarker>;
 
 struct TrackSpawn
 {
@@ -217,3 +217,6 @@ struct TrackDescription
     TrackOutOfBounds outOfBounds;
     std::vector<TrackFeature> features;
 };
+
+// The description's name of a feature's kind ("kicker", "rail", "timegate", ...).
+std::string_view TrackFeatureKind(const TrackFeature& aFeature);

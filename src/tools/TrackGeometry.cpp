@@ -156,19 +156,11 @@ TrackMesh TrackGeometry::Extrude(const std::vector<engine::Vector3>& aProfile, f
 
 // Each row is the wall's cross-section at one distance: a quarter circle from the bed's
 // edge up to vertical, the vertical part, then the deck, in the run's vertical plane.
-TrackMesh TrackGeometry::HalfpipeWall(const TrackCentreLine& aLine, float aFrom, float aTo, float aRadius,
-                                      float aVert, float aDeck, float aSide)
+TrackMesh TrackGeometry::HalfpipeWall(const TrackCentreLine& aLine, float aFrom, float aTo, float aRadius, float aVert,
+                                      float aDeck, float aSide)
 {
     TrackMesh mesh;
-    std::vector<float> rows = {aFrom};
-    for (const TrackCentreLine::Sample& sample : aLine.Samples())
-    {
-        if (sample.at > aFrom && sample.at < aTo)
-        {
-            rows.push_back(sample.at);
-        }
-    }
-    rows.push_back(aTo);
+    const std::vector<float> rows = aLine.RowsBetween(aFrom, aTo);
     int perRow = 0;
     for (const float at : rows)
     {
@@ -179,7 +171,8 @@ TrackMesh TrackGeometry::HalfpipeWall(const TrackCentreLine& aLine, float aFrom,
         for (int i = 0; i <= PIPE_ARC_STEPS; ++i)
         {
             const float a = 0.5f * engine::Mathf::PI() * static_cast<float>(i) / static_cast<float>(PIPE_ARC_STEPS);
-            section.push_back(edge + out * (aRadius * std::sin(a)) + engine::Vector3::Up() * (aRadius * (1.0f - std::cos(a))));
+            section.push_back(edge + out * (aRadius * std::sin(a)) +
+                              engine::Vector3::Up() * (aRadius * (1.0f - std::cos(a))));
         }
         if (aVert > 0.0f)
         {

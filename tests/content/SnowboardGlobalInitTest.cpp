@@ -54,6 +54,7 @@ protected:
     void SetUp() override
     {
         engine::Resources::SetAssetsRoot(SNOWBOARD_TEST_ASSETS);
+        engine::Localization::Instance().SetTablesFolder(std::filesystem::path(SNOWBOARD_TEST_ASSETS) / "Localization");
         engine::Localization::Instance().SetSystemLanguage(LanguageCode::EN);
         TqApplication::SetPlatform(TqApplication::ePlatform::GooglePlay);
         SnowboardGlobalInit::ResetProcessState();
@@ -65,7 +66,9 @@ protected:
         SnowboardGlobalInit::ResetProcessState();
         SnowboardCheatSettings::SetJSONCachedSettings("");
         SnowboardCheatSettings::ResetCachedSettings();
+        engine::Localization::Instance().SetSystemLanguage(LanguageCode::EN);
         engine::Localization::Instance().SetLanguage(LanguageCode::EN);
+        engine::Localization::Instance().SetTablesFolder(engine::Localization::DefaultTablesFolder());
         TqApplication::SetPlatform(TqApplication::ePlatform::Standalone);
         TqSystemInfo::CUSTOM_UUID.clear();
         engine::EncryptedStore::Close();

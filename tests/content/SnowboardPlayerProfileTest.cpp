@@ -1,5 +1,6 @@
 #include "content/SnowboardPlayerProfile.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/EncryptedStore.h"
 #include "engine/storage/StoredSettings.h"
@@ -89,9 +90,16 @@ SnowboardPlayerProfile FixedProfile()
 class SnowboardPlayerProfileTest : public ContentFixture
 {
 protected:
+    void SetUp() override
+    {
+        engine::Localization::Instance().SetTablesFolder(std::filesystem::path(SNOWBOARD_TEST_ASSETS) / "Localization");
+        ContentFixture::SetUp();
+    }
+
     void TearDown() override
     {
         SnowboardConst::GAME_MODE = Mode::None;
+        engine::Localization::Instance().SetTablesFolder(engine::Localization::DefaultTablesFolder());
         ContentFixture::TearDown();
     }
 

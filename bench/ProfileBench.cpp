@@ -1,0 +1,196 @@
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/EncryptedStore.h"
+#include "engine/storage/StoredSettings.h"
+
+#include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardGlobalInit.h"
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqPlayerInfo.h"
+#include "framework/TqWorldInfo.h"
+#include "platform/TqSystemInfo.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace
+{
+
+// Progress a player has after many runs: a record for every track and rider, and the
+// objectives of half the tracks done.
+constexpr int OBJECTIVES_PER_TRACK = 5;
+
+class QuietLog final : public engine::LogSink
+{
+public:
+    QuietLog()
+        : m_previous(engine::Log::SetSink(this))
+    {
+    }
+    ~QuietLog() override { engine::Log::SetSink(m_previous); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+    void Write(engine::LogType, const std::string&) override {}
+
+private:
+    engine::LogSink* m_previous;
+};
+
+class BenchFolder
+{
+public:
+    BenchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "snowboard-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+        {
+            std::abort();
+        }
+        m_path = pattern;
+    }
+    ~BenchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+SnowboardPlayerProfile* MainProfile()
+{
+    const Tq_GameplayFramework::TqPlayerInfo* player = Tq_GameplayFramework::TqWorldInfo::Instance()->GetMainPlayer();
+    return player != nullptr ? dynamic_cast<SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
+}
+
+void OpenStores(const std::filesystem::path& aFolder)
+{
+    engine::EncryptedStore::Open(aFolder);
+    engine::StoredSettings::Open(aFolder);
+}
+
+void CloseStores()
+{
+    engine::EncryptedStore::Close();
+    engine::StoredSettings::Close();
+}
+
+void FillWithProgress(SnowboardPlayerProfile& aProfile)
+{
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    bool done = false;
+    for (const SnowboardLevelDefinition& level : database->LevelDefinitions)
+    {
+        aProfile.SetHighScoreForLevel(level.ID(), level.Order() + 1);
+        for (int objective = 0; done && objective < OBJECTIVES_PER_TRACK; ++objective)
+        {
+            aProfile.SetObjectiveUnlocked(level.ID() + "_" + std::to_string(objective));
+        }
+        done = !done;
+    }
+    aProfile.UnlockAllCharacters();
+    aProfile.UnlockAllBoards();
+}
+
+// A first start that leaves a saved profile with progress, as a later start finds it.
+void SaveExistingProfile(const std::filesystem::path& aFolder)
+{
+    engine::Engine engine;
+    OpenStores(aFolder);
+    SnowboardGlobalInit::ResetProcessState();
+    SnowboardGlobalInit::InitGlobal();
+    FillWithProgress(*MainProfile());
+    MainProfile()->Save(TqSystemInfo::deviceUniqueIdentifier());
+    engine::StoredSettings::Save();
+    CloseStores();
+}
+
+void Setup()
+{
+    engine::Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
+    engine::Localization::Instance().SetTablesFolder(std::filesystem::path(SNOWBOARD_BENCH_ASSETS) / "Localization");
+}
+
+// A later start of the game: the stores opened cold, the content database loaded, the
+// saved profile read and the main player made. Goal: under 20 ms.
+void GlobalInitialisationWithAnExistingProfile(benchmark::State& aState)
+{
+    const QuietLog quiet;
+    const BenchFolder folder;
+    Setup();
+    SaveExistingProfile(folder.Path());
+    for (auto _ : aState)
+    {
+        aState.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        SnowboardGlobalInit::ResetProcessState();
+        aState.ResumeTiming();
+
+        OpenStores(folder.Path());
+        benchmark::DoNotOptimize(SnowboardGlobalInit::InitGlobal());
+
+        aState.PauseTiming();
+        if (MainProfile() == nullptr || MainProfile()->levelProgresses.empty())
+        {
+            aState.SkipWithError("the saved profile was not loaded");
+        }
+        CloseStores();
+        engine.reset();
+        aState.ResumeTiming();
+    }
+    SnowboardGlobalInit::ResetProcessState();
+    aState.SetLabel("goal: under 20 ms");
+}
+
+// One save of that profile: its document written, enciphered and committed to disk.
+// Goal: under 5 ms.
+void ProfileSave(benchmark::State& aState)
+{
+    const QuietLog quiet;
+    const BenchFolder folder;
+    Setup();
+    SaveExistingProfile(folder.Path());
+    engine::Engine engine;
+    OpenStores(folder.Path());
+    SnowboardGlobalInit::ResetProcessState();
+    SnowboardGlobalInit::InitGlobal();
+    SnowboardPlayerProfile* profile = MainProfile();
+    const std::string key = TqSystemInfo::deviceUniqueIdentifier();
+    for (auto _ : aState)
+    {
+        profile->AddCareerPoints(1);
+        profile->Save(key);
+    }
+    CloseStores();
+    SnowboardGlobalInit::ResetProcessState();
+    aState.SetLabel("goal: under 5 ms");
+}
+
+BENCHMARK(GlobalInitialisationWithAnExistingProfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProfileSave)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int aArgc, char** aArgv)
+{
+    benchmark::Initialize(&aArgc, aArgv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::cout << "Goals: global initialisation with an existing profile under 20 ms "
+                 "(GlobalInitialisationWithAnExistingProfile), profile save under 5 ms (ProfileSave), Time column\n";
+    return 0;
+}

@@ -1,0 +1,553 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassInfo.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <memory>
+
+namespace engine
+{
+
+ENGINE_REGISTER_CLASS(Animator);
+
+namespace
+{
+
+// FNV-1a, 32 bits: stable across runs, so hashes may be stored.
+constexpr std::uint32_t HASH_OFFSET = 2166136261u;
+constexpr std::uint32_t HASH_PRIME = 16777619u;
+
+// The bone each goal starts from in the IK pass.
+constexpr std::array<HumanBodyBones, AVATAR_IK_GOAL_COUNT> GOAL_BONES = {
+    HumanBodyBones::LeftFoot, HumanBodyBones::RightFoot, HumanBodyBones::LeftHand, HumanBodyBones::RightHand};
+
+// Awoken animators in creation order; an animator leaves the list when it is deleted.
+std::vector<Animator*>& Registry()
+{
+    static std::vector<Animator*> animators;
+    return animators;
+}
+
+bool s_bound = false;
+
+// Lives inside the pass hooks, which the engine frees when it goes.
+struct BindingGuard
+{
+    ~BindingGuard() { s_bound = false; }
+};
+
+std::vector<Ref<Animator>> LiveAnimators()
+{
+    std::vector<Ref<Animator>> animators;
+    for (Animator* animator : Registry())
+    {
+        if (animator->IsActiveAndEnabled())
+        {
+            animators.emplace_back(animator);
+        }
+    }
+    return animators;
+}
+
+void RunAnimationPass()
+{
+    const float delta = Time::DeltaTime();
+    for (const Ref<Animator>& animator : LiveAnimators())
+    {
+        if (animator)
+        {
+            animator->Advance(delta);
+        }
+    }
+}
+
+void RunIkPasses()
+{
+    for (const Ref<Animator>& animator : LiveAnimators())
+    {
+        if (animator && animator->IsActiveAndEnabled())
+        {
+            animator->RunIkPass();
+        }
+    }
+}
+
+void BindToEngine()
+{
+    if (s_bound || !Engine::HasInstance())
+    {
+        return;
+    }
+    s_bound = true;
+    auto guard = std::make_shared<BindingGuard>();
+    Engine::Instance().AddPhaseHook(FramePhase::Animation, [guard]() { RunAnimationPass(); });
+    Engine::Instance().AddPhaseHook(FramePhase::Ik, [guard]() { RunIkPasses(); });
+}
+
+std::string TypeName(AnimatorControllerParameterType aType)
+{
+    return EngineEnumInfo(static_cast<AnimatorControllerParameterType*>(nullptr))
+        .NameOf(static_cast<std::int64_t>(aType));
+}
+
+std::size_t GoalIndex(AvatarIKGoal aGoal)
+{
+    return std::min(static_cast<std::size_t>(aGoal), GOAL_BONES.size() - 1);
+}
+
+} // namespace
+
+const ClassInfo& Animator::StaticClass()
+{
+    static const ClassInfo info = ClassBuilder<Animator, Component>("Engine.Animator")
+                                      .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
+                                      .Field("speed", &Animator::speed)
+                                      .Field("applyRootMotion", &Animator::applyRootMotion)
+                                      .Field("cullingMode", &Animator::cullingMode)
+                                      .Field("boneMap", &Animator::boneMap)
+                                      .Build();
+    return info;
+}
+
+Animator::~Animator()
+{
+    std::erase(Registry(), this);
+}
+
+void Animator::Awake()
+{
+    BindToEngine();
+    Registry().push_back(this);
+}
+
+int Animator::StringToHash(std::string_view aName)
+{
+    std::uint32_t hash = HASH_OFFSET;
+    for (const char character : aName)
+    {
+        hash = (hash ^ static_cast<unsigned char>(character)) * HASH_PRIME;
+    }
+    return static_cast<int>(hash);
+}
+
+bool Animator::HasController() const
+{
+    return runtimeAnimatorController.Get() != nullptr;
+}
+
+int Animator::GetLayerCount() const
+{
+    Bind();
+    return static_cast<int>(m_layers.size());
+}
+
+int Animator::GetParameterCount() const
+{
+    Bind();
+    return m_parameters.Count();
+}
+
+std::string Animator::GetLayerName(int aLayer) const
+{
+    const AnimatorLayer* layer = FindLayer(aLayer);
+    return layer ? layer->GetName() : std::string();
+}
+
+int Animator::GetLayerIndex(std::string_view aName) const
+{
+    Bind();
+    const auto found = std::find_if(m_layers.begin(), m_layers.end(),
+                                    [aName](const AnimatorLayer& aLayer) { return aLayer.GetName() == aName; });
+    return found == m_layers.end() ? -1 : static_cast<int>(found - m_layers.begin());
+}
+
+bool Animator::GetBool(std::string_view aName) const
+{
+    const AnimatorParameterValue* value = FindParameter(aName, AnimatorControllerParameterType::Bool);
+    return value ? value->boolValue : false;
+}
+
+bool Animator::GetBool(int aHash) const
+{
+    const AnimatorParameterValue* value = FindParameter(aHash, {}, AnimatorControllerParameterType::Bool);
+    return value ? value->boolValue : false;
+}
+
+int Animator::GetInteger(std::string_view aName) const
+{
+    const AnimatorParameterValue* value = FindParameter(aName, AnimatorControllerParameterType::Int);
+    return value ? value->intValue : 0;
+}
+
+int Animator::GetInteger(int aHash) const
+{
+    const AnimatorParameterValue* value = FindParameter(aHash, {}, AnimatorControllerParameterType::Int);
+    return value ? value->intValue : 0;
+}
+
+float Animator::GetFloat(std::string_view aName) const
+{
+    const AnimatorParameterValue* value = FindParameter(aName, AnimatorControllerParameterType::Float);
+    return value ? value->floatValue : 0.0f;
+}
+
+float Animator::GetFloat(int aHash) const
+{
+    const AnimatorParameterValue* value = FindParameter(aHash, {}, AnimatorControllerParameterType::Float);
+    return value ? value->floatValue : 0.0f;
+}
+
+void Animator::SetBool(std::string_view aName, bool aValue)
+{
+    if (AnimatorParameterValue* value = FindParameter(aName, AnimatorControllerParameterType::Bool))
+    {
+        value->boolValue = aValue;
+    }
+}
+
+void Animator::SetBool(int aHash, bool aValue)
+{
+    if (AnimatorParameterValue* value = FindParameter(aHash, {}, AnimatorControllerParameterType::Bool))
+    {
+        value->boolValue = aValue;
+    }
+}
+
+void Animator::SetInteger(std::string_view aName, int aValue)
+{
+    if (AnimatorParameterValue* value = FindParameter(aName, AnimatorControllerParameterType::Int))
+    {
+        value->intValue = aValue;
+    }
+}
+
+void Animator::SetInteger(int aHash, int aValue)
+{
+    if (AnimatorParameterValue* value = FindParameter(aHash, {}, AnimatorControllerParameterType::Int))
+    {
+        value->intValue = aValue;
+    }
+}
+
+void Animator::SetFloat(std::string_view aName, float aValue)
+{
+    if (AnimatorParameterValue* value = FindParameter(aName, AnimatorControllerParameterType::Float))
+    {
+        value->floatValue = aValue;
+    }
+}
+
+void Animator::SetFloat(int aHash, float aValue)
+{
+    if (AnimatorParameterValue* value = FindParameter(aHash, {}, AnimatorControllerParameterType::Float))
+    {
+        value->floatValue = aValue;
+    }
+}
+
+void Animator::SetTrigger(std::string_view aName)
+{
+    if (AnimatorParameterValue* value = FindParameter(aName, AnimatorControllerParameterType::Trigger))
+    {
+        value->boolValue = true;
+    }
+}
+
+void Animator::SetTrigger(int aHash)
+{
+    if (AnimatorParameterValue* value = FindParameter(aHash, {}, AnimatorControllerParameterType::Trigger))
+    {
+        value->boolValue = true;
+    }
+}
+
+void Animator::ResetTrigger(std::string_view aName)
+{
+    if (AnimatorParameterValue* value = FindParameter(aName, AnimatorControllerParameterType::Trigger))
+    {
+        value->boolValue = false;
+    }
+}
+
+void Animator::ResetTrigger(int aHash)
+{
+    if (AnimatorParameterValue* value = FindParameter(aHash, {}, AnimatorControllerParameterType::Trigger))
+    {
+        value->boolValue = false;
+    }
+}
+
+float Animator::GetLayerWeight(int aLayer) const
+{
+    const AnimatorLayer* layer = FindLayer(aLayer);
+    return layer ? layer->weight : 0.0f;
+}
+
+void Animator::SetLayerWeight(int aLayer, float aWeight)
+{
+    if (AnimatorLayer* layer = FindLayer(aLayer))
+    {
+        layer->weight = std::clamp(aWeight, 0.0f, 1.0f);
+    }
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int aLayer) const
+{
+    const AnimatorLayer* layer = FindLayer(aLayer);
+    return layer ? layer->CurrentStateInfo() : AnimatorStateInfo();
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int aLayer) const
+{
+    const AnimatorLayer* layer = FindLayer(aLayer);
+    return layer ? layer->NextStateInfo() : AnimatorStateInfo();
+}
+
+std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int aLayer) const
+{
+    const AnimatorLayer* layer = FindLayer(aLayer);
+    return layer ? layer->ClipInfo() : std::vector<AnimatorClipInfo>();
+}
+
+bool Animator::IsInTransition(int aLayer) const
+{
+    const AnimatorLayer* layer = FindLayer(aLayer);
+    return layer && layer->IsInTransition();
+}
+
+void Animator::Play(std::string_view aStateName, int aLayer, float aNormalizedTime)
+{
+    int state = -1;
+    if (AnimatorLayer* layer = FindStateLayer(aStateName, aLayer, state))
+    {
+        layer->Play(state, aNormalizedTime);
+    }
+}
+
+void Animator::CrossFade(std::string_view aStateName, float aNormalizedDuration, int aLayer,
+                         float aNormalizedTimeOffset)
+{
+    int state = -1;
+    if (AnimatorLayer* layer = FindStateLayer(aStateName, aLayer, state))
+    {
+        const float seconds = aNormalizedDuration * layer->CurrentStateInfo().length;
+        layer->CrossFade(state, seconds, aNormalizedTimeOffset);
+    }
+}
+
+void Animator::CrossFadeInFixedTime(std::string_view aStateName, float aSeconds, int aLayer,
+                                    float aNormalizedTimeOffset)
+{
+    int state = -1;
+    if (AnimatorLayer* layer = FindStateLayer(aStateName, aLayer, state))
+    {
+        layer->CrossFade(state, aSeconds, aNormalizedTimeOffset);
+    }
+}
+
+void Animator::Advance(float aSeconds)
+{
+    Bind();
+    for (AnimatorLayer& layer : m_layers)
+    {
+        layer.Advance(aSeconds * speed, m_parameters);
+    }
+}
+
+Vector3 Animator::GetIKPosition(AvatarIKGoal aGoal) const
+{
+    return m_goals[GoalIndex(aGoal)].position;
+}
+
+Quaternion Animator::GetIKRotation(AvatarIKGoal aGoal) const
+{
+    return m_goals[GoalIndex(aGoal)].rotation;
+}
+
+float Animator::GetIKPositionWeight(AvatarIKGoal aGoal) const
+{
+    return m_goals[GoalIndex(aGoal)].positionWeight;
+}
+
+float Animator::GetIKRotationWeight(AvatarIKGoal aGoal) const
+{
+    return m_goals[GoalIndex(aGoal)].rotationWeight;
+}
+
+void Animator::SetIKPosition(AvatarIKGoal aGoal, const Vector3& aPosition)
+{
+    m_goals[GoalIndex(aGoal)].position = aPosition;
+}
+
+void Animator::SetIKRotation(AvatarIKGoal aGoal, const Quaternion& aRotation)
+{
+    m_goals[GoalIndex(aGoal)].rotation = aRotation;
+}
+
+void Animator::SetIKPositionWeight(AvatarIKGoal aGoal, float aWeight)
+{
+    m_goals[GoalIndex(aGoal)].positionWeight = std::clamp(aWeight, 0.0f, 1.0f);
+}
+
+void Animator::SetIKRotationWeight(AvatarIKGoal aGoal, float aWeight)
+{
+    m_goals[GoalIndex(aGoal)].rotationWeight = std::clamp(aWeight, 0.0f, 1.0f);
+}
+
+Transform* Animator::GetBoneTransform(HumanBodyBones aBone) const
+{
+    const auto own = std::find_if(boneMap.begin(), boneMap.end(),
+                                  [aBone](const AnimatorBoneMapping& aMapping) { return aMapping.bone == aBone; });
+    std::string_view path = own == boneMap.end() ? std::string_view() : std::string_view(own->path);
+    if (path.empty())
+    {
+        const RuntimeAnimatorController* controller = runtimeAnimatorController.Get();
+        path = controller ? controller->FindBonePath(aBone) : std::string_view();
+    }
+    return path.empty() ? nullptr : GetTransform().Find(path);
+}
+
+void Animator::RunIkPass()
+{
+    Bind();
+    ResetGoalsToBones();
+    for (std::size_t index = 0; index < m_layers.size(); ++index)
+    {
+        if (!m_layers[index].HasIkPass())
+        {
+            continue;
+        }
+        const std::vector<Component*> components = GetComponents<Component>();
+        const std::vector<Ref<Component>> receivers(components.begin(), components.end());
+        for (const Ref<Component>& receiver : receivers)
+        {
+            if (!receiver || !receiver->IsActiveAndEnabled())
+            {
+                continue;
+            }
+            try
+            {
+                receiver->OnAnimatorIK(static_cast<int>(index));
+            }
+            catch (const std::exception& error)
+            {
+                Log::Exception(error, receiver.Get());
+            }
+        }
+    }
+}
+
+void Animator::Bind() const
+{
+    const RuntimeAnimatorController* controller = runtimeAnimatorController.Get();
+    const ObjectId current = controller ? controller->GetInstanceId() : ObjectId{};
+    if (current == m_boundController)
+    {
+        return;
+    }
+    m_boundController = current;
+    m_layers.clear();
+    m_parameters.Reset(controller ? controller->parameters : std::vector<AnimatorControllerParameter>());
+    if (!controller)
+    {
+        return;
+    }
+    const std::string owner = "Animator '" + GetName() + "' (" + controller->GetName() + ")";
+    for (const AnimatorControllerLayer& definition : controller->layers)
+    {
+        m_layers.emplace_back().Bind(definition, m_parameters, owner);
+    }
+}
+
+AnimatorParameterValue* Animator::FindParameter(int aHash, std::string_view aName,
+                                                AnimatorControllerParameterType aType) const
+{
+    Bind();
+    const int index = m_parameters.IndexOf(aHash);
+    if (index < 0)
+    {
+        const std::string label = aName.empty() ? "with hash " + std::to_string(aHash) : "'" + std::string(aName) + "'";
+        WarnOnce(label, "Animator '" + GetName() + "': parameter " + label + " does not exist; the call is ignored");
+        return nullptr;
+    }
+    AnimatorParameterValue& value = m_parameters.At(index);
+    const bool readsTrigger =
+        aType == AnimatorControllerParameterType::Bool && value.type == AnimatorControllerParameterType::Trigger;
+    if (value.type != aType && !readsTrigger)
+    {
+        WarnOnce(value.name, "Animator '" + GetName() + "': parameter '" + value.name + "' is a " +
+                                 TypeName(value.type) + ", not a " + TypeName(aType) + "; the call is ignored");
+        return nullptr;
+    }
+    return &value;
+}
+
+AnimatorParameterValue* Animator::FindParameter(std::string_view aName, AnimatorControllerParameterType aType) const
+{
+    return FindParameter(StringToHash(aName), aName, aType);
+}
+
+AnimatorLayer* Animator::FindLayer(int aLayer) const
+{
+    Bind();
+    if (aLayer >= 0 && aLayer < static_cast<int>(m_layers.size()))
+    {
+        return &m_layers[static_cast<std::size_t>(aLayer)];
+    }
+    WarnOnce("layer " + std::to_string(aLayer),
+             "Animator '" + GetName() + "': there is no layer " + std::to_string(aLayer) + "; the call is ignored");
+    return nullptr;
+}
+
+AnimatorLayer* Animator::FindStateLayer(std::string_view aStateName, int aLayer, int& aState) const
+{
+    Bind();
+    for (std::size_t index = 0; index < m_layers.size(); ++index)
+    {
+        if (aLayer >= 0 && static_cast<int>(index) != aLayer)
+        {
+            continue;
+        }
+        aState = m_layers[index].FindState(aStateName);
+        if (aState >= 0)
+        {
+            return &m_layers[index];
+        }
+    }
+    const std::string name(aStateName);
+    WarnOnce("state " + name, "Animator '" + GetName() + "': there is no state '" + name + "'" +
+                                  (aLayer >= 0 ? " in layer " + std::to_string(aLayer) : std::string()) +
+                                  "; the call is ignored");
+    return nullptr;
+}
+
+void Animator::WarnOnce(const std::string& aKey, const std::string& aText) const
+{
+    if (m_warned.insert(aKey).second)
+    {
+        Log::Warning(aText, this);
+    }
+}
+
+void Animator::ResetGoalsToBones()
+{
+    for (std::size_t index = 0; index < m_goals.size(); ++index)
+    {
+        if (const Transform* bone = GetBoneTransform(GOAL_BONES[index]))
+        {
+            m_goals[index].position = bone->GetPosition();
+            m_goals[index].rotation = bone->GetRotation();
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "engine/animation/AnimatorClipInfo.h"
+#include "engine/animation/AnimatorLayer.h"
+#include "engine/animation/AnimatorParameters.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/AvatarIKGoal.h"
+#include "engine/animation/HumanBodyBones.h"
+#include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/reflection/Reflected.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+class Transform;
+
+enum class AnimatorCullingMode
+{
+    AlwaysAnimate = 0,
+    CullUpdateTransforms = 1,
+    CullCompletely = 2,
+};
+ENGINE_ENUM(AnimatorCullingMode, "Engine.AnimatorCullingMode", AlwaysAnimate, CullUpdateTransforms, CullCompletely)
+
+// A simulated skeletal animator: it runs the controller's state machines on clip names
+// and lengths, with no poses. Each frame, in the animation pass, every layer advances by
+// the scaled frame time × speed and takes at most one transition; then, in the IK pass,
+// goals are reset to the mapped bones' world transforms and every component on this
+// object gets OnAnimatorIK(layer) for each layer with an IK pass. Goals are data for
+// the components that read them; nothing moves the bones.
+//
+// The animator binds the controller on first use and again whenever the field points at
+// another one; binding resets parameters and layers to the controller's defaults.
+// Unknown parameter, state and layer names log one line each and are ignored.
+//
+// GetCurrentAnimatorClipInfo lists the incoming clip first during a cross-fade, so the
+// dominant clip is the one of highest weight and an even split goes to the incoming one.
+class Animator : public Component
+{
+    ENGINE_CLASS(Animator)
+
+public:
+    Animator() = default;
+    ~Animator() override;
+
+    void Awake() override;
+
+    static int StringToHash(std::string_view aName);
+
+    bool HasController() const;
+    int GetLayerCount() const;
+    int GetParameterCount() const;
+    std::string GetLayerName(int aLayer) const;
+    int GetLayerIndex(std::string_view aName) const;
+
+    // A trigger also reads and sets as a bool.
+    bool GetBool(std::string_view aName) const;
+    bool GetBool(int aHash) const;
+    int GetInteger(std::string_view aName) const;
+    int GetInteger(int aHash) const;
+    float GetFloat(std::string_view aName) const;
+    float GetFloat(int aHash) const;
+    void SetBool(std::string_view aName, bool aValue);
+    void SetBool(int aHash, bool aValue);
+    void SetInteger(std::string_view aName, int aValue);
+    void SetInteger(int aHash, int aValue);
+    void SetFloat(std::string_view aName, float aValue);
+    void SetFloat(int aHash, float aValue);
+    void SetTrigger(std::string_view aName);
+    void SetTrigger(int aHash);
+    void ResetTrigger(std::string_view aName);
+    void ResetTrigger(int aHash);
+
+    float GetLayerWeight(int aLayer) const;
+    void SetLayerWeight(int aLayer, float aWeight);
+    // The state playing now; during a cross-fade, the one being left.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int aLayer) const;
+    // The state being faded in; empty outside a cross-fade.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int aLayer) const;
+    std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int aLayer) const;
+    bool IsInTransition(int aLayer) const;
+
+    // Layer -1 picks the first layer that has the state.
+    void Play(std::string_view aStateName, int aLayer = -1, float aNormalizedTime = 0.0f);
+    // Fades over a fraction of the current state's length.
+    void CrossFade(std::string_view aStateName, float aNormalizedDuration, int aLayer = -1,
+                   float aNormalizedTimeOffset = 0.0f);
+    void CrossFadeInFixedTime(std::string_view aStateName, float aSeconds, int aLayer = -1,
+                              float aNormalizedTimeOffset = 0.0f);
+    // Moves every layer on by aSeconds × speed.
+    void Advance(float aSeconds);
+
+    Vector3 GetIKPosition(AvatarIKGoal aGoal) const;
+    Quaternion GetIKRotation(AvatarIKGoal aGoal) const;
+    float GetIKPositionWeight(AvatarIKGoal aGoal) const;
+    float GetIKRotationWeight(AvatarIKGoal aGoal) const;
+    void SetIKPosition(AvatarIKGoal aGoal, const Vector3& aPosition);
+    void SetIKRotation(AvatarIKGoal aGoal, const Quaternion& aRotation);
+    void SetIKPositionWeight(AvatarIKGoal aGoal, float aWeight);
+    void SetIKRotationWeight(AvatarIKGoal aGoal, float aWeight);
+    Vector3 GetLookAtPosition() const { return m_lookAtPosition; }
+    float GetLookAtWeight() const { return m_lookAtWeight; }
+    void SetLookAtPosition(const Vector3& aPosition) { m_lookAtPosition = aPosition; }
+    void SetLookAtWeight(float aWeight) { m_lookAtWeight = aWeight; }
+
+    // The bone's transform below this object: the animator's own map first, then the
+    // controller's; null when unmapped or the path is missing.
+    Transform* GetBoneTransform(HumanBodyBones aBone) const;
+    // Resets the goals to the mapped bones, then calls OnAnimatorIK per IK layer.
+    void RunIkPass();
+
+    Ref<RuntimeAnimatorController> runtimeAnimatorController;
+    float speed = 1.0f;
+    bool applyRootMotion = false;
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
+    std::vector<AnimatorBoneMapping> boneMap;
+
+private:
+    struct IkGoal
+    {
+        Vector3 position = Vector3::Zero();
+        Quaternion rotation = Quaternion::Identity();
+        float positionWeight = 0.0f;
+        float rotationWeight = 0.0f;
+    };
+
+    void Bind() const;
+    // The parameter of that hash and kind, or null after a one-time warning that names
+    // it by aName when given, else by its hash.
+    AnimatorParameterValue* FindParameter(int aHash, std::string_view aName,
+                                          AnimatorControllerParameterType aType) const;
+    AnimatorParameterValue* FindParameter(std::string_view aName, AnimatorControllerParameterType aType) const;
+    AnimatorLayer* FindLayer(int aLayer) const;
+    // The layer holding the state (aLayer, or the first one for -1) and the state's index.
+    AnimatorLayer* FindStateLayer(std::string_view aStateName, int aLayer, int& aState) const;
+    void WarnOnce(const std::string& aKey, const std::string& aText) const;
+    void ResetGoalsToBones();
+
+    // Playback bound to the controller; rebuilt when the field names another one.
+    mutable ObjectId m_boundController{};
+    mutable AnimatorParameters m_parameters;
+    mutable std::vector<AnimatorLayer> m_layers;
+    mutable std::set<std::string, std::less<>> m_warned;
+    std::array<IkGoal, AVATAR_IK_GOAL_COUNT> m_goals{};
+    Vector3 m_lookAtPosition = Vector3::Zero();
+    float m_lookAtWeight = 0.0f;
+};
+
+} // namespace engine

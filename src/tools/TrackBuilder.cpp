@@ -1,0 +1,677 @@
+#include "tools/TrackBuilder.h"
+
+#include "engine/core/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/reflection/ClassInfo.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include "framework/TqLevelInfo.h"
+#include "framework/TqSpawnPoint.h"
+#include "tools/TrackDescription.h"
+#include "tools/TrackGeometry.h"
+#include "tools/TrackLayers.h"
+#include "tools/TrackSceneInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace
+{
+
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Vector3;
+
+constexpr std::string_view TAG_HALFPIPE = "collision_halfpipe";
+constexpr std::string_view TAG_LOOP = "collision_loop";
+constexpr std::string_view TAG_GRIND = "collision_grind";
+constexpr std::string_view TAG_TREE = "collision_tree";
+constexpr std::string_view TAG_BLOCKER = "collision_blocker";
+constexpr std::string_view TAG_WALL = "collision_wall";
+
+// Height of a box's grind surface above its base, m (a rail is as deep as it is wide).
+constexpr float GRIND_BOX_DEPTH = 0.3f;
+// Rail points closer than this make a segment with no direction, m.
+constexpr float MIN_SEGMENT_LENGTH = 0.05f;
+// Obstacles reach this far below the snow, so that they stand on a sloping surface, m.
+constexpr float OBSTACLE_SINK = 0.5f;
+// The loop's trigger: a cube this big just under the top of the loop, m.
+constexpr float LOOP_TRIGGER_SIZE = 2.0f;
+// The out-of-bounds floor is a slab this thick, m.
+constexpr float OUT_OF_BOUNDS_THICKNESS = 1.0f;
+
+[[maybe_unused]] const bool REGISTERED = [] {
+    engine::SceneManager::RegisterBuilder(std::string(TrackBuilder::BUILDER_NAME), &TrackBuilder::BuildScene);
+    return true;
+}();
+
+constexpr const char* DEGENERATE = "degenerate or non-finite geometry";
+
+bool IsFinite(Vector3 aVector)
+{
+    return std::isfinite(aVector.x) && std::isfinite(aVector.y) && std::isfinite(aVector.z);
+}
+
+std::string Numbered(std::string_view aPrefix, int aNumber)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", aNumber);
+    return std::string(aPrefix) + "_" + digits;
+}
+
+// Builds one description into the active scene. Each feature handler returns the
+// problem that kept it out, or an empty text once it is built.
+class SceneWriter
+{
+public:
+    explicit SceneWriter(const TrackDescription& aTrack)
+        : m_track(aTrack)
+        , m_line(aTrack.slope)
+    {
+    }
+
+    TrackSceneInfo* Write();
+    const std::vector<SceneObject*>& Roots() const { return m_roots; }
+
+    std::string operator()(const TrackKicker& aKicker);
+    std::string operator()(const TrackRoller& aRoller);
+    std::string operator()(const TrackRail& aRail);
+    std::string operator()(const TrackHalfpipe& aPipe);
+    std::string operator()(const TrackLane& aLane);
+    std::string operator()(const TrackLoop& aLoop);
+    std::string operator()(const TrackTrees& aTrees);
+    std::string operator()(const TrackObstacle& aObstacle);
+    std::string operator()(const TrackMarker& aMarker);
+
+private:
+    SceneObject* Root(const std::string& aName);
+    SceneObject* Child(const std::string& aName, SceneObject* aParent, Vector3 aPosition, Quaternion aRotation,
+                       std::string_view aTag = {}, int aLayer = TrackLayers::DEFAULT);
+    static bool IsPlaceable(const TrackMesh& aMesh, Vector3 aPosition)
+    {
+        return aMesh.IsUsable() && IsFinite(aPosition);
+    }
+    // A child with a mesh collider; the mesh is placeable.
+    SceneObject* MeshChild(const std::string& aName, SceneObject* aParent, Vector3 aPosition, Quaternion aRotation,
+                           TrackMesh aMesh, std::string_view aTag = {});
+    std::string CheckRange(float aFrom, float aTo) const;
+    Quaternion Upright(float aAt, float aYaw = 0.0f) const;
+    int Next(const std::string& aKind) { return ++m_counters[aKind]; }
+    void Count(const std::string& aKind, int aAmount = 1) { m_summary.features[aKind] += aAmount; }
+
+    void MakeLevelInfo();
+    void MakeSlope();
+    void MakeOutOfBounds(const TrackMesh& aSlope);
+    void MakeFinish();
+    void MakeSpawns();
+    void MakeFeatures();
+    void MakeRailSegment(SceneObject& aRail, const TrackRail& aData, Vector3 aFrom, Vector3 aTo, int aIndex);
+    struct WallPiece
+    {
+        Vector3 centre;
+        Quaternion rotation;
+        float length;
+    };
+    std::vector<WallPiece> LaneSide(const TrackLane& aLane, float aSide) const;
+    void Skip(const std::string& aWhat, const std::string& aProblem) const;
+
+    const TrackDescription& m_track;
+    TrackCentreLine m_line;
+    TrackSceneInfo::Summary m_summary;
+    TrackSceneInfo* m_info = nullptr;
+    SceneObject* m_environment = nullptr;
+    SceneObject* m_features = nullptr;
+    SceneObject* m_course = nullptr;
+    std::vector<SceneObject*> m_roots;
+    std::map<std::string, int> m_counters;
+};
+
+TrackSceneInfo* SceneWriter::Write()
+{
+    for (const TrackFeature& feature : m_track.features)
+    {
+        const auto* pipe = std::get_if<TrackHalfpipe>(&feature);
+        if (pipe && CheckRange(pipe->from, pipe->to).empty())
+        {
+            m_line.FlattenBerms(pipe->from, pipe->to);
+        }
+    }
+    MakeLevelInfo();
+    m_environment = Root("environment");
+    m_features = Root("Features");
+    m_course = Root("Course");
+    MakeSlope();
+    MakeFinish();
+    MakeSpawns();
+    MakeFeatures();
+    m_info->Fill(m_track.file, m_summary, m_line);
+    return m_info;
+}
+
+SceneObject* SceneWriter::Root(const std::string& aName)
+{
+    SceneObject* object = SceneObject::Create(aName);
+    m_roots.push_back(object);
+    return object;
+}
+
+SceneObject* SceneWriter::Child(const std::string& aName, SceneObject* aParent, Vector3 aPosition, Quaternion aRotation,
+                                std::string_view aTag, int aLayer)
+{
+    SceneObject* object = SceneObject::Create(aName);
+    object->GetTransform().SetParent(&aParent->GetTransform(), true);
+    object->GetTransform().SetPositionAndRotation(aPosition, aRotation);
+    if (!aTag.empty())
+    {
+        object->SetTag(std::string(aTag));
+    }
+    object->SetLayer(aLayer);
+    return object;
+}
+
+SceneObject* SceneWriter::MeshChild(const std::string& aName, SceneObject* aParent, Vector3 aPosition,
+                                    Quaternion aRotation, TrackMesh aMesh, std::string_view aTag)
+{
+    m_summary.triangleCount += aMesh.TriangleCount();
+    SceneObject* object = Child(aName, aParent, aPosition, aRotation, aTag);
+    object->AddComponent<engine::MeshCollider>()->SetMesh(std::move(aMesh.vertices), std::move(aMesh.triangles));
+    return object;
+}
+
+std::string SceneWriter::CheckRange(float aFrom, float aTo) const
+{
+    if (!std::isfinite(aFrom) || !std::isfinite(aTo))
+    {
+        return DEGENERATE;
+    }
+    if (aFrom < 0.0f || aTo > m_line.Length())
+    {
+        return "lies outside the slope (0 to " + std::to_string(static_cast<int>(m_line.Length())) + " m)";
+    }
+    return {};
+}
+
+Quaternion SceneWriter::Upright(float aAt, float aYaw) const
+{
+    return Quaternion::AngleAxis(aYaw, Vector3::Up()) * Quaternion::LookRotation(m_line.HeadingAt(aAt), Vector3::Up());
+}
+
+void SceneWriter::Skip(const std::string& aWhat, const std::string& aProblem) const
+{
+    engine::Log::Error("TrackBuilder: " + m_track.file + ": " + aWhat + ": " + aProblem + "; skipped");
+}
+
+void SceneWriter::MakeLevelInfo()
+{
+    SceneObject* object = Root("LevelInfo");
+    auto* level = object->AddComponent<Tq_GameplayFramework::TqLevelInfo>();
+    const engine::ClassInfo& levelClass = level->GetClass();
+    engine::Value::List overrides;
+    for (const TrackOverride& entry : m_track.overrides)
+    {
+        overrides.emplace_back(engine::Value::Record{{"gameMode", engine::Value(entry.gameMode)},
+                                                     {"timeLimit", engine::Value(entry.timeLimit)}});
+    }
+    void* target = levelClass.FromObject(level);
+    levelClass.SetValue(target, *levelClass.FindField("levelName"), engine::Value(m_track.levelName));
+    levelClass.SetValue(target, *levelClass.FindField("levelOverrides"), engine::Value(std::move(overrides)));
+    m_info = object->AddComponent<TrackSceneInfo>();
+}
+
+void SceneWriter::MakeSlope()
+{
+    const std::vector<TrackCentreLine::Sample>& samples = m_line.Samples();
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i)
+    {
+        m_summary.length += Vector3::Distance(samples[i].centre, samples[i + 1].centre);
+    }
+    m_summary.drop = samples.front().centre.y - samples.back().centre.y;
+    TrackMesh mesh = TrackGeometry::Slope(m_line);
+    if (!IsPlaceable(mesh, Vector3::Zero()))
+    {
+        Skip("slope", DEGENERATE);
+        return;
+    }
+    MakeOutOfBounds(mesh);
+    MeshChild("Slope", m_environment, Vector3::Zero(), Quaternion::Identity(), std::move(mesh));
+}
+
+void SceneWriter::MakeOutOfBounds(const TrackMesh& aSlope)
+{
+    const TrackOutOfBounds& bounds = m_track.outOfBounds;
+    if (bounds.depth <= 0.0f || aSlope.vertices.empty())
+    {
+        return;
+    }
+    Vector3 low = aSlope.vertices.front();
+    Vector3 high = low;
+    for (const Vector3& vertex : aSlope.vertices)
+    {
+        low = Vector3::Min(low, vertex);
+        high = Vector3::Max(high, vertex);
+    }
+    const Vector3 centre((low.x + high.x) * 0.5f, low.y - bounds.depth - OUT_OF_BOUNDS_THICKNESS * 0.5f,
+                         (low.z + high.z) * 0.5f);
+    SceneObject* floor =
+        Child("OutOfBoundsFloor", m_environment, centre, Quaternion::Identity(), {}, TrackLayers::OUT_OF_BOUNDS);
+    floor->AddComponent<engine::BoxCollider>()->SetSize(
+        {high.x - low.x + 2.0f * bounds.margin, OUT_OF_BOUNDS_THICKNESS, high.z - low.z + 2.0f * bounds.margin});
+}
+
+void SceneWriter::MakeFinish()
+{
+    const TrackFinish& finish = m_track.finish;
+    if (finish.height <= 0.0f)
+    {
+        return;
+    }
+    if (const std::string problem = CheckRange(finish.at, finish.at); !problem.empty())
+    {
+        Skip("finish", problem);
+        return;
+    }
+    const Vector3 centre = m_line.SurfacePoint(finish.at, 0.0f) + Vector3::Up() * (finish.height * 0.5f);
+    SceneObject* object = Child("FinishTrigger", m_course, centre, Upright(finish.at), {}, TrackLayers::IGNORE_RAYCAST);
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    box->SetSize({2.0f * m_line.BermHalfWidth(finish.at), finish.height, finish.depth});
+    box->SetIsTrigger(true);
+    m_info->SetFinish(object);
+}
+
+void SceneWriter::MakeSpawns()
+{
+    for (std::size_t i = 0; i < m_track.spawns.size(); ++i)
+    {
+        const TrackSpawn& spawn = m_track.spawns[i];
+        if (const std::string problem = CheckRange(spawn.place.at, spawn.place.at); !problem.empty())
+        {
+            Skip("spawn " + std::to_string(i) + " (" + spawn.name + ")", problem);
+            continue;
+        }
+        SceneObject* object = Root(spawn.name);
+        object->GetTransform().SetPositionAndRotation(m_line.SurfacePoint(spawn.place.at, spawn.place.offset) +
+                                                          Vector3::Up() * spawn.height,
+                                                      Upright(spawn.place.at));
+        object->AddComponent<Tq_GameplayFramework::TqSpawnPoint>()->SetIsInitialSpawn(spawn.initial);
+        Count("spawn points");
+    }
+}
+
+void SceneWriter::MakeFeatures()
+{
+    for (std::size_t i = 0; i < m_track.features.size(); ++i)
+    {
+        const TrackFeature& feature = m_track.features[i];
+        const std::string problem = std::visit(*this, feature);
+        if (!problem.empty())
+        {
+            Skip("feature " + std::to_string(i) + " (" + std::string(TrackFeatureKind(feature)) + ")", problem);
+        }
+    }
+}
+
+std::string SceneWriter::operator()(const TrackKicker& aKicker)
+{
+    const TrackPlace& place = aKicker.place;
+    if (std::string problem = CheckRange(place.at, place.at + aKicker.length); !problem.empty())
+    {
+        return problem;
+    }
+    const TrackCentreLine::Frame frame = m_line.FrameAt(place.at, place.offset);
+    TrackMesh mesh = TrackGeometry::Kicker(aKicker.length, aKicker.width, aKicker.height);
+    if (!IsPlaceable(mesh, frame.point))
+    {
+        return DEGENERATE;
+    }
+    const std::string name = aKicker.bigAir ? Numbered("BigAir", Next("bigair")) : Numbered("Kicker", Next("kicker"));
+    MeshChild(name, m_features, frame.point, Quaternion::LookRotation(frame.forward, frame.up), std::move(mesh));
+    Count(aKicker.bigAir ? "big air ramps" : "kickers");
+    return {};
+}
+
+std::string SceneWriter::operator()(const TrackRoller& aRoller)
+{
+    if (std::string problem = CheckRange(aRoller.at, aRoller.at + aRoller.length); !problem.empty())
+    {
+        return problem;
+    }
+    const TrackCentreLine::Frame frame = m_line.FrameAt(aRoller.at, 0.0f);
+    const float width = 2.0f * m_line.BermHalfWidth(aRoller.at);
+    TrackMesh mesh = TrackGeometry::Roller(aRoller.length, width, aRoller.height);
+    if (!IsPlaceable(mesh, frame.point))
+    {
+        return DEGENERATE;
+    }
+    MeshChild(Numbered("Roller", Next("roller")), m_features, frame.point,
+              Quaternion::LookRotation(frame.forward, frame.up), std::move(mesh));
+    Count("rollers");
+    return {};
+}
+
+std::string SceneWriter::operator()(const TrackRail& aRail)
+{
+    if (aRail.points.size() < 2)
+    {
+        return "a rail needs at least two points";
+    }
+    std::vector<Vector3> points;
+    for (const Vector3& point : aRail.points)
+    {
+        if (std::string problem = CheckRange(point.x, point.x); !problem.empty())
+        {
+            return problem;
+        }
+        points.push_back(m_line.SurfacePoint(point.x, point.y) + Vector3::Up() * point.z);
+        if (!IsFinite(points.back()) ||
+            (points.size() > 1 && Vector3::Distance(points.back(), points[points.size() - 2]) < MIN_SEGMENT_LENGTH))
+        {
+            return DEGENERATE;
+        }
+    }
+    const std::string kind = aRail.isBox ? "Box" : "Rail";
+    SceneObject* rail = Child(Numbered(kind, Next(kind)), m_features, points.front(), Quaternion::Identity(), TAG_GRIND,
+                              TrackLayers::GRIND);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+    {
+        MakeRailSegment(*rail, aRail, points[i], points[i + 1], static_cast<int>(i) + 1);
+    }
+    m_info->AddGrindTrack(SnowboardGrindTrack(std::move(points)));
+    Count(aRail.isBox ? "boxes" : "rails");
+    return {};
+}
+
+// The segment's top face runs through the two rail points.
+void SceneWriter::MakeRailSegment(SceneObject& aRail, const TrackRail& aData, Vector3 aFrom, Vector3 aTo, int aIndex)
+{
+    const float depth = aData.isBox ? GRIND_BOX_DEPTH : aData.width;
+    const Vector3 along = aTo - aFrom;
+    const Quaternion rotation = Quaternion::LookRotation(along, Vector3::Up());
+    const Vector3 centre = (aFrom + aTo) * 0.5f - (rotation * Vector3::Up()) * (depth * 0.5f);
+    SceneObject* segment = Child(Numbered("Segment", aIndex), &aRail, centre, rotation, TAG_GRIND, TrackLayers::GRIND);
+    segment->AddComponent<engine::BoxCollider>()->SetSize({aData.width, depth, along.Magnitude()});
+}
+
+std::string SceneWriter::operator()(const TrackHalfpipe& aPipe)
+{
+    if (std::string problem = CheckRange(aPipe.from, aPipe.to); !problem.empty())
+    {
+        return problem;
+    }
+    TrackMesh left =
+        TrackGeometry::HalfpipeWall(m_line, aPipe.from, aPipe.to, aPipe.radius, aPipe.vert, aPipe.deck, -1.0f);
+    TrackMesh right =
+        TrackGeometry::HalfpipeWall(m_line, aPipe.from, aPipe.to, aPipe.radius, aPipe.vert, aPipe.deck, 1.0f);
+    if (!left.IsUsable() || !right.IsUsable())
+    {
+        return DEGENERATE;
+    }
+    SceneObject* pipe =
+        Child(Numbered("Halfpipe", Next("halfpipe")), m_features, Vector3::Zero(), Quaternion::Identity());
+    MeshChild("WallLeft", pipe, Vector3::Zero(), Quaternion::Identity(), std::move(left), TAG_HALFPIPE);
+    MeshChild("WallRight", pipe, Vector3::Zero(), Quaternion::Identity(), std::move(right), TAG_HALFPIPE);
+    Count("halfpipes");
+    return {};
+}
+
+std::string SceneWriter::operator()(const TrackLane& aLane)
+{
+    if (std::string problem = CheckRange(aLane.from, aLane.to); !problem.empty())
+    {
+        return problem;
+    }
+    const std::vector<WallPiece> left = LaneSide(aLane, -1.0f);
+    const std::vector<WallPiece> right = LaneSide(aLane, 1.0f);
+    if (left.empty() || right.empty())
+    {
+        return DEGENERATE;
+    }
+    SceneObject* lane =
+        Child(Numbered("Lane", Next("lane")), m_features, m_line.SurfacePoint(aLane.from, 0.0f), Upright(aLane.from));
+    for (const auto& [pieces, prefix] : {std::pair(&left, "WallLeft"), std::pair(&right, "WallRight")})
+    {
+        for (std::size_t i = 0; i < pieces->size(); ++i)
+        {
+            const WallPiece& piece = (*pieces)[i];
+            SceneObject* wall = Child(Numbered(prefix, static_cast<int>(i) + 1), lane, piece.centre, piece.rotation,
+                                      TAG_WALL, TrackLayers::OBSTACLES);
+            wall->AddComponent<engine::BoxCollider>()->SetSize({aLane.thickness, aLane.height, piece.length});
+        }
+    }
+    Count("lanes");
+    return {};
+}
+
+// One wall piece per centre-line step, standing on the berm top; empty when a piece has
+// no length or no finite place.
+std::vector<SceneWriter::WallPiece> SceneWriter::LaneSide(const TrackLane& aLane, float aSide) const
+{
+    const std::vector<float> rows = m_line.RowsBetween(aLane.from, aLane.to);
+    std::vector<WallPiece> pieces;
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+    {
+        const Vector3 a = m_line.SurfacePoint(rows[i], aSide * m_line.BermHalfWidth(rows[i]));
+        const Vector3 b = m_line.SurfacePoint(rows[i + 1], aSide * m_line.BermHalfWidth(rows[i + 1]));
+        const float length = Vector3::Distance(a, b);
+        if (!IsFinite(a) || !IsFinite(b) || !(length >= MIN_SEGMENT_LENGTH))
+        {
+            return {};
+        }
+        pieces.push_back({(a + b) * 0.5f + Vector3::Up() * (aLane.height * 0.5f),
+                          Quaternion::LookRotation(b - a, Vector3::Up()), length});
+    }
+    return pieces;
+}
+
+std::string SceneWriter::operator()(const TrackLoop& aLoop)
+{
+    const TrackPlace& place = aLoop.place;
+    if (std::string problem = CheckRange(place.at, place.at + aLoop.radius); !problem.empty())
+    {
+        return problem;
+    }
+    const Vector3 centre = m_line.SurfacePoint(place.at, place.offset) + Vector3::Up() * aLoop.radius;
+    const Quaternion rotation = Upright(place.at);
+    TrackMesh mesh = TrackGeometry::Loop(aLoop.radius, aLoop.width);
+    if (!IsPlaceable(mesh, centre))
+    {
+        return DEGENERATE;
+    }
+    SceneObject* loop =
+        MeshChild(Numbered("Loop", Next("loop")), m_features, centre, rotation, std::move(mesh), TAG_LOOP);
+    const Vector3 top(TrackGeometry::LoopShift(aLoop.width) * 0.5f, aLoop.radius - LOOP_TRIGGER_SIZE, 0.0f);
+    SceneObject* trigger =
+        Child("LoopTrigger", loop, loop->GetTransform().TransformPoint(top), rotation, {}, TrackLayers::IGNORE_RAYCAST);
+    auto* box = trigger->AddComponent<engine::BoxCollider>();
+    box->SetSize({aLoop.width, LOOP_TRIGGER_SIZE, LOOP_TRIGGER_SIZE});
+    box->SetIsTrigger(true);
+    Count("loops");
+    return {};
+}
+
+std::string SceneWriter::operator()(const TrackTrees& aTrees)
+{
+    if (std::string problem = CheckRange(aTrees.from, aTrees.to); !problem.empty())
+    {
+        return problem;
+    }
+    SceneObject* group = Child(Numbered("Trees", Next("trees")), m_features, m_line.SurfacePoint(aTrees.from, 0.0f),
+                               Upright(aTrees.from));
+    std::vector<float> sides;
+    if (aTrees.side != eTrackSide::Right)
+    {
+        sides.push_back(-1.0f);
+    }
+    if (aTrees.side != eTrackSide::Left)
+    {
+        sides.push_back(1.0f);
+    }
+    int count = 0;
+    for (float at = aTrees.from; at <= aTrees.to; at += aTrees.spacing)
+    {
+        for (const float side : sides)
+        {
+            const Vector3 base = m_line.SurfacePoint(at, side * aTrees.offset);
+            SceneObject* tree = Child(Numbered("Tree", ++count), group, base + Vector3::Up() * (aTrees.height * 0.5f),
+                                      Quaternion::Identity(), TAG_TREE, TrackLayers::DECO_TREES);
+            auto* trunk = tree->AddComponent<engine::CapsuleCollider>();
+            trunk->SetRadius(aTrees.radius);
+            trunk->SetHeight(aTrees.height);
+        }
+    }
+    Count("trees", count);
+    return {};
+}
+
+std::string SceneWriter::operator()(const TrackObstacle& aObstacle)
+{
+    const TrackPlace& place = aObstacle.place;
+    if (std::string problem = CheckRange(place.at, place.at); !problem.empty())
+    {
+        return problem;
+    }
+    const bool isWall = aObstacle.kind == eTrackObstacleKind::Wall;
+    const Vector3 base = m_line.SurfacePoint(place.at, place.offset);
+    const Vector3 centre = base + Vector3::Up() * (aObstacle.size.y * 0.5f - OBSTACLE_SINK);
+    if (!IsFinite(centre) || !std::isfinite(aObstacle.yaw))
+    {
+        return DEGENERATE;
+    }
+    SceneObject* object =
+        Child(Numbered(isWall ? "Wall" : "Blocker", Next(isWall ? "wall" : "blocker")), m_features, centre,
+              Upright(place.at, aObstacle.yaw), isWall ? TAG_WALL : TAG_BLOCKER, TrackLayers::OBSTACLES);
+    object->AddComponent<engine::BoxCollider>()->SetSize(aObstacle.size);
+    Count(isWall ? "walls" : "blockers");
+    return {};
+}
+
+struct MarkerStyle
+{
+    eTrackMarkerKind kind;
+    std::string_view prefix;
+    std::string_view summary;
+};
+
+constexpr MarkerStyle MARKER_STYLES[] = {
+    {eTrackMarkerKind::TimeGate, "TimeGate", "time gates"},
+    {eTrackMarkerKind::Flag, "Flag", "flags"},
+    {eTrackMarkerKind::Position, "Position", "positions"},
+    {eTrackMarkerKind::Letter, "Letter", "letters"},
+    {eTrackMarkerKind::Snowflake, "Snowflake", "snowflakes"},
+    {eTrackMarkerKind::SecretArea, "SecretArea", "secret areas"},
+    {eTrackMarkerKind::CameraTrigger, "ReplayCameraTrigger", "camera triggers"},
+    {eTrackMarkerKind::Intro, "intro", "intro markers"},
+    {eTrackMarkerKind::ReverbOn, "reverbon", "reverb volumes"},
+    {eTrackMarkerKind::ReverbOff, "reverboff", "reverb volumes"},
+};
+
+const MarkerStyle& StyleOf(eTrackMarkerKind aKind)
+{
+    for (const MarkerStyle& style : MARKER_STYLES)
+    {
+        if (style.kind == aKind)
+        {
+            return style;
+        }
+    }
+    return MARKER_STYLES[0];
+}
+
+std::string SceneWriter::operator()(const TrackMarker& aMarker)
+{
+    const TrackPlace& place = aMarker.place;
+    if (std::string problem = CheckRange(place.at, place.at + aMarker.look); !problem.empty())
+    {
+        return problem;
+    }
+    const MarkerStyle& style = StyleOf(aMarker.kind);
+    const int number = aMarker.number > 0 ? aMarker.number : Next(std::string(style.prefix));
+    std::string name = Numbered(style.prefix, number);
+    if (aMarker.kind == eTrackMarkerKind::Letter)
+    {
+        name = std::string(style.prefix) + "_" + aMarker.letter;
+    }
+    else if (aMarker.kind == eTrackMarkerKind::TimeGate && aMarker.initial)
+    {
+        name = std::string(style.prefix) + "_Start";
+    }
+    const Vector3 base = m_line.SurfacePoint(place.at, place.offset) + Vector3::Up() * aMarker.height;
+    if (aMarker.kind == eTrackMarkerKind::Intro)
+    {
+        const Vector3 target = m_line.SurfacePoint(place.at + aMarker.look, 0.0f);
+        Child(name, m_environment, base, Quaternion::LookRotation(target - base, Vector3::Up()));
+        Count(std::string(style.summary));
+        return {};
+    }
+    const Vector3 centre = base + Vector3::Up() * (aMarker.size.y * 0.5f);
+    SceneObject* object = Child(name, m_course, centre, Upright(place.at), {}, TrackLayers::IGNORE_RAYCAST);
+    if (aMarker.size != Vector3::Zero())
+    {
+        auto* box = object->AddComponent<engine::BoxCollider>();
+        box->SetSize(aMarker.size);
+        box->SetIsTrigger(true);
+    }
+    if (aMarker.kind == eTrackMarkerKind::CameraTrigger)
+    {
+        const Vector3 eye = object->GetTransform().TransformPoint(aMarker.view);
+        Child("ReplayCameraViewpoint", object, eye, Quaternion::LookRotation(centre - eye, Vector3::Up()), {},
+              TrackLayers::IGNORE_RAYCAST);
+    }
+    Count(std::string(style.summary));
+    return {};
+}
+
+} // namespace
+
+void TrackBuilder::BuildScene(engine::Scene& aScene)
+{
+    const std::string sceneFile = "Scenes/" + aScene.GetName() + ".json";
+    const std::optional<std::filesystem::path> file = engine::Resources::ResolveAssetFile(sceneFile);
+    std::ifstream stream;
+    if (file)
+    {
+        stream.open(*file);
+    }
+    const nlohmann::json scene = nlohmann::json::parse(stream, nullptr, false);
+    if (scene.is_discarded() || !scene.is_object() || !scene.contains("track") || !scene["track"].is_string())
+    {
+        engine::Log::Error("TrackBuilder: " + sceneFile + ": names no \"track\" description; nothing built");
+        return;
+    }
+    if (const std::optional<TrackDescription> track = TrackDescription::Load(scene["track"].get<std::string>()))
+    {
+        Build(*track);
+    }
+}
+
+TrackSceneInfo* TrackBuilder::Build(const TrackDescription& aTrack)
+{
+    TrackLayers::Register();
+    return SceneWriter(aTrack).Write();
+}
+
+TrackSceneInfo* TrackBuilder::BuildNow(const TrackDescription& aTrack)
+{
+    TrackLayers::Register();
+    engine::Engine& engine = engine::Engine::Instance();
+    SceneWriter writer(aTrack);
+    engine.BeginBuild();
+    TrackSceneInfo* info = writer.Write();
+    engine.EndBuild();
+    for (SceneObject* root : writer.Roots())
+    {
+        engine.ActivateTree(*root);
+    }
+    return info;
+}

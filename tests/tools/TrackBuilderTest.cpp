@@ -1,0 +1,234 @@
+#include "tools/TrackBuilder.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include "TrackFixture.h"
+#include "framework/TqLevelInfo.h"
+#include "framework/TqSpawnPoint.h"
+#include "tools/TrackLayers.h"
+#include "tools/TrackSceneInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+using engine::SceneObject;
+using engine::Vector3;
+using Tq_GameplayFramework::TqSpawnPoint;
+
+constexpr float TOLERANCE = 0.01f;
+// A rail point may sit this far off its stated height on a coarse slope, m.
+constexpr float RAIL_HEIGHT_TOLERANCE = 0.05f;
+
+class TrackBuilderTest : public TrackFixture
+{
+protected:
+    TrackSceneInfo* Build(const std::string& aFeatures) { return TrackBuilder::BuildNow(Parse(Describe(aFeatures))); }
+
+    static SceneObject* At(const char* aPath)
+    {
+        const std::string path(aPath);
+        const std::size_t slash = path.find('/');
+        SceneObject* root = SceneObject::Find(path.substr(0, slash));
+        if (!root || slash == std::string::npos)
+        {
+            return root;
+        }
+        engine::Transform* found = root->GetTransform().Find(path.substr(slash + 1));
+        return found ? &found->GetSceneObject() : nullptr;
+    }
+};
+
+const char* const ALL_FEATURES = R"(
+    {"kind": "kicker", "at": 40, "length": 6, "width": 6, "height": 1.5},
+    {"kind": "rail", "points": [[80, -8, 0.5], [95, -8, 1.0], [110, -8, 1.0]]},
+    {"kind": "box", "points": [[80, 8, 0.4], [92, 8, 0.4]]},
+    {"kind": "halfpipe", "from": 120, "to": 170, "radius": 5, "vert": 0.5, "deck": 3},
+    {"kind": "lane", "from": 10, "to": 100, "height": 1.2, "thickness": 0.5},
+    {"kind": "loop", "at": 60, "offset": 5, "radius": 6, "width": 4},
+    {"kind": "trees", "from": 10, "to": 190, "spacing": 20, "offset": 25, "height": 9, "radius": 0.5},
+    {"kind": "blocker", "at": 50, "offset": 20, "size": [4, 2, 4]},
+    {"kind": "wall", "at": 50, "offset": -20, "size": [1, 2, 10]},
+    {"kind": "timegate", "at": 15, "initial": true, "size": [30, 6, 2]},
+    {"kind": "timegate", "at": 100, "number": 2, "size": [30, 6, 2]},
+    {"kind": "flag", "at": 70, "offset": 12, "size": [2, 3, 2]},
+    {"kind": "secret", "at": 90, "offset": 30, "size": [10, 5, 20]},
+    {"kind": "letter", "letter": "K", "at": 30, "height": 1.5},
+    {"kind": "camera", "at": 60, "size": [20, 8, 4], "view": [10, 5, 20]},
+    {"kind": "intro", "at": 20, "offset": 25, "height": 10, "look": 40})";
+} // namespace
+
+TEST_F(TrackBuilderTest, BuiltFeaturesCarryTheTagsAndLayersTheRiderAndCourseRead)
+{
+    ASSERT_NE(Build(ALL_FEATURES), nullptr);
+    struct Expected
+    {
+        const char* path;
+        const char* tag;
+        const char* layer;
+    };
+    const Expected expected[] = {
+        {"environment/Slope", "Untagged", "Default"},
+        {"environment/OutOfBoundsFloor", "Untagged", "out_of_bounds"},
+        {"environment/intro_01", "Untagged", "Default"},
+        {"Features/Kicker_01", "Untagged", "Default"},
+        {"Features/Rail_01/Segment_02", "collision_grind", "grind_rails"},
+        {"Features/Box_01/Segment_01", "collision_grind", "grind_rails"},
+        {"Features/Halfpipe_01/WallLeft", "collision_halfpipe", "Default"},
+        {"Features/Halfpipe_01/WallRight", "collision_halfpipe", "Default"},
+        {"Features/Lane_01/WallRight_03", "collision_wall", "level_obstacles"},
+        {"Features/Loop_01", "collision_loop", "Default"},
+        {"Features/Loop_01/LoopTrigger", "Untagged", "Ignore Raycast"},
+        {"Features/Trees_01/Tree_01", "collision_tree", "terrain_deco_trees"},
+        {"Features/Blocker_01", "collision_blocker", "level_obstacles"},
+        {"Features/Wall_01", "collision_wall", "level_obstacles"},
+        {"Course/FinishTrigger", "Untagged", "Ignore Raycast"},
+        {"Course/TimeGate_Start", "Untagged", "Ignore Raycast"},
+        {"Course/TimeGate_02", "Untagged", "Ignore Raycast"},
+        {"Course/Flag_01", "Untagged", "Ignore Raycast"},
+        {"Course/SecretArea_01", "Untagged", "Ignore Raycast"},
+        {"Course/Letter_K", "Untagged", "Ignore Raycast"},
+        {"Course/ReplayCameraTrigger_01/ReplayCameraViewpoint", "Untagged", "Ignore Raycast"},
+    };
+    for (const Expected& e : expected)
+    {
+        SCOPED_TRACE(e.path);
+        const SceneObject* object = At(e.path);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->GetTag(), e.tag);
+        EXPECT_EQ(SceneObject::LayerToName(object->GetLayer()), e.layer);
+    }
+    EXPECT_EQ(SceneObject::NameToLayer("Ignore Raycast"), engine::Physics::IGNORE_RAYCAST_LAYER);
+    EXPECT_EQ(TrackLayers::SOLID_LEVEL_MASK, 513);
+}
+
+TEST_F(TrackBuilderTest, TriggersAreTriggersAndSolidsCollide)
+{
+    ASSERT_NE(Build(ALL_FEATURES), nullptr);
+    for (const char* path : {"Course/FinishTrigger", "Course/TimeGate_Start", "Course/SecretArea_01",
+                             "Features/Loop_01/LoopTrigger", "Course/ReplayCameraTrigger_01"})
+    {
+        SCOPED_TRACE(path);
+        const auto* box = At(path)->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->IsTrigger());
+    }
+    EXPECT_EQ(At("Course/Letter_K")->GetComponent<engine::Collider>(), nullptr);
+    EXPECT_NE(At("environment/Slope")->GetComponent<engine::MeshCollider>(), nullptr);
+    EXPECT_NE(At("Features/Trees_01/Tree_01")->GetComponent<engine::CapsuleCollider>(), nullptr);
+    const auto* blocker = At("Features/Blocker_01")->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_FALSE(blocker->IsTrigger());
+    EXPECT_TRUE(blocker->IsInWorld());
+}
+
+TEST_F(TrackBuilderTest, RailsBecomeGrindTracksOfWorldPointsAboveTheSnow)
+{
+    const TrackSceneInfo* info = Build(ALL_FEATURES);
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->GrindTracks().size(), 2u);
+    const std::vector<Vector3>& points = info->GrindTracks()[0].TrackPoints();
+    ASSERT_EQ(points.size(), 3u);
+    const float heights[] = {0.5f, 1.0f, 1.0f};
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(points[i] + Vector3::Up() * 0.01f, Vector3::Down(), hit, 5.0f,
+                                             1 << TrackLayers::DEFAULT));
+        EXPECT_NEAR(hit.distance - 0.01f, heights[i], RAIL_HEIGHT_TOLERANCE);
+    }
+    EXPECT_EQ(info->GetSummary().features.at("rails"), 1);
+    EXPECT_EQ(info->GetSummary().features.at("boxes"), 1);
+}
+
+TEST_F(TrackBuilderTest, SpawnPointsTakeTheirRolesFromTheirNames)
+{
+    ASSERT_NE(Build(""), nullptr);
+    const auto* start = SceneObject::Find("start")->GetComponent<TqSpawnPoint>();
+    const auto* first = SceneObject::Find("mp1")->GetComponent<TqSpawnPoint>();
+    const auto* second = SceneObject::Find("mp2")->GetComponent<TqSpawnPoint>();
+    const auto* task = SceneObject::Find("spawn_rails")->GetComponent<TqSpawnPoint>();
+    ASSERT_TRUE(start && first && second && task);
+    EXPECT_TRUE(start->IsSinglePlayerSpawn() && start->IsInitialSpawn());
+    EXPECT_TRUE(first->IsMultiplayerSpawn1() && first->IsInitialSpawn() && !first->IsSinglePlayerSpawn());
+    EXPECT_TRUE(second->IsMultiplayerSpawn2());
+    EXPECT_FALSE(task->IsInitialSpawn());
+    // Facing down the run, standing above the snow.
+    EXPECT_NEAR(start->GetTransform().Forward().z, 1.0f, TOLERANCE);
+    EXPECT_GT(start->GetTransform().GetPosition().y, -5.0f * std::tan(10.0f * engine::Mathf::Deg2Rad()));
+}
+
+TEST_F(TrackBuilderTest, LevelInfoCarriesTheLevelNameAndOverrides)
+{
+    ASSERT_NE(Build(""), nullptr);
+    const auto* level = Tq_GameplayFramework::TqLevelInfo::Instance();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->ToString(), "Test Run Info");
+    ASSERT_EQ(level->LevelOverrides().size(), 1u);
+    EXPECT_EQ(level->LevelOverrides()[0].eSnowboardGameMode(), "Freestyle");
+    EXPECT_NEAR(level->LevelOverrides()[0].TimeLimit(), 2.5f, TOLERANCE);
+    EXPECT_EQ(&level->GetSceneObject(), &TrackSceneInfo::Instance()->GetSceneObject());
+}
+
+// Descriptions made in code can hold what JSON cannot: NaN and infinite values.
+TEST_F(TrackBuilderTest, FeaturesThatCannotBePlacedAreSkippedWithOneLineAndTheRestBuilt)
+{
+    TrackDescription track = Parse(Describe(R"({"kind": "kicker", "at": 40, "length": 6, "width": 6, "height": 1.5})"));
+    const float nan = std::nanf("");
+    const std::vector<std::pair<TrackFeature, std::string>> bad = {
+        {TrackKicker{{60.0f, 0.0f}, 6.0f, 6.0f, nan, false}, "feature 1 (kicker): degenerate or non-finite geometry"},
+        {TrackRail{{{80.0f, 0.0f, 0.5f}, {80.0f, 0.0f, 0.5f}}, 0.1f, false},
+         "feature 2 (rail): degenerate or non-finite geometry"},
+        {TrackRail{{{80.0f, 0.0f, 0.5f}}, 0.1f, false}, "feature 3 (rail): a rail needs at least two points"},
+        {TrackHalfpipe{100.0f, 150.0f, INFINITY, 0.0f, 0.0f},
+         "feature 4 (halfpipe): degenerate or non-finite geometry"},
+        {TrackObstacle{eTrackObstacleKind::Blocker, {500.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f},
+         "feature 5 (blocker): lies outside the slope (0 to 200 m)"},
+        {TrackLoop{{nan, 0.0f}, 6.0f, 4.0f}, "feature 6 (loop): degenerate or non-finite geometry"},
+    };
+    for (const auto& [feature, line] : bad)
+    {
+        track.features.push_back(feature);
+    }
+    track.features.push_back(TrackKicker{{120.0f, 0.0f}, 6.0f, 6.0f, 1.0f, false});
+    const TrackSceneInfo* info = TrackBuilder::BuildNow(track);
+
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(world.Logs().Count(engine::LogType::Error, "TrackBuilder: "), static_cast<int>(bad.size()))
+        << world.Logs().Dump();
+    for (const auto& [feature, line] : bad)
+    {
+        EXPECT_EQ(world.Logs().Count(std::string("TrackBuilder: ") + TEST_FILE + ": " + line + "; skipped"), 1) << line;
+    }
+    EXPECT_EQ(info->GetSummary().features.at("kickers"), 2);
+    EXPECT_NE(At("Features/Kicker_02"), nullptr);
+    EXPECT_EQ(At("Features/Kicker_03"), nullptr);
+    EXPECT_TRUE(info->GrindTracks().empty());
+}
+
+TEST_F(TrackBuilderTest, SceneFileAndItsLowResolutionVariantShareOneDescription)
+{
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Level1"));
+    const TrackSceneInfo* full = TrackSceneInfo::Instance();
+    ASSERT_NE(full, nullptr);
+    const std::string file = full->DescriptionFile();
+    const int triangles = full->GetSummary().triangleCount;
+
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Level1_LOWRES"));
+    const TrackSceneInfo* low = TrackSceneInfo::Instance();
+    ASSERT_NE(low, nullptr);
+    EXPECT_EQ(low->DescriptionFile(), "Tracks/Level1.json");
+    EXPECT_EQ(low->DescriptionFile(), file);
+    EXPECT_EQ(low->GetSummary().triangleCount, triangles);
+    EXPECT_EQ(world.Logs().Count(engine::LogType::Error, "Track"), 0) << world.Logs().Dump();
+}
