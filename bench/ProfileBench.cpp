@@ -12,6 +12,8 @@
 #include "framework/TqWorldInfo.h"
 #include "platform/TqSystemInfo.h"
 
+#include "support/TempDir.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -43,32 +45,6 @@ public:
 
 private:
     engine::LogSink* m_previous;
-};
-
-class BenchFolder
-{
-public:
-    BenchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "snowboard-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-        {
-            std::abort();
-        }
-        m_path = pattern;
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
 };
 
 SnowboardPlayerProfile* MainProfile()
@@ -130,7 +106,7 @@ void Setup()
 void GlobalInitialisationWithAnExistingProfile(benchmark::State& aState)
 {
     const QuietLog quiet;
-    const BenchFolder folder;
+    const test::TempDir folder;
     Setup();
     SaveExistingProfile(folder.Path());
     for (auto _ : aState)
@@ -161,7 +137,7 @@ void GlobalInitialisationWithAnExistingProfile(benchmark::State& aState)
 void ProfileSave(benchmark::State& aState)
 {
     const QuietLog quiet;
-    const BenchFolder folder;
+    const test::TempDir folder;
     Setup();
     SaveExistingProfile(folder.Path());
     engine::Engine engine;

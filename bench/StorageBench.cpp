@@ -1,5 +1,7 @@
 #include "engine/storage/EncryptedStore.h"
 
+#include "support/TempDir.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,33 +19,6 @@ constexpr const char* KEY = "9a1f6c3e-2b7d-4e80-a5c9-d4e0f1b27368";
 constexpr const char* PROFILE = "PROFILES";
 constexpr const char* MISSING = "null";
 
-// A fresh folder under the system temp folder, removed afterwards.
-class BenchFolder
-{
-public:
-    BenchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "snowboard-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-        {
-            std::abort();
-        }
-        m_path = pattern;
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 std::string ProfileText()
 {
     std::string text = "<Profile>";
@@ -57,7 +32,7 @@ std::string ProfileText()
 // One profile save (encipher, commit to disk) and one load (read, decipher) of a 50 KB entry.
 void SaveAndLoadProfile(benchmark::State& aState)
 {
-    BenchFolder folder;
+    test::TempDir folder;
     engine::EncryptedStore::Open(folder.Path());
     engine::EncryptedStore::SetKey(KEY);
     const std::string profile = ProfileText();

@@ -13,9 +13,12 @@ const engine::ClassInfo& TrackSceneInfo::StaticClass()
     return info;
 }
 
+// No level info of the game holds the rails yet, so the track's own list answers the
+// rider's rail search while this track scene is loaded.
 void TrackSceneInfo::Awake()
 {
     instance = this;
+    SnowboardGrindTrack::SetLevelTracksSource(&TrackSceneInfo::LoadedGrindTracks);
 }
 
 void TrackSceneInfo::OnDestroy()
@@ -24,6 +27,12 @@ void TrackSceneInfo::OnDestroy()
     {
         instance = nullptr;
     }
+}
+
+const std::vector<SnowboardGrindTrack>* TrackSceneInfo::LoadedGrindTracks()
+{
+    const TrackSceneInfo* loaded = Instance();
+    return loaded ? &loaded->m_grindTracks : nullptr;
 }
 
 void TrackSceneInfo::Fill(std::string aDescriptionFile, Summary aSummary, TrackCentreLine aCentreLine)

@@ -51,6 +51,8 @@ public:
     void SetFinish(engine::SceneObject* aFinish);
 
 private:
+    static const std::vector<SnowboardGrindTrack>* LoadedGrindTracks();
+
     std::string m_descriptionFile;
     Summary m_summary;
     std::vector<SnowboardGrindTrack> m_grindTracks;

@@ -29,6 +29,8 @@ using Tq_GameplayFramework::TqSpawnPoint;
 constexpr float TOLERANCE = 0.01f;
 // A rail point may sit this far off its stated height on a coarse slope, m.
 constexpr float RAIL_HEIGHT_TOLERANCE = 0.05f;
+// A board's grind point over a rail, m.
+constexpr float RIDER_ABOVE_RAIL = 0.3f;
 
 class TrackBuilderTest : public TrackFixture
 {
@@ -149,6 +151,13 @@ TEST_F(TrackBuilderTest, RailsBecomeGrindTracksOfWorldPointsAboveTheSnow)
     }
     EXPECT_EQ(info->GetSummary().features.at("rails"), 1);
     EXPECT_EQ(info->GetSummary().features.at("boxes"), 1);
+
+    // The rider's rail search finds them while the track is loaded.
+    const Vector3 nearRail = points[1] + Vector3::Up() * RIDER_ABOVE_RAIL;
+    EXPECT_EQ(SnowboardGrindTrack::GetClosestTrack(nearRail), &info->GrindTracks()[0]);
+    const GrindTrackPoint closest = SnowboardGrindTrack::FindClosestPointAlongTrack(nearRail);
+    EXPECT_TRUE(closest.IsValid);
+    EXPECT_LT(Vector3::Distance(closest.Position, points[1]), RIDER_ABOVE_RAIL);
 }
 
 TEST_F(TrackBuilderTest, SpawnPointsTakeTheirRolesFromTheirNames)
