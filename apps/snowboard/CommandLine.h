@@ -7,10 +7,11 @@
 // The options of `snowboard`, parsed once at start-up.
 struct CommandLine
 {
-    std::string command = "demo";
+    std::string command = "testtrack";
     // The operand of a command that takes one (the track scene of track and drop).
     std::string argument;
-    int frames = 300;
+    // Frame limit; 0 takes the command's own (a whole session for testtrack).
+    int frames = 0;
     float timeLimitMinutes = 0.25f;
     double frameSeconds = 1.0 / 60.0;
     bool realtime = false;

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+
 #include "framework/TqController.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameResults.h"
@@ -47,11 +48,11 @@ void PrintStage(const std::string& aText)
 
 const engine::ClassInfo& DemoPawn::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<DemoPawn, TqPawn>("Demo.DemoPawn")
-                                              .Field("speed", &DemoPawn::speed)
-                                              .Replicated("distance", &DemoPawn::distance,
-                                                          engine::Visibility::Private, false, 1.0f)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<DemoPawn, TqPawn>("Demo.DemoPawn")
+            .Field("speed", &DemoPawn::speed)
+            .Replicated("distance", &DemoPawn::distance, engine::Visibility::Private, false, 1.0f)
+            .Build();
     return info;
 }
 
@@ -123,9 +124,8 @@ std::unique_ptr<TqPlayerResults> DemoPlayerState::CreatePlayerResults() const
 
 const engine::ClassInfo& DemoHUD::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<DemoHUD, TqHUD>("Demo.DemoHUD")
-                                              .Field("introSeconds", &DemoHUD::introSeconds)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<DemoHUD, TqHUD>("Demo.DemoHUD").Field("introSeconds", &DemoHUD::introSeconds).Build();
     return info;
 }
 
@@ -230,9 +230,9 @@ void DemoExitReporter::Start()
     const TqWorldInfo* world = TqWorldInfo::Instance();
     if (const TqGameResults* results = world ? world->PreviousGameResults() : nullptr)
     {
-        PrintStage("results: level \"" + results->levelName + "\", time ran out: " +
-                   (results->didTimeRunOut ? "yes" : "no") + ", players: " +
-                   std::to_string(results->PlayerStateList().size()));
+        PrintStage("results: level \"" + results->levelName +
+                   "\", time ran out: " + (results->didTimeRunOut ? "yes" : "no") +
+                   ", players: " + std::to_string(results->PlayerStateList().size()));
     }
     engine::Application::Quit();
 }

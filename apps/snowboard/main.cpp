@@ -7,15 +7,15 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/web/WebClient.h"
-#include "framework/TqGameStartInfo.h"
-#include "framework/TqPlayerInfo.h"
-#include "framework/TqWorldInfo.h"
 
 #include "CommandLine.h"
 #include "DemoComponents.h"
 #include "ProfileCommand.h"
 #include "RunDemoComponents.h"
 #include "TrackCommands.h"
+#include "framework/TqGameStartInfo.h"
+#include "framework/TqPlayerInfo.h"
+#include "framework/TqWorldInfo.h"
 
 #include <iostream>
 #include <memory>
@@ -24,6 +24,15 @@
 
 namespace
 {
+
+constexpr int DEMO_FRAMES = 300;
+// Far more than one session on the test track needs; a stuck run still ends.
+constexpr int TESTTRACK_FRAME_LIMIT = 20000;
+
+int FramesOr(const CommandLine& aLine, int aDefault)
+{
+    return aLine.frames > 0 ? aLine.frames : aDefault;
+}
 
 std::unique_ptr<engine::Clock> MakeClock(const CommandLine& aLine)
 {
@@ -59,7 +68,7 @@ int RunTestTrack(const CommandLine& aLine)
     {
         return 1;
     }
-    engine->RunFrames(aLine.frames);
+    engine->RunFrames(aLine.frames > 0 ? aLine.frames : TESTTRACK_FRAME_LIMIT);
     const bool finished = engine->IsQuitRequested();
     std::cout << "snowboard: " << (finished ? "session over" : "frame limit reached") << " after "
               << engine::Time::FrameCount() << " frames, " << engine::Time::GameTime() << " s of game time\n";
@@ -74,8 +83,8 @@ int RunDemo(const CommandLine& aLine)
         return 1;
     }
     std::cout << "snowboard: demo scene \"" << engine::SceneManager::GetActiveScene().GetName() << "\", "
-              << aLine.frames << " frames\n";
-    engine->RunFrames(aLine.frames);
+              << FramesOr(aLine, DEMO_FRAMES) << " frames\n";
+    engine->RunFrames(FramesOr(aLine, DEMO_FRAMES));
     std::cout << "snowboard: ran " << engine::Time::FrameCount() << " frames, " << engine::Time::GameTime()
               << " s of game time\n";
     return 0;

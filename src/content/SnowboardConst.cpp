@@ -1,10 +1,9 @@
 #include "content/SnowboardConst.h"
 
-#include "content/SnowboardGlobalInit.h"
-
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 
+#include "content/SnowboardGlobalInit.h"
 #include "input/TqInput_Old.h"
 #include "platform/TqBuildInfo.h"
 #include "platform/TqEtcetera.h"

@@ -1,6 +1,7 @@
 #include "framework/TqGame.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Application.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+
 #include "framework/TqCameraManager.h"
 #include "framework/TqController.h"
 #include "framework/TqFrameworkConst.h"
@@ -20,7 +22,6 @@
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
-#include "engine/physics/Rigidbody.h"
 
 #include <cmath>
 
@@ -94,15 +95,16 @@ void TqGame::Start()
     gameState = GetComponent<TqGameState>();
     if (!gameState)
     {
-        engine::Log::Error("Error: Missing game state. Game state should exist as a component on the same prefab as game.",
-                           this);
+        engine::Log::Error(
+            "Error: Missing game state. Game state should exist as a component on the same prefab as game.", this);
     }
     SetupPlayers();
     TqWorldInfo* world = TqWorldInfo::Instance();
     const bool mayKeepTime = !isMultiplayerGame || (world && world->NetMode() == eNetworkMode::Server);
     if (!isReplay && mayKeepTime && timeLimit > 0.0f)
     {
-        gameTimeLimit = SetTimer(timeLimit * SECONDS_PER_MINUTE, [this] { GameTimeOver(); }, false, 0);
+        gameTimeLimit = SetTimer(
+            timeLimit * SECONDS_PER_MINUTE, [this] { GameTimeOver(); }, false, 0);
         gameTimeLimit->Pause();
     }
     FrameworkEvent(TqFrameworkConst::EVENT_GAMEINITIALIZE);
@@ -194,7 +196,8 @@ void TqGame::SetupPlayer(TqPlayerInfo* aPlayerInfo)
         return;
     }
     controllers.emplace_back(controller);
-    auto* playerState = playerStateTemplate ? static_cast<TqPlayerState*>(GameInstantiate(*playerStateTemplate)) : nullptr;
+    auto* playerState =
+        playerStateTemplate ? static_cast<TqPlayerState*>(GameInstantiate(*playerStateTemplate)) : nullptr;
     if (playerState)
     {
         playerState->PlayerInfo = aPlayerInfo;
@@ -265,17 +268,11 @@ bool TqGame::CheckForGameWin()
     return false;
 }
 
-void TqGame::BeginStartCountdownGameTimer(float)
-{
-}
+void TqGame::BeginStartCountdownGameTimer(float) {}
 
-void TqGame::GameTimeOver()
-{
-}
+void TqGame::GameTimeOver() {}
 
-void TqGame::OnGameStart()
-{
-}
+void TqGame::OnGameStart() {}
 
 void TqGame::StartGame()
 {
@@ -402,7 +399,8 @@ void TqGame::EndGame()
 
 void TqGame::SetGameExit()
 {
-    SetTimer(exitGameDelay, [this] { ExitGame(); }, false, 0);
+    SetTimer(
+        exitGameDelay, [this] { ExitGame(); }, false, 0);
     engine::Log::Info("Game Over", this);
 }
 
@@ -462,7 +460,8 @@ void TqGame::EndReplay()
     }
     else
     {
-        SetTimer(0.0f, [this] { QuitApplication(); }, false, 0);
+        SetTimer(
+            0.0f, [this] { QuitApplication(); }, false, 0);
     }
 }
 
@@ -552,10 +551,9 @@ TqController* TqGame::GetControllerForPlayer(const TqPlayerState* aPlayer) const
 void TqGame::DropPlayer(TqPlayerState* aPlayer)
 {
     TqGameState* state = gameState.Get();
-    const bool participating =
-        state && aPlayer &&
-        std::any_of(state->PlayerStates.begin(), state->PlayerStates.end(),
-                    [aPlayer](const auto& ref) { return ref.Get() == aPlayer; });
+    const bool participating = state && aPlayer &&
+                               std::any_of(state->PlayerStates.begin(), state->PlayerStates.end(),
+                                           [aPlayer](const auto& ref) { return ref.Get() == aPlayer; });
     const std::string text = aPlayer ? aPlayer->ToString() : std::string("null");
     if (!participating)
     {

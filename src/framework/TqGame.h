@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+
 #include "framework/TqFrameworkBehaviour.h"
 #include "framework/TqSpawnInfo.h"
 

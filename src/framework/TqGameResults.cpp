@@ -1,8 +1,9 @@
 #include "framework/TqGameResults.h"
 
-#include "content/SnowboardGameDatabase.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+
+#include "content/SnowboardGameDatabase.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameState.h"
 #include "framework/TqPlayerState.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+
 #include "framework/TqController.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqGameState.h"
@@ -89,7 +90,8 @@ void SnowboardGame::BeginStartCountdownGameTimer(float aSeconds)
             recorder->SetReplayStartFrame(TqWorldInfo::GlobalFixedFrameCount());
         }
     }
-    startGameTimer = SetTimer(aSeconds, [this] { OnCountdownEnd(); }, false, 0);
+    startGameTimer = SetTimer(
+        aSeconds, [this] { OnCountdownEnd(); }, false, 0);
 }
 
 void SnowboardGame::OnCountdownEnd()

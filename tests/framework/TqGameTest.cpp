@@ -1,3 +1,5 @@
+#include "framework/TqGame.h"
+
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Application.h"
@@ -5,9 +7,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+
 #include "framework/TqCameraManager.h"
 #include "framework/TqController.h"
-#include "framework/TqGame.h"
 #include "framework/TqGameState.h"
 #include "framework/TqHUD.h"
 #include "framework/TqPawn.h"

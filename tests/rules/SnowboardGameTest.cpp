@@ -1,3 +1,5 @@
+#include "rules/SnowboardGame.h"
+
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Application.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+
 #include "framework/TqController.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqGameDatabase.h"
@@ -19,7 +22,6 @@
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
-#include "rules/SnowboardGame.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -193,10 +195,7 @@ protected:
         world->SetPendingGame(start);
     }
 
-    SnowboardGame* Game() const
-    {
-        return dynamic_cast<SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
-    }
+    SnowboardGame* Game() const { return dynamic_cast<SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame()); }
 
     test::TestWorld world{FRAME};
     SnowboardGame* rulesTemplate = nullptr;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+// Held state and this frame's edges of one key or button.
+struct KeyStatus
+{
+    bool held = false;
+    bool down = false;
+    bool up = false;
+};
+
+// Everything the input devices report for the current frame. A backend writes it once
+// per frame after BeginFrame; the Input facade reads it. Held keys, axis values, the
+// accelerometer and the mouse position persist until changed; edges, touches, scroll and
+// typed text last one frame.
+class InputState
+{
+public:
+    // Every virtual axis and button the game reads by name.
+    static bool IsAxisName(std::string_view aName);
+    static bool IsButtonName(std::string_view aName);
+
+    // "joystick button N" merges that button on every joystick.
+    KeyStatus Key(KeyCode aCode) const;
+    KeyStatus Button(std::string_view aName) const;
+    // The set value plus the keys bound to the axis, clamped to [-1, 1].
+    float Axis(std::string_view aName) const;
+    bool AnyKey() const;
+    bool AnyKeyDown() const;
+
+    Vector3 MousePosition() const { return m_mousePosition; }
+    Vector2 MouseScrollDelta() const { return m_scroll; }
+    const std::vector<Touch>& Touches() const { return m_touches; }
+    Vector3 Acceleration() const { return m_acceleration; }
+    const std::vector<std::string>& JoystickNames() const { return m_joystickNames; }
+    const std::string& InputString() const { return m_inputString; }
+    bool IsRearPadEnabled() const { return m_rearPadEnabled; }
+    Vector2 RearPadSize() const { return m_rearPadSize; }
+    const std::vector<Touch>& RearTouches() const { return m_rearTouches; }
+
+    void BeginFrame();
+    // Drops every held key and button and every axis value, as if all were let go unseen.
+    void ResetAxes();
+
+    void SetKey(KeyCode aCode, bool aDown);
+    void SetButton(const std::string& aName, bool aDown);
+    void SetAxis(const std::string& aName, float aValue);
+    void SetMousePosition(Vector3 aPosition) { m_mousePosition = aPosition; }
+    void AddScroll(Vector2 aDelta);
+    void SetTouches(std::vector<Touch> aTouches) { m_touches = std::move(aTouches); }
+    void SetAcceleration(Vector3 aAcceleration) { m_acceleration = aAcceleration; }
+    void SetJoystickNames(std::vector<std::string> aNames) { m_joystickNames = std::move(aNames); }
+    void AppendInputString(std::string_view aText) { m_inputString += aText; }
+    void SetRearPad(bool aEnabled, Vector2 aSize);
+    void SetRearTouches(std::vector<Touch> aTouches) { m_rearTouches = std::move(aTouches); }
+
+private:
+    static void Apply(KeyStatus& aStatus, bool aDown);
+    float BoundKeys(std::string_view aAxis) const;
+
+    std::array<KeyStatus, KEY_CODE_COUNT> m_keys{};
+    std::map<std::string, KeyStatus, std::less<>> m_buttons;
+    std::map<std::string, float, std::less<>> m_axes;
+    Vector3 m_mousePosition;
+    Vector2 m_scroll;
+    std::vector<Touch> m_touches;
+    Vector3 m_acceleration;
+    std::vector<std::string> m_joystickNames;
+    std::string m_inputString;
+    bool m_rearPadEnabled = false;
+    Vector2 m_rearPadSize;
+    std::vector<Touch> m_rearTouches;
+};
+
+} // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/input/InputBackend.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+// Plays a timeline of input events, for tests, bots and the ride command.
+//
+// A script is {"events": [ ... ]}. Each event names when it happens, with exactly one of
+// "frame" (frames since the first poll, which is frame 0) or "time" (seconds of unscaled
+// time since the first poll; the event plays on the first frame at or past it), and one
+// action:
+//   {"key": "Space", "down": true}          press ("down" false releases; default true);
+//                                           enumerator or key names ("left shift")
+//   {"button": "Jump", "down": true}        a virtual button
+//   {"axis": "Horizontal", "value": -1}     held until changed
+//   {"tap": [640, 360], "count": 1}         a touch that begins and ends a frame later
+//                                           ("count" is its tap count; "frames" holds it)
+//   {"drag": [[100, 300], [500, 300]], "frames": 10}
+//                                           begins at the first point, moves evenly and
+//                                           ends on the last point "frames" frames later
+//   {"accel": [0.3, -1, 0]}                 held until changed
+//   {"mouse": [320, 200]}, {"mouseButton": 0, "down": true}, {"scroll": [0, 1]}
+//   {"text": "ab\b"}                        typed characters for that frame
+//   {"keyboard": "RIDER"}                   submits the open on-screen keyboard
+//   {"joysticks": ["Pad", ""]}              connected joystick names
+//   {"rearPad": [960, 544]} or {"rearPad": false}, {"rearTouch": [x, y], "frames": 5}
+// Events due on the same frame apply in file order. A bad entry is logged with the file
+// and its index and skipped; the rest still play.
+class ScriptedInputBackend final : public InputBackend
+{
+public:
+    // An unreadable or malformed file gives one log line and an empty timeline.
+    static std::unique_ptr<ScriptedInputBackend> FromFile(const std::filesystem::path& aPath);
+    static std::unique_ptr<ScriptedInputBackend> FromText(std::string_view aJson, std::string aSourceName);
+
+    void Poll(InputState& aState) override;
+
+    std::size_t EventCount() const { return m_events.size(); }
+    // Every event has been applied and every scripted touch has ended.
+    bool IsFinished() const;
+
+private:
+    enum class Action
+    {
+        Key,
+        Button,
+        Axis,
+        Touch,
+        Accel,
+        Mouse,
+        Scroll,
+        Text,
+        Keyboard,
+        Joysticks,
+        RearPad,
+    };
+
+    struct Event
+    {
+        Action action = Action::Key;
+        std::size_t index = 0;
+        int frame = -1;
+        double time = -1.0;
+        KeyCode key = KeyCode::None;
+        std::string name;
+        // Pressed, or the rear pad switched on.
+        bool on = true;
+        float value = 0.0f;
+        Vector2 from;
+        Vector2 to;
+        Vector3 vector;
+        int frames = 1;
+        int tapCount = 1;
+        bool rear = false;
+        std::vector<std::string> names;
+        bool applied = false;
+    };
+
+    struct ActiveTouch
+    {
+        int fingerId = 0;
+        Vector2 from;
+        Vector2 to;
+        Vector2 position;
+        int frames = 1;
+        int age = 0;
+        int tapCount = 1;
+        bool rear = false;
+    };
+
+    explicit ScriptedInputBackend(std::string aSourceName);
+
+    void Load(std::string_view aJson);
+    static bool ParseEvent(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
+    static bool ParseTiming(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
+    static bool ParseAction(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
+    static bool ParseControl(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
+    static bool ParseKey(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
+    static bool ParseTouch(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
+    static bool ParseDevice(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
+    bool IsDue(const Event& aEvent) const;
+    void Apply(const Event& aEvent, InputState& aState);
+    void SubmitKeyboard(const Event& aEvent) const;
+    void StartTouch(const Event& aEvent);
+    int FreeFingerId(bool aRear) const;
+    void PublishTouches(InputState& aState);
+
+    std::string m_source;
+    std::vector<Event> m_events;
+    std::vector<ActiveTouch> m_touches;
+    int m_frame = -1;
+    double m_elapsed = 0.0;
+};
+
+} // namespace engine
