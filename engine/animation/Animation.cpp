@@ -6,6 +6,7 @@
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineBinding.h"
 #include "engine/scene/MethodCall.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -30,13 +31,7 @@ std::vector<Animation*>& Registry()
     return animations;
 }
 
-bool s_bound = false;
-
-// Lives inside the animation pass hook, which the engine frees when it goes.
-struct BindingGuard
-{
-    ~BindingGuard() { s_bound = false; }
-};
+EngineBinding s_binding;
 
 void RunAnimationPass()
 {
@@ -53,13 +48,7 @@ void RunAnimationPass()
 
 void BindToEngine()
 {
-    if (s_bound || !Engine::HasInstance())
-    {
-        return;
-    }
-    s_bound = true;
-    auto guard = std::make_shared<BindingGuard>();
-    Engine::Instance().AddPhaseHook(FramePhase::Animation, [guard]() { RunAnimationPass(); });
+    s_binding.Bind({{FramePhase::Animation, RunAnimationPass}});
 }
 
 bool Loops(WrapMode aMode)

@@ -5,6 +5,7 @@
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineBinding.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -37,13 +38,7 @@ std::vector<Animator*>& Registry()
     return animators;
 }
 
-bool s_bound = false;
-
-// Lives inside the pass hooks, which the engine frees when it goes.
-struct BindingGuard
-{
-    ~BindingGuard() { s_bound = false; }
-};
+EngineBinding s_binding;
 
 std::vector<Ref<Animator>> LiveAnimators()
 {
@@ -83,14 +78,7 @@ void RunIkPasses()
 
 void BindToEngine()
 {
-    if (s_bound || !Engine::HasInstance())
-    {
-        return;
-    }
-    s_bound = true;
-    auto guard = std::make_shared<BindingGuard>();
-    Engine::Instance().AddPhaseHook(FramePhase::Animation, [guard]() { RunAnimationPass(); });
-    Engine::Instance().AddPhaseHook(FramePhase::Ik, [guard]() { RunIkPasses(); });
+    s_binding.Bind({{FramePhase::Animation, RunAnimationPass}, {FramePhase::Ik, RunIkPasses}});
 }
 
 std::string TypeName(AnimatorControllerParameterType aType)

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineBinding.h"
 #include "engine/scene/Time.h"
 
 #include <memory>
@@ -12,14 +13,7 @@ namespace engine
 namespace
 {
 
-bool s_bound = false;
-
-// Lives inside the pass hook; the engine frees its hooks when it goes, so the next
-// engine gets a fresh state.
-struct BindingGuard
-{
-    ~BindingGuard() { s_bound = false; }
-};
+EngineBinding s_binding;
 
 AudioSystem& Storage()
 {
@@ -40,19 +34,17 @@ void AdvanceSources()
     }
 }
 
+// Each new engine gets fresh globals.
 void Bind()
 {
-    if (s_bound || !Engine::HasInstance())
+    if (!s_binding.Bind({{FramePhase::Animation, AdvanceSources}}))
     {
         return;
     }
-    s_bound = true;
     // Sources register themselves and leave when deleted; only the globals reset.
     std::vector<AudioSource*> sources = std::move(Storage().sources);
     Storage() = AudioSystem();
     Storage().sources = std::move(sources);
-    auto guard = std::make_shared<BindingGuard>();
-    Engine::Instance().AddPhaseHook(FramePhase::Animation, [guard]() { AdvanceSources(); });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/crypto/Hex.h"
+#include "engine/text/TextEncoding.h"
 
 #include <openssl/evp.h>
 
@@ -15,10 +16,6 @@ namespace
 
 constexpr std::size_t DES_KEY_SIZE = 8;
 constexpr unsigned char PARITY_BIT = 0x01;
-constexpr unsigned char ASCII_REPLACEMENT = '?';
-constexpr unsigned char ASCII_LIMIT = 0x80;
-constexpr unsigned char UTF8_CONTINUATION_MASK = 0xC0;
-constexpr unsigned char UTF8_CONTINUATION = 0x80;
 
 struct CipherContextDeleter
 {
@@ -62,26 +59,6 @@ bool IsUsableKey(std::string_view aKey, std::string_view aIv)
         return false;
     }
     return true;
-}
-
-// One "?" per code point outside ASCII: continuation bytes of a UTF-8 sequence are dropped.
-std::string ToAscii(std::string_view aText)
-{
-    std::string ascii;
-    ascii.reserve(aText.size());
-    for (const char c : aText)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < ASCII_LIMIT)
-        {
-            ascii += c;
-        }
-        else if ((byte & UTF8_CONTINUATION_MASK) != UTF8_CONTINUATION)
-        {
-            ascii += static_cast<char>(ASCII_REPLACEMENT);
-        }
-    }
-    return ascii;
 }
 
 std::optional<std::string> RunCipher(std::string_view aInput, std::string_view aKey, std::string_view aIv,
@@ -142,7 +119,8 @@ std::optional<std::string> TripleDes::Decrypt(std::string_view aCipher, std::str
 
 std::string TripleDes::EncryptTextToHex(std::string_view aText, std::string_view aKeyText, std::string_view aIvText)
 {
-    const std::optional<std::string> cipher = Encrypt(ToAscii(aText), ToAscii(aKeyText), ToAscii(aIvText));
+    const std::optional<std::string> cipher =
+        Encrypt(TextEncoding::ToAscii(aText), TextEncoding::ToAscii(aKeyText), TextEncoding::ToAscii(aIvText));
     return cipher ? Hex::Encode(*cipher, HexCase::Upper) : std::string();
 }
 

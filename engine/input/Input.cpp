@@ -5,6 +5,7 @@
 #include "engine/input/NullInputBackend.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineBinding.h"
 
 #include <algorithm>
 #include <memory>
@@ -28,25 +29,13 @@ struct InputStorage
     bool multiTouchEnabled = true;
 };
 
-bool s_bound = false;
+EngineBinding s_binding;
 
 InputStorage& Storage()
 {
     static InputStorage storage;
     return storage;
 }
-
-// Lives inside the poll hook; the engine frees its hooks when it goes, so the next
-// engine starts from nothing pressed.
-struct BindingGuard
-{
-    ~BindingGuard()
-    {
-        s_bound = false;
-        Storage() = InputStorage();
-        TouchScreenKeyboard::Reset();
-    }
-};
 
 void Poll()
 {
@@ -57,12 +46,11 @@ void Poll()
 
 InputStorage& Bound()
 {
-    if (!s_bound && Engine::HasInstance())
-    {
-        s_bound = true;
-        auto guard = std::make_shared<BindingGuard>();
-        Engine::Instance().AddPhaseHook(FramePhase::EarlyFrame, [guard]() { Poll(); });
-    }
+    // When an engine goes, the next one starts from nothing pressed.
+    s_binding.Bind({{FramePhase::EarlyFrame, Poll}}, [] {
+        Storage() = InputStorage();
+        TouchScreenKeyboard::Reset();
+    });
     return Storage();
 }
 

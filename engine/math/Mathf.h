@@ -123,7 +123,7 @@ struct Mathf
         }
         return MoveTowards(aCurrent, aCurrent + deltaAngle, aMaxDelta);
     }
-    // Critically damped smoothing (piece-01 line 6868): w = 2/S, x = w*dt,
+    // Critically damped smoothing: w = 2/S, x = w*dt,
     // e = 1/(1 + x + 0.48x^2 + 0.235x^3); the change is limited to maxSpeed*S and the result
     // never passes the target (then the velocity is 0). S is at least 0.0001.
     static float SmoothDamp(float aCurrent, float aTarget, float& aVelocity, float aSmoothTime, float aDeltaTime,

@@ -148,7 +148,7 @@ struct Vector3
     // Turns the direction by at most aMaxRadiansDelta (radians) and moves
     // the length by at most aMaxMagnitudeDelta.
     static Vector3 RotateTowards(Vector3 aCurrent, Vector3 aTarget, float aMaxRadiansDelta, float aMaxMagnitudeDelta);
-    // Critically damped smoothing (piece-01 line 6868); see Mathf::SmoothDamp. The argument
+    // The smoothing law of Mathf::SmoothDamp, with the change limited by its length. The argument
     // order is (..., smoothTime, deltaTime, maxSpeed), with the speed limit last.
     static Vector3 SmoothDamp(Vector3 aCurrent, Vector3 aTarget, Vector3& aVelocity, float aSmoothTime,
                               float aDeltaTime, float aMaxSpeed = Mathf::Infinity());

@@ -1,6 +1,7 @@
 #include "engine/render/RenderState.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineBinding.h"
 #include "engine/scene/Time.h"
 
 #include <memory>
@@ -11,14 +12,13 @@ namespace engine
 namespace
 {
 
-bool s_bound = false;
+EngineBinding s_binding;
 
-// Lives inside the pass hook; the engine frees its hooks when it goes, so the next
-// engine gets a fresh state.
-struct BindingGuard
+void RunFrameEnd()
 {
-    ~BindingGuard() { s_bound = false; }
-};
+    AdvanceParticleSystems(Time::DeltaTime());
+    RunCameraPass();
+}
 
 RenderState& Storage()
 {
@@ -36,17 +36,11 @@ RenderState& RenderState::Get()
 
 void RenderState::Bind()
 {
-    if (s_bound || !Engine::HasInstance())
+    // Each new engine gets a fresh state.
+    if (s_binding.Bind({{FramePhase::Cameras, RunFrameEnd}}))
     {
-        return;
+        Storage() = RenderState();
     }
-    s_bound = true;
-    Storage() = RenderState();
-    auto guard = std::make_shared<BindingGuard>();
-    Engine::Instance().AddPhaseHook(FramePhase::Cameras, [guard]() {
-        AdvanceParticleSystems(Time::DeltaTime());
-        RunCameraPass();
-    });
 }
 
 void ResetRenderState()
