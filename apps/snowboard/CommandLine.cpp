@@ -54,6 +54,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
                 aError = "--time-limit takes a positive number of minutes";
                 return std::nullopt;
             }
+            line.timeLimitSet = true;
         }
         else if (arg == "--seed" && hasValue)
         {
@@ -66,6 +67,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
         else if (arg == "--assets" && hasValue)
         {
             line.assets = value();
+        }
+        else if (arg == "--input" && hasValue)
+        {
+            line.input = value();
         }
         else if (arg == "--data" && hasValue)
         {
@@ -102,10 +107,14 @@ const char* CommandLine::Usage()
            "  track NAME        build a track scene; print its length, drop, features and triangles\n"
            "  drop NAME         slide a test body down a track from its start; print where it stops\n"
            "  profile           start the game once and show the saved profile and the content\n"
+           "  ride NAME|all     put a rider on a track (or on every track in turn) under an input\n"
+           "                    script; print its mode changes, jumps, landings, grinds, bails and\n"
+           "                    respawns, and a summary\n"
            "\n"
            "options:\n"
            "  --frames N        frames to run (default: demo 300, testtrack until the session ends)\n"
-           "  --time-limit MIN  the test track's time limit in minutes (default 0.25)\n"
+           "  --time-limit MIN  the run's time limit in minutes (default: testtrack 0.25, ride 1)\n"
+           "  --input FILE      the ride's input script (default InputScripts/ride_cruise.json)\n"
            "  --realtime        pace frames by the wall clock instead of a fixed 1/60 s step\n"
            "  --seed N          seed of the game's random generator (default 1)\n"
            "  --assets PATH     assets folder (default: the one built with the game)\n"

@@ -13,6 +13,10 @@ struct CommandLine
     // Frame limit; 0 takes the command's own (a whole session for testtrack).
     int frames = 0;
     float timeLimitMinutes = 0.25f;
+    // Whether --time-limit was given (the ride has its own default).
+    bool timeLimitSet = false;
+    // The ride's input script; empty takes the default one.
+    std::string input;
     double frameSeconds = 1.0 / 60.0;
     bool realtime = false;
     std::string assets;

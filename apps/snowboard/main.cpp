@@ -1,4 +1,6 @@
+#include "engine/audio/AudioClipList.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderResourceList.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
@@ -11,6 +13,7 @@
 #include "CommandLine.h"
 #include "DemoComponents.h"
 #include "ProfileCommand.h"
+#include "RideCommand.h"
 #include "RunDemoComponents.h"
 #include "TrackCommands.h"
 #include "framework/TqGameStartInfo.h"
@@ -48,6 +51,9 @@ std::unique_ptr<engine::Engine> MakeEngine(const CommandLine& aLine)
     auto engine = std::make_unique<engine::Engine>(MakeClock(aLine));
     engine->AddPhaseHook(engine::FramePhase::EarlyFrame, [] { engine::WebClient::Instance().Poll(); });
     engine::SceneManager::LoadBuildList();
+    // Headless clips, meshes and textures; each new engine starts with an empty cache.
+    engine::AudioClipList::Register();
+    engine::RenderResourceList::Register();
     return engine;
 }
 
@@ -135,6 +141,10 @@ int main(int argc, char** argv)
     {
         const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
         return RunTrackCommand(line->argument, std::cout);
+    }
+    if (line->command == "ride")
+    {
+        return RunRideCommand(*line, [&] { return MakeEngine(*line); }, std::cout);
     }
     if (line->command == "drop")
     {

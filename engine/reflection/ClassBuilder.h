@@ -124,6 +124,10 @@ public:
             (object->*aSetter)(std::move(value));
             return true;
         };
+        // Copies (templates instantiated) take the property through its setter too.
+        field.copy = [aGetter, aSetter](void* aTarget, const void* aSource) {
+            (static_cast<T*>(aTarget)->*aSetter)((static_cast<const T*>(aSource)->*aGetter)());
+        };
         return *this;
     }
 

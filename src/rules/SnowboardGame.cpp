@@ -1,17 +1,26 @@
 #include "rules/SnowboardGame.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector3.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 #include "framework/TqController.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqGameState.h"
 #include "framework/TqLevelInfo.h"
 #include "framework/TqNetworkHashRecorder.h"
+#include "framework/TqPawn.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
+#include "hud/SnowboardHUD.h"
+#include "rider/SnowboardController.h"
+
+#include <vector>
 
 using namespace Tq_GameplayFramework;
 
@@ -162,11 +171,74 @@ void SnowboardGame::ExitGame()
     TqGame::ExitGame();
 }
 
+void SnowboardGame::StartGame()
+{
+    TqGame::StartGame();
+    for (TqController* controller : Controllers())
+    {
+        controller->LockInput();
+        if (TqPawn* pawn = controller->Pawn())
+        {
+            const engine::Transform& transform = pawn->GetSceneObject().GetTransform();
+            SpawnAtLocation(controller, TqSpawnInfo(transform.GetPosition(), transform.GetRotation()));
+        }
+    }
+}
+
+void SnowboardGame::Update()
+{
+    RespawnPawns();
+    TqGame::Update();
+}
+
+void SnowboardGame::RespawnPawns()
+{
+    for (TqController* controller : Controllers())
+    {
+        if (!dynamic_cast<SnowboardController*>(controller) || !controller->RequiresPawnRespawn)
+        {
+            continue;
+        }
+        controller->RequiresPawnRespawn = false;
+        if (auto* hud = dynamic_cast<SnowboardHUD*>(controller->HUD()))
+        {
+            hud->FadeInAndOutRespawn(false, nullptr);
+        }
+    }
+}
+
+TqSpawnInfo SnowboardGame::FindRespawnPoint(const TqController* aController) const
+{
+    const std::vector<TqSpawnPoint*> initial = TqSpawnPoint::GetAllInitialSpawnpoints();
+    const TqSpawnPoint* chosen = initial.empty() ? nullptr : initial.front();
+    const auto* controller = dynamic_cast<const SnowboardController*>(aController);
+    if (controller)
+    {
+        float best = engine::Mathf::MaxValue();
+        for (TqSpawnPoint* point : TqSpawnPoint::GetAllSpawnpoints())
+        {
+            const float distance = engine::Vector3::Distance(point->GetSpawnInfo().Position, controller->PawnPosition());
+            if (distance < best)
+            {
+                best = distance;
+                chosen = point;
+            }
+        }
+    }
+    return chosen ? chosen->GetSpawnInfo() : TqSpawnPoint::DefaultSpawn();
+}
+
 TqSpawnInfo SnowboardGame::FindSpawnLocation(TqController* aController)
 {
-    if (!aController || aController->HadInitialSpawn)
+    if (!aController)
     {
         return TqSpawnPoint::DefaultSpawn();
+    }
+    if (aController->HadInitialSpawn)
+    {
+        GameLog(aController->GetSceneObject().GetName());
+        return dynamic_cast<SnowboardController*>(aController) ? FindRespawnPoint(aController)
+                                                                : TqSpawnPoint::DefaultSpawn();
     }
     aController->HadInitialSpawn = true;
     const TqWorldInfo* world = TqWorldInfo::Instance();

@@ -12,12 +12,20 @@ class SnowboardGame : public Tq_GameplayFramework::TqGame
 
 public:
     void Start() override;
+    // Respawns the riders whose controllers asked for it, then the base step.
+    void Update() override;
 
     bool CheckForGameWin() override;
+    // Spawns the riders with their input locked for the intro and countdown, and asks
+    // for each rider's first respawn, which stands it at its spawn point in Idle.
+    void StartGame() override;
     void BeginStartCountdownGameTimer(float aSeconds) override;
     void GameTimeOver() override;
     void ExitGame() override;
     Tq_GameplayFramework::TqSpawnInfo FindSpawnLocation(Tq_GameplayFramework::TqController* aController) override;
+    // The spawn point nearest the controller's last rider position (the first of equals),
+    // starting from the first initial point.
+    Tq_GameplayFramework::TqSpawnInfo FindRespawnPoint(const Tq_GameplayFramework::TqController* aController) const;
 
     // Framework event handlers, reached by name.
     void OnGameInitialize();
@@ -26,6 +34,7 @@ public:
     eSnowboardGameMode gameMode = eSnowboardGameMode::None;
 
 private:
+    void RespawnPawns();
     void OnCountdownEnd();
     void ApplyLevelTimeLimit();
 };

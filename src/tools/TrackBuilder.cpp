@@ -387,7 +387,9 @@ std::string SceneWriter::operator()(const TrackRail& aRail)
     {
         MakeRailSegment(*rail, aRail, points[i], points[i + 1], static_cast<int>(i) + 1);
     }
-    m_info->AddGrindTrack(SnowboardGrindTrack(std::move(points)));
+    // Rails are ridden one way, from their last point towards their first: the rider's
+    // track keeps the downhill end first so a rail is ridden down the slope.
+    m_info->AddGrindTrack(SnowboardGrindTrack(std::vector<Vector3>(points.rbegin(), points.rend())));
     Count(aRail.isBox ? "boxes" : "rails");
     return {};
 }

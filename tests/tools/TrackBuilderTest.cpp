@@ -141,7 +141,8 @@ TEST_F(TrackBuilderTest, RailsBecomeGrindTracksOfWorldPointsAboveTheSnow)
     ASSERT_EQ(info->GrindTracks().size(), 2u);
     const std::vector<Vector3>& points = info->GrindTracks()[0].TrackPoints();
     ASSERT_EQ(points.size(), 3u);
-    const float heights[] = {0.5f, 1.0f, 1.0f};
+    // Stored downhill end first, the way the rail is ridden.
+    const float heights[] = {1.0f, 1.0f, 0.5f};
     for (std::size_t i = 0; i < points.size(); ++i)
     {
         engine::RaycastHit hit;
@@ -158,6 +159,7 @@ TEST_F(TrackBuilderTest, RailsBecomeGrindTracksOfWorldPointsAboveTheSnow)
     const GrindTrackPoint closest = SnowboardGrindTrack::FindClosestPointAlongTrack(nearRail);
     EXPECT_TRUE(closest.IsValid);
     EXPECT_LT(Vector3::Distance(closest.Position, points[1]), RIDER_ABOVE_RAIL);
+    EXPECT_LT(closest.Direction.y, 0.0f) << "the riding direction runs down the rail";
 }
 
 TEST_F(TrackBuilderTest, SpawnPointsTakeTheirRolesFromTheirNames)

@@ -229,7 +229,7 @@ TEST(ClassInfo, SerialisedFlagFollowsVisibilityAndMarkers)
     EXPECT_FALSE(info.FindField("leafPrivate")->isSerialized);
 }
 
-TEST(ClassInfo, CopySerializedFieldsLeavesTheRest)
+TEST(ClassInfo, CopySerializedFieldsTakesPropertiesThroughTheirSettersAndLeavesTheRest)
 {
     ChainLeaf source;
     source.basePublic = 5;
@@ -241,7 +241,8 @@ TEST(ClassInfo, CopySerializedFieldsLeavesTheRest)
     EXPECT_EQ(target.basePublic, 5);
     EXPECT_EQ(target.leafPublic, 6);
     EXPECT_EQ(target.leafCache, 0);
-    EXPECT_EQ(target.GetTitle(), "");
+    // A copied template keeps its engine settings (a body's mass, a collider's size).
+    EXPECT_EQ(target.GetTitle(), "X");
 }
 
 TEST(ClassInfo, FindsMethodsMostDerivedFirst)

@@ -1,0 +1,179 @@
+#include "RideCommand.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+#include "CommandLine.h"
+#include "RideReporter.h"
+#include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/GameParam.h"
+#include "framework/TqController.h"
+#include "framework/TqGame.h"
+#include "framework/TqGameStartInfo.h"
+#include "framework/TqHUD.h"
+#include "framework/TqWorldInfo.h"
+#include "input/TqControllerJoystick.h"
+#include "input/TqInput_Old.h"
+#include "rules/SnowboardGame.h"
+#include "rules/SnowboardPlayerInfo.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* RIDE_RULES = "RideRules";
+constexpr const char* EXIT_SCENE = "DemoExit";
+// Matches no level override, so the ride keeps its own time limit.
+constexpr const char* RIDE_MODE_NAME = "Ride";
+constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
+constexpr float DEFAULT_MINUTES = 1.0f;
+// Intro, countdown and the run's end on top of the time limit.
+constexpr float EXTRA_SECONDS = 20.0f;
+
+std::filesystem::path ScriptPath(const CommandLine& aLine)
+{
+    const std::filesystem::path given = aLine.input.empty() ? DEFAULT_SCRIPT : aLine.input;
+    if (std::filesystem::exists(given))
+    {
+        return given;
+    }
+    return engine::Resources::AssetsRoot() / given;
+}
+
+std::vector<std::string> TrackScenes(const std::string& aArgument)
+{
+    if (aArgument != "all")
+    {
+        return {aArgument};
+    }
+    std::vector<std::string> scenes;
+    if (const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance())
+    {
+        for (const SnowboardLevelDefinition& level : database->LevelDefinitions)
+        {
+            scenes.push_back(level.SceneName());
+        }
+    }
+    return scenes;
+}
+
+eSnowboardGameMode ModeOf(const std::string& aScene)
+{
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    const SnowboardLevelDefinition* level = database ? database->GetLevelDefinationBySceneName(aScene) : nullptr;
+    return level ? level->Type() : eSnowboardGameMode::Freestyle;
+}
+
+std::string NameOf(eSnowboardGameMode aMode)
+{
+    return engine::EnumOf<eSnowboardGameMode>().NameOf(engine::EnumInfo::ToInt(aMode));
+}
+
+void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSummary, std::ostream& aOut)
+{
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "summary %s: %.0f m ridden, %.0f m down the track%s, top speed %.1f m/s, %.1f s in the air, "
+                  "%.1f s grinding, %d jumps, %d landings, %d grinds, %d bails, %d respawns, %d returns to the "
+                  "course\n",
+                  aScene.c_str(), aSummary.distance, aSummary.furthest, aSummary.reachedFinish ? " (finish)" : "",
+                  aSummary.topSpeed, aSummary.airTime, aSummary.grindTime, aSummary.jumps, aSummary.landings,
+                  aSummary.grinds, aSummary.bails, aSummary.respawns, aSummary.outOfBounds);
+    aOut << line;
+}
+
+bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::filesystem::path& aScript,
+             engine::Engine& aEngine, std::ostream& aOut)
+{
+    using namespace Tq_GameplayFramework;
+    using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+
+    TqWorldInfo* world = TqWorldInfo::Instance();
+    world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false,
+                                                           std::make_unique<SnowboardPlayerProfile>()));
+    engine::Input::SetBackend(engine::ScriptedInputBackend::FromFile(aScript));
+    TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
+
+    engine::SceneObject* watcher = engine::SceneObject::Create("RideReporter");
+    engine::DontDestroyOnLoad(watcher);
+    RideReporter* reporter = watcher->AddComponent<RideReporter>();
+    reporter->SetOutput(&aOut);
+
+    const float minutes = aLine.timeLimitSet ? aLine.timeLimitMinutes : DEFAULT_MINUTES;
+    const std::vector<GameParam> overrides{GameParam("timeLimit", static_cast<double>(minutes)),
+                                           GameParam("gameModeName", std::string(RIDE_MODE_NAME))};
+    world->SetPendingGame(TqGameStartInfo(RIDE_RULES, EXIT_SCENE, EXIT_SCENE, overrides));
+    aOut << "ride " << aScene << " (" << NameOf(ModeOf(aScene)) << "), input " << aScript.filename().string() << ", "
+         << minutes << " min\n";
+    if (!engine::SceneManager::LoadSceneNow(aScene))
+    {
+        return false;
+    }
+    // The rules object is one template for every track; the track's mode is its own.
+    if (auto* game = dynamic_cast<SnowboardGame*>(world->ActiveGame()))
+    {
+        game->gameMode = ModeOf(aScene);
+    }
+    const int frameLimit =
+        aLine.frames > 0 ? aLine.frames
+                         : static_cast<int>(std::ceil((minutes * 60.0f + EXTRA_SECONDS) / aLine.frameSeconds));
+    for (int frame = 0; frame < frameLimit && !reporter->IsRunOver(); ++frame)
+    {
+        aEngine.RunFrames(1);
+        if (frame == 1)
+        {
+            // The player skips the intro at once.
+            if (TqGame* game = world->ActiveGame())
+            {
+                for (TqController* controller : game->Controllers())
+                {
+                    if (TqHUD* hud = controller->HUD())
+                    {
+                        hud->SkipCinematic();
+                    }
+                }
+            }
+        }
+    }
+    PrintSummary(aScene, reporter->GetSummary(), aOut);
+    return reporter->Rider() != nullptr && reporter->IsRunOver();
+}
+
+} // namespace
+
+int RunRideCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, std::ostream& aOut)
+{
+    if (aLine.argument.empty())
+    {
+        aOut << "snowboard: ride needs a track scene name or \"all\"\n";
+        return 2;
+    }
+    std::vector<std::string> scenes;
+    std::filesystem::path script;
+    {
+        const std::unique_ptr<engine::Engine> engine = aMakeEngine();
+        scenes = TrackScenes(aLine.argument);
+        script = ScriptPath(aLine);
+    }
+    bool allRan = !scenes.empty();
+    for (const std::string& scene : scenes)
+    {
+        const std::unique_ptr<engine::Engine> engine = aMakeEngine();
+        allRan = RideOne(aLine, scene, script, *engine, aOut) && allRan;
+    }
+    return allRan ? 0 : 1;
+}

@@ -1,0 +1,258 @@
+#include "RideReporter.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+#include "framework/TqController.h"
+#include "framework/TqGame.h"
+#include "framework/TqGameState.h"
+#include "framework/TqWorldInfo.h"
+#include "presentation/SnowboardCollisionCuller.h"
+#include "rider/SnowboardPawn.h"
+#include "tools/TrackSceneInfo.h"
+
+#include <algorithm>
+#include <cstdio>
+
+using Tq_GameplayFramework::TqWorldInfo;
+
+namespace
+{
+// A move longer than this within one frame is a teleport (respawn, return to the
+// course), not riding.
+constexpr float TELEPORT_DISTANCE = 5.0f;
+
+template <class E>
+std::string NameOf(E aValue)
+{
+    return engine::EnumOf<E>().NameOf(engine::EnumInfo::ToInt(aValue));
+}
+} // namespace
+
+ENGINE_REGISTER_CLASS(RideReporter);
+
+const engine::ClassInfo& RideReporter::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<RideReporter, SnowboardPawnComponent>("Ride.RideReporter").Build();
+    return info;
+}
+
+SnowboardPawn* RideReporter::Rider() const
+{
+    return m_rider.Get();
+}
+
+void RideReporter::Update()
+{
+    SnowboardPawnComponent::Update();
+    FindRider();
+    WatchRun();
+}
+
+void RideReporter::LateUpdate()
+{
+    Accumulate();
+}
+
+void RideReporter::FindRider()
+{
+    const TqWorldInfo* world = TqWorldInfo::Instance();
+    const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+    if (m_rider.Get() || !game || game->IsReplay())
+    {
+        return;
+    }
+    for (Tq_GameplayFramework::TqController* controller : game->Controllers())
+    {
+        if (auto* rider = dynamic_cast<SnowboardPawn*>(controller->Pawn()))
+        {
+            m_rider = rider;
+            rider->allComponents.push_back(engine::Ref<SnowboardPawnComponent>(this));
+            if (const TrackSceneInfo* track = TrackSceneInfo::Instance(); track && track->Finish())
+            {
+                m_finishAt = track->CentreLine().AtOf(track->Finish()->GetTransform().GetPosition());
+            }
+            Report("rider " + rider->GetSceneObject().GetName() + " on the track");
+            return;
+        }
+    }
+}
+
+void RideReporter::WatchRun()
+{
+    const TqWorldInfo* world = TqWorldInfo::Instance();
+    const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+    const Tq_GameplayFramework::TqGameState* state = game ? game->GameState() : nullptr;
+    if (!state || game->IsReplay() || m_runOver)
+    {
+        return;
+    }
+    if (state->GameStartUnlock && !m_unlockSeen)
+    {
+        m_unlockSeen = true;
+        Report("GO! input unlocked");
+    }
+    if (state->GameOver)
+    {
+        m_runOver = true;
+        Report("run over");
+    }
+    const bool blocked = SnowboardCollisionCuller::IsBlocked();
+    if (blocked && !m_wasBlocked && m_rider.Get())
+    {
+        ++m_summary.outOfBounds;
+        Report("left the level's collision, brought back onto the course");
+    }
+    m_wasBlocked = blocked;
+}
+
+void RideReporter::Accumulate()
+{
+    SnowboardPawn* rider = m_rider.Get();
+    engine::Rigidbody* body = rider ? rider->Body() : nullptr;
+    if (!body || m_runOver)
+    {
+        return;
+    }
+    const engine::Vector3 position = body->GetPosition();
+    if (m_hasLastPosition)
+    {
+        const float step = engine::Vector3::Distance(position, m_lastPosition);
+        if (step < TELEPORT_DISTANCE)
+        {
+            m_summary.distance += step;
+        }
+    }
+    m_lastPosition = position;
+    m_hasLastPosition = true;
+    m_summary.topSpeed = std::max(m_summary.topSpeed, body->GetVelocity().Magnitude());
+    const float frame = engine::Time::DeltaTime();
+    if (rider->PawnMode() == eSnowboardPawnMode::InAir)
+    {
+        m_summary.airTime += frame;
+    }
+    else if (rider->PawnMode() == eSnowboardPawnMode::Grinding)
+    {
+        m_summary.grindTime += frame;
+    }
+    const float at = TrackPosition(position);
+    m_summary.furthest = std::max(m_summary.furthest, at);
+    if (!m_summary.reachedFinish && m_finishAt > 0.0f && at >= m_finishAt)
+    {
+        m_summary.reachedFinish = true;
+        Report("crosses the finish");
+    }
+}
+
+float RideReporter::TrackPosition(engine::Vector3 aPoint) const
+{
+    const TrackSceneInfo* track = TrackSceneInfo::Instance();
+    return track ? track->CentreLine().AtOf(aPoint) : 0.0f;
+}
+
+void RideReporter::Report(const std::string& aWhat)
+{
+    if (!m_out)
+    {
+        return;
+    }
+    SnowboardPawn* rider = m_rider.Get();
+    engine::Rigidbody* body = rider ? rider->Body() : nullptr;
+    char line[256];
+    if (body)
+    {
+        const engine::Vector3 p = body->GetPosition();
+        std::snprintf(line, sizeof line, "%8.2f s  %-46s %5.1f m/s  %6.0f m  (%.1f, %.1f, %.1f)\n",
+                      engine::Time::GameTime(), aWhat.c_str(), body->GetVelocity().Magnitude(), TrackPosition(p), p.x,
+                      p.y, p.z);
+    }
+    else
+    {
+        std::snprintf(line, sizeof line, "%8.2f s  %s\n", engine::Time::GameTime(), aWhat.c_str());
+    }
+    *m_out << line;
+}
+
+void RideReporter::OnPawnModeChanged(eSnowboardPawnMode aPreviousMode, eSnowboardPawnMode aNewMode)
+{
+    Report("mode " + NameOf(aPreviousMode) + " -> " + NameOf(aNewMode));
+}
+
+void RideReporter::OnPawnDoJump()
+{
+    ++m_summary.jumps;
+    const SnowboardPawn* rider = m_rider.Get();
+    Report(rider && rider->InAirFromHopForward() ? "hops off" : "jumps");
+}
+
+void RideReporter::OnPawnLeaveGround()
+{
+    Report("leaves the ground");
+}
+
+void RideReporter::OnPawnLand()
+{
+    ++m_summary.landings;
+    const SnowboardPawn* rider = m_rider.Get();
+    char text[64];
+    std::snprintf(text, sizeof text, "lands after %.2f s in the air", rider ? rider->AirTime() : 0.0f);
+    Report(text);
+}
+
+void RideReporter::OnStartGrind(SnowboardGrindTrick aGrindTrick)
+{
+    ++m_summary.grinds;
+    m_grindStart = engine::Time::GameTime();
+    Report("grind " + NameOf(aGrindTrick.GrindType()) + " starts");
+}
+
+void RideReporter::OnEndGrind(SnowboardGrindTrick aGrindTrick)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "grind %s ends after %.2f s", NameOf(aGrindTrick.GrindType()).c_str(),
+                  engine::Time::GameTime() - m_grindStart);
+    Report(text);
+}
+
+void RideReporter::OnPawnBail()
+{
+    ++m_summary.bails;
+    const SnowboardPawn* rider = m_rider.Get();
+    Report("bails (" + NameOf(rider ? rider->BailType() : eBailType::None) + ")");
+}
+
+void RideReporter::OnPawnRespawn()
+{
+    ++m_summary.respawns;
+    m_hasLastPosition = false;
+    Report("respawned");
+}
+
+void RideReporter::OnPawnSwitchStance(eReorientDirection aDirection)
+{
+    Report("switches stance to the " + NameOf(aDirection));
+}
+
+void RideReporter::OnPawnGrabTrickEngaged(SnowboardGrabTrick aGrabTrick)
+{
+    Report("grab " + NameOf(aGrabTrick.Type()) + " engaged");
+}
+
+void RideReporter::OnPawnGrabTrickReleased(SnowboardGrabTrick aGrabTrick)
+{
+    if (aGrabTrick.Type() != SnowboardGrabTrick::eGrabType::None)
+    {
+        Report("grab " + NameOf(aGrabTrick.Type()) + " released");
+    }
+}
+
+void RideReporter::OnPawnEjectFromGrind(eGrindEjectDirection aDirection)
+{
+    Report("pushed off the rail (" + NameOf(aDirection) + ")");
+}

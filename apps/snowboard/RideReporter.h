@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+#include "rider/SnowboardPawnComponent.h"
+
+#include <ostream>
+#include <string>
+
+// Follows the rider of the running game as a player would: it joins the rider's hook
+// list like one of the rider's own components and prints each mode change, jump,
+// landing, grind, bail and respawn with the time, speed and place; it also adds up the
+// ride for the summary. Lives on its own object that survives scene loads.
+class RideReporter : public SnowboardPawnComponent
+{
+    ENGINE_CLASS(RideReporter)
+
+public:
+    struct Summary
+    {
+        float distance = 0.0f;
+        float topSpeed = 0.0f;
+        float airTime = 0.0f;
+        float grindTime = 0.0f;
+        int jumps = 0;
+        int landings = 0;
+        int grinds = 0;
+        int bails = 0;
+        int respawns = 0;
+        int outOfBounds = 0;
+        bool reachedFinish = false;
+        // Along the track from its top, m.
+        float furthest = 0.0f;
+    };
+
+    void Update() override;
+    void LateUpdate() override;
+
+    void OnPawnModeChanged(eSnowboardPawnMode aPreviousMode, eSnowboardPawnMode aNewMode) override;
+    void OnPawnDoJump() override;
+    void OnPawnLeaveGround() override;
+    void OnPawnLand() override;
+    void OnStartGrind(SnowboardGrindTrick aGrindTrick) override;
+    void OnEndGrind(SnowboardGrindTrick aGrindTrick) override;
+    void OnPawnBail() override;
+    void OnPawnRespawn() override;
+    void OnPawnSwitchStance(eReorientDirection aDirection) override;
+    void OnPawnGrabTrickEngaged(SnowboardGrabTrick aGrabTrick) override;
+    void OnPawnGrabTrickReleased(SnowboardGrabTrick aGrabTrick) override;
+    void OnPawnEjectFromGrind(eGrindEjectDirection aDirection) override;
+
+    void SetOutput(std::ostream* aOut) { m_out = aOut; }
+    const Summary& GetSummary() const { return m_summary; }
+    // The run was played and has ended (the replay that follows is not followed).
+    bool IsRunOver() const { return m_runOver; }
+    SnowboardPawn* Rider() const;
+
+private:
+    void FindRider();
+    void WatchRun();
+    void Accumulate();
+    void Report(const std::string& aWhat);
+    float TrackPosition(engine::Vector3 aPoint) const;
+
+    std::ostream* m_out = nullptr;
+    engine::Ref<SnowboardPawn> m_rider;
+    Summary m_summary;
+    engine::Vector3 m_lastPosition;
+    bool m_hasLastPosition = false;
+    bool m_wasBlocked = false;
+    bool m_unlockSeen = false;
+    bool m_runOver = false;
+    float m_grindStart = 0.0f;
+    float m_finishAt = 0.0f;
+};

@@ -1,0 +1,93 @@
+#include "hud/SnowboardHUD.h"
+
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include "framework/TqController.h"
+#include "framework/TqPlayerState.h"
+#include "framework/TqSpawnPoint.h"
+#include "framework/TqWorldInfo.h"
+#include "hud/SnowboardScoringHUD.h"
+#include "rider/SnowboardPawn.h"
+#include "rules/SnowboardFrameworkConst.h"
+#include "rules/SnowboardGame.h"
+
+#include <string>
+
+ENGINE_REGISTER_CLASS(SnowboardHUD);
+
+const engine::ClassInfo& SnowboardHUD::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<SnowboardHUD, Tq_GameplayFramework::TqHUD>("SnowboardHUD")
+            .Field("m_scoringHUD", &SnowboardHUD::m_scoringHUD)
+            .Build();
+    return info;
+}
+
+void SnowboardHUD::Update()
+{
+    TqHUD::Update();
+    if (shouldRespawn)
+    {
+        RespawnPawn();
+        shouldRespawn = false;
+    }
+}
+
+void SnowboardHUD::SkipCinematic()
+{
+    if (!isHUDCinematic)
+    {
+        return;
+    }
+    Tq_GameplayFramework::TqController* owner = Controller();
+    if (Tq_GameplayFramework::TqPlayerState* state = owner ? owner->PlayerState() : nullptr)
+    {
+        state->isReadyToPlay = true;
+        // Headless there is no fade to wait for and no cinematic bars to hide.
+        state->isCinematic = false;
+    }
+    isHUDCinematic = false;
+    FrameworkEvent(std::string(SnowboardFrameworkConst::EVENT_CINEMATIC_END));
+}
+
+void SnowboardHUD::FadeInAndOutRespawn(bool isTutorial, Tq_GameplayFramework::TqSpawnPoint* aSpawnPoint)
+{
+    isRespawnTutorial = isTutorial && aSpawnPoint != nullptr;
+    tutorialSpawnPoint = isRespawnTutorial ? aSpawnPoint : nullptr;
+    // Headless the screen is covered at once; the respawn follows on the next frame.
+    PrepareForRespawn();
+}
+
+void SnowboardHUD::PrepareForRespawn()
+{
+    shouldRespawn = true;
+}
+
+void SnowboardHUD::RespawnPawn()
+{
+    using namespace Tq_GameplayFramework;
+    TqController* owner = Controller();
+    auto* rider = owner ? dynamic_cast<SnowboardPawn*>(owner->Pawn()) : nullptr;
+    const auto* game = dynamic_cast<SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
+    if (!rider || !game)
+    {
+        return;
+    }
+    const TqSpawnPoint* tutorialPoint = isRespawnTutorial ? tutorialSpawnPoint.Get() : nullptr;
+    const TqSpawnInfo spawn = tutorialPoint ? tutorialPoint->GetSpawnInfo() : game->FindRespawnPoint(owner);
+    // The rider starts again at rest: a rider that fell or flew off would otherwise carry
+    // its old speed to the respawn point.
+    if (engine::Rigidbody* body = rider->Body())
+    {
+        body->SetVelocity(engine::Vector3::Zero());
+        body->SetAngularVelocity(engine::Vector3::Zero());
+    }
+    engine::Transform& transform = rider->GetSceneObject().GetTransform();
+    transform.SetPositionAndRotation(spawn.Position, spawn.Rotation);
+    rider->NotifyRespawn();
+}

@@ -1,0 +1,423 @@
+#include "rider/SnowboardAnimationComponent.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/scene/Time.h"
+
+#include "content/eSnowboardGameMode.h"
+#include "foundation/TqTimer.h"
+#include "framework/TqWorldInfo.h"
+#include "rider/SnowboardFeetIK.h"
+#include "rider/SnowboardHandIK.h"
+#include "rider/SnowboardPawn.h"
+#include "rider/SnowboardPhysicsComponent.h"
+#include "rules/SnowboardGame.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+ENGINE_REGISTER_CLASS(SnowboardAnimationComponent);
+
+namespace
+{
+
+using engine::Mathf;
+using engine::Vector3;
+using Mode = eSnowboardPawnMode;
+using GrabType = SnowboardGrabTrick::eGrabType;
+using Self = SnowboardAnimationComponent;
+
+// Every spring starts at rest at 0, pulled with stiffness 1, undamped, and moves at most
+// 0.1 per update; the rider template tunes them.
+OneDSpring DefaultSpring()
+{
+    return OneDSpring(1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.1f);
+}
+
+bool Contains(std::string_view aText, std::string_view aPart)
+{
+    return aText.find(aPart) != std::string_view::npos;
+}
+
+std::string ToLower(std::string_view aText)
+{
+    std::string lower(aText);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char aChar) { return static_cast<char>(std::tolower(aChar)); });
+    return lower;
+}
+
+Vector3 BodyVelocity(const SnowboardPawn& aPawn)
+{
+    const engine::Rigidbody* body = aPawn.Body();
+    return body ? body->GetVelocity() : Vector3::Zero();
+}
+
+Vector3 BodyAngularVelocity(const SnowboardPawn& aPawn)
+{
+    const engine::Rigidbody* body = aPawn.Body();
+    return body ? body->GetAngularVelocity() : Vector3::Zero();
+}
+
+float ToFloat(bool aValue)
+{
+    return aValue ? 1.0f : 0.0f;
+}
+
+} // namespace
+
+const engine::ClassInfo& SnowboardAnimationComponent::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<Self, SnowboardPawnComponent>("Tq_SnowboardGame.SnowboardAnimationComponent")
+            .Field("StanceSwitchSpring", &Self::StanceSwitchSpring)
+            .NonSerialized("CharacterAnimator", &Self::CharacterAnimator)
+            .Field("feetIK", &Self::feetIK)
+            .Field("handIK", &Self::handIK)
+            .Field("CrouchedHorizontalInputSpring", &Self::CrouchedHorizontalInputSpring)
+            .Field("CrouchedVerticalInputSpring", &Self::CrouchedVerticalInputSpring)
+            .Field("StandingHorizontalInputSpring", &Self::StandingHorizontalInputSpring)
+            .Field("StandingVerticalInputSpring", &Self::StandingVerticalInputSpring)
+            .Field("InAirHorizontalInputSpring", &Self::InAirHorizontalInputSpring)
+            .Field("InAirVerticalInputSpring", &Self::InAirVerticalInputSpring)
+            .Field("PrepareJumpSpring", &Self::PrepareJumpSpring)
+            .Field("GroundPreperationSpring", &Self::GroundPreperationSpring)
+            .NonSerialized("grabNames", &Self::grabNames)
+            .Field("maxSpeedAnimation", &Self::maxSpeedAnimation)
+            .NonSerialized("LegCompressionSmoothed", &Self::LegCompressionSmoothed)
+            .NonSerialized("LegCompressionDamping", &Self::LegCompressionDamping)
+            .NonSerialized("animReverseStance", &Self::animReverseStance)
+            .Field("minIdleAnimationDelay", &Self::minIdleAnimationDelay)
+            .Field("maxIdleAnimationDelay", &Self::maxIdleAnimationDelay)
+            .NonSerialized("LastStateName", &Self::LastStateName)
+            .Build();
+    return info;
+}
+
+SnowboardAnimationComponent::SnowboardAnimationComponent()
+    : StanceSwitchSpring(DefaultSpring())
+    , CrouchedHorizontalInputSpring(DefaultSpring())
+    , CrouchedVerticalInputSpring(DefaultSpring())
+    , StandingHorizontalInputSpring(DefaultSpring())
+    , StandingVerticalInputSpring(DefaultSpring())
+    , InAirHorizontalInputSpring(DefaultSpring())
+    , InAirVerticalInputSpring(DefaultSpring())
+    , PrepareJumpSpring(DefaultSpring())
+    , GroundPreperationSpring(DefaultSpring())
+{
+}
+
+void SnowboardAnimationComponent::Start()
+{
+    CharacterAnimator = GetComponentInChildren<engine::Animator>();
+    grabNames.clear();
+    for (const engine::EnumInfo::Member& member : engine::EnumOf<GrabType>().Members())
+    {
+        grabNames.push_back(ToLower(member.name));
+    }
+    if (!feetIK || !handIK)
+    {
+        engine::Log::Warning(GetSceneObject().GetName() +
+                             ": SnowboardAnimationComponent has no feet or hand IK; those fades are skipped");
+    }
+}
+
+void SnowboardAnimationComponent::Update()
+{
+    TqFrameworkBehaviour::Update();
+    SnowboardPawn* pawn = Pawn();
+    if (!pawn)
+    {
+        return;
+    }
+    CheckAnimationState(*pawn);
+    UpdateAnimationParameters(*pawn);
+}
+
+void SnowboardAnimationComponent::OnPawnModeChanged(eSnowboardPawnMode aPreviousPawnMode,
+                                                    eSnowboardPawnMode aNewPawnMode)
+{
+    if (aNewPawnMode == Mode::Idle)
+    {
+        StartIdleAnimationTimer();
+    }
+    else if (aPreviousPawnMode == Mode::Idle)
+    {
+        StopIdleAnimationTimer();
+    }
+    SnowboardPawn* pawn = Pawn();
+    if (engine::Animator* animator = CharacterAnimator.Get(); pawn && animator)
+    {
+        const SnowboardGrindTrick grind = pawn->CurrentGrindTrick();
+        animator->SetInteger(INTPARAMETER_GRINDTYPE, static_cast<int>(grind.GrindType()));
+        animator->SetBool(BOOLEANPARAMETER_BACKWARDSGRIND, grind.IsBackwards(pawn->ReversedStance()));
+        animator->SetBool(BOOLEANPARAMETER_FRONTSIDEGRIND, grind.Side == SnowboardGrindTrick::eGrindSide::Frontside);
+        if (aNewPawnMode == Mode::Bailed)
+        {
+            animator->SetTrigger(TRIGGER_BAIL);
+        }
+    }
+    UpdateFeetIKWeight(pawn, aNewPawnMode);
+}
+
+void SnowboardAnimationComponent::OnPawnReactWinLose(eWinLoseReaction aReaction)
+{
+    if (engine::Animator* animator = CharacterAnimator.Get())
+    {
+        animator->SetTrigger(TRIGGER_WINLOSE);
+        animator->SetInteger(INTPARAMETER_WINLOSEANIMATION, static_cast<int>(aReaction));
+    }
+}
+
+void SnowboardAnimationComponent::OnPawnBumpedWall(const engine::Collision&)
+{
+    if (engine::Animator* animator = CharacterAnimator.Get())
+    {
+        animator->SetTrigger(TRIGGER_BUMP);
+    }
+}
+
+void SnowboardAnimationComponent::PlayIdleAnimation()
+{
+    StartIdleAnimationTimer();
+    if (engine::Animator* animator = CharacterAnimator.Get())
+    {
+        animator->SetTrigger(TRIGGER_IDLEANIM);
+        animator->SetInteger(INTPARAMETER_IDLEANIMATION, engine::Random::Global().Range(0, IDLEANIMATION_COUNT));
+    }
+}
+
+bool SnowboardAnimationComponent::IsGrabState(std::string_view aStateName) const
+{
+    const std::string lower = ToLower(aStateName);
+    return std::any_of(grabNames.begin(), grabNames.end(),
+                       [&lower](const std::string& aGrabName) { return Contains(lower, aGrabName); });
+}
+
+void SnowboardAnimationComponent::CheckAnimationState(SnowboardPawn& aPawn)
+{
+    engine::Animator* animator = CharacterAnimator.Get();
+    if (!animator)
+    {
+        return;
+    }
+    const std::vector<engine::AnimatorClipInfo> clips = animator->GetCurrentAnimatorClipInfo(0);
+    if (clips.empty())
+    {
+        return;
+    }
+    // Strictly greater, so the earlier clip (the incoming one of a fade) wins a tie.
+    const engine::AnimatorClipInfo* dominant = &clips.front();
+    for (const engine::AnimatorClipInfo& clip : clips)
+    {
+        if (clip.weight > dominant->weight)
+        {
+            dominant = &clip;
+        }
+    }
+    if (dominant->clipName != LastStateName)
+    {
+        OnAnimationStateChanged(aPawn, LastStateName, dominant->clipName);
+        LastStateName = dominant->clipName;
+    }
+}
+
+void SnowboardAnimationComponent::OnAnimationStateChanged(SnowboardPawn& aPawn, const std::string& aOldState,
+                                                          const std::string& aNewState)
+{
+    if (aPawn.PawnMode() == Mode::Bailed && aPawn.RecoveringFromBail() && Contains(aOldState, "bail") &&
+        Contains(aOldState, "end"))
+    {
+        aPawn.OnFinishedRecoverFromBail();
+    }
+    if (Contains(aNewState, "_start") && aPawn.GrabInProgress())
+    {
+        TransitionHandIK(1.0f);
+        if (SnowboardHandIK* hand = handIK.Get())
+        {
+            hand->UpdateHandOffsetInfo(aPawn.TargetGrabTrick());
+        }
+    }
+    if (!aPawn.GrabInProgress() || !IsGrabState(aOldState))
+    {
+        return;
+    }
+    if (Contains(aOldState, "_start") && Contains(aNewState, "_idle"))
+    {
+        aPawn.OnGrabTrickEngaged();
+        return;
+    }
+    if (Contains(aOldState, "_end") || (Contains(aOldState, "idle") && !Contains(aNewState, "_end")))
+    {
+        aPawn.OnGrabTrickFullyReleased();
+        TransitionHandIK(0.0f);
+    }
+}
+
+void SnowboardAnimationComponent::UpdateAnimationParameters(SnowboardPawn& aPawn)
+{
+    if (aPawn.TargetGrabTrick().Type() == GrabType::None &&
+        BodyAngularVelocity(aPawn).Magnitude() < STANCE_FREEZE_ANGULAR_SPEED)
+    {
+        animReverseStance = aPawn.ReversedStance();
+    }
+    engine::Animator* animator = CharacterAnimator.Get();
+    if (!animator)
+    {
+        return;
+    }
+    const float deltaTime = engine::Time::DeltaTime();
+    StanceSwitchSpring.UpdateSpring(ToFloat(animReverseStance), deltaTime);
+    // Layer 1 holds the reversed-stance poses; a controller with one layer has none.
+    if (animator->GetLayerCount() >= 2)
+    {
+        animator->SetLayerWeight(1, StanceSwitchSpring.position);
+    }
+    // +1 in regular stance, -1 in reversed: mirrors the sideways inputs.
+    const float stanceSign = (StanceSwitchSpring.position - 0.5f) * -2.0f;
+
+    UpdateStateParameters(aPawn, *animator);
+
+    const Vector3 velocity = BodyVelocity(aPawn);
+    PrepareJumpSpring.UpdateSpring(ToFloat(aPawn.PreparingToJump()), deltaTime);
+    animator->SetFloat(FLOATPARAMETER_PREPAREJUMPPCT, PrepareJumpSpring.position);
+    animator->SetFloat(FLOATPARAMETER_YVELOCITY, velocity.y);
+
+    UpdateGroundAnticipation(aPawn, *animator, deltaTime);
+
+    const SnowboardPhysicsComponent* physics = aPawn.PhysicsComponent();
+    const float legExtension = physics ? physics->GetLegExtensionPercent() : 0.0f;
+    LegCompressionSmoothed = Mathf::Lerp(LegCompressionSmoothed, legExtension, deltaTime / LegCompressionDamping);
+    animator->SetFloat(FLOATPARAMETER_LEGCOMPRESSION, LegCompressionSmoothed);
+    animator->SetFloat(FLOATPARAMETER_SPEEDPERCENT, velocity.Magnitude() / maxSpeedAnimation);
+
+    UpdateInputParameters(aPawn, *animator, stanceSign, deltaTime);
+}
+
+void SnowboardAnimationComponent::UpdateStateParameters(const SnowboardPawn& aPawn, engine::Animator& aAnimator)
+{
+    const Mode mode = aPawn.PawnMode();
+    const SnowboardPhysicsComponent* physics = aPawn.PhysicsComponent();
+    aAnimator.SetBool(BOOLEANPARAMETER_BACKWARDSGRIND, aPawn.CurrentGrindTrick().IsBackwards(aPawn.ReversedStance()));
+    aAnimator.SetBool(BOOLEANPARAMETER_INAIR, mode == Mode::InAir || aPawn.Reorienting());
+    aAnimator.SetBool(BOOLEANPARAMETER_ONGROUND, mode == Mode::OnGround);
+    aAnimator.SetBool(BOOLEANPARAMETER_IDLE, mode == Mode::Idle);
+    aAnimator.SetBool(BOOLEANPARAMETER_GRINDING, mode == Mode::Grinding);
+    aAnimator.SetBool(BOOLEANPARAMETER_BAILED, mode == Mode::Bailed);
+    aAnimator.SetBool(BOOLEANPARAMETER_NOCLIP, mode == Mode::Noclip);
+    aAnimator.SetBool(BOOLEANPARAMETER_INAIRFROMJUMP, aPawn.InAirFromJump() || aPawn.SwitchingStance());
+    aAnimator.SetBool(BOOLEANPARAMETER_REVOVERINGFROMBAIL, aPawn.RecoveringFromBail() || mode != Mode::Bailed);
+    aAnimator.SetInteger(INTPARAMETER_BAILTYPE, static_cast<int>(aPawn.BailType()));
+    aAnimator.SetBool(BOOLEANPARAMETER_BOARDERCROSS, IsBoardercross());
+    aAnimator.SetBool(BOOLEANPARAMETER_GRABBING, aPawn.GrabInProgress());
+    aAnimator.SetInteger(INTPARAMETER_GRABTYPE, static_cast<int>(aPawn.TargetGrabTrick().Type()));
+    aAnimator.SetFloat(FLOATPARAMETER_DISTANCETOGROUND, aPawn.GroundDistance);
+    aAnimator.SetFloat(FLOATPARAMETER_VELOCITYTOWARDSGROUND,
+                       physics ? physics->GetVelocityTowardsSurfaceNormal() : 0.0f);
+}
+
+void SnowboardAnimationComponent::UpdateGroundAnticipation(const SnowboardPawn& aPawn, engine::Animator& aAnimator,
+                                                           float aDeltaTime)
+{
+    float anticipation = 0.0f;
+    if (const SnowboardPhysicsComponent* physics = aPawn.PhysicsComponent();
+        physics && aPawn.PawnMode() == Mode::InAir && !aPawn.InAirFromHalfpipe())
+    {
+        const float towardsGround = physics->GetVelocityTowardsSurfaceNormal();
+        if (towardsGround > 0.0f)
+        {
+            const float clearance = aPawn.GroundDistance - physics->LegLength();
+            anticipation =
+                1.0f - Mathf::Clamp01(clearance / std::pow(towardsGround, GROUND_ANTICIPATION_VELOCITY_EXPONENT));
+        }
+    }
+    GroundPreperationSpring.UpdateSpring(anticipation, aDeltaTime);
+    aAnimator.SetFloat(FLOATPARAMETER_GROUNDANTICIPATION, GroundPreperationSpring.position);
+}
+
+void SnowboardAnimationComponent::UpdateInputParameters(const SnowboardPawn& aPawn, engine::Animator& aAnimator,
+                                                        float aStanceSign, float aDeltaTime)
+{
+    // The flip lock is not the animation's business: the pose follows the stick.
+    const engine::Vector2 spinFlip = aPawn.GetSpinFlipInput(false);
+    const bool preparingToJump = aPawn.PreparingToJump();
+
+    CrouchedHorizontalInputSpring.UpdateSpring(preparingToJump ? aStanceSign * spinFlip.x : 0.0f, aDeltaTime);
+    aAnimator.SetFloat(FLOATPARAMETER_CROUCHEDHORIZONTALINPUT, CrouchedHorizontalInputSpring.position);
+    CrouchedVerticalInputSpring.UpdateSpring(preparingToJump ? spinFlip.y : 0.0f, aDeltaTime);
+    aAnimator.SetFloat(FLOATPARAMETER_CROUCHEDVERTICALINPUT, CrouchedVerticalInputSpring.position);
+
+    StandingHorizontalInputSpring.UpdateSpring(preparingToJump ? 0.0f : aStanceSign * aPawn.GetSteerInput(),
+                                               aDeltaTime);
+    aAnimator.SetFloat(FLOATPARAMETER_STANDINGHORIZONTALINPUT, StandingHorizontalInputSpring.position);
+    StandingVerticalInputSpring.UpdateSpring(preparingToJump ? 0.0f : aPawn.GetSpeedInput() - aPawn.GetBrakeInput(),
+                                             aDeltaTime);
+    aAnimator.SetFloat(FLOATPARAMETER_STANDINGVERTICALINPUT, StandingVerticalInputSpring.position);
+
+    const bool spinning = aPawn.PawnMode() == Mode::InAir && aPawn.TargetGrabTrick().Type() == GrabType::None;
+    InAirHorizontalInputSpring.UpdateSpring(spinning ? aStanceSign * spinFlip.x : 0.0f, aDeltaTime);
+    aAnimator.SetFloat(FLOATPARAMETER_INAIRHORIZONTALINPUT, InAirHorizontalInputSpring.position);
+    InAirVerticalInputSpring.UpdateSpring(spinning ? spinFlip.y : 0.0f, aDeltaTime);
+    aAnimator.SetFloat(FLOATPARAMETER_INAIRVERTICALINPUT, InAirVerticalInputSpring.position);
+}
+
+void SnowboardAnimationComponent::StartIdleAnimationTimer()
+{
+    const float delay = engine::Random::Global().Range(minIdleAnimationDelay, maxIdleAnimationDelay);
+    IdleAnimationTimer = SetTimer(
+        delay, [this] { PlayIdleAnimation(); }, false);
+}
+
+void SnowboardAnimationComponent::StopIdleAnimationTimer()
+{
+    if (IdleAnimationTimer)
+    {
+        IdleAnimationTimer->Stop();
+        IdleAnimationTimer = nullptr;
+    }
+}
+
+void SnowboardAnimationComponent::UpdateFeetIKWeight(const SnowboardPawn* aPawn, eSnowboardPawnMode aNewPawnMode)
+{
+    SnowboardFeetIK* feet = feetIK.Get();
+    if (!feet)
+    {
+        return;
+    }
+    float weight = 1.0f;
+    if (aNewPawnMode == Mode::InAir || aNewPawnMode == Mode::Bailed)
+    {
+        weight = 0.0f;
+    }
+    else if (aNewPawnMode == Mode::Grinding)
+    {
+        // Only a fifty-fifty keeps both feet on the rail; the slides turn the board across.
+        const bool fiftyFifty =
+            aPawn && aPawn->CurrentGrindTrick().GrindType() == SnowboardGrindTrick::eGrindType::FiftyFifty;
+        weight = fiftyFifty ? 1.0f : 0.0f;
+    }
+    feet->TransitionToIKWeight(weight, IK_TRANSITION_TIME);
+}
+
+void SnowboardAnimationComponent::TransitionHandIK(float aTargetWeight)
+{
+    if (SnowboardHandIK* hand = handIK.Get())
+    {
+        hand->TransitionToIKWeight(aTargetWeight, IK_TRANSITION_TIME);
+    }
+}
+
+bool SnowboardAnimationComponent::IsBoardercross()
+{
+    const Tq_GameplayFramework::TqWorldInfo* world = WorldInfo();
+    const auto* game = world ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
+    return game && game->gameMode == eSnowboardGameMode::Boardercross;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/WheelCollider.h"
+
+#include "rider/AngleSpring.h"
+#include "rider/SnowboardPhysicsMode.h"
+
+namespace Tq_Timers
+{
+class TqTimer;
+}
+
+// The fallen rider: a special body material and a slippery leg, ground friction,
+// roughly upright on the terrain, sliding side-, back- or front-first by the kind of
+// bail. Decides when the rider may stand up and requests a respawn when it lies still
+// or stays down too long.
+class SnowboardBailPhysics : public SnowboardPhysicsMode
+{
+    ENGINE_CLASS(SnowboardBailPhysics)
+
+public:
+    void OnEnterMode(SnowboardPhysicsComponent& aPhysicsComponent) override;
+    void OnExitMode() override;
+    void PhysicsModeFixedUpdate() override;
+    engine::Vector3 GetVelocityAlignmentTargetVector() const override;
+    engine::Vector3 GetVelocityAlignAxis() const override;
+
+    float BailTime() const { return bailTime; }
+
+    float bailedNotMovingSpeed = 2.0f;
+    float bailedNotMovingRespawnTime = 1.0f;
+    float maxTimeBailedBeforeRespawn = 8.0f;
+    engine::Ref<engine::PhysicMaterial> physicsMaterialOverride;
+    float minBailTime = 1.0f;
+    float minExtremeBailTime = 2.5f;
+    float minBailSlideTime = 3.0f;
+    float legSpringStiffness = 10000.0f;
+    float legspringDamping = 200.0f;
+    float standupVelocity = 0.2f;
+    float wheelFriction = 15.0f;
+    AngleSpring uprightSpring{AngleSpring::KEEP_DEFAULT, AngleSpring::KEEP_DEFAULT, AngleSpring::KEEP_DEFAULT};
+    float groundFriction = 10.0f;
+    float brakeFriction = 15.0f;
+
+private:
+    void EnablePhysicsMaterial();
+    void DisablePhysicsMaterial();
+    void SetWheelFriction();
+    void RevertWheelFriction();
+    void SetWheelStiffness();
+    void RevertWheelStiffness();
+    void Standup();
+    void UpdateStandup();
+    void UpdateNotMovingTimer();
+    void DoUprightSpring();
+    void ApplyGroundFriction();
+    // False while the rider lacks a part the mode drives (a missing leg spring is logged once).
+    bool RiderReady() const;
+
+    Tq_Timers::TqTimer* respawnNotMovingTimer = nullptr;
+    engine::Ref<engine::PhysicMaterial> previousPhysicsMaterial;
+    float bailTime = 0.0f;
+    engine::JointSpring oldSpring;
+    engine::WheelFrictionCurve previousHorizontalFriction;
+    engine::WheelFrictionCurve previousForwardFriction;
+    mutable bool reportedIncompleteRider = false;
+};

@@ -1,0 +1,438 @@
+#include "rider/SnowboardGroundPhysics.h"
+
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+#include "foundation/TqTimer.h"
+#include "framework/TqController.h"
+#include "hud/SnowboardHUD.h"
+#include "hud/SnowboardScoringHUD.h"
+#include "rider/SnowboardPawn.h"
+#include "rider/SnowboardPhysicsComponent.h"
+#include "rules/SnowboardSpeedBoostMultiplier.h"
+
+using engine::ForceMode;
+using engine::Mathf;
+using engine::Quaternion;
+using engine::Rigidbody;
+using engine::Vector3;
+using engine::WheelCollider;
+
+namespace
+{
+// N·m on the leg's wheel: enough to stop it spinning freely, not to lock it.
+constexpr float GROUND_BRAKE_TORQUE = 2.0f;
+// Brake input above which the alignment target turns across the travel; at 1 fully.
+constexpr float BRAKE_TURN_THRESHOLD = 0.5f;
+// Brake input at or above 1 / SKID_BRAKE_GAIN gives the full skid friction.
+constexpr float SKID_BRAKE_GAIN = 2.0f;
+} // namespace
+
+const engine::ClassInfo& SnowboardGroundPhysics::StaticClass()
+{
+    using engine::Visibility;
+    using Self = SnowboardGroundPhysics;
+    // The two timers are run-time handles into the component's timer list and have no
+    // stored form; the two constants are fixed in code.
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<SnowboardGroundPhysics, SnowboardPhysicsMode>("Tq_SnowboardGame.SnowboardGroundPhysics")
+            .Field("loopForwardBoostForce", &Self::loopForwardBoostForce)
+            .Field("maxRotationTorque", &Self::maxRotationTorque)
+            .Field("minRotationTorque", &Self::minRotationTorque)
+            .Field("maxRotationTorqueVelocity", &Self::maxRotationTorqueVelocity)
+            .Field("minRotationTorqueVelocity", &Self::minRotationTorqueVelocity)
+            .Field("statFrictionModDownscale", &Self::statFrictionModDownscale)
+            .Field("maxDownforce", &Self::maxDownforce)
+            .Field("maxDownforceVelocity", &Self::maxDownforceVelocity)
+            .Field("minimumTargetSpeed", &Self::minimumTargetSpeed)
+            .Field("minimumSpeedForceMagnitude", &Self::minimumSpeedForceMagnitude)
+            .Field("minimumSpeedForceFadeRange", &Self::minimumSpeedForceFadeRange)
+            .Field("speedmodeMinForce", &Self::speedmodeMinForce)
+            .Field("speedmodeMaxForce", &Self::speedmodeMaxForce)
+            .Field("speedModeMaxForceSpeed", &Self::speedModeMaxForceSpeed)
+            .Field("speedModeDragMultiplier", &Self::speedModeDragMultiplier)
+            .Field("maxSlowbrakeVelocity", &Self::maxSlowbrakeVelocity)
+            .Field("minSlowbrakeVelocity", &Self::minSlowbrakeVelocity)
+            .Field("brakeDragMultiplier", &Self::brakeDragMultiplier)
+            .Field("brakeFrictionCoefficient", &Self::brakeFrictionCoefficient)
+            .Field("maxBrakeFrictionForce", &Self::maxBrakeFrictionForce)
+            .Field("brakeTurnAlignmentMultiplier", &Self::brakeTurnAlignmentMultiplier)
+            .Field("snowboardHorizontalFriction", &Self::snowboardHorizontalFriction)
+            .Field("carveHorizontalFrictionModifier", &Self::carveHorizontalFrictionModifier)
+            .Field("skidHorizontalFrictionModifier", &Self::skidHorizontalFrictionModifier)
+            .Field("stanceSwitchHorizontalFriction", &Self::stanceSwitchHorizontalFriction)
+            .Field("stanceSwitchSpring", &Self::stanceSwitchSpring)
+            .Field("UprightSpring", &Self::UprightSpring)
+            .Field("MaxSteeringBankAngle", &Self::MaxSteeringBankAngle)
+            .Field("MaxSteeringBankSpeed", &Self::MaxSteeringBankSpeed)
+            .Field("MaxBrakeLeanAngle", &Self::MaxBrakeLeanAngle)
+            .Field("MaxBrakeLeanSpeed", &Self::MaxBrakeLeanSpeed)
+            .Field("distanceAboveLowestAltitudeToCutForces", &Self::distanceAboveLowestAltitudeToCutForces)
+            .NonSerialized("previousVelocity", &Self::previousVelocity, Visibility::Private)
+            .NonSerialized("previousDrag", &Self::previousDrag, Visibility::Private)
+            .Build();
+    return info;
+}
+
+void SnowboardGroundPhysics::OnEnterMode(SnowboardPhysicsComponent& aPhysicsComponent)
+{
+    SnowboardPhysicsMode::OnEnterMode(aPhysicsComponent);
+    // A skid still running from a quick earlier entry is kept, so the rider gets only its rest.
+    if (!landSkidTimer)
+    {
+        landSkidTimer = aPhysicsComponent.SetTimer(
+            landSkidTime, [this]() { LandSkidFinished(); }, false);
+    }
+    if (Rigidbody* body = Body())
+    {
+        previousDrag = body->GetDrag();
+    }
+    if (!aPhysicsComponent.LegSpring())
+    {
+        engine::Log::Error("SnowboardGroundPhysics: the rider has no leg spring; friction and brake are left alone",
+                           &aPhysicsComponent);
+    }
+}
+
+void SnowboardGroundPhysics::OnExitMode()
+{
+    SnowboardPhysicsMode::OnExitMode();
+    if (Rigidbody* body = Body())
+    {
+        body->SetDrag(previousDrag);
+    }
+}
+
+void SnowboardGroundPhysics::PhysicsModeUpdate()
+{
+    SnowboardPhysicsMode::PhysicsModeUpdate();
+    if (Body() && Pawn())
+    {
+        UpdateCenterOfMass();
+    }
+}
+
+void SnowboardGroundPhysics::PhysicsModeFixedUpdate()
+{
+    SnowboardPhysicsMode::PhysicsModeFixedUpdate();
+    Rigidbody* body = Body();
+    SnowboardPawn* pawn = Pawn();
+    if (!body || !pawn)
+    {
+        return;
+    }
+    if (pawn->reorienting && !pawn->switchingStance)
+    {
+        physicsComponent->ReorientTargetVector = body->GetVelocity().Normalized();
+    }
+    if (WheelCollider* leg = physicsComponent->LegSpring())
+    {
+        leg->brakeTorque = GROUND_BRAKE_TORQUE;
+    }
+    UpdateHorizontalFriction();
+    ApplySteeringTorque();
+    AlignTowardsGroundNormal();
+    DoStanceSwitchSpring();
+    ApplyMinimumSpeedForce();
+    ApplyExtraBoostForce();
+    ApplyBrakeFriction();
+    UpdateAirDrag();
+    ApplyDownforce();
+    UpdateIdleCheck();
+}
+
+Vector3 SnowboardGroundPhysics::GetVelocityAlignmentTargetVector() const
+{
+    const SnowboardPawn& pawn = *Pawn();
+    const float turn = Mathf::InverseLerp(BRAKE_TURN_THRESHOLD, 1.0f, pawn.GetBrakeInput());
+    const Vector3 alongSlope = pawn.GetAlongSlope(pawn.draggedVelocityVector);
+    Vector3 side = Vector3::Cross(physicsComponent->GetVelocityVectorAlongSurface(), Vector3::Up()).Normalized();
+    // Point side the way the board's riding axis points, so braking turns the board the short way.
+    const float facing = Vector3::Dot(physicsComponent->GetTransform().Forward(), side);
+    if (pawn.reversedStance ? facing >= 0.0f : facing < 0.0f)
+    {
+        side = -side;
+    }
+    return turn > 0.0f ? Vector3::Slerp(alongSlope, side, turn) : alongSlope;
+}
+
+float SnowboardGroundPhysics::GetVelocityAlignmentIntensity() const
+{
+    const Vector3 velocity = Body()->GetVelocity();
+    if (velocity.Magnitude() <= velocityOrientationMinVelocity)
+    {
+        return 0.0f;
+    }
+    const float horizontalSpeed = Vector3(velocity.x, 0.0f, velocity.z).Magnitude();
+    return Mathf::Lerp(SnowboardPhysicsMode::GetVelocityAlignmentIntensity(), brakeTurnAlignmentMultiplier,
+                       Pawn()->GetBrakeInput()) *
+           Mathf::Clamp01(horizontalSpeed);
+}
+
+void SnowboardGroundPhysics::UpdateHorizontalFriction()
+{
+    SnowboardPawn* pawn = Pawn();
+    WheelCollider* leg = physicsComponent ? physicsComponent->LegSpring() : nullptr;
+    if (!pawn || !leg)
+    {
+        return;
+    }
+    engine::WheelFrictionCurve curve = leg->sidewaysFriction;
+    if (pawn->reorienting || landSkidTimer)
+    {
+        curve.stiffness = stanceSwitchHorizontalFriction;
+    }
+    else
+    {
+        const float friction = snowboardHorizontalFriction;
+        const float carve = pawn->GetSpeedInput() - Mathf::Clamp01(SKID_BRAKE_GAIN * pawn->GetBrakeInput());
+        curve.stiffness = carve > 0.0f ? Mathf::Lerp(friction, friction * carveHorizontalFrictionModifier, carve)
+                                       : Mathf::Lerp(friction, friction * skidHorizontalFrictionModifier, -carve);
+    }
+    leg->sidewaysFriction = curve;
+}
+
+float SnowboardGroundPhysics::SpeedBoostFactor(const SnowboardPawn* aPawn)
+{
+    const Tq_GameplayFramework::TqController* controller = aPawn ? aPawn->Controller() : nullptr;
+    const auto* hud = controller ? dynamic_cast<const SnowboardHUD*>(controller->HUD()) : nullptr;
+    const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
+    const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->m_speedBoostMultiplier : nullptr;
+    return boost ? boost->SpeedBoostMultiplier() : 1.0f;
+}
+
+bool SnowboardGroundPhysics::ShouldCutExtraForces() const
+{
+    // On a loop the rider climbs by design, so its height above the lowest point means nothing.
+    if (physicsComponent->OnLoop())
+    {
+        return false;
+    }
+    return physicsComponent->DistanceAboveLowestAltitude() > distanceAboveLowestAltitudeToCutForces;
+}
+
+float SnowboardGroundPhysics::SteeringTorque(float aSpeed) const
+{
+    const float blend = Mathf::InverseLerp(minRotationTorqueVelocity, maxRotationTorqueVelocity, aSpeed);
+    return Mathf::Lerp(minRotationTorque, maxRotationTorque, blend);
+}
+
+float SnowboardGroundPhysics::MinimumSpeedForce(float aSpeed, float aSpeedMultiplier, float aBoostFactor) const
+{
+    const float fadeStart = aBoostFactor * (minimumTargetSpeed * aSpeedMultiplier + minimumSpeedForceFadeRange);
+    const float fade = Mathf::Clamp01((aSpeed - fadeStart) / minimumSpeedForceFadeRange);
+    return aBoostFactor * minimumSpeedForceMagnitude * (1.0f - fade) * aSpeedMultiplier;
+}
+
+void SnowboardGroundPhysics::UpdateCenterOfMass()
+{
+    const engine::RaycastHit& hit = physicsComponent->GroundHit();
+    if (hit.point == Vector3::Zero() || hit.distance > minGroundDistanceForCenterOfMassUpdate)
+    {
+        return;
+    }
+    const Vector3 localContact = physicsComponent->GetTransform().InverseTransformPoint(hit.point);
+    Body()->SetCenterOfMass(physicsComponent->GetValidCenterOfMass(localContact));
+}
+
+void SnowboardGroundPhysics::ApplySteeringTorque()
+{
+    Rigidbody& body = *Body();
+    body.SetMaxAngularVelocity(AngleSpring::ALIGN_MAX_ANGULAR_VELOCITY);
+    const float torque = SteeringTorque(body.GetVelocity().Magnitude());
+    body.AddTorque(physicsComponent->GetTransform().Up() * torque * Pawn()->GetSteerInput(), ForceMode::Force);
+}
+
+void SnowboardGroundPhysics::AlignTowardsGroundNormal()
+{
+    Rigidbody& body = *Body();
+    const SnowboardPawn& pawn = *Pawn();
+    const engine::Transform& rider = physicsComponent->GetTransform();
+    const Vector3 normal = physicsComponent->interpolatedGroundNormal;
+    const Vector3 velocity = body.GetVelocity();
+
+    const float bank = Mathf::Clamp(Vector3::Dot(velocity / MaxSteeringBankSpeed, rider.Forward()), -1.0f, 1.0f);
+    const Vector3 banked = Quaternion::AngleAxis(bank * pawn.GetSteerInput() * MaxSteeringBankAngle,
+                                                 Vector3::Cross(normal, rider.Right())) *
+                           normal;
+
+    const float lean = Mathf::Clamp01(velocity.Magnitude() / MaxBrakeLeanSpeed);
+    const Vector3 leanAxis = Vector3::Cross(banked, -velocity.Normalized()).Normalized();
+    const Vector3 target = Quaternion::AngleAxis(lean * MaxBrakeLeanAngle * pawn.GetBrakeInput(), leanAxis) * banked;
+    UprightSpring.AlignToNormal(body, target, rider.Up(), 1.0f);
+}
+
+void SnowboardGroundPhysics::DoStanceSwitchSpring()
+{
+    const SnowboardPawn& pawn = *Pawn();
+    if (!pawn.reorienting)
+    {
+        return;
+    }
+    Rigidbody& body = *Body();
+    const Vector3 target = physicsComponent->ReorientTargetVector;
+    const Vector3 forward = pawn.GetForwardVector();
+    if (Vector3::Dot(target, forward) >= 0.0f)
+    {
+        stanceSwitchSpring.AlignToNormal(body, target, forward, 1.0f);
+        return;
+    }
+    // The spring cannot start a turn from behind the rider: spin at a constant torque
+    // in the chosen direction until the target is within 90 degrees.
+    body.SetMaxAngularVelocity(AngleSpring::ALIGN_MAX_ANGULAR_VELOCITY);
+    Vector3 torque = physicsComponent->GetTransform().Up() * stanceSwitchSpring.maxTorque;
+    if (physicsComponent->ReorientDirection == eReorientDirection::Left)
+    {
+        torque = -torque;
+    }
+    body.AddTorque(torque, ForceMode::Force);
+}
+
+void SnowboardGroundPhysics::ApplyMinimumSpeedForce()
+{
+    const SnowboardPawn& pawn = *Pawn();
+    if (ShouldCutExtraForces() || pawn.GetBrakeInput() > 0.0f)
+    {
+        return;
+    }
+    Rigidbody& body = *Body();
+    const float force =
+        MinimumSpeedForce(body.GetVelocity().Magnitude(), pawn.GetSpeedMultiplier(), SpeedBoostFactor(&pawn));
+    body.AddForce(PushDirection() * force, ForceMode::Force);
+}
+
+void SnowboardGroundPhysics::ApplyExtraBoostForce()
+{
+    if (ShouldCutExtraForces())
+    {
+        return;
+    }
+    Rigidbody& body = *Body();
+    const SnowboardPawn& pawn = *Pawn();
+    const float input = pawn.preparingToJump ? 1.0f : pawn.GetSpeedInput();
+    const float speedShare = Mathf::Clamp01(body.GetVelocity().Magnitude() / speedModeMaxForceSpeed);
+    float force = input * Mathf::Lerp(speedmodeMinForce, speedmodeMaxForce, speedShare);
+    if (physicsComponent->OnLoop())
+    {
+        force += loopForwardBoostForce;
+    }
+    body.AddForce(PushDirection() * force, ForceMode::Force);
+}
+
+void SnowboardGroundPhysics::ApplyBrakeFriction()
+{
+    const SnowboardPawn& pawn = *Pawn();
+    if (pawn.preparingToJump)
+    {
+        return;
+    }
+    Rigidbody& body = *Body();
+    const Vector3 velocity = body.GetVelocity();
+    float brake = pawn.GetBrakeInput();
+    if (pawn.GetSpeedInput() <= 0.0f)
+    {
+        brake = Mathf::Max(SlowBrakeInput(velocity.Magnitude()), brake);
+    }
+    const float alongTravel = physicsComponent->GetBoardAngleDotForward();
+
+    const Vector3 normal = physicsComponent->GroundNormal();
+    const Vector3 normalVelocity = physicsComponent->GetVelocityVectorAlongSurfaceNormal();
+    const float step = engine::Time::FixedDeltaTime();
+    const float mass = body.GetMass();
+    float normalForce = 0.0f;
+    if (Vector3::Dot(normalVelocity, normal) <= 0.0f)
+    {
+        const float impact = (normalVelocity - Vector3::Scale(normal, previousVelocity)).Magnitude() * step;
+        normalForce = (impact + Vector3::Scale(normal, engine::Physics::GetGravity()).Magnitude()) * mass;
+    }
+    float friction = Mathf::Clamp(normalForce * brakeFrictionCoefficient, 0.0f, maxBrakeFrictionForce);
+    friction = Mathf::Clamp(friction, 0.0f, normalVelocity.Magnitude() / step * mass);
+
+    // Braking bites only while the board is turned across its travel.
+    const Vector3 travel = physicsComponent->GetVelocityVectorAlongSurface().Normalized();
+    body.AddForce(-travel * friction * brake * (1.0f - alongTravel), ForceMode::Force);
+    previousVelocity = velocity;
+}
+
+void SnowboardGroundPhysics::UpdateAirDrag()
+{
+    const SnowboardPawn& pawn = *Pawn();
+    float drag = airDrag;
+    const float input = pawn.GetSpeedInput();
+    if (pawn.preparingToJump)
+    {
+        drag = airDrag * speedModeDragMultiplier;
+    }
+    else if (input > 0.0f)
+    {
+        drag = Mathf::Lerp(airDrag, airDrag * speedModeDragMultiplier, input);
+    }
+    else if (input < 0.0f)
+    {
+        drag = Mathf::Lerp(airDrag, airDrag * brakeDragMultiplier, -input);
+    }
+    // A speed multiplier above 1 lowers the drag.
+    Body()->SetDrag(drag * ((1.0f - pawn.GetSpeedMultiplier()) / statFrictionModDownscale + 1.0f));
+}
+
+void SnowboardGroundPhysics::ApplyDownforce()
+{
+    Rigidbody& body = *Body();
+    const float share = Mathf::Clamp01(body.GetVelocity().Magnitude() / maxDownforceVelocity);
+    body.AddForce(-physicsComponent->GroundNormal() * share * maxDownforce, ForceMode::Force);
+}
+
+void SnowboardGroundPhysics::UpdateIdleCheck()
+{
+    const float speed = Body()->GetVelocity().Magnitude();
+    if (IdleTimer)
+    {
+        // Only speeding up cancels; a timer that fired stays set, so no new one starts
+        // until the rider has once gone faster than the idle speed.
+        if (speed > physicsComponent->idleVelocity)
+        {
+            IdleTimer->Stop();
+            IdleTimer = nullptr;
+        }
+        return;
+    }
+    if (Pawn()->GetBrakeInput() > 0.0f && speed < physicsComponent->idleVelocity &&
+        physicsComponent->DistanceAboveLowestAltitude() < distanceAboveLowestAltitudeToCutForces)
+    {
+        IdleTimer = physicsComponent->SetTimer(
+            physicsComponent->idleDelay, [this]() { SetPawnIdle(); }, false);
+    }
+}
+
+void SnowboardGroundPhysics::LandSkidFinished()
+{
+    landSkidTimer->Stop();
+    landSkidTimer = nullptr;
+}
+
+void SnowboardGroundPhysics::SetPawnIdle()
+{
+    if (SnowboardPawn* pawn = Pawn())
+    {
+        pawn->SetPawnMode(eSnowboardPawnMode::Idle);
+    }
+}
+
+Vector3 SnowboardGroundPhysics::PushDirection() const
+{
+    const Vector3 forward = physicsComponent->GetTransform().Forward();
+    return Pawn()->reversedStance ? -forward : forward;
+}
+
+float SnowboardGroundPhysics::SlowBrakeInput(float aSpeed) const
+{
+    const float blend = Mathf::InverseLerp(minSlowbrakeVelocity, maxSlowbrakeVelocity, aSpeed);
+    return minSlowbrakeVelocity < maxSlowbrakeVelocity ? 1.0f - blend : blend;
+}

@@ -1,0 +1,110 @@
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include "content/SnowboardGameDatabase.h"
+#include "framework/TqWorldInfo.h"
+#include "rider/SnowboardAnimationComponent.h"
+#include "rider/SnowboardBoardDresser.h"
+#include "rider/SnowboardCharacterDresser.h"
+#include "rider/SnowboardFeetIK.h"
+#include "rider/SnowboardModifiers.h"
+#include "rider/SnowboardPawn.h"
+#include "rider/SnowboardPawnAudioComponent.h"
+#include "rules/SnowboardGame.h"
+#include "rules/SnowboardPlayerInfo.h"
+
+#include <string>
+
+namespace
+{
+
+// The tutorial always shows the tutorial rider in this outfit.
+constexpr int TUTORIAL_OUTFIT_INDEX = 2;
+
+bool IsTutorialGame()
+{
+    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    const auto* game = world != nullptr ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
+    return game != nullptr && game->gameMode == eSnowboardGameMode::Tutorial;
+}
+
+struct RiderChoice
+{
+    std::string character;
+    int outfit = 0;
+    std::string board;
+};
+
+RiderChoice ChooseRider(const SnowboardGameDatabase& aDatabase, SnowboardPlayerInfo& aPlayerInfo)
+{
+    if (IsTutorialGame())
+    {
+        return {aDatabase.TutorialCharacterID, TUTORIAL_OUTFIT_INDEX, aDatabase.TutorialBoardID};
+    }
+    return {aPlayerInfo.CurrentCharacter(), aPlayerInfo.CurrentOutfit(), aPlayerInfo.CurrentBoard()};
+}
+
+} // namespace
+
+SnowboardAnimationComponent* SnowboardPawn::AnimationComponent() const
+{
+    return animationComponent.Get();
+}
+
+SnowboardPawnAudioComponent* SnowboardPawn::AudioComponent() const
+{
+    return audioComponent.Get();
+}
+
+SnowboardBoardDresser* SnowboardPawn::BoardDresser() const
+{
+    return boardDresser.Get();
+}
+
+SnowboardCharacterDresser* SnowboardPawn::CharacterDresser() const
+{
+    return characterDresser.Get();
+}
+
+SnowboardFeetIK* SnowboardPawn::FeetIK() const
+{
+    return feetIK.Get();
+}
+
+void SnowboardPawn::FindPresentationComponents()
+{
+    animationComponent = GetComponent<SnowboardAnimationComponent>();
+    audioComponent = GetComponent<SnowboardPawnAudioComponent>();
+}
+
+void SnowboardPawn::Dress(SnowboardPlayerInfo& aPlayerInfo)
+{
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    if (database == nullptr)
+    {
+        engine::Log::Error("SnowboardPawn: no content database; the rider is not dressed", this);
+        return;
+    }
+    const RiderChoice choice = ChooseRider(*database, aPlayerInfo);
+    SnowboardCharacterDresser* dresser = CharacterDresser();
+    if (dresser != nullptr)
+    {
+        dresser->DressCharacter(choice.character, choice.outfit);
+        if (SnowboardFeetIK* ik = FeetIK())
+        {
+            ik->Initialize(dresser->LeftFoot(), dresser->RightFoot(), dresser->LeftAnkle(), dresser->RightAnkle());
+        }
+    }
+    if (SnowboardBoardDresser* board = BoardDresser())
+    {
+        board->DressBoard(choice.board, database->GetCharacterDefinition(choice.character));
+    }
+    else
+    {
+        engine::Log::Error("SnowboardPawn: no board dresser; the board is not dressed", this);
+    }
+    engine::Transform* container = dresser != nullptr ? dresser->CharacterMeshContainer() : nullptr;
+    SnowboardModifiers::SyncSnowboardPlayerInfo(aPlayerInfo,
+                                                container != nullptr ? &container->GetSceneObject() : nullptr);
+}
