@@ -350,7 +350,10 @@ void SnowboardPawn::OnLand()
 {
     ResetHopTimer();
     Fire(&SnowboardPawnComponent::OnPawnLand);
-    if (airTime <= minAirtimeToBail || pendingPawnMode == eSnowboardPawnMode::Grinding)
+    // An air phase that ended in a bail (a contact in the air) is not bailed again by
+    // its landing.
+    if (airTime <= minAirtimeToBail || pendingPawnMode == eSnowboardPawnMode::Grinding ||
+        pawnMode == eSnowboardPawnMode::Bailed)
     {
         return;
     }

@@ -527,6 +527,7 @@ TEST_F(SnowboardPawnTest, LandingBailsOnAGrabOrASidewaysLandingAfterTrickInput)
         {"grab still on", 0.7f, true, 10.0f, 0.0f, false, false, Mode::OnGround, 1, eBailType::Fall},
         {"grab and sideways bail once", 0.7f, true, 16.0f, 60.0f, true, false, Mode::OnGround, 1, eBailType::Fall},
         {"onto a rail", 0.7f, true, 16.0f, 60.0f, true, false, Mode::Grinding, 0, eBailType::None},
+        {"already bailed in the air", 0.7f, true, 16.0f, 60.0f, true, false, Mode::Bailed, 0, eBailType::None},
         {"sideways at 16 m/s", 0.7f, false, 16.0f, 60.0f, true, false, Mode::OnGround, 1, eBailType::SlideForward},
         {"sliding the other way", 0.7f, false, 16.0f, -60.0f, true, false, Mode::OnGround, 1, eBailType::SlideBackward},
         {"inside the 16 m/s limit", 0.7f, false, 16.0f, 55.0f, true, false, Mode::OnGround, 0, eBailType::None},

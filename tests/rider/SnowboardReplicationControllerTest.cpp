@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -76,7 +78,9 @@ class SnowboardReplicationControllerTest : public ::testing::Test
 protected:
     void Possess(bool aIsRemote, bool aIsReplayGame = false)
     {
-        player = std::make_unique<TqPlayerInfo>("Rider", false, aIsRemote, !aIsRemote);
+        // Earlier riders of a table test stay in the scene, so their players must live on.
+        players.push_back(std::make_unique<TqPlayerInfo>("Rider", false, aIsRemote, !aIsRemote));
+        TqPlayerInfo* player = players.back().get();
         if (aIsReplayGame)
         {
             engine::SceneObject* rules = engine::SceneObject::Create("Rules");
@@ -90,7 +94,7 @@ protected:
         body->SetUseGravity(false);
         pawn = rider->AddComponent<SnowboardPawn>();
         auto* state = engine::SceneObject::Create("PlayerState")->AddComponent<ReplicationTestPlayerState>();
-        state->PlayerInfo = player.get();
+        state->PlayerInfo = player;
         controller = engine::SceneObject::Create("Replication")->AddComponent<SnowboardReplicationController>();
         controller->SetPlayerState(state);
         controller->Posess(pawn);
@@ -115,7 +119,7 @@ protected:
     static inline const engine::Quaternion QUARTER_TURN = engine::Quaternion::Euler({0.0f, 90.0f, 0.0f});
 
     test::TestWorld world;
-    std::unique_ptr<TqPlayerInfo> player;
+    std::vector<std::unique_ptr<TqPlayerInfo>> players;
     engine::Rigidbody* body = nullptr;
     SnowboardPawn* pawn = nullptr;
     SnowboardReplicationController* controller = nullptr;

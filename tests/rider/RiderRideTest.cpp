@@ -1,0 +1,344 @@
+#include "engine/audio/AudioClipList.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/render/RenderResourceList.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/GameParam.h"
+#include "framework/TqController.h"
+#include "framework/TqGame.h"
+#include "framework/TqGameStartInfo.h"
+#include "framework/TqHUD.h"
+#include "framework/TqWorldInfo.h"
+#include "input/TqControllerJoystick.h"
+#include "input/TqInput_Old.h"
+#include "presentation/SnowboardCollisionCuller.h"
+#include "rider/SnowboardController.h"
+#include "rider/SnowboardPawn.h"
+#include "rider/SnowboardPhysicsComponent.h"
+#include "rules/SnowboardPlayerInfo.h"
+#include "support/TestWorld.h"
+#include "tools/TrackBuilder.h"
+#include "tools/TrackDescription.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Whole rides on small built tracks: the shipped rules and rider templates, the player
+// controller reading a scripted pad, the rider's physics on the track. The tests check
+// what the rider does (its modes and hooks), not exact trajectories.
+namespace
+{
+
+using Tq_GameplayFramework::TqController;
+using Tq_GameplayFramework::TqWorldInfo;
+using Mode = eSnowboardPawnMode;
+
+constexpr const char* TRACK_SCENE = "RideTestTrack";
+// Intro skip at frame 2, then the countdown: the input unlocks about 4 s in.
+constexpr float GO_SECONDS = 4.5f;
+
+// Joins the rider's hook list, as the ride command's reporter does, and keeps what
+// happened.
+class HookLog : public SnowboardPawnComponent
+{
+    ENGINE_CLASS(HookLog)
+
+public:
+    void OnPawnModeChanged(Mode, Mode aNewMode) override { modes.push_back(aNewMode); }
+    void OnPawnBail() override { ++bails; }
+    void OnPawnRespawn() override { ++respawns; }
+    void OnPawnSwitchStance(eReorientDirection) override { ++stanceSwitches; }
+    void OnStartGrind(SnowboardGrindTrick) override { ++grinds; }
+
+    bool Entered(Mode aMode) const { return std::find(modes.begin(), modes.end(), aMode) != modes.end(); }
+
+    std::vector<Mode> modes;
+    int bails = 0;
+    int respawns = 0;
+    int stanceSwitches = 0;
+    int grinds = 0;
+};
+
+ENGINE_REGISTER_CLASS(HookLog);
+
+const engine::ClassInfo& HookLog::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<HookLog, SnowboardPawnComponent>("Test.HookLog").Build();
+    return info;
+}
+
+std::string Track(const std::string& aFeatures)
+{
+    return R"({"name": "RideTest", "mode": "Freestyle", "levelName": "Ride Test",
+               "slope": {"step": 10, "berm": {"height": 2, "width": 4}, "shoulder": 10,
+                         "sections": [{"length": 30, "gradient": 6, "width": 30},
+                                      {"length": 270, "gradient": 14, "width": 30}]},
+               "spawns": [{"name": "start", "at": 8, "height": 1}],
+               "finish": {"at": 290, "height": 6, "depth": 4},
+               "outOfBounds": {"depth": 20, "margin": 60},
+               "features": [)" +
+           aFeatures + "]}";
+}
+
+class RiderRideTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { engine::Resources::SetAssetsRoot(SNOWBOARD_TEST_ASSETS); }
+
+    // Loads a track with the given features and starts a ride under the input script.
+    void Ride(const std::string& aFeatures, const std::string& aScript, double aMinutes = 5.0)
+    {
+        engine::AudioClipList::Register();
+        engine::RenderResourceList::Register();
+        const std::string description = Track(aFeatures);
+        engine::SceneManager::RegisterBuilder(TRACK_SCENE, [description](engine::Scene&) {
+            std::optional<TrackDescription> track = TrackDescription::Parse(description, "RideTest.json");
+            ASSERT_TRUE(track.has_value());
+            TrackBuilder::Build(*track);
+        });
+        engine::SceneManager::SetBuildList({TRACK_SCENE, "DemoExit"});
+        TqWorldInfo* info = TqWorldInfo::Instance();
+        info->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false,
+                                                               std::make_unique<SnowboardPlayerProfile>()));
+        engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(aScript, "ride test"));
+        using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
+        Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(
+            std::make_unique<TqControllerJoystick>(true));
+        const std::vector<Tq_GameplayFramework::GameParam> overrides{
+            Tq_GameplayFramework::GameParam("timeLimit", aMinutes),
+            Tq_GameplayFramework::GameParam("gameModeName", std::string("Ride"))};
+        info->SetPendingGame(Tq_GameplayFramework::TqGameStartInfo("RideRules", "DemoExit", "DemoExit", overrides));
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TRACK_SCENE));
+        world.Step(2);
+        for (TqController* controller : info->ActiveGame()->Controllers())
+        {
+            if (Tq_GameplayFramework::TqHUD* hud = controller->HUD())
+            {
+                hud->SkipCinematic();
+            }
+            rider = dynamic_cast<SnowboardPawn*>(controller->Pawn());
+        }
+        ASSERT_NE(rider, nullptr);
+        log = engine::SceneObject::Create("HookLog")->AddComponent<HookLog>();
+        rider->allComponents.push_back(engine::Ref<SnowboardPawnComponent>(log));
+    }
+
+    // Runs until the game time reaches aSeconds (or the mode aUntil is entered).
+    void RunTo(float aSeconds, std::optional<Mode> aUntil = std::nullopt)
+    {
+        while (engine::Time::GameTime() < aSeconds && !(aUntil && rider->PawnMode() == *aUntil))
+        {
+            world.Step();
+        }
+    }
+
+    engine::Rigidbody& Body() const { return *rider->Body(); }
+    float Speed() const { return Body().GetVelocity().Magnitude(); }
+
+    test::TestWorld world{1.0 / 50.0};
+    SnowboardPawn* rider = nullptr;
+    HookLog* log = nullptr;
+};
+
+std::string Script(const std::string& aEvents)
+{
+    return R"({"events": [)" + aEvents + "]}";
+}
+
+} // namespace
+
+TEST_F(RiderRideTest, WithoutInputTheRiderStartsAtGoAndRidesDownWithoutBailing)
+{
+    Ride("", Script(""));
+    RunTo(GO_SECONDS - 1.0f);
+    EXPECT_EQ(rider->PawnMode(), Mode::Idle) << "the rider waits at its spawn point, braking, until go";
+    EXPECT_LT(Speed(), 0.5f);
+    RunTo(GO_SECONDS + 8.0f);
+    EXPECT_EQ(log->bails, 0);
+    EXPECT_EQ(rider->PawnMode(), Mode::OnGround);
+    EXPECT_GT(Speed(), 10.0f) << "the minimum-speed push and the slope keep the rider going";
+    EXPECT_GT(Body().GetPosition().z, 60.0f);
+}
+
+class RiderSteeringTest : public RiderRideTest, public ::testing::WithParamInterface<float>
+{
+};
+
+TEST_P(RiderSteeringTest, SteeringTurnsTheHeadingTowardsTheStick)
+{
+    const float stick = GetParam();
+    Ride("", Script(R"({"time": 7.0, "axis": "Horizontal", "value": )" + std::to_string(stick) + "}"));
+    RunTo(7.0f);
+    const engine::Vector3 before = Body().GetVelocity().Normalized();
+    RunTo(7.6f);
+    // Positive about +y turns the heading to the right.
+    EXPECT_GT(engine::Vector3::Cross(before, Body().GetVelocity().Normalized()).y * stick, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(RightAndLeft, RiderSteeringTest, ::testing::Values(1.0f, -1.0f));
+
+TEST_F(RiderRideTest, BrakingSlowsTheRiderAndAStandstillTurnsIdle)
+{
+    Ride("", Script(R"({"time": 9.0, "axis": "Vertical", "value": -1})"));
+    RunTo(9.0f);
+    const float cruising = Speed();
+    RunTo(10.5f);
+    EXPECT_LT(Speed(), cruising * 0.8f);
+    RunTo(20.0f, Mode::Idle);
+    EXPECT_EQ(rider->PawnMode(), Mode::Idle) << "braking to a stop sends the rider to Idle";
+}
+
+TEST_F(RiderRideTest, AKickerLaunchesTheRiderWhoSpinsWhenAskedAndLands)
+{
+    Ride(R"({"kind": "kicker", "at": 50, "length": 6, "width": 24, "height": 1.5})", Script(""));
+    // Past the hop at go: the air phase off the kicker.
+    while (engine::Time::GameTime() < 30.0f && (rider->PawnMode() != Mode::InAir || Body().GetPosition().z < 45.0f))
+    {
+        world.Step();
+    }
+    ASSERT_EQ(rider->PawnMode(), Mode::InAir);
+    auto* controller = dynamic_cast<SnowboardController*>(rider->Controller());
+    ASSERT_NE(controller, nullptr);
+    const float spinBefore = Body().GetAngularVelocity().y;
+    for (int frame = 0; frame < 10 && rider->PawnMode() == Mode::InAir; ++frame)
+    {
+        controller->SetPawnSpinFlipInput({1.0f, 0.0f});
+        world.Step();
+    }
+    ASSERT_LT(Body().GetPosition().z, 60.0f) << "in the air off the kicker";
+    EXPECT_GT(Body().GetAngularVelocity().y - spinBefore, 0.2f)
+        << "spin input turns the rider about the vertical, the way asked";
+    RunTo(engine::Time::GameTime() + 5.0f, Mode::OnGround);
+    EXPECT_EQ(rider->PawnMode(), Mode::OnGround);
+}
+
+TEST_F(RiderRideTest, ARiderLeavingTheLevelsCollisionIsBroughtBack)
+{
+    Ride("", Script(""));
+    RunTo(GO_SECONDS + 3.0f);
+    const engine::Vector3 onTrack = Body().GetPosition();
+    rider->GetTransform().SetPosition(onTrack + engine::Vector3(500.0f, 0.0f, 0.0f));
+    world.Step(3);
+    EXPECT_TRUE(SnowboardCollisionCuller::IsBlocked());
+    EXPECT_LT(engine::Vector3::Distance(Body().GetPosition(), onTrack), 5.0f)
+        << "back on the last point with collision below it";
+}
+
+TEST_F(RiderRideTest, ARiderTryingToGrindEngagesARailInReachAndLeavesItAtTheEnd)
+{
+    Ride(R"({"kind": "kicker", "at": 50, "length": 6, "width": 24, "height": 1.5},
+            {"kind": "rail", "points": [[58, 0, 0.8], [85, 0, 0.8]]})",
+         Script(R"({"time": 5.0, "key": "JoystickButton3", "down": true})"));
+    RunTo(40.0f, Mode::Grinding);
+    ASSERT_EQ(rider->PawnMode(), Mode::Grinding);
+    RunTo(engine::Time::GameTime() + 5.0f, Mode::InAir);
+    EXPECT_EQ(rider->PawnMode(), Mode::InAir);
+    EXPECT_EQ(log->grinds, 1);
+    EXPECT_GT(Body().GetPosition().z, 80.0f) << "off the rail near its end, not before";
+}
+
+TEST_F(RiderRideTest, ARiderHittingAWallInTheAirWithTrickInputBailsAndComesBack)
+{
+    Ride(R"({"kind": "kicker", "at": 50, "length": 6, "width": 24, "height": 1.5},
+            {"kind": "wall", "at": 60, "size": [30, 6, 1]})",
+         Script(""));
+    auto* controller = dynamic_cast<SnowboardController*>(rider->Controller());
+    ASSERT_NE(controller, nullptr);
+    while (engine::Time::GameTime() < 40.0f && log->bails == 0)
+    {
+        if (rider->PawnMode() == Mode::InAir && Body().GetPosition().z > 45.0f)
+        {
+            controller->SetPawnSpinFlipInput({0.5f, 0.0f});
+        }
+        world.Step();
+    }
+    ASSERT_EQ(log->bails, 1);
+    EXPECT_EQ(rider->PawnMode(), Mode::Bailed);
+    const int respawnsBefore = log->respawns;
+    const float bailedAt = engine::Time::GameTime();
+    while (engine::Time::GameTime() < bailedAt + 12.0f && rider->PawnMode() == Mode::Bailed)
+    {
+        world.Step();
+    }
+    // It stands up when it comes to rest upright, else it is put back at a respawn point.
+    const bool stoodUp = rider->PawnMode() == Mode::OnGround && log->respawns == respawnsBefore;
+    const bool respawned = rider->PawnMode() == Mode::Idle && log->respawns == respawnsBefore + 1;
+    EXPECT_TRUE(stoodUp || respawned) << "mode " << static_cast<int>(rider->PawnMode());
+}
+
+TEST_F(RiderRideTest, ADoubleTapOfTheStickSwitchesTheStance)
+{
+    Ride("", Script(R"({"time": 8.0, "axis": "Horizontal", "value": -1},
+                       {"time": 8.06, "axis": "Horizontal", "value": 0},
+                       {"time": 8.12, "axis": "Horizontal", "value": -1},
+                       {"time": 8.2, "axis": "Horizontal", "value": 0})"));
+    RunTo(7.9f);
+    ASSERT_EQ(rider->PawnMode(), Mode::OnGround);
+    const bool reversed = rider->ReversedStance();
+    RunTo(8.5f);
+    EXPECT_EQ(log->stanceSwitches, 1);
+    EXPECT_NE(rider->ReversedStance(), reversed);
+}
+
+TEST_F(RiderRideTest, TheReplayedRiderFollowsItsRecordedRun)
+{
+    Ride("", Script(R"({"time": 6.0, "axis": "Horizontal", "value": 0.5},
+                       {"time": 7.0, "axis": "Horizontal", "value": -0.5},
+                       {"time": 8.0, "axis": "Horizontal", "value": 0})"),
+         0.12);
+    std::vector<engine::Vector3> run;
+    std::vector<engine::Vector3> replay;
+    for (int frame = 0; frame < 5000; ++frame)
+    {
+        world.Step();
+        const Tq_GameplayFramework::TqGame* game = TqWorldInfo::Instance()->ActiveGame();
+        if (!game)
+        {
+            if (!replay.empty())
+            {
+                break;
+            }
+            continue;
+        }
+        for (TqController* controller : game->Controllers())
+        {
+            const auto* pawn = dynamic_cast<SnowboardPawn*>(controller->Pawn());
+            if (pawn && pawn->Body() && engine::Time::FrameCount() % 5 == 0)
+            {
+                (game->IsReplay() ? replay : run).push_back(pawn->Body()->GetPosition());
+            }
+        }
+    }
+    ASSERT_GT(run.size(), 50u);
+    ASSERT_GT(replay.size(), 50u);
+    // Every replayed position lies on the recorded path: snapped at each recorded table and
+    // flying on with the recorded velocity in between.
+    float worst = 0.0f;
+    for (const engine::Vector3& point : replay)
+    {
+        float nearest = std::numeric_limits<float>::max();
+        for (const engine::Vector3& recorded : run)
+        {
+            nearest = std::min(nearest, engine::Vector3::Distance(point, recorded));
+        }
+        worst = std::max(worst, nearest);
+    }
+    EXPECT_LT(worst, 2.0f);
+    EXPECT_LT(engine::Vector3::Distance(replay.back(), run.back()), 3.0f) << "the replay ends where the run ended";
+}
