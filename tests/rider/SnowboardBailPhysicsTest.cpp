@@ -14,6 +14,8 @@
 #include "rider/SnowboardPhysicsComponent.h"
 #include "support/TestWorld.h"
 
+#include "ModeTestRider.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -30,19 +32,12 @@ class SnowboardBailPhysicsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SceneObject& object = *SceneObject::Create("Rider");
-        object.SetActive(false);
-        body = object.AddComponent<Rigidbody>();
-        body->SetUseGravity(false);
-        collider = object.AddComponent<BoxCollider>();
-        collider->SetIsTrigger(true);
-        leg = object.AddComponent<WheelCollider>();
-        pawn = object.AddComponent<SnowboardPawn>();
-        physics = object.AddComponent<SnowboardPhysicsComponent>();
-        physics->legSpring = leg;
-        object.SetActive(true);
-        pawn->SetEnabled(false);
-        physics->SetEnabled(false);
+        const ModeTestRider rider(eSnowboardPawnMode::Bailed, ModeTestRider::Shape::Trigger);
+        body = rider.body;
+        collider = rider.collider;
+        leg = rider.leg;
+        pawn = rider.pawn;
+        physics = rider.physics;
         controller = SceneObject::Create("Controller")->AddComponent<Tq_GameplayFramework::TqController>();
         pawn->Tq_GameplayFramework::TqPawn::OnPosess(controller);
         pawn->pawnMode = eSnowboardPawnMode::Bailed;

@@ -9,6 +9,8 @@
 #include "rider/SnowboardPhysicsComponent.h"
 #include "support/TestWorld.h"
 
+#include "ModeTestRider.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -25,20 +27,11 @@ class SnowboardGrindingPhysicsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SceneObject& object = *SceneObject::Create("Rider");
-        object.SetActive(false);
-        body = object.AddComponent<Rigidbody>();
-        body->SetUseGravity(false);
-        object.AddComponent<BoxCollider>()->SetIsTrigger(true);
-        leg = object.AddComponent<WheelCollider>();
-        pawn = object.AddComponent<SnowboardPawn>();
-        physics = object.AddComponent<SnowboardPhysicsComponent>();
-        physics->legSpring = leg;
-        object.SetActive(true);
-        pawn->SetEnabled(false);
-        physics->SetEnabled(false);
-        pawn->pawnMode = eSnowboardPawnMode::Grinding;
-        pawn->pendingPawnMode = eSnowboardPawnMode::Grinding;
+        const ModeTestRider rider(eSnowboardPawnMode::Grinding, ModeTestRider::Shape::Trigger);
+        body = rider.body;
+        leg = rider.leg;
+        pawn = rider.pawn;
+        physics = rider.physics;
         SetTrying(true);
     }
 

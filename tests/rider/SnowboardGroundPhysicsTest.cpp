@@ -17,6 +17,8 @@
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 #include "support/TestWorld.h"
 
+#include "ModeTestRider.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -47,25 +49,13 @@ class SnowboardGroundPhysicsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SceneObject& object = *SceneObject::Create("Rider");
-        object.SetActive(false);
-        body = object.AddComponent<Rigidbody>();
-        object.AddComponent<BoxCollider>();
-        pawn = object.AddComponent<SnowboardPawn>();
-        physics = object.AddComponent<SnowboardPhysicsComponent>();
-        SceneObject& legObject = *SceneObject::Create("Leg");
-        legObject.GetTransform().SetParent(&object.GetTransform());
-        leg = legObject.AddComponent<WheelCollider>();
-        physics->legSpring = Ref<WheelCollider>(leg);
-        object.SetActive(true);
-        pawn->SetEnabled(false);
-        physics->SetEnabled(false);
-
-        body->SetUseGravity(false);
+        const ModeTestRider rider(eSnowboardPawnMode::OnGround, ModeTestRider::Shape::Solid);
+        body = rider.body;
+        pawn = rider.pawn;
+        physics = rider.physics;
+        leg = rider.leg;
         body->SetMass(RIDER_MASS);
         body->SetInertiaTensor(RIDER_INERTIA);
-        pawn->pawnMode = eSnowboardPawnMode::OnGround;
-        pawn->pendingPawnMode = eSnowboardPawnMode::OnGround;
         pawn->brakeInput = NO_BRAKE;
         pawn->GroundNormal = Vector3::Up();
         pawn->draggedVelocityVector = Vector3::Forward();

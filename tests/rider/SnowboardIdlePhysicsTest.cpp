@@ -10,6 +10,8 @@
 #include "rider/SnowboardPhysicsComponent.h"
 #include "support/TestWorld.h"
 
+#include "ModeTestRider.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -32,22 +34,11 @@ class SnowboardIdlePhysicsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SceneObject& object = *SceneObject::Create("Rider");
-        object.SetActive(false);
-        body = object.AddComponent<Rigidbody>();
-        object.AddComponent<BoxCollider>();
-        pawn = object.AddComponent<SnowboardPawn>();
-        physics = object.AddComponent<SnowboardPhysicsComponent>();
-        SceneObject& legObject = *SceneObject::Create("Leg");
-        legObject.GetTransform().SetParent(&object.GetTransform());
-        leg = legObject.AddComponent<WheelCollider>();
-        physics->legSpring = Ref<WheelCollider>(leg);
-        object.SetActive(true);
-        pawn->SetEnabled(false);
-        physics->SetEnabled(false);
-        body->SetUseGravity(false);
-        pawn->pawnMode = eSnowboardPawnMode::Idle;
-        pawn->pendingPawnMode = eSnowboardPawnMode::Idle;
+        const ModeTestRider rider(eSnowboardPawnMode::Idle, ModeTestRider::Shape::Solid);
+        body = rider.body;
+        pawn = rider.pawn;
+        physics = rider.physics;
+        leg = rider.leg;
         leg->sidewaysFriction = sideways;
         leg->forwardFriction = forward;
     }

@@ -20,6 +20,8 @@
 #include "rules/SnowboardGame.h"
 #include "support/TestWorld.h"
 
+#include "ModeTestRider.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,19 +52,11 @@ class SnowboardInAirPhysicsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SceneObject& object = *SceneObject::Create("Rider");
-        object.SetActive(false);
-        body = object.AddComponent<Rigidbody>();
-        body->SetUseGravity(false);
-        // A trigger: walls and guide rays pass through the rider.
-        object.AddComponent<BoxCollider>()->SetIsTrigger(true);
-        leg = object.AddComponent<WheelCollider>();
-        pawn = object.AddComponent<SnowboardPawn>();
-        physics = object.AddComponent<SnowboardPhysicsComponent>();
-        physics->legSpring = leg;
-        object.SetActive(true);
-        pawn->SetEnabled(false);
-        physics->SetEnabled(false);
+        const ModeTestRider rider(eSnowboardPawnMode::None, ModeTestRider::Shape::Trigger);
+        body = rider.body;
+        leg = rider.leg;
+        pawn = rider.pawn;
+        physics = rider.physics;
         controller = SceneObject::Create("Controller")->AddComponent<Tq_GameplayFramework::TqController>();
         pawn->Tq_GameplayFramework::TqPawn::OnPosess(controller);
         pawn->draggedVelocityVector = Vector3::Forward();

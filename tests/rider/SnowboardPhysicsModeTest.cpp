@@ -11,6 +11,8 @@
 #include "rider/SnowboardPhysicsComponent.h"
 #include "support/TestWorld.h"
 
+#include "ModeTestRider.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -29,22 +31,11 @@ class SnowboardPhysicsModeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SceneObject& object = *SceneObject::Create("Rider");
-        object.SetActive(false);
-        body = object.AddComponent<Rigidbody>();
-        object.AddComponent<BoxCollider>();
-        pawn = object.AddComponent<SnowboardPawn>();
-        physics = object.AddComponent<SnowboardPhysicsComponent>();
-        SceneObject& legObject = *SceneObject::Create("Leg");
-        legObject.GetTransform().SetParent(&object.GetTransform());
-        physics->legSpring = Ref<WheelCollider>(legObject.AddComponent<WheelCollider>());
-        object.SetActive(true);
-        pawn->SetEnabled(false);
-        physics->SetEnabled(false);
-        body->SetUseGravity(false);
+        const ModeTestRider rider(eSnowboardPawnMode::OnGround, ModeTestRider::Shape::Solid);
+        body = rider.body;
+        pawn = rider.pawn;
+        physics = rider.physics;
         body->SetInertiaTensor(RIDER_INERTIA);
-        pawn->pawnMode = eSnowboardPawnMode::OnGround;
-        pawn->pendingPawnMode = eSnowboardPawnMode::OnGround;
     }
 
     test::TestWorld world;
