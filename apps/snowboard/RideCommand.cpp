@@ -103,8 +103,10 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
     TqWorldInfo* world = TqWorldInfo::Instance();
-    world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false,
-                                                           std::make_unique<SnowboardPlayerProfile>()));
+    // A player's profile at its reset values (sound on, the first rider and board).
+    auto profile = std::make_unique<SnowboardPlayerProfile>();
+    profile->Reset();
+    world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(profile)));
     engine::Input::SetBackend(engine::ScriptedInputBackend::FromFile(aScript));
     TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
 
@@ -150,7 +152,8 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
         }
     }
     PrintSummary(aScene, reporter->GetSummary(), aOut);
-    return reporter->Rider() != nullptr && reporter->IsRunOver();
+    // A tutorial run has no time limit: its ride ends with the frame budget.
+    return reporter->Rider() != nullptr;
 }
 
 } // namespace

@@ -18,6 +18,32 @@
 namespace engine
 {
 
+namespace
+{
+// A bone path below the animator; a "*" segment stands for any child, so one map serves
+// rigs whose root objects carry different names.
+Transform* FindBone(const Transform& aFrom, std::string_view aPath)
+{
+    const std::size_t slash = aPath.find('/');
+    const std::string_view segment = aPath.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : aPath.substr(slash + 1);
+    if (segment != "*")
+    {
+        Transform* child = aFrom.Find(segment);
+        return child && !rest.empty() ? FindBone(*child, rest) : child;
+    }
+    for (std::size_t index = 0; index < aFrom.GetChildCount(); ++index)
+    {
+        Transform* child = aFrom.GetChild(index);
+        if (Transform* found = rest.empty() ? child : FindBone(*child, rest))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
 ENGINE_REGISTER_CLASS(Animator);
 
 namespace
@@ -401,7 +427,7 @@ Transform* Animator::GetBoneTransform(HumanBodyBones aBone) const
         const RuntimeAnimatorController* controller = runtimeAnimatorController.Get();
         path = controller ? controller->FindBonePath(aBone) : std::string_view();
     }
-    return path.empty() ? nullptr : GetTransform().Find(path);
+    return path.empty() ? nullptr : FindBone(GetTransform(), path);
 }
 
 void Animator::RunIkPass()

@@ -81,7 +81,17 @@ std::optional<std::filesystem::path> Resources::ResolveAssetFile(std::string_vie
 
 SceneObject* Resources::LoadTemplate(std::string_view aPath)
 {
-    return dynamic_cast<SceneObject*>(LoadObject(aPath));
+    // An object made in code may share its path with a template file (a mesh and the rig
+    // built around it): template loads look past anything that is not a template.
+    Cache& cache = GetCache();
+    if (auto it = cache.owned.find(aPath); it != cache.owned.end())
+    {
+        if (auto* registered = dynamic_cast<SceneObject*>(it->second.get()))
+        {
+            return registered;
+        }
+    }
+    return dynamic_cast<SceneObject*>(LoadFromFile(aPath));
 }
 
 Asset* Resources::LoadAsset(std::string_view aPath)
@@ -96,6 +106,19 @@ Object* Resources::LoadObject(std::string_view aPath)
     {
         return it->second.get();
     }
+    // A file being built right now has no object to give yet (a rig asking for its mesh
+    // when none is registered): the reference that asked stays empty and the loader
+    // reports it where it stands.
+    if (std::find(cache.loading.begin(), cache.loading.end(), aPath) != cache.loading.end())
+    {
+        return nullptr;
+    }
+    return LoadFromFile(aPath);
+}
+
+Object* Resources::LoadFromFile(std::string_view aPath)
+{
+    Cache& cache = GetCache();
     if (auto it = cache.templates.find(aPath); it != cache.templates.end())
     {
         if (SceneObject* loaded = it->second.Get())
@@ -126,9 +149,8 @@ Object* Resources::LoadObject(std::string_view aPath)
     }
     if (loaded.asset)
     {
-        Object* asset = loaded.asset.get();
-        cache.owned.emplace(key, std::move(loaded.asset));
-        return asset;
+        // A registered object keeps its path (a template load may read an asset file there).
+        return cache.owned.try_emplace(key, std::move(loaded.asset)).first->second.get();
     }
     return nullptr;
 }

@@ -17,6 +17,8 @@ class SceneObject;
 // Loads templates and data assets by path from the assets' Resources folder, once:
 // later loads return the same object. A miss returns null and is tried again on the
 // next call. Paths are confined to the assets root: absolute paths and ".." never load.
+// Objects registered in code come first for every load but a template load, which
+// finds the template file even when a registered object (a mesh) shares its path.
 class Resources
 {
 public:
@@ -38,6 +40,10 @@ public:
     static const std::filesystem::path& AssetsRoot();
     // A file below the assets root, or nothing when the relative path would leave it.
     static std::optional<std::filesystem::path> ResolveAssetFile(std::string_view aRelative);
+
+private:
+    // The loaded template or asset of the path's file, loading it on first use.
+    static Object* LoadFromFile(std::string_view aPath);
 };
 
 template <class T>

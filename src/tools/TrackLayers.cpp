@@ -4,6 +4,16 @@
 
 #include <string>
 
+namespace
+{
+
+[[maybe_unused]] const bool REGISTERED = [] {
+    TrackLayers::Register();
+    return true;
+}();
+
+} // namespace
+
 void TrackLayers::Register()
 {
     for (const Entry& entry : TABLE)

@@ -3,10 +3,11 @@
 #include <array>
 #include <string_view>
 
-// The layer table of track scenes, in one place: numbers and names as the rider, the
-// cameras and the course elements look them up. Register() names the layers in the
-// engine; the builder calls it before each build, so a name lookup never depends on
-// which scene came first.
+// The game's layer table, in one place: numbers and names as the rider, the cameras and
+// the course elements look them up. Layer names are project-wide, so the table is named
+// in the engine once at program start (menus build no track and still need them); the
+// builder names it again before each build, so a name lookup never depends on which
+// scene came first.
 class TrackLayers
 {
 public:
@@ -24,6 +25,8 @@ public:
     static constexpr int GRIND = 26;
     // The floor under the level: reaching it means the rider left the course.
     static constexpr int OUT_OF_BOUNDS = 27;
+    // The dressed rider's and board's renderers, in tracks and menus alike.
+    static constexpr int SHADOW_CASTER = 21;
 
     // What the cameras' probes treat as solid level geometry (513).
     static constexpr int SOLID_LEVEL_MASK = (1 << DEFAULT) | (1 << OBSTACLES);
@@ -33,7 +36,7 @@ public:
         int layer;
         std::string_view name;
     };
-    static constexpr std::array<Entry, 9> TABLE = {{
+    static constexpr std::array<Entry, 10> TABLE = {{
         {DEFAULT, "Default"},
         {IGNORE_RAYCAST, "Ignore Raycast"},
         {OBSTACLES, "level_obstacles"},
@@ -43,6 +46,7 @@ public:
         {DECO_LARGE, "terrain_deco_large"},
         {GRIND, "grind_rails"},
         {OUT_OF_BOUNDS, "out_of_bounds"},
+        {SHADOW_CASTER, "shadow_caster"},
     }};
 
     static void Register();

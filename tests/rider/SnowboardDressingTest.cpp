@@ -82,9 +82,9 @@ public:
     std::unique_ptr<Tq_GameplayFramework::TqPlayerResults> CreatePlayerResults() const override { return nullptr; }
 };
 
-// A rider object with a character dresser over the shipped content. The rider mesh
-// templates live at the meshes' own paths, so only the outfit and board textures and the
-// board meshes are registered here.
+// A rider object with a character dresser over the shipped content, with stand-ins for
+// the meshes and textures the render resource list registers (a rider's mesh shares its
+// path with the rider's mesh template).
 class SnowboardDressingTest : public ::testing::Test
 {
 protected:
@@ -116,6 +116,7 @@ protected:
     {
         for (const SnowboardCharacterDefinition& character : database->CharacterDefinitions)
         {
+            engine::Resources::Register(character.MeshPath(), std::make_unique<engine::Mesh>());
             for (const SnowboardOutfitDefinition& outfit : character.Outfits())
             {
                 engine::Resources::Register(outfit.TexturePath(), std::make_unique<engine::Texture2D>(1, 1));
@@ -162,7 +163,7 @@ TEST_F(SnowboardDressingTest, DressesTheRiderTemplateWithTheOutfitOnItsOwnMateri
 
     SceneObject* instance = dresser->CharacterMeshInstance();
     ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(instance->GetName(), "character_rig(Clone)");
+    EXPECT_EQ(instance->GetName(), "character_joyce_rig(Clone)");
     EXPECT_EQ(instance->GetTransform().GetParent(), &container->GetTransform());
     ExpectNear(instance->GetTransform().GetLocalPosition(), Vector3::Zero());
 

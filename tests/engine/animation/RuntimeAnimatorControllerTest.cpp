@@ -71,5 +71,6 @@ TEST(RuntimeAnimatorController, RiderControllerHasThreeClipsPerGrabAndAnEndPerBa
     EXPECT_GE(controller->FindState(0, "WinExcellent"), 0);
     EXPECT_GE(controller->FindState(1, "ReversedRide"), 0);
     EXPECT_EQ(controller->FindState(2, "ReversedRide"), -1);
-    EXPECT_EQ(controller->FindBonePath(engine::HumanBodyBones::LeftFoot), "Armature/Hips/L_UpperLeg/L_LowerLeg/L_Foot");
+    EXPECT_EQ(controller->FindBonePath(engine::HumanBodyBones::LeftFoot),
+              "CharacterMeshContainer/*/worldRootJoint/root/L_thigh/L_leg/L_ankle");
 }
