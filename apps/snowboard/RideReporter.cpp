@@ -1,5 +1,6 @@
 #include "RideReporter.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -14,10 +15,12 @@
 #include "framework/TqWorldInfo.h"
 #include "presentation/SnowboardCollisionCuller.h"
 #include "rider/SnowboardPawn.h"
+#include "rider/SnowboardPawnAudioComponent.h"
 #include "tools/TrackSceneInfo.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 using Tq_GameplayFramework::TqWorldInfo;
 
@@ -26,6 +29,42 @@ namespace
 // A move longer than this within one frame is a teleport (respawn, return to the
 // course), not riding.
 constexpr float TELEPORT_DISTANCE = 5.0f;
+// A clip counts as heard above the first volume and as silent below the second, so a
+// sound shaped by speed does not flicker on and off.
+constexpr float AUDIBLE_VOLUME = 0.1f;
+constexpr float SILENT_VOLUME = 0.02f;
+
+using SoundSource = engine::Ref<engine::AudioSource> SnowboardPawnAudioComponent::*;
+
+constexpr SoundSource SOUND_SOURCES[] = {
+    &SnowboardPawnAudioComponent::PawnAudioSource,       &SnowboardPawnAudioComponent::BoardSlideSource,
+    &SnowboardPawnAudioComponent::BoardAirSource,        &SnowboardPawnAudioComponent::BoardBoostSource,
+    &SnowboardPawnAudioComponent::BoardCarveLeftSource,  &SnowboardPawnAudioComponent::BoardCarveRightSource,
+    &SnowboardPawnAudioComponent::BoardBrakeSource,      &SnowboardPawnAudioComponent::BoardBailSource,
+    &SnowboardPawnAudioComponent::BoardGrindSource,      &SnowboardPawnAudioComponent::BoardCollisionSource,
+    &SnowboardPawnAudioComponent::BoardGroundSource,     &SnowboardPawnAudioComponent::BoardVoiceSource,
+    &SnowboardPawnAudioComponent::BoardRotateSource,     &SnowboardPawnAudioComponent::BoardJacketSource,
+};
+
+// The clips a player hears from a source now: its own clip while it plays loud enough,
+// and its one-shots.
+std::set<std::string> HeardClips(const engine::AudioSource& aSource, bool aWasHeard)
+{
+    std::set<std::string> clips;
+    const float threshold = aWasHeard ? SILENT_VOLUME : AUDIBLE_VOLUME;
+    if (const engine::AudioClip* clip = aSource.clip.Get(); clip && aSource.IsPlaying() && aSource.volume >= threshold)
+    {
+        clips.insert(clip->GetName());
+    }
+    for (int index = 0; index < aSource.GetOneShotCount(); ++index)
+    {
+        if (const engine::AudioClip* clip = aSource.GetOneShotClip(index))
+        {
+            clips.insert(clip->GetName());
+        }
+    }
+    return clips;
+}
 
 template <class E>
 std::string NameOf(E aValue)
@@ -58,6 +97,7 @@ void RideReporter::Update()
 void RideReporter::LateUpdate()
 {
     Accumulate();
+    WatchSounds();
 }
 
 void RideReporter::FindRider()
@@ -147,6 +187,42 @@ void RideReporter::Accumulate()
     {
         m_summary.reachedFinish = true;
         Report("crosses the finish");
+    }
+}
+
+void RideReporter::WatchSounds()
+{
+    const SnowboardPawn* rider = m_rider.Get();
+    const SnowboardPawnAudioComponent* audio = rider ? rider->AudioComponent() : nullptr;
+    if (!audio || m_runOver)
+    {
+        return;
+    }
+    m_heard.resize(std::size(SOUND_SOURCES));
+    for (std::size_t index = 0; index < std::size(SOUND_SOURCES); ++index)
+    {
+        const engine::AudioSource* source = (audio->*SOUND_SOURCES[index]).Get();
+        if (!source)
+        {
+            continue;
+        }
+        std::set<std::string>& before = m_heard[index];
+        std::set<std::string> now = HeardClips(*source, !before.empty());
+        for (const std::string& clip : now)
+        {
+            if (!before.contains(clip))
+            {
+                Report("sound " + clip + " on");
+            }
+        }
+        for (const std::string& clip : before)
+        {
+            if (!now.contains(clip))
+            {
+                Report("sound " + clip + " off");
+            }
+        }
+        before = std::move(now);
     }
 }
 

@@ -6,7 +6,9 @@
 #include "rider/SnowboardPawnComponent.h"
 
 #include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
 // Follows the rider of the running game as a player would: it joins the rider's hook
 // list like one of the rider's own components and prints each mode change, jump,
@@ -59,6 +61,7 @@ public:
 private:
     void FindRider();
     void WatchRun();
+    void WatchSounds();
     void Accumulate();
     void Report(const std::string& aWhat);
     float TrackPosition(engine::Vector3 aPoint) const;
@@ -72,5 +75,7 @@ private:
     bool m_unlockSeen = false;
     bool m_runOver = false;
     float m_grindStart = 0.0f;
+    // The clips each of the rider's sound sources played audibly last frame, in source order.
+    std::vector<std::set<std::string>> m_heard;
     float m_finishAt = 0.0f;
 };
