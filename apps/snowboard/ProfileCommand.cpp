@@ -1,8 +1,6 @@
 #include "ProfileCommand.h"
 
-#include "engine/localization/Localization.h"
 #include "engine/reflection/EnumInfo.h"
-#include "engine/scene/Resources.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/StoredSettings.h"
 
@@ -91,7 +89,6 @@ void PrintContent(std::ostream& aOut, const SnowboardGameDatabase& aDatabase)
 
 int RunProfileCommand(std::ostream& aOut)
 {
-    engine::Localization::Instance().SetTablesFolder(engine::Resources::AssetsRoot() / "Localization");
     SnowboardGlobalInit::InitGlobal();
     SnowboardPlayerProfile* profile = MainProfile();
     SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClipList.h"
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/RenderResourceList.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Application.h"
@@ -119,6 +120,8 @@ int main(int argc, char** argv)
     }
     engine::Application::SetVersion(SNOWBOARD_VERSION);
     engine::Resources::SetAssetsRoot(line->assets.empty() ? SNOWBOARD_DEFAULT_ASSETS : line->assets);
+    // The text tables live with the other assets, wherever the game is started from.
+    engine::Localization::Instance().SetTablesFolder(engine::Resources::AssetsRoot() / "Localization");
     engine::Random::InitGlobal(static_cast<int>(line->seed));
     if (!line->data.empty())
     {
