@@ -1,29 +1,20 @@
 #include "RideCommand.h"
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 
 #include "CommandLine.h"
 #include "RideReporter.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
-#include "framework/GameParam.h"
-#include "framework/TqController.h"
-#include "framework/TqGame.h"
-#include "framework/TqGameStartInfo.h"
-#include "framework/TqHUD.h"
-#include "framework/TqWorldInfo.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
-#include "rules/SnowboardGame.h"
-#include "rules/SnowboardPlayerInfo.h"
+#include "tools/RideSession.h"
 
 #include <cmath>
 #include <cstdio>
@@ -34,10 +25,6 @@
 namespace
 {
 
-constexpr const char* RIDE_RULES = "RideRules";
-constexpr const char* EXIT_SCENE = "DemoExit";
-// Matches no level override, so the ride keeps its own time limit.
-constexpr const char* RIDE_MODE_NAME = "Ride";
 constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
 constexpr float DEFAULT_MINUTES = 1.0f;
 // Intro, countdown and the run's end on top of the time limit.
@@ -70,18 +57,6 @@ std::vector<std::string> TrackScenes(const std::string& aArgument)
     return scenes;
 }
 
-eSnowboardGameMode ModeOf(const std::string& aScene)
-{
-    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-    const SnowboardLevelDefinition* level = database ? database->GetLevelDefinationBySceneName(aScene) : nullptr;
-    return level ? level->Type() : eSnowboardGameMode::Freestyle;
-}
-
-std::string NameOf(eSnowboardGameMode aMode)
-{
-    return engine::EnumOf<eSnowboardGameMode>().NameOf(engine::EnumInfo::ToInt(aMode));
-}
-
 void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSummary, std::ostream& aOut)
 {
     char line[512];
@@ -98,57 +73,36 @@ void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSumma
 bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::filesystem::path& aScript,
              engine::Engine& aEngine, std::ostream& aOut)
 {
-    using namespace Tq_GameplayFramework;
     using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
     using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
-    TqWorldInfo* world = TqWorldInfo::Instance();
-    // A player's profile at its reset values (sound on, the first rider and board).
-    auto profile = std::make_unique<SnowboardPlayerProfile>();
-    profile->Reset();
-    world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(profile)));
     engine::Input::SetBackend(engine::ScriptedInputBackend::FromFile(aScript));
     TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
-
     engine::SceneObject* watcher = engine::SceneObject::Create("RideReporter");
     engine::DontDestroyOnLoad(watcher);
     RideReporter* reporter = watcher->AddComponent<RideReporter>();
     reporter->SetOutput(&aOut);
 
     const float minutes = aLine.timeLimitSet ? aLine.timeLimitMinutes : DEFAULT_MINUTES;
-    const std::vector<GameParam> overrides{GameParam("timeLimit", static_cast<double>(minutes)),
-                                           GameParam("gameModeName", std::string(RIDE_MODE_NAME))};
-    world->SetPendingGame(TqGameStartInfo(RIDE_RULES, EXIT_SCENE, EXIT_SCENE, overrides));
-    aOut << "ride " << aScene << " (" << NameOf(ModeOf(aScene)) << "), input " << aScript.filename().string() << ", "
-         << minutes << " min\n";
-    if (!engine::SceneManager::LoadSceneNow(aScene))
+    aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
+         << aScript.filename().string() << ", " << minutes << " min\n";
+    // A player's profile at its reset values (sound on, the first rider and board).
+    auto profile = std::make_unique<SnowboardPlayerProfile>();
+    profile->Reset();
+    if (!RideSession::Start(aScene, minutes, std::move(profile)))
     {
         return false;
     }
-    // The rules object is one template for every track; the track's mode is its own.
-    if (auto* game = dynamic_cast<SnowboardGame*>(world->ActiveGame()))
-    {
-        game->gameMode = ModeOf(aScene);
-    }
-    const int frameLimit =
-        aLine.frames > 0 ? aLine.frames
-                         : static_cast<int>(std::ceil((minutes * 60.0f + EXTRA_SECONDS) / aLine.frameSeconds));
+    const int frameLimit = aLine.frames > 0
+                               ? aLine.frames
+                               : static_cast<int>(std::ceil((minutes * 60.0f + EXTRA_SECONDS) / aLine.frameSeconds));
     for (int frame = 0; frame < frameLimit && !reporter->IsRunOver(); ++frame)
     {
         aEngine.RunFrames(1);
         if (frame == 1)
         {
             // The player skips the intro at once.
-            if (TqGame* game = world->ActiveGame())
-            {
-                for (TqController* controller : game->Controllers())
-                {
-                    if (TqHUD* hud = controller->HUD())
-                    {
-                        hud->SkipCinematic();
-                    }
-                }
-            }
+            RideSession::SkipIntro();
         }
     }
     PrintSummary(aScene, reporter->GetSummary(), aOut);

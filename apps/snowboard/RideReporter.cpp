@@ -9,18 +9,17 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
-#include "framework/TqController.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
 #include "presentation/SnowboardCollisionCuller.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPawnAudioComponent.h"
+#include "tools/RideSession.h"
 #include "tools/TrackSceneInfo.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 
 using Tq_GameplayFramework::TqWorldInfo;
 
@@ -33,18 +32,6 @@ constexpr float TELEPORT_DISTANCE = 5.0f;
 // sound shaped by speed does not flicker on and off.
 constexpr float AUDIBLE_VOLUME = 0.1f;
 constexpr float SILENT_VOLUME = 0.02f;
-
-using SoundSource = engine::Ref<engine::AudioSource> SnowboardPawnAudioComponent::*;
-
-constexpr SoundSource SOUND_SOURCES[] = {
-    &SnowboardPawnAudioComponent::PawnAudioSource,       &SnowboardPawnAudioComponent::BoardSlideSource,
-    &SnowboardPawnAudioComponent::BoardAirSource,        &SnowboardPawnAudioComponent::BoardBoostSource,
-    &SnowboardPawnAudioComponent::BoardCarveLeftSource,  &SnowboardPawnAudioComponent::BoardCarveRightSource,
-    &SnowboardPawnAudioComponent::BoardBrakeSource,      &SnowboardPawnAudioComponent::BoardBailSource,
-    &SnowboardPawnAudioComponent::BoardGrindSource,      &SnowboardPawnAudioComponent::BoardCollisionSource,
-    &SnowboardPawnAudioComponent::BoardGroundSource,     &SnowboardPawnAudioComponent::BoardVoiceSource,
-    &SnowboardPawnAudioComponent::BoardRotateSource,     &SnowboardPawnAudioComponent::BoardJacketSource,
-};
 
 // The clips a player hears from a source now: its own clip while it plays loud enough,
 // and its one-shots.
@@ -64,12 +51,6 @@ std::set<std::string> HeardClips(const engine::AudioSource& aSource, bool aWasHe
         }
     }
     return clips;
-}
-
-template <class E>
-std::string NameOf(E aValue)
-{
-    return engine::EnumOf<E>().NameOf(engine::EnumInfo::ToInt(aValue));
 }
 } // namespace
 
@@ -102,26 +83,19 @@ void RideReporter::LateUpdate()
 
 void RideReporter::FindRider()
 {
-    const TqWorldInfo* world = TqWorldInfo::Instance();
-    const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
-    if (m_rider.Get() || !game || game->IsReplay())
+    const Tq_GameplayFramework::TqGame* game = TqWorldInfo::Instance()->ActiveGame();
+    SnowboardPawn* rider = m_rider.Get() || !game || game->IsReplay() ? nullptr : RideSession::FindRider();
+    if (!rider)
     {
         return;
     }
-    for (Tq_GameplayFramework::TqController* controller : game->Controllers())
+    m_rider = rider;
+    rider->allComponents.push_back(engine::Ref<SnowboardPawnComponent>(this));
+    if (const TrackSceneInfo* track = TrackSceneInfo::Instance(); track && track->Finish())
     {
-        if (auto* rider = dynamic_cast<SnowboardPawn*>(controller->Pawn()))
-        {
-            m_rider = rider;
-            rider->allComponents.push_back(engine::Ref<SnowboardPawnComponent>(this));
-            if (const TrackSceneInfo* track = TrackSceneInfo::Instance(); track && track->Finish())
-            {
-                m_finishAt = track->CentreLine().AtOf(track->Finish()->GetTransform().GetPosition());
-            }
-            Report("rider " + rider->GetSceneObject().GetName() + " on the track");
-            return;
-        }
+        m_finishAt = track->CentreLine().AtOf(track->Finish()->GetTransform().GetPosition());
     }
+    Report("rider " + rider->GetSceneObject().GetName() + " on the track");
 }
 
 void RideReporter::WatchRun()
@@ -194,18 +168,16 @@ void RideReporter::WatchSounds()
 {
     const SnowboardPawn* rider = m_rider.Get();
     const SnowboardPawnAudioComponent* audio = rider ? rider->AudioComponent() : nullptr;
-    if (!audio || m_runOver)
+    const engine::SceneObject* holder = audio ? audio->AudioSources.Get() : nullptr;
+    if (!holder || m_runOver)
     {
         return;
     }
-    m_heard.resize(std::size(SOUND_SOURCES));
-    for (std::size_t index = 0; index < std::size(SOUND_SOURCES); ++index)
+    const std::vector<engine::AudioSource*> sources = holder->GetComponents<engine::AudioSource>();
+    m_heard.resize(sources.size());
+    for (std::size_t index = 0; index < sources.size(); ++index)
     {
-        const engine::AudioSource* source = (audio->*SOUND_SOURCES[index]).Get();
-        if (!source)
-        {
-            continue;
-        }
+        const engine::AudioSource* source = sources[index];
         std::set<std::string>& before = m_heard[index];
         std::set<std::string> now = HeardClips(*source, !before.empty());
         for (const std::string& clip : now)
@@ -257,7 +229,7 @@ void RideReporter::Report(const std::string& aWhat)
 
 void RideReporter::OnPawnModeChanged(eSnowboardPawnMode aPreviousMode, eSnowboardPawnMode aNewMode)
 {
-    Report("mode " + NameOf(aPreviousMode) + " -> " + NameOf(aNewMode));
+    Report("mode " + engine::EnumName(aPreviousMode) + " -> " + engine::EnumName(aNewMode));
 }
 
 void RideReporter::OnPawnDoJump()
@@ -285,13 +257,13 @@ void RideReporter::OnStartGrind(SnowboardGrindTrick aGrindTrick)
 {
     ++m_summary.grinds;
     m_grindStart = engine::Time::GameTime();
-    Report("grind " + NameOf(aGrindTrick.GrindType()) + " starts");
+    Report("grind " + engine::EnumName(aGrindTrick.GrindType()) + " starts");
 }
 
 void RideReporter::OnEndGrind(SnowboardGrindTrick aGrindTrick)
 {
     char text[96];
-    std::snprintf(text, sizeof text, "grind %s ends after %.2f s", NameOf(aGrindTrick.GrindType()).c_str(),
+    std::snprintf(text, sizeof text, "grind %s ends after %.2f s", engine::EnumName(aGrindTrick.GrindType()).c_str(),
                   engine::Time::GameTime() - m_grindStart);
     Report(text);
 }
@@ -300,7 +272,7 @@ void RideReporter::OnPawnBail()
 {
     ++m_summary.bails;
     const SnowboardPawn* rider = m_rider.Get();
-    Report("bails (" + NameOf(rider ? rider->BailType() : eBailType::None) + ")");
+    Report("bails (" + engine::EnumName(rider ? rider->BailType() : eBailType::None) + ")");
 }
 
 void RideReporter::OnPawnRespawn()
@@ -312,23 +284,23 @@ void RideReporter::OnPawnRespawn()
 
 void RideReporter::OnPawnSwitchStance(eReorientDirection aDirection)
 {
-    Report("switches stance to the " + NameOf(aDirection));
+    Report("switches stance to the " + engine::EnumName(aDirection));
 }
 
 void RideReporter::OnPawnGrabTrickEngaged(SnowboardGrabTrick aGrabTrick)
 {
-    Report("grab " + NameOf(aGrabTrick.Type()) + " engaged");
+    Report("grab " + engine::EnumName(aGrabTrick.Type()) + " engaged");
 }
 
 void RideReporter::OnPawnGrabTrickReleased(SnowboardGrabTrick aGrabTrick)
 {
     if (aGrabTrick.Type() != SnowboardGrabTrick::eGrabType::None)
     {
-        Report("grab " + NameOf(aGrabTrick.Type()) + " released");
+        Report("grab " + engine::EnumName(aGrabTrick.Type()) + " released");
     }
 }
 
 void RideReporter::OnPawnEjectFromGrind(eGrindEjectDirection aDirection)
 {
-    Report("pushed off the rail (" + NameOf(aDirection) + ")");
+    Report("pushed off the rail (" + engine::EnumName(aDirection) + ")");
 }

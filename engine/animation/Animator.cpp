@@ -18,6 +18,8 @@
 namespace engine
 {
 
+ENGINE_REGISTER_CLASS(Animator);
+
 namespace
 {
 // A bone path below the animator; a "*" segment stands for any child, so one map serves
@@ -42,12 +44,6 @@ Transform* FindBone(const Transform& aFrom, std::string_view aPath)
     }
     return nullptr;
 }
-} // namespace
-
-ENGINE_REGISTER_CLASS(Animator);
-
-namespace
-{
 
 // FNV-1a, 32 bits: stable across runs, so hashes may be stored.
 constexpr std::uint32_t HASH_OFFSET = 2166136261u;

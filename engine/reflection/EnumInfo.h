@@ -58,6 +58,13 @@ const EnumInfo& EnumOf()
     return EngineEnumInfo(static_cast<E*>(nullptr));
 }
 
+// The member's registered name (empty for a value no member has).
+template <ReflectedEnum E>
+std::string EnumName(E aValue)
+{
+    return EnumOf<E>().NameOf(EnumInfo::ToInt(aValue));
+}
+
 } // namespace engine
 
 // Registers an enumeration: use it in the namespace that declares the enumeration (for

@@ -7,7 +7,6 @@
 
 #include "content/SnowboardGameDatabase.h"
 #include "framework/TqQualitySettings.h"
-#include "framework/TqWorldInfo.h"
 #include "rules/SnowboardGame.h"
 
 #include <algorithm>
@@ -51,13 +50,6 @@ template <class Record, class Key>
 bool HasRecord(const std::vector<Record>& aRecords, Key Record::*aId, std::string_view aKey)
 {
     return std::any_of(aRecords.begin(), aRecords.end(), [&](const Record& aRecord) { return aRecord.*aId == aKey; });
-}
-
-bool IsTutorialRunning()
-{
-    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
-    const auto* game = world != nullptr ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
-    return game != nullptr && game->gameMode == eSnowboardGameMode::Tutorial;
 }
 
 // The first item after aCurrentOrder, in the database's order, that is still locked.
@@ -570,7 +562,7 @@ float SnowboardPlayerProfile::GetCombinedStat(const StatSource& aSource)
     {
         return 0.0f;
     }
-    if (IsTutorialRunning())
+    if (SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
     {
         const SnowboardCharacterDefinition* tutorialRider =
             database->GetCharacterDefinition(database->TutorialCharacterID);

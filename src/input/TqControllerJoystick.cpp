@@ -56,7 +56,7 @@ TqControllerJoystick::TqControllerJoystick(bool aAlwaysAvailable)
 
 std::string TqControllerJoystick::Name() const
 {
-    return engine::EnumOf<eControllerType>().NameOf(engine::EnumInfo::ToInt(Type()));
+    return engine::EnumName(Type());
 }
 
 bool TqControllerJoystick::IsAvailable() const

@@ -10,10 +10,10 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/scene/Time.h"
+#include "engine/text/TextCase.h"
 
 #include "content/eSnowboardGameMode.h"
 #include "foundation/TqTimer.h"
-#include "framework/TqWorldInfo.h"
 #include "rider/SnowboardFeetIK.h"
 #include "rider/SnowboardHandIK.h"
 #include "rider/SnowboardPawn.h"
@@ -21,7 +21,6 @@
 #include "rules/SnowboardGame.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 ENGINE_REGISTER_CLASS(SnowboardAnimationComponent);
@@ -47,14 +46,6 @@ bool Contains(std::string_view aText, std::string_view aPart)
     return aText.find(aPart) != std::string_view::npos;
 }
 
-std::string ToLower(std::string_view aText)
-{
-    std::string lower(aText);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char aChar) { return static_cast<char>(std::tolower(aChar)); });
-    return lower;
-}
-
 Vector3 BodyVelocity(const SnowboardPawn& aPawn)
 {
     const engine::Rigidbody* body = aPawn.Body();
@@ -70,6 +61,14 @@ Vector3 BodyAngularVelocity(const SnowboardPawn& aPawn)
 float ToFloat(bool aValue)
 {
     return aValue ? 1.0f : 0.0f;
+}
+
+// Moves aSpring toward aTarget and hands its position to the animator's float aParameter.
+void DriveSpring(engine::Animator& aAnimator, std::string_view aParameter, OneDSpring& aSpring, float aTarget,
+                 float aDeltaTime)
+{
+    aSpring.UpdateSpring(aTarget, aDeltaTime);
+    aAnimator.SetFloat(aParameter, aSpring.position);
 }
 
 } // namespace
@@ -121,7 +120,7 @@ void SnowboardAnimationComponent::Start()
     grabNames.clear();
     for (const engine::EnumInfo::Member& member : engine::EnumOf<GrabType>().Members())
     {
-        grabNames.push_back(ToLower(member.name));
+        grabNames.push_back(engine::TextCase::ToLowerInvariant(member.name));
     }
     if (!feetIK || !handIK)
     {
@@ -197,7 +196,7 @@ void SnowboardAnimationComponent::PlayIdleAnimation()
 
 bool SnowboardAnimationComponent::IsGrabState(std::string_view aStateName) const
 {
-    const std::string lower = ToLower(aStateName);
+    const std::string lower = engine::TextCase::ToLowerInvariant(aStateName);
     return std::any_of(grabNames.begin(), grabNames.end(),
                        [&lower](const std::string& aGrabName) { return Contains(lower, aGrabName); });
 }
@@ -284,16 +283,17 @@ void SnowboardAnimationComponent::UpdateAnimationParameters(SnowboardPawn& aPawn
     // +1 in regular stance, -1 in reversed: mirrors the sideways inputs.
     const float stanceSign = (StanceSwitchSpring.position - 0.5f) * -2.0f;
 
-    UpdateStateParameters(aPawn, *animator);
+    const SnowboardPhysicsComponent* physics = aPawn.PhysicsComponent();
+    const float towardsGround = physics ? physics->GetVelocityTowardsSurfaceNormal() : 0.0f;
+    UpdateStateParameters(aPawn, *animator, towardsGround);
 
     const Vector3 velocity = BodyVelocity(aPawn);
-    PrepareJumpSpring.UpdateSpring(ToFloat(aPawn.PreparingToJump()), deltaTime);
-    animator->SetFloat(FLOATPARAMETER_PREPAREJUMPPCT, PrepareJumpSpring.position);
+    DriveSpring(*animator, FLOATPARAMETER_PREPAREJUMPPCT, PrepareJumpSpring, ToFloat(aPawn.PreparingToJump()),
+                deltaTime);
     animator->SetFloat(FLOATPARAMETER_YVELOCITY, velocity.y);
 
-    UpdateGroundAnticipation(aPawn, *animator, deltaTime);
+    UpdateGroundAnticipation(aPawn, *animator, physics, towardsGround, deltaTime);
 
-    const SnowboardPhysicsComponent* physics = aPawn.PhysicsComponent();
     const float legExtension = physics ? physics->GetLegExtensionPercent() : 0.0f;
     LegCompressionSmoothed = Mathf::Lerp(LegCompressionSmoothed, legExtension, deltaTime / LegCompressionDamping);
     animator->SetFloat(FLOATPARAMETER_LEGCOMPRESSION, LegCompressionSmoothed);
@@ -302,10 +302,10 @@ void SnowboardAnimationComponent::UpdateAnimationParameters(SnowboardPawn& aPawn
     UpdateInputParameters(aPawn, *animator, stanceSign, deltaTime);
 }
 
-void SnowboardAnimationComponent::UpdateStateParameters(const SnowboardPawn& aPawn, engine::Animator& aAnimator)
+void SnowboardAnimationComponent::UpdateStateParameters(const SnowboardPawn& aPawn, engine::Animator& aAnimator,
+                                                        float aVelocityTowardsGround)
 {
     const Mode mode = aPawn.PawnMode();
-    const SnowboardPhysicsComponent* physics = aPawn.PhysicsComponent();
     aAnimator.SetBool(BOOLEANPARAMETER_BACKWARDSGRIND, aPawn.CurrentGrindTrick().IsBackwards(aPawn.ReversedStance()));
     aAnimator.SetBool(BOOLEANPARAMETER_INAIR, mode == Mode::InAir || aPawn.Reorienting());
     aAnimator.SetBool(BOOLEANPARAMETER_ONGROUND, mode == Mode::OnGround);
@@ -316,31 +316,25 @@ void SnowboardAnimationComponent::UpdateStateParameters(const SnowboardPawn& aPa
     aAnimator.SetBool(BOOLEANPARAMETER_INAIRFROMJUMP, aPawn.InAirFromJump() || aPawn.SwitchingStance());
     aAnimator.SetBool(BOOLEANPARAMETER_REVOVERINGFROMBAIL, aPawn.RecoveringFromBail() || mode != Mode::Bailed);
     aAnimator.SetInteger(INTPARAMETER_BAILTYPE, static_cast<int>(aPawn.BailType()));
-    aAnimator.SetBool(BOOLEANPARAMETER_BOARDERCROSS, IsBoardercross());
+    aAnimator.SetBool(BOOLEANPARAMETER_BOARDERCROSS, SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Boardercross));
     aAnimator.SetBool(BOOLEANPARAMETER_GRABBING, aPawn.GrabInProgress());
     aAnimator.SetInteger(INTPARAMETER_GRABTYPE, static_cast<int>(aPawn.TargetGrabTrick().Type()));
     aAnimator.SetFloat(FLOATPARAMETER_DISTANCETOGROUND, aPawn.GroundDistance);
-    aAnimator.SetFloat(FLOATPARAMETER_VELOCITYTOWARDSGROUND,
-                       physics ? physics->GetVelocityTowardsSurfaceNormal() : 0.0f);
+    aAnimator.SetFloat(FLOATPARAMETER_VELOCITYTOWARDSGROUND, aVelocityTowardsGround);
 }
 
 void SnowboardAnimationComponent::UpdateGroundAnticipation(const SnowboardPawn& aPawn, engine::Animator& aAnimator,
-                                                           float aDeltaTime)
+                                                           const SnowboardPhysicsComponent* aPhysics,
+                                                           float aVelocityTowardsGround, float aDeltaTime)
 {
     float anticipation = 0.0f;
-    if (const SnowboardPhysicsComponent* physics = aPawn.PhysicsComponent();
-        physics && aPawn.PawnMode() == Mode::InAir && !aPawn.InAirFromHalfpipe())
+    if (aPhysics && aPawn.PawnMode() == Mode::InAir && !aPawn.InAirFromHalfpipe() && aVelocityTowardsGround > 0.0f)
     {
-        const float towardsGround = physics->GetVelocityTowardsSurfaceNormal();
-        if (towardsGround > 0.0f)
-        {
-            const float clearance = aPawn.GroundDistance - physics->LegLength();
-            anticipation =
-                1.0f - Mathf::Clamp01(clearance / std::pow(towardsGround, GROUND_ANTICIPATION_VELOCITY_EXPONENT));
-        }
+        const float clearance = aPawn.GroundDistance - aPhysics->LegLength();
+        anticipation =
+            1.0f - Mathf::Clamp01(clearance / std::pow(aVelocityTowardsGround, GROUND_ANTICIPATION_VELOCITY_EXPONENT));
     }
-    GroundPreperationSpring.UpdateSpring(anticipation, aDeltaTime);
-    aAnimator.SetFloat(FLOATPARAMETER_GROUNDANTICIPATION, GroundPreperationSpring.position);
+    DriveSpring(aAnimator, FLOATPARAMETER_GROUNDANTICIPATION, GroundPreperationSpring, anticipation, aDeltaTime);
 }
 
 void SnowboardAnimationComponent::UpdateInputParameters(const SnowboardPawn& aPawn, engine::Animator& aAnimator,
@@ -350,23 +344,21 @@ void SnowboardAnimationComponent::UpdateInputParameters(const SnowboardPawn& aPa
     const engine::Vector2 spinFlip = aPawn.GetSpinFlipInput(false);
     const bool preparingToJump = aPawn.PreparingToJump();
 
-    CrouchedHorizontalInputSpring.UpdateSpring(preparingToJump ? aStanceSign * spinFlip.x : 0.0f, aDeltaTime);
-    aAnimator.SetFloat(FLOATPARAMETER_CROUCHEDHORIZONTALINPUT, CrouchedHorizontalInputSpring.position);
-    CrouchedVerticalInputSpring.UpdateSpring(preparingToJump ? spinFlip.y : 0.0f, aDeltaTime);
-    aAnimator.SetFloat(FLOATPARAMETER_CROUCHEDVERTICALINPUT, CrouchedVerticalInputSpring.position);
+    DriveSpring(aAnimator, FLOATPARAMETER_CROUCHEDHORIZONTALINPUT, CrouchedHorizontalInputSpring,
+                preparingToJump ? aStanceSign * spinFlip.x : 0.0f, aDeltaTime);
+    DriveSpring(aAnimator, FLOATPARAMETER_CROUCHEDVERTICALINPUT, CrouchedVerticalInputSpring,
+                preparingToJump ? spinFlip.y : 0.0f, aDeltaTime);
 
-    StandingHorizontalInputSpring.UpdateSpring(preparingToJump ? 0.0f : aStanceSign * aPawn.GetSteerInput(),
-                                               aDeltaTime);
-    aAnimator.SetFloat(FLOATPARAMETER_STANDINGHORIZONTALINPUT, StandingHorizontalInputSpring.position);
-    StandingVerticalInputSpring.UpdateSpring(preparingToJump ? 0.0f : aPawn.GetSpeedInput() - aPawn.GetBrakeInput(),
-                                             aDeltaTime);
-    aAnimator.SetFloat(FLOATPARAMETER_STANDINGVERTICALINPUT, StandingVerticalInputSpring.position);
+    DriveSpring(aAnimator, FLOATPARAMETER_STANDINGHORIZONTALINPUT, StandingHorizontalInputSpring,
+                preparingToJump ? 0.0f : aStanceSign * aPawn.GetSteerInput(), aDeltaTime);
+    DriveSpring(aAnimator, FLOATPARAMETER_STANDINGVERTICALINPUT, StandingVerticalInputSpring,
+                preparingToJump ? 0.0f : aPawn.GetSpeedInput() - aPawn.GetBrakeInput(), aDeltaTime);
 
     const bool spinning = aPawn.PawnMode() == Mode::InAir && aPawn.TargetGrabTrick().Type() == GrabType::None;
-    InAirHorizontalInputSpring.UpdateSpring(spinning ? aStanceSign * spinFlip.x : 0.0f, aDeltaTime);
-    aAnimator.SetFloat(FLOATPARAMETER_INAIRHORIZONTALINPUT, InAirHorizontalInputSpring.position);
-    InAirVerticalInputSpring.UpdateSpring(spinning ? spinFlip.y : 0.0f, aDeltaTime);
-    aAnimator.SetFloat(FLOATPARAMETER_INAIRVERTICALINPUT, InAirVerticalInputSpring.position);
+    DriveSpring(aAnimator, FLOATPARAMETER_INAIRHORIZONTALINPUT, InAirHorizontalInputSpring,
+                spinning ? aStanceSign * spinFlip.x : 0.0f, aDeltaTime);
+    DriveSpring(aAnimator, FLOATPARAMETER_INAIRVERTICALINPUT, InAirVerticalInputSpring, spinning ? spinFlip.y : 0.0f,
+                aDeltaTime);
 }
 
 void SnowboardAnimationComponent::StartIdleAnimationTimer()
@@ -413,11 +405,4 @@ void SnowboardAnimationComponent::TransitionHandIK(float aTargetWeight)
     {
         hand->TransitionToIKWeight(aTargetWeight, IK_TRANSITION_TIME);
     }
-}
-
-bool SnowboardAnimationComponent::IsBoardercross()
-{
-    const Tq_GameplayFramework::TqWorldInfo* world = WorldInfo();
-    const auto* game = world ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
-    return game && game->gameMode == eSnowboardGameMode::Boardercross;
 }

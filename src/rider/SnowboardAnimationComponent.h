@@ -23,6 +23,7 @@ class TqTimer;
 class SnowboardFeetIK;
 class SnowboardHandIK;
 class SnowboardPawn;
+class SnowboardPhysicsComponent;
 
 // Drives the rider's animator from the rider's state. Each frame it copies the rider's
 // mode, stance, grab, grind, bail, ground distance, speed and inputs into the animator's
@@ -124,8 +125,10 @@ private:
     void OnAnimationStateChanged(SnowboardPawn& aPawn, const std::string& aOldState, const std::string& aNewState);
     void UpdateAnimationParameters(SnowboardPawn& aPawn);
     // The four booleans, integers and direct floats that copy the rider's state as is.
-    void UpdateStateParameters(const SnowboardPawn& aPawn, engine::Animator& aAnimator);
-    void UpdateGroundAnticipation(const SnowboardPawn& aPawn, engine::Animator& aAnimator, float aDeltaTime);
+    void UpdateStateParameters(const SnowboardPawn& aPawn, engine::Animator& aAnimator, float aVelocityTowardsGround);
+    void UpdateGroundAnticipation(const SnowboardPawn& aPawn, engine::Animator& aAnimator,
+                                  const SnowboardPhysicsComponent* aPhysics, float aVelocityTowardsGround,
+                                  float aDeltaTime);
     void UpdateInputParameters(const SnowboardPawn& aPawn, engine::Animator& aAnimator, float aStanceSign,
                                float aDeltaTime);
     void StartIdleAnimationTimer();
@@ -133,5 +136,4 @@ private:
     // Fades the feet IK to the weight the new mode wants.
     void UpdateFeetIKWeight(const SnowboardPawn* aPawn, eSnowboardPawnMode aNewPawnMode);
     void TransitionHandIK(float aTargetWeight);
-    static bool IsBoardercross();
 };

@@ -1,6 +1,5 @@
 #include "rider/SnowboardBailPhysics.h"
 
-#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
@@ -49,8 +48,6 @@ const engine::ClassInfo& SnowboardBailPhysics::StaticClass()
             .Field("uprightSpring", &Self::uprightSpring)
             .Field("groundFriction", &Self::groundFriction)
             .Field("brakeFriction", &Self::brakeFriction)
-            .NonSerialized("previousHorizontalFriction", &Self::previousHorizontalFriction, engine::Visibility::Private)
-            .NonSerialized("previousForwardFriction", &Self::previousForwardFriction, engine::Visibility::Private)
             .Build();
     return info;
 }
@@ -77,7 +74,7 @@ void SnowboardBailPhysics::OnExitMode()
     }
     DisablePhysicsMaterial();
     Pawn()->recoveringFromBail = false;
-    RevertWheelFriction();
+    RestoreLegFriction();
     RevertWheelStiffness();
 }
 
@@ -122,7 +119,7 @@ Vector3 SnowboardBailPhysics::GetVelocityAlignAxis() const
     switch (pawn->bailType)
     {
         case eBailType::Extreme:
-            return pawn->reversedStance ? -transform.Forward() : transform.Forward();
+            return RidingAxis();
         case eBailType::SlideBackward:
             return -transform.Right();
         default:
@@ -158,17 +155,9 @@ void SnowboardBailPhysics::SetWheelFriction()
     slippery.extremumValue = BAILED_EXTREMUM_VALUE;
     slippery.asymptoteSlip = BAILED_ASYMPTOTE_SLIP;
     slippery.asymptoteValue = BAILED_ASYMPTOTE_VALUE;
-    previousHorizontalFriction = leg.sidewaysFriction;
-    previousForwardFriction = leg.forwardFriction;
+    SaveLegFriction(leg);
     leg.sidewaysFriction = slippery;
     leg.forwardFriction = slippery;
-}
-
-void SnowboardBailPhysics::RevertWheelFriction()
-{
-    engine::WheelCollider& leg = *Component()->LegSpring();
-    leg.sidewaysFriction = previousHorizontalFriction;
-    leg.forwardFriction = previousForwardFriction;
 }
 
 // legSpringStiffness and legspringDamping are template values only: the physics
@@ -247,24 +236,4 @@ void SnowboardBailPhysics::ApplyGroundFriction()
     const Vector3 velocity = body.GetVelocity();
     const float slowDown = (groundFriction + Pawn()->GetBrakeInput() * brakeFriction) * engine::Time::FixedDeltaTime();
     body.SetVelocity(Vector3::MoveTowards(velocity, Vector3(0.0f, velocity.y, 0.0f), slowDown));
-}
-
-bool SnowboardBailPhysics::RiderReady() const
-{
-    // A missing pawn or body is reported by the base entry.
-    if (Component() == nullptr || Pawn() == nullptr || Body() == nullptr)
-    {
-        return false;
-    }
-    if (Component()->LegSpring() == nullptr)
-    {
-        if (!reportedIncompleteRider)
-        {
-            engine::Log::Error("SnowboardBailPhysics: the rider has no leg spring; the bailed physics does nothing",
-                               Component());
-            reportedIncompleteRider = true;
-        }
-        return false;
-    }
-    return true;
 }

@@ -48,7 +48,6 @@ private:
     void EnablePhysicsMaterial();
     void DisablePhysicsMaterial();
     void SetWheelFriction();
-    void RevertWheelFriction();
     void SetWheelStiffness();
     void RevertWheelStiffness();
     void Standup();
@@ -56,14 +55,9 @@ private:
     void UpdateNotMovingTimer();
     void DoUprightSpring();
     void ApplyGroundFriction();
-    // False while the rider lacks a part the mode drives (a missing leg spring is logged once).
-    bool RiderReady() const;
 
     Tq_Timers::TqTimer* respawnNotMovingTimer = nullptr;
     engine::Ref<engine::PhysicMaterial> previousPhysicsMaterial;
     float bailTime = 0.0f;
     engine::JointSpring oldSpring;
-    engine::WheelFrictionCurve previousHorizontalFriction;
-    engine::WheelFrictionCurve previousForwardFriction;
-    mutable bool reportedIncompleteRider = false;
 };

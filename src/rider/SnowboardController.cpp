@@ -76,7 +76,7 @@ void SnowboardController::UnlockInput()
     }
     pawn->JumpDisabled = false;
     // The hop sets the rider off down the slope when the countdown releases the input.
-    if (!IsTutorialGame())
+    if (!SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
     {
         pawn->HopForward();
     }
@@ -200,46 +200,43 @@ void SnowboardController::TriggerPawnRearGrab()
 
 void SnowboardController::TriggerPawnFrontGrab(SnowboardGrabTrick::eGrabDirection aDirection)
 {
-    SnowboardPawn* pawn = Pawn();
-    if (!pawn || frontGrabActive || rearGrabActive)
-    {
-        return;
-    }
-    frontGrabActive = true;
-    pawn->TryDoGrabTrick(SnowboardGrabTrick(SnowboardGrabTrick::eGrabHand::Front, aDirection));
+    StartGrab(SnowboardGrabTrick::eGrabHand::Front, aDirection, frontGrabActive);
 }
 
 void SnowboardController::TriggerPawnRearGrab(SnowboardGrabTrick::eGrabDirection aDirection)
 {
+    StartGrab(SnowboardGrabTrick::eGrabHand::Rear, aDirection, rearGrabActive);
+}
+
+void SnowboardController::TriggerReleasePawnFrontGrab()
+{
+    ReleaseGrab(frontGrabActive);
+}
+
+void SnowboardController::TriggerReleasePawnRearGrab()
+{
+    ReleaseGrab(rearGrabActive);
+}
+
+void SnowboardController::StartGrab(SnowboardGrabTrick::eGrabHand aHand, SnowboardGrabTrick::eGrabDirection aDirection,
+                                    bool& aHandActive)
+{
     SnowboardPawn* pawn = Pawn();
     if (!pawn || frontGrabActive || rearGrabActive)
     {
         return;
     }
-    rearGrabActive = true;
-    pawn->TryDoGrabTrick(SnowboardGrabTrick(SnowboardGrabTrick::eGrabHand::Rear, aDirection));
+    aHandActive = true;
+    pawn->TryDoGrabTrick(SnowboardGrabTrick(aHand, aDirection));
 }
 
-void SnowboardController::TriggerReleasePawnFrontGrab()
+void SnowboardController::ReleaseGrab(bool& aHandActive)
 {
-    if (!frontGrabActive)
+    if (!aHandActive)
     {
         return;
     }
-    frontGrabActive = false;
-    if (SnowboardPawn* pawn = Pawn())
-    {
-        pawn->TryReleaseGrab();
-    }
-}
-
-void SnowboardController::TriggerReleasePawnRearGrab()
-{
-    if (!rearGrabActive)
-    {
-        return;
-    }
-    rearGrabActive = false;
+    aHandActive = false;
     if (SnowboardPawn* pawn = Pawn())
     {
         pawn->TryReleaseGrab();
@@ -317,20 +314,19 @@ SnowboardGrabTrick::eGrabDirection SnowboardController::GetGrabDirection(float a
 SnowboardGrindTrick::eGrindDirection SnowboardController::GetGrindDirection(float aX, float aY)
 {
     using eGrindDirection = SnowboardGrindTrick::eGrindDirection;
-    const engine::Vector2 stick(aX, aY);
-    if (engine::Vector2::Dot(stick, engine::Vector2::Up()) > TRICK_DIRECTION_THRESHOLD)
+    if (aY > TRICK_DIRECTION_THRESHOLD)
     {
         return eGrindDirection::Up;
     }
-    if (engine::Vector2::Dot(stick, engine::Vector2::Up()) < -TRICK_DIRECTION_THRESHOLD)
+    if (aY < -TRICK_DIRECTION_THRESHOLD)
     {
         return eGrindDirection::Down;
     }
-    if (engine::Vector2::Dot(stick, engine::Vector2::Right()) > TRICK_DIRECTION_THRESHOLD)
+    if (aX > TRICK_DIRECTION_THRESHOLD)
     {
         return eGrindDirection::Right;
     }
-    if (engine::Vector2::Dot(stick, engine::Vector2::Right()) < -TRICK_DIRECTION_THRESHOLD)
+    if (aX < -TRICK_DIRECTION_THRESHOLD)
     {
         return eGrindDirection::Left;
     }
@@ -355,13 +351,6 @@ void SnowboardController::GetPawnPosition()
     pawnRotation = transform.GetRotation();
 }
 
-bool SnowboardController::IsTutorialGame()
-{
-    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
-    const auto* game = world ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
-    return game && game->gameMode == eSnowboardGameMode::Tutorial;
-}
-
 bool SnowboardController::HasPlayerFinished() const
 {
     const Tq_GameplayFramework::TqPlayerState* state = PlayerState();
@@ -370,13 +359,8 @@ bool SnowboardController::HasPlayerFinished() const
 
 void SnowboardController::ApplyLockedInput()
 {
-    speedInput = 0.0f;
-    steeringInput = 0.0f;
+    ResetGatheredInput();
     brakeInput = LOCKED_BRAKE_INPUT;
-    spinFlipInput = engine::Vector2::Zero();
-    balanceInput = 0.0f;
-    horizontalTrickInput = 0.0f;
-    verticalTrickInput = 0.0f;
 }
 
 void SnowboardController::PushInputToPawn(SnowboardPawn& aPawn) const

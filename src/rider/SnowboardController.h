@@ -102,8 +102,6 @@ public:
     SnowboardPlayerProfile* currentProfile = nullptr;
 
 protected:
-    // The active rules object runs the tutorial.
-    static bool IsTutorialGame();
     // The player state reports a finished run or a run out of time.
     bool HasPlayerFinished() const;
 
@@ -113,5 +111,9 @@ private:
     void InvokeQueuedRequests();
     void ResetGatheredInput();
     void ReleaseHeldActions();
+    // A grab starts only while neither hand holds one.
+    void StartGrab(SnowboardGrabTrick::eGrabHand aHand, SnowboardGrabTrick::eGrabDirection aDirection,
+                   bool& aHandActive);
+    void ReleaseGrab(bool& aHandActive);
     static void OfferMagnitude(float& aGathered, float aValue);
 };

@@ -1,6 +1,5 @@
 #include "rider/SnowboardGrindingPhysics.h"
 
-#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/reflection/ClassBuilder.h"
@@ -187,25 +186,4 @@ Vector3 SnowboardGrindingPhysics::GetOffsetFixVelocity() const
     const Vector3 fix = offset.Normalized() * speed;
     // Component-wise, not a projection onto the rail.
     return fix - Vector3::Scale(point.Direction, fix);
-}
-
-bool SnowboardGrindingPhysics::RiderReady() const
-{
-    // A missing pawn or body is reported by the base entry.
-    if (Component() == nullptr || Pawn() == nullptr || Body() == nullptr)
-    {
-        return false;
-    }
-    if (Component()->LegSpring() == nullptr)
-    {
-        if (!reportedIncompleteRider)
-        {
-            engine::Log::Error(
-                "SnowboardGrindingPhysics: the rider has no leg spring; the grinding physics does nothing",
-                Component());
-            reportedIncompleteRider = true;
-        }
-        return false;
-    }
-    return true;
 }

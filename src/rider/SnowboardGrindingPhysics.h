@@ -42,12 +42,9 @@ private:
     void DoUprightSpring();
     void AdjustVelocityDirection();
     engine::Vector3 GetOffsetFixVelocity() const;
-    // False while the rider lacks a part the mode drives (a missing leg spring is logged once).
-    bool RiderReady() const;
 
     float onEnterSpeed = 0.0f;
     float distanceToRail = engine::Mathf::MaxValue();
     bool engaged = false;
     engine::Vector3 previousOffsetFixVelocityMod;
-    mutable bool reportedIncompleteRider = false;
 };

@@ -226,9 +226,8 @@ float SnowboardGroundPhysics::SteeringTorque(float aSpeed) const
 
 float SnowboardGroundPhysics::MinimumSpeedForce(float aSpeed, float aSpeedMultiplier, float aBoostFactor) const
 {
-    const float fadeStart = aBoostFactor * (minimumTargetSpeed * aSpeedMultiplier + minimumSpeedForceFadeRange);
-    const float fade = Mathf::Clamp01((aSpeed - fadeStart) / minimumSpeedForceFadeRange);
-    return aBoostFactor * minimumSpeedForceMagnitude * (1.0f - fade) * aSpeedMultiplier;
+    return MinimumSpeedPush(aSpeed, aSpeedMultiplier, aBoostFactor, minimumTargetSpeed, minimumSpeedForceMagnitude,
+                            minimumSpeedForceFadeRange);
 }
 
 void SnowboardGroundPhysics::UpdateCenterOfMass()
@@ -305,7 +304,7 @@ void SnowboardGroundPhysics::ApplyMinimumSpeedForce()
     Rigidbody& body = *Body();
     const float force =
         MinimumSpeedForce(body.GetVelocity().Magnitude(), pawn.GetSpeedMultiplier(), SpeedBoostFactor(&pawn));
-    body.AddForce(PushDirection() * force, ForceMode::Force);
+    body.AddForce(RidingAxis() * force, ForceMode::Force);
 }
 
 void SnowboardGroundPhysics::ApplyExtraBoostForce()
@@ -323,7 +322,7 @@ void SnowboardGroundPhysics::ApplyExtraBoostForce()
     {
         force += loopForwardBoostForce;
     }
-    body.AddForce(PushDirection() * force, ForceMode::Force);
+    body.AddForce(RidingAxis() * force, ForceMode::Force);
 }
 
 void SnowboardGroundPhysics::ApplyBrakeFriction()
@@ -423,12 +422,6 @@ void SnowboardGroundPhysics::SetPawnIdle()
     {
         pawn->SetPawnMode(eSnowboardPawnMode::Idle);
     }
-}
-
-Vector3 SnowboardGroundPhysics::PushDirection() const
-{
-    const Vector3 forward = physicsComponent->GetTransform().Forward();
-    return Pawn()->reversedStance ? -forward : forward;
 }
 
 float SnowboardGroundPhysics::SlowBrakeInput(float aSpeed) const

@@ -90,8 +90,6 @@ private:
     void UpdateIdleCheck();
     void LandSkidFinished();
     void SetPawnIdle();
-    // The rider's forward axis, reversed in reversed stance: where the pushes go.
-    engine::Vector3 PushDirection() const;
     // The automatic brake of a rider without speed input, 0..1.
     float SlowBrakeInput(float aSpeed) const;
 

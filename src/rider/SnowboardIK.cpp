@@ -18,11 +18,6 @@ const engine::ClassInfo& SnowboardIK::StaticClass()
     return info;
 }
 
-void SnowboardIK::Start()
-{
-    animator = GetComponent<engine::Animator>();
-}
-
 void SnowboardIK::Update()
 {
     TqFrameworkBehaviour::Update();
@@ -32,8 +27,6 @@ void SnowboardIK::Update()
         ikWeight = 0.0f;
     }
 }
-
-void SnowboardIK::OnAnimatorIK(int /*aLayerIndex*/) {}
 
 void SnowboardIK::TransitionToIKWeight(float aTargetWeight, float aTime)
 {

@@ -23,10 +23,8 @@ class SnowboardIK : public Tq_GameplayFramework::TqFrameworkBehaviour
     ENGINE_CLASS(SnowboardIK)
 
 public:
-    void Start() override;
     // Ticks the timers, then follows the running blend; DisableIK wins over both.
     void Update() override;
-    void OnAnimatorIK(int aLayerIndex) override;
 
     // 0..1; the blob shadow reads it too.
     float IKWeight() const { return ikWeight; }

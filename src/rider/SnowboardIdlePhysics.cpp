@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/scene/Transform.h"
 
@@ -21,15 +22,12 @@ constexpr float IDLE_BRAKE_TORQUE = 10000.0f;
 
 const engine::ClassInfo& SnowboardIdlePhysics::StaticClass()
 {
-    using engine::Visibility;
     using Self = SnowboardIdlePhysics;
     static const engine::ClassInfo info =
         engine::ClassBuilder<SnowboardIdlePhysics, SnowboardPhysicsMode>("Tq_SnowboardGame.SnowboardIdlePhysics")
             .Field("BreakIdleVelocity", &Self::BreakIdleVelocity)
             .Field("UprightSpring", &Self::UprightSpring)
             .Field("wheelFriction", &Self::wheelFriction)
-            .NonSerialized("previousHorizontalFriction", &Self::previousHorizontalFriction, Visibility::Private)
-            .NonSerialized("previousForwardFriction", &Self::previousForwardFriction, Visibility::Private)
             .Build();
     return info;
 }
@@ -52,7 +50,7 @@ void SnowboardIdlePhysics::OnExitMode()
         body->SetConstraints(RigidbodyConstraints::None);
     }
     SnowboardPhysicsMode::OnExitMode();
-    RevertWheelFriction();
+    RestoreLegFriction();
 }
 
 void SnowboardIdlePhysics::PhysicsModeFixedUpdate()
@@ -89,19 +87,9 @@ void SnowboardIdlePhysics::SetWheelFriction()
                            physicsComponent);
         return;
     }
-    previousHorizontalFriction = leg->sidewaysFriction;
-    previousForwardFriction = leg->forwardFriction;
+    SaveLegFriction(*leg);
     leg->sidewaysFriction.stiffness = wheelFriction;
     leg->forwardFriction.stiffness = wheelFriction;
-}
-
-void SnowboardIdlePhysics::RevertWheelFriction()
-{
-    if (WheelCollider* leg = physicsComponent ? physicsComponent->LegSpring() : nullptr)
-    {
-        leg->sidewaysFriction = previousHorizontalFriction;
-        leg->forwardFriction = previousForwardFriction;
-    }
 }
 
 void SnowboardIdlePhysics::ApplyUprightSpringForce()

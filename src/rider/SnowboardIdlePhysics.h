@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/physics/WheelCollider.h"
-
 #include "rider/AngleSpring.h"
 #include "rider/SnowboardPhysicsMode.h"
 
@@ -24,9 +22,5 @@ public:
 
 private:
     void SetWheelFriction();
-    void RevertWheelFriction();
     void ApplyUprightSpringForce();
-
-    engine::WheelFrictionCurve previousHorizontalFriction;
-    engine::WheelFrictionCurve previousForwardFriction;
 };

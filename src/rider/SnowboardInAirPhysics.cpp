@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -69,8 +70,6 @@ const engine::ClassInfo& SnowboardInAirPhysics::StaticClass()
             .NonSerialized("farthestDistanceFromGround", &Self::farthestDistanceFromGround, engine::Visibility::Private)
             .Field("doPerfectFlipsDeadzone", &Self::doPerfectFlipsDeadzone)
             .NonSerialized("doPerfectFlips", &Self::doPerfectFlips, engine::Visibility::Private)
-            .NonSerialized("previousHorizontalFriction", &Self::previousHorizontalFriction, engine::Visibility::Private)
-            .NonSerialized("previousForwardFriction", &Self::previousForwardFriction, engine::Visibility::Private)
             .NonSerialized("sGame", &Self::sGame, engine::Visibility::Private)
             .Field("maxHalfpipeCorrectionDistance", &Self::maxHalfpipeCorrectionDistance)
             .Field("halfpipeCorrectionRayMask", &Self::halfpipeCorrectionRayMask)
@@ -138,7 +137,7 @@ void SnowboardInAirPhysics::OnExitMode()
         pawn->FlipEnabled = false;
     }
     basicallyGrounded = false;
-    RestoreFriction();
+    RestoreLegFriction();
 }
 
 void SnowboardInAirPhysics::PhysicsModeFixedUpdate()
@@ -320,21 +319,9 @@ void SnowboardInAirPhysics::InitHalfpipeVars()
 void SnowboardInAirPhysics::DisableFriction()
 {
     engine::WheelCollider& leg = *Component()->LegSpring();
-    previousHorizontalFriction = leg.sidewaysFriction;
-    previousForwardFriction = leg.forwardFriction;
+    SaveLegFriction(leg);
     leg.sidewaysFriction.stiffness = 0.0f;
     leg.forwardFriction.stiffness = 0.0f;
-}
-
-void SnowboardInAirPhysics::RestoreFriction()
-{
-    engine::WheelCollider* leg = Component() ? Component()->LegSpring() : nullptr;
-    if (leg == nullptr)
-    {
-        return;
-    }
-    leg->sidewaysFriction = previousHorizontalFriction;
-    leg->forwardFriction = previousForwardFriction;
 }
 
 void SnowboardInAirPhysics::UpdateBasicallyGrounded()
@@ -487,11 +474,9 @@ void SnowboardInAirPhysics::ApplyMinimumSpeedForce()
         return;
     }
     Rigidbody& body = *Body();
-    const float boost = SnowboardGroundPhysics::SpeedBoostFactor(Pawn());
-    const float multiplier = pawn.GetSpeedMultiplier();
-    const float targetSpeed = boost * (minimumTargetSpeed * multiplier + minimumSpeedForceFadeRange);
-    const float fade = Mathf::Clamp01((body.GetVelocity().Magnitude() - targetSpeed) / minimumSpeedForceFadeRange);
-    const float force = boost * minimumSpeedForceMagnitude * (1.0f - fade) * multiplier;
+    const float force = MinimumSpeedPush(body.GetVelocity().Magnitude(), pawn.GetSpeedMultiplier(),
+                                         SnowboardGroundPhysics::SpeedBoostFactor(&pawn), minimumTargetSpeed,
+                                         minimumSpeedForceMagnitude, minimumSpeedForceFadeRange);
     body.AddForce(camera->GetTransform().Forward() * force, ForceMode::Force);
 }
 
@@ -516,24 +501,4 @@ bool SnowboardInAirPhysics::UsesTiltControls() const
     const TqInput_Old* input = TqInput_Old::Instance();
     const auto* controller = input ? input->GetActiveSlotController() : nullptr;
     return controller != nullptr && controller->UsesTiltControls();
-}
-
-bool SnowboardInAirPhysics::RiderReady() const
-{
-    // A missing pawn or body is reported by the base entry.
-    if (Component() == nullptr || Pawn() == nullptr || Body() == nullptr)
-    {
-        return false;
-    }
-    if (Component()->LegSpring() == nullptr)
-    {
-        if (!reportedIncompleteRider)
-        {
-            engine::Log::Error("SnowboardInAirPhysics: the rider has no leg spring; the in-air physics does nothing",
-                               Component());
-            reportedIncompleteRider = true;
-        }
-        return false;
-    }
-    return true;
 }

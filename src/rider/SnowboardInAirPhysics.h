@@ -4,7 +4,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/WheelCollider.h"
 
 #include "rider/AngleSpring.h"
 #include "rider/SnowboardPhysicsMode.h"
@@ -76,7 +75,6 @@ public:
 private:
     void InitHalfpipeVars();
     void DisableFriction();
-    void RestoreFriction();
     void UpdateBasicallyGrounded();
     void ApplyFlipForce();
     void ApplySpinForce();
@@ -88,17 +86,12 @@ private:
     void ApplyMinimumSpeedForce();
     void UpdateHalfpipeGuideNormal(bool initialRaycast);
     bool UsesTiltControls() const;
-    // False while the rider lacks a part the mode drives (a missing leg spring is logged once).
-    bool RiderReady() const;
 
     Tq_Timers::TqTimer* respawnTimer = nullptr;
     bool basicallyGrounded = false;
     float farthestDistanceFromGround = 0.0f;
     bool doPerfectFlips = true;
-    engine::WheelFrictionCurve previousHorizontalFriction;
-    engine::WheelFrictionCurve previousForwardFriction;
     // Looked up once, on the first step that finds a rules object of the game's type.
     engine::Ref<SnowboardGame> sGame;
     engine::RaycastHit halfPipeGuideHit;
-    mutable bool reportedIncompleteRider = false;
 };

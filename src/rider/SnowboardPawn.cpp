@@ -33,11 +33,6 @@ constexpr float HAS_SPEED_INPUT_MIN = 0.1f;
 constexpr float HOP_STICK_MIN_LENGTH = 0.5f;
 // Units per second at which the smoothed centre of mass follows the body's.
 constexpr float CENTER_OF_MASS_FOLLOW_SPEED = 1.0f;
-
-std::string ModeName(eSnowboardPawnMode aMode)
-{
-    return engine::EnumOf<eSnowboardPawnMode>().NameOf(static_cast<int>(aMode));
-}
 } // namespace
 
 const engine::ClassInfo& SnowboardPawn::StaticClass()
@@ -178,11 +173,6 @@ void SnowboardPawn::Update()
     UpdateGrindBalance();
 }
 
-void SnowboardPawn::OnDisable()
-{
-    TqPawn::OnDisable();
-}
-
 void SnowboardPawn::OnEnable()
 {
     TqPawn::OnEnable();
@@ -248,10 +238,10 @@ void SnowboardPawn::SetPawnMode(eSnowboardPawnMode aNewPawnMode)
 {
     if (IsModeChangePending())
     {
-        engine::Log::Warning("[" + ModeName(pendingPawnMode) +
+        engine::Log::Warning("[" + engine::EnumName(pendingPawnMode) +
                                  "] mode change already queued this frame, it will be completed next frame. Must "
                                  "wait until then to queue [" +
-                                 ModeName(aNewPawnMode) + "] new mode change.",
+                                 engine::EnumName(aNewPawnMode) + "] new mode change.",
                              this);
     }
     pendingPawnMode = aNewPawnMode;
@@ -334,9 +324,7 @@ void SnowboardPawn::OnModeChanged(eSnowboardPawnMode aPreviousMode, eSnowboardPa
     airTime = 0.0f;
     if (aPreviousMode == eSnowboardPawnMode::Grinding)
     {
-        currentGrindTrick = SnowboardGrindTrick();
-        replicatedCurrentGrindTrick = currentGrindTrick.GrindType();
-        replicatedCurrentGrindSide = SnowboardGrindTrick::eGrindSide::None;
+        SetCurrentGrindTrickAndReplicate(SnowboardGrindTrick());
     }
     if (aPreviousMode == eSnowboardPawnMode::InAir)
     {

@@ -56,7 +56,6 @@ public:
     static constexpr bool debugGrinds = false;
 
     void Update() override;
-    void OnDisable() override;
     void OnEnable() override;
     void FixedUpdate() override;
     void OnPosess(Tq_GameplayFramework::TqController* aNewController) override;
@@ -298,6 +297,8 @@ private:
     void TryReleaseHeldGrab();
     // Ends the started grab: the hook, then target and current cleared.
     void ReleaseGrab();
+    // The grind trick together with the replicated type and side that mirror it.
+    void SetCurrentGrindTrickAndReplicate(SnowboardGrindTrick aTrick);
     void TryHopForward();
     void UpdateSpinInputTime();
     void UpdateSmoothedCenterOfMass();

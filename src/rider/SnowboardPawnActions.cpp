@@ -22,11 +22,6 @@ constexpr float GRIND_SIDE_MIN_OFFSET = 0.1f;
 constexpr float SIDEWAYS_LIMIT_AT_LOW_SPEED_DEGREES = 90.0f;
 // Seconds between retries of an end-of-run reaction while the rider is still moving.
 constexpr float WIN_LOSE_RETRY_DELAY = 0.2f;
-
-std::string GrabName(SnowboardGrabTrick aTrick)
-{
-    return engine::EnumOf<SnowboardGrabTrick::eGrabType>().NameOf(static_cast<int>(aTrick.Type()));
-}
 } // namespace
 
 void SnowboardPawn::PrepareJump()
@@ -119,7 +114,7 @@ void SnowboardPawn::TryDoGrabTrick(SnowboardGrabTrick aGrabTrick)
 {
     if (debugGrabs)
     {
-        engine::Log::Info("Trying to do grab " + GrabName(aGrabTrick), this);
+        engine::Log::Info("Trying to do grab " + engine::EnumName(aGrabTrick.Type()), this);
     }
     SetDesiredGrabTrick(aGrabTrick);
 }
@@ -252,9 +247,7 @@ void SnowboardPawn::StartTryGrind(SnowboardGrindTrick::eGrindDirection aGrindDir
     {
         side = SnowboardGrindTrick::eGrindSide::Backside;
     }
-    currentGrindTrick = SnowboardGrindTrick(aGrindDirection, side);
-    replicatedCurrentGrindTrick = currentGrindTrick.GrindType();
-    replicatedCurrentGrindSide = side;
+    SetCurrentGrindTrickAndReplicate(SnowboardGrindTrick(aGrindDirection, side));
     Fire(&SnowboardPawnComponent::OnPawnStartTryGrind, currentGrindTrick);
 }
 
@@ -274,9 +267,14 @@ void SnowboardPawn::EndTryGrind()
         }
         component->OnPawnEndTryGrind(currentGrindTrick);
     }
-    currentGrindTrick = SnowboardGrindTrick();
-    replicatedCurrentGrindTrick = currentGrindTrick.GrindType();
-    replicatedCurrentGrindSide = SnowboardGrindTrick::eGrindSide::None;
+    SetCurrentGrindTrickAndReplicate(SnowboardGrindTrick());
+}
+
+void SnowboardPawn::SetCurrentGrindTrickAndReplicate(SnowboardGrindTrick aTrick)
+{
+    currentGrindTrick = aTrick;
+    replicatedCurrentGrindTrick = aTrick.GrindType();
+    replicatedCurrentGrindSide = aTrick.Side;
 }
 
 bool SnowboardPawn::IsTryingToGrind() const

@@ -45,6 +45,24 @@ using Self = SnowboardPawnAudioComponent;
 constexpr std::array<std::string_view, 5> MALE_MESH_FRAGMENTS = {"frederico", "darryl", "lucas", "tyler", "maverick"};
 constexpr std::string_view ROBOT_MESH_FRAGMENT = "shred";
 
+struct BailVoices
+{
+    std::string_view hard;
+    std::string_view soft;
+};
+constexpr BailVoices MALE_VOICES = {"snowboard_hardbailmale", "snowboard_softbailmale"};
+// The robot has one bail voice for both kinds.
+constexpr BailVoices ROBOT_VOICES = {"snowboard_hardbailrobot", "snowboard_hardbailrobot"};
+constexpr BailVoices FEMALE_VOICES = {"snowboard_hardbailfemale", "snowboard_softbailfemale"};
+
+// Every source, in creation order; the jacket is last.
+constexpr engine::Ref<AudioSource> Self::*ALL_SOURCES[] = {
+    &Self::PawnAudioSource,      &Self::BoardSlideSource,      &Self::BoardAirSource,    &Self::BoardBoostSource,
+    &Self::BoardCarveLeftSource, &Self::BoardCarveRightSource, &Self::BoardBrakeSource,  &Self::BoardBailSource,
+    &Self::BoardGrindSource,     &Self::BoardCollisionSource,  &Self::BoardGroundSource, &Self::BoardVoiceSource,
+    &Self::BoardRotateSource,    &Self::BoardJacketSource,
+};
+
 // Steering inside ±this counts as centred: it re-arms the carves and the jacket turn.
 constexpr float STEER_DEAD_ZONE = 0.1f;
 // Steering beyond this while crouched rustles the jacket.
@@ -59,6 +77,13 @@ constexpr float BOOST_FADE_RATE = 2.0f;
 constexpr float CARVE_VOLUME_RATE = 0.5f;
 // Above this size of velocity × ground normal a landing sounds hard.
 constexpr float HARD_LANDING_IMPACT = 10.0f;
+// A carve starts only when the surface velocity lies at least this much across the camera.
+constexpr float CARVE_MINIMUM_ACROSS = 0.1f;
+// The speeds (m/s) and spin rates (rad/s) the volumes and pitches scale against.
+constexpr float BRAKE_FULL_SPEED = 20.0f;
+constexpr float AIR_FULL_SPEED = 30.0f;
+constexpr float ROTATE_FULL_PITCH_SPIN = 4.0f;
+constexpr float ROTATE_FULL_VOLUME_SPIN = 8.0f;
 
 Vector3 BodyVelocity(const SnowboardPawn& aPawn)
 {
@@ -87,14 +112,6 @@ void FadeVolume(AudioSource* aSource, float aTarget, float aFactor)
     }
 }
 
-void Stop(AudioSource* aSource)
-{
-    if (aSource)
-    {
-        aSource->Stop();
-    }
-}
-
 bool StartWhenSilent(AudioSource* aSource)
 {
     if (!aSource || aSource->IsPlaying())
@@ -103,6 +120,29 @@ bool StartWhenSilent(AudioSource* aSource)
     }
     aSource->Play();
     return true;
+}
+
+// The voices for the mesh dressed on aRider's "CharacterMeshContainer"; male without one.
+BailVoices FindBailVoices(const engine::Transform& aRider)
+{
+    const engine::Transform* container = aRider.Find(Self::MESH_CONTAINER_NAME);
+    if (!container)
+    {
+        engine::Log::Warning(aRider.GetSceneObject().GetName() + ": the rider has no \"" +
+                             std::string(Self::MESH_CONTAINER_NAME) + "\"; the male voice is used");
+        return MALE_VOICES;
+    }
+    if (container->GetChildCount() == 0)
+    {
+        return MALE_VOICES;
+    }
+    const std::string& mesh = container->GetChild(0)->GetSceneObject().GetName();
+    const auto names = [&mesh](std::string_view aFragment) { return mesh.find(aFragment) != std::string::npos; };
+    if (std::any_of(MALE_MESH_FRAGMENTS.begin(), MALE_MESH_FRAGMENTS.end(), names))
+    {
+        return MALE_VOICES;
+    }
+    return names(ROBOT_MESH_FRAGMENT) ? ROBOT_VOICES : FEMALE_VOICES;
 }
 
 } // namespace
@@ -148,27 +188,8 @@ void SnowboardPawnAudioComponent::Awake()
 
 void SnowboardPawnAudioComponent::Start()
 {
-    CreateAudioSources();
     LoadClips();
-    if (AudioSource* air = BoardAirSource.Get())
-    {
-        air->clip = SnowboardInAir;
-    }
-    if (AudioSource* boost = BoardBoostSource.Get())
-    {
-        boost->clip = SnowboardInAirBoost;
-    }
-    for (AudioSource* carve : {BoardCarveLeftSource.Get(), BoardCarveRightSource.Get()})
-    {
-        if (carve)
-        {
-            carve->clip = SnowboardOnSwitch;
-        }
-    }
-    if (AudioSource* brake = BoardBrakeSource.Get())
-    {
-        brake->clip = SnowboardBrake;
-    }
+    CreateAudioSources();
     // A live run keeps the rider quiet through the intro cinematic; a replay has none.
     const Tq_GameplayFramework::TqWorldInfo* world = WorldInfo();
     const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
@@ -271,20 +292,11 @@ void SnowboardPawnAudioComponent::OnPawnDoJump()
     {
         return;
     }
-    AudioSource* jacket = BoardJacketSource.Get();
-    if (jacket)
+    PlayOneShot(BoardGroundSource.Get(), SnowboardOnJump.Get());
+    if (AudioSource* jacket = BoardJacketSource.Get())
     {
         jacket->volume = profileVolume;
-        jacket->clip = SnowboardJacketJumpRelease;
-    }
-    if (AudioSource* ground = BoardGroundSource.Get())
-    {
-        ground->clip = SnowboardOnJump;
-        ground->Play();
-    }
-    if (jacket)
-    {
-        jacket->Play();
+        PlayOneShot(jacket, SnowboardJacketJumpRelease.Get());
     }
 }
 
@@ -312,12 +324,12 @@ void SnowboardPawnAudioComponent::OnCinematicEnd()
 void SnowboardPawnAudioComponent::OnGamePause()
 {
     isGamePaused = true;
-    for (const engine::Ref<AudioSource>& source :
-         {PawnAudioSource, BoardSlideSource, BoardAirSource, BoardBoostSource, BoardCarveLeftSource,
-          BoardCarveRightSource, BoardBrakeSource, BoardBailSource, BoardGrindSource, BoardCollisionSource,
-          BoardGroundSource, BoardVoiceSource, BoardRotateSource, BoardJacketSource})
+    for (const auto field : ALL_SOURCES)
     {
-        Stop(source.Get());
+        if (AudioSource* source = (this->*field).Get())
+        {
+            source->Stop();
+        }
     }
 }
 
@@ -342,12 +354,12 @@ void SnowboardPawnAudioComponent::ReadProfileVolume()
 {
     const Tq_GameplayFramework::TqWorldInfo* world = WorldInfo();
     const Tq_GameplayFramework::TqPlayerInfo* player = world ? world->GetMainPlayer() : nullptr;
-    sProfile = player ? dynamic_cast<SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
-    if (!sProfile)
+    const auto* profile = player ? dynamic_cast<const SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
+    if (!profile)
     {
         return;
     }
-    const auto level = static_cast<std::size_t>(sProfile->GetSfxLevel());
+    const auto level = static_cast<std::size_t>(profile->GetSfxLevel());
     if (level >= SnowboardConst::SOUNDFX_FACTOR.size())
     {
         engine::Log::Warning("SnowboardPawnAudioComponent: sound-effect level " + std::to_string(level) +
@@ -366,11 +378,11 @@ void SnowboardPawnAudioComponent::CreateAudioSources()
     // The spare source keeps the engine's defaults.
     PawnAudioSource = sources->AddComponent<AudioSource>();
     BoardSlideSource = AddSource(true);
-    BoardAirSource = AddSource(true);
-    BoardBoostSource = AddSource(true);
-    BoardCarveLeftSource = AddSource(false);
-    BoardCarveRightSource = AddSource(false);
-    BoardBrakeSource = AddSource(false);
+    BoardAirSource = AddSource(true, SnowboardInAir.Get());
+    BoardBoostSource = AddSource(true, SnowboardInAirBoost.Get());
+    BoardCarveLeftSource = AddSource(false, SnowboardOnSwitch.Get());
+    BoardCarveRightSource = AddSource(false, SnowboardOnSwitch.Get());
+    BoardBrakeSource = AddSource(false, SnowboardBrake.Get());
     BoardBailSource = AddSource(false);
     BoardGrindSource = AddSource(false);
     BoardCollisionSource = AddSource(false);
@@ -380,9 +392,10 @@ void SnowboardPawnAudioComponent::CreateAudioSources()
     BoardJacketSource = AddSource(false);
 }
 
-AudioSource* SnowboardPawnAudioComponent::AddSource(bool aLoop)
+AudioSource* SnowboardPawnAudioComponent::AddSource(bool aLoop, engine::AudioClip* aClip)
 {
     AudioSource* source = AudioSources->AddComponent<AudioSource>();
+    source->clip = aClip;
     source->loop = aLoop;
     source->playOnAwake = false;
     source->rolloffMode = engine::AudioRolloffMode::Linear;
@@ -413,44 +426,9 @@ void SnowboardPawnAudioComponent::LoadClips()
     SnowboardJacketJumpRelease = LoadAudioResource("snowboard_jump_fabric");
     SnowboardJacketJumpTurn = LoadAudioResource("snowboard_ollie_hold_twist");
     SnowboardOnGrab = LoadAudioResource("snowboard_grab");
-    switch (FindVoiceSet())
-    {
-        case eVoiceSet::Male:
-            SnowboardBailHard = LoadAudioResource("snowboard_hardbailmale");
-            SnowboardBailSoft = LoadAudioResource("snowboard_softbailmale");
-            break;
-        case eVoiceSet::Robot:
-            // The robot has one bail voice for both kinds.
-            SnowboardBailHard = LoadAudioResource("snowboard_hardbailrobot");
-            SnowboardBailSoft = LoadAudioResource("snowboard_hardbailrobot");
-            break;
-        case eVoiceSet::Female:
-            SnowboardBailHard = LoadAudioResource("snowboard_hardbailfemale");
-            SnowboardBailSoft = LoadAudioResource("snowboard_softbailfemale");
-            break;
-    }
-}
-
-SnowboardPawnAudioComponent::eVoiceSet SnowboardPawnAudioComponent::FindVoiceSet() const
-{
-    const engine::Transform* container = GetTransform().Find(MESH_CONTAINER_NAME);
-    if (!container)
-    {
-        engine::Log::Warning(GetSceneObject().GetName() + ": the rider has no \"" + std::string(MESH_CONTAINER_NAME) +
-                             "\"; the male voice is used");
-        return eVoiceSet::Male;
-    }
-    if (container->GetChildCount() == 0)
-    {
-        return eVoiceSet::Male;
-    }
-    const std::string& mesh = container->GetChild(0)->GetSceneObject().GetName();
-    const auto names = [&mesh](std::string_view aFragment) { return mesh.find(aFragment) != std::string::npos; };
-    if (std::any_of(MALE_MESH_FRAGMENTS.begin(), MALE_MESH_FRAGMENTS.end(), names))
-    {
-        return eVoiceSet::Male;
-    }
-    return names(ROBOT_MESH_FRAGMENT) ? eVoiceSet::Robot : eVoiceSet::Female;
+    const BailVoices voices = FindBailVoices(GetTransform());
+    SnowboardBailHard = LoadAudioResource(voices.hard);
+    SnowboardBailSoft = LoadAudioResource(voices.soft);
 }
 
 bool SnowboardPawnAudioComponent::CanShapeSounds() const
@@ -460,17 +438,8 @@ bool SnowboardPawnAudioComponent::CanShapeSounds() const
         return false;
     }
     // The jacket is the one source the shaping can do without.
-    for (const engine::Ref<AudioSource>& source :
-         {PawnAudioSource, BoardSlideSource, BoardAirSource, BoardBoostSource, BoardCarveLeftSource,
-          BoardCarveRightSource, BoardBrakeSource, BoardBailSource, BoardGrindSource, BoardCollisionSource,
-          BoardGroundSource, BoardVoiceSource, BoardRotateSource})
-    {
-        if (!source)
-        {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(std::begin(ALL_SOURCES), std::end(ALL_SOURCES) - 1,
+                       [this](const auto aField) { return static_cast<bool>(this->*aField); });
 }
 
 void SnowboardPawnAudioComponent::UpdateRidingSounds(const SnowboardPawn& aPawn, float aSpeed, float aDeltaTime)
@@ -492,24 +461,26 @@ void SnowboardPawnAudioComponent::UpdateRidingSounds(const SnowboardPawn& aPawn,
         BoardCarveLeftSource->Stop();
         BoardCarveRightSource->Stop();
     }
-    UpdateBoostSound(aPawn, aDeltaTime);
+    const bool localPlayer = IsPlayerLocal(aPawn);
+    UpdateBoostSound(aPawn, localPlayer, aDeltaTime);
     if (aPawn.PawnMode() == Mode::OnGround && !aPawn.RecoveringFromBail())
     {
-        UpdateGroundSounds(aPawn, aSpeed, aDeltaTime);
+        UpdateGroundSounds(aPawn, localPlayer, aSpeed, aDeltaTime);
     }
     UpdateAmbientSounds(aPawn, aSpeed, aDeltaTime);
     UpdateRotateSound(aPawn);
 }
 
-void SnowboardPawnAudioComponent::UpdateBoostSound(const SnowboardPawn& aPawn, float aDeltaTime)
+void SnowboardPawnAudioComponent::UpdateBoostSound(const SnowboardPawn& aPawn, bool aLocalPlayer, float aDeltaTime)
 {
-    const Tq_GameplayFramework::TqController* controller = aPawn.Controller();
-    if (!controller || !IsPlayerLocal(aPawn))
+    if (!aLocalPlayer)
     {
         return;
     }
-    const auto* hud = dynamic_cast<const SnowboardHUD*>(controller->HUD());
-    const Tq_GameplayFramework::TqPlayerState* playerState = controller->PlayerState();
+    // A local player implies a controller.
+    const Tq_GameplayFramework::TqController& controller = *aPawn.Controller();
+    const auto* hud = dynamic_cast<const SnowboardHUD*>(controller.HUD());
+    const Tq_GameplayFramework::TqPlayerState* playerState = controller.PlayerState();
     const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
     const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->m_speedBoostMultiplier : nullptr;
     if (!playerState || !boost)
@@ -533,14 +504,15 @@ void SnowboardPawnAudioComponent::UpdateBoostSound(const SnowboardPawn& aPawn, f
     }
 }
 
-void SnowboardPawnAudioComponent::UpdateGroundSounds(const SnowboardPawn& aPawn, float aSpeed, float aDeltaTime)
+void SnowboardPawnAudioComponent::UpdateGroundSounds(const SnowboardPawn& aPawn, bool aLocalPlayer, float aSpeed,
+                                                     float aDeltaTime)
 {
     const float brake = aPawn.GetBrakeInput();
     if (brake <= 0.0f && aSpeed > MIN_SOUNDING_SPEED)
     {
         StartWhenSilent(BoardSlideSource.Get());
     }
-    if (IsPlayerLocal(aPawn))
+    if (aLocalPlayer)
     {
         StartWhenSilent(BoardAirSource.Get());
     }
@@ -549,7 +521,7 @@ void SnowboardPawnAudioComponent::UpdateGroundSounds(const SnowboardPawn& aPawn,
     AudioSource* brakeSource = BoardBrakeSource.Get();
     brakeSource->pitch = Mathf::Clamp(brake, brakePitchMinimum, brakePitchMaximum);
     brakeSource->volume =
-        Mathf::Clamp(aSpeed / velocityBrakeMaximumThreshold, brakeVolumeMinimum, brakeVolumeMaximum) * profileVolume;
+        Mathf::Clamp(aSpeed / BRAKE_FULL_SPEED, brakeVolumeMinimum, brakeVolumeMaximum) * profileVolume;
     if (brake > BRAKE_REPEAT_INPUT)
     {
         StartWhenSilent(brakeSource);
@@ -574,13 +546,13 @@ void SnowboardPawnAudioComponent::UpdateCarveSound(const SnowboardPawn& aPawn, f
     bool& otherCarving = left ? rightCarve : leftCarve;
     const float amount = Mathf::Abs(carve);
 
-    source->pitch = Mathf::Clamp(Mathf::Clamp01((amount - carvePitchMinimum) / (carvePitchMaximum - carvePitchMinimum)),
-                                 carvePitchMinimum, carvePitchMaximum);
+    source->pitch = Mathf::Clamp(Mathf::InverseLerp(carvePitchMinimum, carvePitchMaximum, amount), carvePitchMinimum,
+                                 carvePitchMaximum);
     const float target = Mathf::Clamp(amount, carveVolumeMinimum, carveVolumeMaximum) * profileVolume;
     source->volume = Mathf::Lerp(source->volume, target, aSpeed * CARVE_VOLUME_RATE * aDeltaTime);
 
     const float steer = aPawn.GetSteerInput();
-    const bool starts = amount >= velocityToGroundMaximumDotProduct && aSpeed > MIN_SOUNDING_SPEED && !carving &&
+    const bool starts = amount >= CARVE_MINIMUM_ACROSS && aSpeed > MIN_SOUNDING_SPEED && !carving &&
                         aPawn.GetBrakeInput() <= 0.0f && Mathf::Abs(steer) > STEER_DEAD_ZONE;
     if (starts && StartWhenSilent(source))
     {
@@ -591,15 +563,14 @@ void SnowboardPawnAudioComponent::UpdateCarveSound(const SnowboardPawn& aPawn, f
 
 void SnowboardPawnAudioComponent::UpdateAmbientSounds(const SnowboardPawn& aPawn, float aSpeed, float aDeltaTime)
 {
-    const float airTarget =
-        Mathf::Clamp(aSpeed / velocityAirMaximumTreshold * 2.0f, airVolumeMinimum, airVolumeMaximum);
+    const float airTarget = Mathf::Clamp(aSpeed / AIR_FULL_SPEED * 2.0f, airVolumeMinimum, airVolumeMaximum);
     airAmbientVolumeLerp = Mathf::Lerp(airAmbientVolumeLerp, airTarget, aDeltaTime);
-    const float pitchTarget = Mathf::Clamp(aSpeed / velocityAirMaximumTreshold, airPitchMinimum, airPitchMaximum);
+    const float pitchTarget = Mathf::Clamp(aSpeed / AIR_FULL_SPEED, airPitchMinimum, airPitchMaximum);
     airAmbientPitchLerp = Mathf::Lerp(airAmbientPitchLerp, pitchTarget, aDeltaTime);
     BoardAirSource->volume = profileVolume * airAmbientVolumeLerp;
     BoardAirSource->pitch = airAmbientPitchLerp;
 
-    const float boardTarget = Mathf::Clamp(aSpeed / velocityAirMaximumTreshold, boardVolumeMinimum, boardVolumeMaximum);
+    const float boardTarget = Mathf::Clamp(aSpeed / AIR_FULL_SPEED, boardVolumeMinimum, boardVolumeMaximum);
     boardAmbientVolumeLerp = Mathf::Lerp(boardAmbientVolumeLerp, boardTarget, aDeltaTime);
     BoardSlideSource->volume = boardAmbientVolumeLerp * profileVolume;
     if (aPawn.PawnMode() == Mode::Grinding && aPawn.GetBrakeInput() <= 0.0f && aSpeed > MIN_SOUNDING_SPEED)
@@ -617,10 +588,9 @@ void SnowboardPawnAudioComponent::UpdateRotateSound(const SnowboardPawn& aPawn)
             const engine::Rigidbody* body = aPawn.Body();
             const float spin = body ? body->GetAngularVelocity().Magnitude() : 0.0f;
             rotate->clip = SnowboardInAirRotate;
-            rotate->pitch = Mathf::Clamp(spin / angularVelocityPitchThreshold, rotatePitchMinimum, rotatePitchMaximum);
+            rotate->pitch = Mathf::Clamp(spin / ROTATE_FULL_PITCH_SPIN, rotatePitchMinimum, rotatePitchMaximum);
             rotate->volume =
-                Mathf::Clamp(spin / angularVelocityVolumeThreshold, rotateVolumeMinimum, rotateVolumeMaximum) *
-                profileVolume;
+                Mathf::Clamp(spin / ROTATE_FULL_VOLUME_SPIN, rotateVolumeMinimum, rotateVolumeMaximum) * profileVolume;
             StartWhenSilent(rotate);
             break;
         }

@@ -16,7 +16,6 @@ class SceneObject;
 } // namespace engine
 
 class SnowboardPawn;
-class SnowboardPlayerProfile;
 
 // The rider's sounds: board on snow and rails, carving, braking, wind, the speed boost,
 // spinning, jumps and landings, stance switches, grabs, bumps, the bail voice and the
@@ -120,8 +119,6 @@ public:
 
     // --- state
     engine::Ref<engine::SceneObject> AudioSources;
-    // Owned by the world's main player.
-    SnowboardPlayerProfile* sProfile = nullptr;
     // The player's sound-effect factor; 0 silences the rider.
     float profileVolume = 1.0f;
     float boardAmbientVolumeLerp = 0.0f;
@@ -137,37 +134,22 @@ public:
     bool playCollisionSound = true;
 
 private:
-    enum class eVoiceSet
-    {
-        Male,
-        Robot,
-        Female,
-    };
-
     void ReadProfileVolume();
     void CreateAudioSources();
     // A 3D source with linear roll-off that waits to be played.
-    engine::AudioSource* AddSource(bool aLoop);
+    engine::AudioSource* AddSource(bool aLoop, engine::AudioClip* aClip = nullptr);
     void LoadClips();
-    eVoiceSet FindVoiceSet() const;
     // The per-frame preconditions: sound on, sources built and active, a rider.
     bool CanShapeSounds() const;
     void UpdateRidingSounds(const SnowboardPawn& aPawn, float aSpeed, float aDeltaTime);
-    void UpdateBoostSound(const SnowboardPawn& aPawn, float aDeltaTime);
-    void UpdateGroundSounds(const SnowboardPawn& aPawn, float aSpeed, float aDeltaTime);
+    void UpdateBoostSound(const SnowboardPawn& aPawn, bool aLocalPlayer, float aDeltaTime);
+    void UpdateGroundSounds(const SnowboardPawn& aPawn, bool aLocalPlayer, float aSpeed, float aDeltaTime);
     void UpdateCarveSound(const SnowboardPawn& aPawn, float aSpeed, float aDeltaTime);
     void UpdateAmbientSounds(const SnowboardPawn& aPawn, float aSpeed, float aDeltaTime);
     void UpdateRotateSound(const SnowboardPawn& aPawn);
     void UpdateJacketSound(const SnowboardPawn& aPawn, float aDeltaTime);
     void ApplyFixedVolumes();
-    // Puts the clip on the source and plays it, when both exist and the sound is on.
+    // Puts the clip on the source and plays it, when the source exists and the sound is on.
     void PlayOneShot(engine::AudioSource* aSource, engine::AudioClip* aClip);
     engine::Routine ReenableCollisionSound();
-
-    // Fixed tuning: not stored with the template.
-    float velocityToGroundMaximumDotProduct = 0.1f;
-    float velocityBrakeMaximumThreshold = 20.0f;
-    float velocityAirMaximumTreshold = 30.0f;
-    float angularVelocityPitchThreshold = 4.0f;
-    float angularVelocityVolumeThreshold = 8.0f;
 };

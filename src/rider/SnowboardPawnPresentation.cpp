@@ -3,7 +3,6 @@
 #include "engine/scene/Transform.h"
 
 #include "content/SnowboardGameDatabase.h"
-#include "framework/TqWorldInfo.h"
 #include "rider/SnowboardAnimationComponent.h"
 #include "rider/SnowboardBoardDresser.h"
 #include "rider/SnowboardCharacterDresser.h"
@@ -22,13 +21,6 @@ namespace
 // The tutorial always shows the tutorial rider in this outfit.
 constexpr int TUTORIAL_OUTFIT_INDEX = 2;
 
-bool IsTutorialGame()
-{
-    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
-    const auto* game = world != nullptr ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
-    return game != nullptr && game->gameMode == eSnowboardGameMode::Tutorial;
-}
-
 struct RiderChoice
 {
     std::string character;
@@ -38,7 +30,7 @@ struct RiderChoice
 
 RiderChoice ChooseRider(const SnowboardGameDatabase& aDatabase, SnowboardPlayerInfo& aPlayerInfo)
 {
-    if (IsTutorialGame())
+    if (SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
     {
         return {aDatabase.TutorialCharacterID, TUTORIAL_OUTFIT_INDEX, aDatabase.TutorialBoardID};
     }

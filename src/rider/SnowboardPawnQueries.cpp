@@ -1,6 +1,5 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"

@@ -17,7 +17,6 @@
 
 namespace engine
 {
-class Collider;
 class Collision;
 class Rigidbody;
 class WheelCollider;

@@ -12,6 +12,7 @@
 using engine::Mathf;
 using engine::Rigidbody;
 using engine::Vector3;
+using engine::WheelCollider;
 
 const engine::ClassInfo& SnowboardPhysicsMode::StaticClass()
 {
@@ -25,6 +26,8 @@ const engine::ClassInfo& SnowboardPhysicsMode::StaticClass()
             .Field("velocityOrientationMinVelocity", &Self::velocityOrientationMinVelocity)
             .Field("velocityOrientationMaxVelocity", &Self::velocityOrientationMaxVelocity)
             .Field("velocityOrientationSpring", &Self::velocityOrientationSpring)
+            .NonSerialized("previousHorizontalFriction", &Self::previousHorizontalFriction, engine::Visibility::Private)
+            .NonSerialized("previousForwardFriction", &Self::previousForwardFriction, engine::Visibility::Private)
             .Build();
     return info;
 }
@@ -75,8 +78,7 @@ float SnowboardPhysicsMode::GetVelocityAlignmentIntensity() const
 
 Vector3 SnowboardPhysicsMode::GetVelocityAlignAxis() const
 {
-    const Vector3 forward = physicsComponent->GetTransform().Forward();
-    return Pawn()->reversedStance ? -forward : forward;
+    return RidingAxis();
 }
 
 void SnowboardPhysicsMode::VelocityAlignPlayer()
@@ -103,4 +105,52 @@ SnowboardPawn* SnowboardPhysicsMode::Pawn() const
 Rigidbody* SnowboardPhysicsMode::Body() const
 {
     return physicsComponent ? physicsComponent->Body() : nullptr;
+}
+
+bool SnowboardPhysicsMode::RiderReady() const
+{
+    if (physicsComponent == nullptr || Pawn() == nullptr || Body() == nullptr)
+    {
+        return false;
+    }
+    if (physicsComponent->LegSpring() == nullptr)
+    {
+        if (!reportedIncompleteRider)
+        {
+            engine::Log::Error(GetClass().Name() + ": the rider has no leg spring; this physics mode does nothing",
+                               physicsComponent);
+            reportedIncompleteRider = true;
+        }
+        return false;
+    }
+    return true;
+}
+
+Vector3 SnowboardPhysicsMode::RidingAxis() const
+{
+    const Vector3 forward = physicsComponent->GetTransform().Forward();
+    return Pawn()->reversedStance ? -forward : forward;
+}
+
+void SnowboardPhysicsMode::SaveLegFriction(const WheelCollider& aLeg)
+{
+    previousHorizontalFriction = aLeg.sidewaysFriction;
+    previousForwardFriction = aLeg.forwardFriction;
+}
+
+void SnowboardPhysicsMode::RestoreLegFriction()
+{
+    if (WheelCollider* leg = physicsComponent ? physicsComponent->LegSpring() : nullptr)
+    {
+        leg->sidewaysFriction = previousHorizontalFriction;
+        leg->forwardFriction = previousForwardFriction;
+    }
+}
+
+float SnowboardPhysicsMode::MinimumSpeedPush(float aSpeed, float aSpeedMultiplier, float aBoostFactor,
+                                             float aTargetSpeed, float aFullForce, float aFadeRange)
+{
+    const float fadeStart = aBoostFactor * (aTargetSpeed * aSpeedMultiplier + aFadeRange);
+    const float fade = Mathf::Clamp01((aSpeed - fadeStart) / aFadeRange);
+    return aBoostFactor * aFullForce * (1.0f - fade) * aSpeedMultiplier;
 }

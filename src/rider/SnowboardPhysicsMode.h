@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/reflection/Reflected.h"
 
 #include "rider/AngleSpring.h"
@@ -56,6 +57,24 @@ public:
     AngleSpring velocityOrientationSpring{10.0f, 180.0f, 0.4f};
 
 protected:
+    // False while the rider lacks its pawn, body or leg spring. A missing leg spring is
+    // logged once per mode; a missing pawn or body is reported by the entry.
+    bool RiderReady() const;
+    // The rider's forward axis, reversed in reversed stance.
+    engine::Vector3 RidingAxis() const;
+    // Keeps the leg's friction curves so that a mode that changes them can put them back.
+    void SaveLegFriction(const engine::WheelCollider& aLeg);
+    void RestoreLegFriction();
+    // The push toward a minimum speed (N): full up to the boosted target speed plus the
+    // fade range, gone aFadeRange above that.
+    static float MinimumSpeedPush(float aSpeed, float aSpeedMultiplier, float aBoostFactor, float aTargetSpeed,
+                                  float aFullForce, float aFadeRange);
+
     // Set on every entry, never cleared; the component outlives its modes' use.
     SnowboardPhysicsComponent* physicsComponent = nullptr;
+
+private:
+    engine::WheelFrictionCurve previousHorizontalFriction;
+    engine::WheelFrictionCurve previousForwardFriction;
+    mutable bool reportedIncompleteRider = false;
 };

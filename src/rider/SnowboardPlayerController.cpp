@@ -291,7 +291,6 @@ bool SnowboardPlayerController::DetectDoubleTap(float aSide, bool& aWasHeld, Tq_
         StopAndForget(aOtherTimer);
         if (aOwnTimer)
         {
-            ++aCount;
             StopAndForget(aOwnTimer);
             aCount = 0;
             isDoubleTap = true;

@@ -24,12 +24,6 @@ constexpr float IDLE_DELAY = 0.2f;
 constexpr float MIN_AIR_TIME_FOR_SPIN = 1.0f;
 // Squared metres of error below which a remote rider is left where it is.
 constexpr float MIN_PULL_ERROR_SQR = 0.05f;
-
-template <class E>
-std::string EnumName(E aValue)
-{
-    return engine::EnumOf<E>().NameOf(engine::EnumInfo::ToInt(aValue));
-}
 } // namespace
 
 const engine::ClassInfo& SnowboardReplicationController::StaticClass()
@@ -199,7 +193,8 @@ void SnowboardReplicationController::ApplyReplicatedGrab(SnowboardPawn& aPawn)
     aPawn.SetDesiredGrabTrick(SnowboardGrabTrick(aPawn.ReplicatedDesiredGrabType()));
     if (aPawn.DebugGrabs())
     {
-        engine::Log::Info("Received desired grab " + EnumName(aPawn.ReplicatedDesiredGrabType()) + " from replication",
+        engine::Log::Info("Received desired grab " + engine::EnumName(aPawn.ReplicatedDesiredGrabType()) +
+                              " from replication",
                           &aPawn);
     }
 }
@@ -210,7 +205,7 @@ void SnowboardReplicationController::ApplyReplicatedGrind(SnowboardPawn& aPawn)
     aPawn.SetCurrentGrindTrick(grind);
     if (aPawn.DebugGrinds())
     {
-        engine::Log::Info("Current grind set to " + EnumName(grind.GrindType()) + " from replication", &aPawn);
+        engine::Log::Info("Current grind set to " + engine::EnumName(grind.GrindType()) + " from replication", &aPawn);
     }
     SnapToReplicatedPose(aPawn);
 }

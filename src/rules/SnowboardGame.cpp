@@ -171,6 +171,13 @@ void SnowboardGame::ExitGame()
     TqGame::ExitGame();
 }
 
+bool SnowboardGame::IsActiveGameMode(eSnowboardGameMode aMode)
+{
+    const TqWorldInfo* world = TqWorldInfo::Instance();
+    const auto* game = world ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
+    return game && game->gameMode == aMode;
+}
+
 void SnowboardGame::StartGame()
 {
     TqGame::StartGame();
@@ -217,7 +224,8 @@ TqSpawnInfo SnowboardGame::FindRespawnPoint(const TqController* aController) con
         float best = engine::Mathf::MaxValue();
         for (TqSpawnPoint* point : TqSpawnPoint::GetAllSpawnpoints())
         {
-            const float distance = engine::Vector3::Distance(point->GetSpawnInfo().Position, controller->PawnPosition());
+            const float distance =
+                engine::Vector3::Distance(point->GetSpawnInfo().Position, controller->PawnPosition());
             if (distance < best)
             {
                 best = distance;
@@ -238,7 +246,7 @@ TqSpawnInfo SnowboardGame::FindSpawnLocation(TqController* aController)
     {
         GameLog(aController->GetSceneObject().GetName());
         return dynamic_cast<SnowboardController*>(aController) ? FindRespawnPoint(aController)
-                                                                : TqSpawnPoint::DefaultSpawn();
+                                                               : TqSpawnPoint::DefaultSpawn();
     }
     aController->HadInitialSpawn = true;
     const TqWorldInfo* world = TqWorldInfo::Instance();

@@ -31,6 +31,10 @@ public:
     void OnGameInitialize();
     void OnGameStart() override;
 
+    // Whether the world's active rules object is a game of this kind running that mode;
+    // any other rules object, or none, runs no mode of the game.
+    static bool IsActiveGameMode(eSnowboardGameMode aMode);
+
     eSnowboardGameMode gameMode = eSnowboardGameMode::None;
 
 private:

@@ -13,11 +13,8 @@
 #include "engine/scene/Transform.h"
 
 #include "content/SnowboardPlayerProfile.h"
-#include "framework/GameParam.h"
 #include "framework/TqController.h"
 #include "framework/TqGame.h"
-#include "framework/TqGameStartInfo.h"
-#include "framework/TqHUD.h"
 #include "framework/TqWorldInfo.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
@@ -25,8 +22,8 @@
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
-#include "rules/SnowboardPlayerInfo.h"
 #include "support/TestWorld.h"
+#include "tools/RideSession.h"
 #include "tools/TrackBuilder.h"
 #include "tools/TrackDescription.h"
 
@@ -78,8 +75,7 @@ ENGINE_REGISTER_CLASS(HookLog);
 
 const engine::ClassInfo& HookLog::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<HookLog, SnowboardPawnComponent>("Test.HookLog").Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<HookLog, SnowboardPawnComponent>("Test.HookLog").Build();
     return info;
 }
 
@@ -112,28 +108,15 @@ protected:
             ASSERT_TRUE(track.has_value());
             TrackBuilder::Build(*track);
         });
-        engine::SceneManager::SetBuildList({TRACK_SCENE, "DemoExit"});
-        TqWorldInfo* info = TqWorldInfo::Instance();
-        info->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false,
-                                                               std::make_unique<SnowboardPlayerProfile>()));
+        engine::SceneManager::SetBuildList({TRACK_SCENE, RideSession::EXIT_SCENE});
         engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(aScript, "ride test"));
         using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
         Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(
             std::make_unique<TqControllerJoystick>(true));
-        const std::vector<Tq_GameplayFramework::GameParam> overrides{
-            Tq_GameplayFramework::GameParam("timeLimit", aMinutes),
-            Tq_GameplayFramework::GameParam("gameModeName", std::string("Ride"))};
-        info->SetPendingGame(Tq_GameplayFramework::TqGameStartInfo("RideRules", "DemoExit", "DemoExit", overrides));
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TRACK_SCENE));
+        ASSERT_TRUE(RideSession::Start(TRACK_SCENE, aMinutes, std::make_unique<SnowboardPlayerProfile>()));
         world.Step(2);
-        for (TqController* controller : info->ActiveGame()->Controllers())
-        {
-            if (Tq_GameplayFramework::TqHUD* hud = controller->HUD())
-            {
-                hud->SkipCinematic();
-            }
-            rider = dynamic_cast<SnowboardPawn*>(controller->Pawn());
-        }
+        RideSession::SkipIntro();
+        rider = RideSession::FindRider();
         ASSERT_NE(rider, nullptr);
         log = engine::SceneObject::Create("HookLog")->AddComponent<HookLog>();
         rider->allComponents.push_back(engine::Ref<SnowboardPawnComponent>(log));

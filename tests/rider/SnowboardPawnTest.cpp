@@ -40,7 +40,7 @@ const GrabTrick MELON(GrabTrick::eGrabHand::Front, GrabTrick::eGrabDirection::Le
 template <class E>
 std::string Name(E aValue)
 {
-    return engine::EnumOf<E>().NameOf(static_cast<int>(aValue));
+    return engine::EnumName(aValue);
 }
 
 int Frames(float aSeconds)

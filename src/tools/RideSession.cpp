@@ -1,0 +1,82 @@
+#include "tools/RideSession.h"
+
+#include "engine/scene/SceneManager.h"
+
+#include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/GameParam.h"
+#include "framework/TqController.h"
+#include "framework/TqGame.h"
+#include "framework/TqGameStartInfo.h"
+#include "framework/TqHUD.h"
+#include "framework/TqWorldInfo.h"
+#include "rider/SnowboardPawn.h"
+#include "rules/SnowboardGame.h"
+#include "rules/SnowboardPlayerInfo.h"
+
+#include <vector>
+
+using namespace Tq_GameplayFramework;
+
+namespace
+{
+// Matches no level override, so the ride keeps its own time limit.
+constexpr const char* RIDE_MODE_NAME = "Ride";
+} // namespace
+
+bool RideSession::Start(const std::string& aScene, double aMinutes, std::unique_ptr<SnowboardPlayerProfile> aProfile)
+{
+    TqWorldInfo* world = TqWorldInfo::Instance();
+    world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(aProfile)));
+    const std::vector<GameParam> overrides{GameParam("timeLimit", aMinutes),
+                                           GameParam("gameModeName", std::string(RIDE_MODE_NAME))};
+    world->SetPendingGame(TqGameStartInfo(RULES, EXIT_SCENE, EXIT_SCENE, overrides));
+    if (!engine::SceneManager::LoadSceneNow(aScene))
+    {
+        return false;
+    }
+    // The rules object is one template for every track; the track's mode is its own.
+    if (auto* game = dynamic_cast<SnowboardGame*>(world->ActiveGame()))
+    {
+        game->gameMode = ModeOf(aScene);
+    }
+    return true;
+}
+
+eSnowboardGameMode RideSession::ModeOf(const std::string& aScene)
+{
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    const SnowboardLevelDefinition* level = database ? database->GetLevelDefinationBySceneName(aScene) : nullptr;
+    return level ? level->Type() : eSnowboardGameMode::Freestyle;
+}
+
+void RideSession::SkipIntro()
+{
+    if (TqGame* game = TqWorldInfo::Instance()->ActiveGame())
+    {
+        for (TqController* controller : game->Controllers())
+        {
+            if (TqHUD* hud = controller->HUD())
+            {
+                hud->SkipCinematic();
+            }
+        }
+    }
+}
+
+SnowboardPawn* RideSession::FindRider()
+{
+    TqGame* game = TqWorldInfo::Instance()->ActiveGame();
+    if (!game)
+    {
+        return nullptr;
+    }
+    for (TqController* controller : game->Controllers())
+    {
+        if (auto* rider = dynamic_cast<SnowboardPawn*>(controller->Pawn()))
+        {
+            return rider;
+        }
+    }
+    return nullptr;
+}
