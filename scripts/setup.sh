@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then
 # configures and builds incrementally. Usage: setup.sh BUILD_DIR [cmake options...]
+# SNOWBOARD_JOBS caps the parallel compile jobs (default: all cores).
 set -euo pipefail
 
 PACKAGES=(
@@ -34,4 +35,4 @@ fi
 if [ ! -f "$build_dir/build.ninja" ]; then
     cmake -S "$root" -B "$build_dir" -G Ninja "${launcher[@]}" "$@"
 fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "${SNOWBOARD_JOBS:-$(nproc)}"

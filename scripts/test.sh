@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite. With --sanitize, the same
-# suite runs under AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/.
+# Sets up, builds and runs the whole test suite. With --sanitize, the same suite
+# runs under AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/.
+# SNOWBOARD_JOBS caps the parallel build and test jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -14,4 +15,4 @@ else
     bash "$root/scripts/setup.sh" "$build_dir"
 fi
 
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir "$build_dir" --output-on-failure --parallel "${SNOWBOARD_JOBS:-$(nproc)}" --timeout 600

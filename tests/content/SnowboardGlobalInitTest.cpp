@@ -37,7 +37,7 @@ constexpr const char* RECOVERY_ENTRY = "PROFILES_RECOVERY_1";
 
 std::string GoldenProfile()
 {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "data" / "SnowboardPlayerProfile.xml");
+    std::ifstream file(std::filesystem::path(SNOWBOARD_TEST_SOURCES) / "content" / "data" / "SnowboardPlayerProfile.xml");
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

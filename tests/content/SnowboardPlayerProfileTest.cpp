@@ -49,7 +49,7 @@ constexpr const char* DATABASE = R"({
 
 std::filesystem::path DataFile(const char* aName)
 {
-    return std::filesystem::path(__FILE__).parent_path() / "data" / aName;
+    return std::filesystem::path(SNOWBOARD_TEST_SOURCES) / "content" / "data" / aName;
 }
 
 std::string ReadFile(const std::filesystem::path& aPath)
