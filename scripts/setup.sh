@@ -8,7 +8,7 @@ PACKAGES=(
     g++ cmake ninja-build ccache pkg-config
     libglm-dev nlohmann-json3-dev libpugixml-dev
     libssl-dev openssl libsqlite3-dev libcurl4-openssl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
+    libgtest-dev libbenchmark-dev libbullet-dev libcli11-dev
 )
 
 missing=()

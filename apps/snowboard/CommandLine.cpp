@@ -1,124 +1,176 @@
 #include "CommandLine.h"
 
-#include <charconv>
+#include "AssetsLocation.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
 
 namespace
 {
 
 // Upper bound for --frames, so a typo cannot keep a headless run busy for days.
 constexpr int MAX_FRAMES = 10'000'000;
+// Longer than any run of the game; bounds the frame budget a time limit asks for.
+constexpr double MAX_TIME_LIMIT_MINUTES = 120.0;
 
-template <class T>
-bool ParseNumber(const std::string& aText, T& aValue)
+std::string TimeLimitCheck(const std::string& aText)
 {
-    const char* end = aText.data() + aText.size();
-    const auto result = std::from_chars(aText.data(), end, aValue);
-    return result.ec == std::errc() && result.ptr == end;
+    double minutes = 0.0;
+    std::istringstream text(aText);
+    text >> minutes;
+    const bool whole = text && text.peek() == std::char_traits<char>::eof();
+    if (!whole || !std::isfinite(minutes) || minutes <= 0.0 || minutes > MAX_TIME_LIMIT_MINUTES)
+    {
+        std::ostringstream error;
+        error << "takes minutes above 0 and at most " << MAX_TIME_LIMIT_MINUTES << ", not " << aText;
+        return error.str();
+    }
+    return {};
+}
+
+std::string TrackList()
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetsLocation::Find() / "Tracks", error))
+    {
+        if (entry.path().extension() == ".json")
+        {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string& name : names)
+    {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list.empty() ? "(none found)" : list;
+}
+
+std::string Footer()
+{
+    return "\nEnvironment:\n"
+           "  SNOWBOARD_DATA_DIR  folder for stored settings and profiles (default\n"
+           "                      $XDG_DATA_HOME/snowboard, else ~/.local/share/snowboard)\n"
+           "  SNOWBOARD_ASSETS    assets folder (default: the installed or built-in one)\n"
+           "\nExit codes: 0 success, 1 the run failed, 2 usage error.\n"
+           "\nTracks: " +
+           TrackList() + "\n";
+}
+
+// Shared by the subcommands that run frames.
+void AddFrames(CLI::App& aCommand, CommandLine& aLine, const char* aDefault)
+{
+    aCommand.add_option("--frames", aLine.frames, std::string("frames to run (default: ") + aDefault + ")")
+        ->check(CLI::Range(0, MAX_FRAMES));
+}
+
+void AddTimeLimit(CLI::App& aCommand, CommandLine& aLine, const char* aDefault)
+{
+    aCommand
+        .add_option_function<std::string>(
+            "--time-limit",
+            [&aLine](const std::string& aText) {
+                aLine.timeLimitMinutes = std::stof(aText);
+                aLine.timeLimitSet = true;
+            },
+            std::string("the run's time limit in minutes (default ") + aDefault + ")")
+        ->check(CLI::Validator(TimeLimitCheck, "MIN"));
+}
+
+void AddTrack(CLI::App& aCommand, CommandLine& aLine, const char* aWhat)
+{
+    aCommand.add_option("track", aLine.argument, aWhat)->required();
+}
+
+void AddCommands(CLI::App& aApp, CommandLine& aLine)
+{
+    CLI::App* demo = aApp.add_subcommand("demo", "run the engine's demo scene");
+    AddFrames(*demo, aLine, "300");
+
+    CLI::App* testtrack = aApp.add_subcommand(
+        "testtrack", "play one run on the test track: countdown, time limit, replay, exit (the default)");
+    AddFrames(*testtrack, aLine, "until the session ends");
+    AddTimeLimit(*testtrack, aLine, "0.25");
+
+    CLI::App* track = aApp.add_subcommand("track", "build a track scene; print its length, drop, features");
+    AddTrack(*track, aLine, "the track scene, for example Level1");
+
+    aApp.add_subcommand("tracks", "list the tracks with their mode, length and features");
+
+    CLI::App* drop = aApp.add_subcommand("drop", "slide a test body down a track from its start");
+    AddTrack(*drop, aLine, "the track scene, for example Level1");
+
+    aApp.add_subcommand("profile", "start the game once and show the saved profile and the content");
+
+    CLI::App* ride = aApp.add_subcommand(
+        "ride", "put a rider on a track (or on every track in turn) under an input script and report the ride");
+    AddTrack(*ride, aLine, "the track scene, or \"all\" for every track");
+    ride->add_option("--input", aLine.input, "the input script (default InputScripts/ride_cruise.json)");
+    AddTimeLimit(*ride, aLine, "1");
+    AddFrames(*ride, aLine, "the time limit and the run's end");
+}
+
+void AddGlobalOptions(CLI::App& aApp, CommandLine& aLine)
+{
+    aApp.add_option("--seed", aLine.seed, "seed of the game's random generator (default 1)");
+    aApp.add_option("--assets", aLine.assets, "assets folder (default: $SNOWBOARD_ASSETS, else the game's own)");
+    aApp.add_option("--data", aLine.data, "folder for stored settings and profiles (default: $SNOWBOARD_DATA_DIR)");
+    aApp.add_flag("--realtime", aLine.realtime, "pace frames by the wall clock instead of a fixed 1/60 s step");
+    CLI::Option* verbose = aApp.add_flag_callback(
+        "-v,--verbose", [&aLine] { aLine.verbosity = Verbosity::Verbose; }, "also show the game's info lines");
+    aApp.add_flag_callback("-q,--quiet", [&aLine] { aLine.verbosity = Verbosity::Quiet; }, "show errors only")
+        ->excludes(verbose);
+}
+
+std::string UsageError(const CLI::Error& aError)
+{
+    return std::string("snowboard: ") + aError.what() + " (see 'snowboard --help')\n";
 }
 
 } // namespace
 
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aArguments, std::string& aError)
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aArguments, Exit& aExit)
 {
     CommandLine line;
-    bool hasCommand = false;
-    for (std::size_t i = 0; i < aArguments.size(); ++i)
+    CLI::App app("Runs the game headless and prints what a player would notice.", "snowboard");
+    app.footer(Footer);
+    app.set_version_flag("--version", std::string("snowboard ") + SNOWBOARD_VERSION);
+    app.require_subcommand(0, 1);
+    // Options of the whole program are accepted after the command too.
+    app.fallthrough();
+    AddGlobalOptions(app, line);
+    AddCommands(app, line);
+
+    try
     {
-        const std::string& arg = aArguments[i];
-        const bool hasValue = i + 1 < aArguments.size();
-        auto value = [&]() -> const std::string& { return aArguments[++i]; };
-        if (arg == "--help" || arg == "-h")
-        {
-            line.help = true;
-        }
-        else if (arg == "--version")
-        {
-            line.version = true;
-        }
-        else if (arg == "--realtime")
-        {
-            line.realtime = true;
-        }
-        else if (arg == "--frames" && hasValue)
-        {
-            if (!ParseNumber(value(), line.frames) || line.frames < 0 || line.frames > MAX_FRAMES)
-            {
-                aError = "--frames takes a whole number from 0 to " + std::to_string(MAX_FRAMES);
-                return std::nullopt;
-            }
-        }
-        else if (arg == "--time-limit" && hasValue)
-        {
-            if (!ParseNumber(value(), line.timeLimitMinutes) || !(line.timeLimitMinutes > 0.0f))
-            {
-                aError = "--time-limit takes a positive number of minutes";
-                return std::nullopt;
-            }
-            line.timeLimitSet = true;
-        }
-        else if (arg == "--seed" && hasValue)
-        {
-            if (!ParseNumber(value(), line.seed))
-            {
-                aError = "--seed takes a whole number";
-                return std::nullopt;
-            }
-        }
-        else if (arg == "--assets" && hasValue)
-        {
-            line.assets = value();
-        }
-        else if (arg == "--input" && hasValue)
-        {
-            line.input = value();
-        }
-        else if (arg == "--data" && hasValue)
-        {
-            line.data = value();
-        }
-        else if (!arg.empty() && arg[0] != '-' && !hasCommand)
-        {
-            line.command = arg;
-            hasCommand = true;
-        }
-        else if (!arg.empty() && arg[0] != '-' && line.argument.empty())
-        {
-            line.argument = arg;
-        }
-        else
-        {
-            aError = "unknown option or missing value: " + arg;
-            return std::nullopt;
-        }
+        // CLI11 takes the arguments last first.
+        std::vector<std::string> reversed(aArguments.rbegin(), aArguments.rend());
+        app.parse(reversed);
+    }
+    catch (const CLI::CallForHelp&)
+    {
+        aExit = {SUCCESS, app.help()};
+        return std::nullopt;
+    }
+    catch (const CLI::CallForVersion&)
+    {
+        aExit = {SUCCESS, std::string("snowboard ") + SNOWBOARD_VERSION + "\n"};
+        return std::nullopt;
+    }
+    catch (const CLI::ParseError& error)
+    {
+        aExit = {USAGE_ERROR, UsageError(error)};
+        return std::nullopt;
+    }
+    if (!app.get_subcommands().empty())
+    {
+        line.command = app.get_subcommands().front()->get_name();
     }
     return line;
-}
-
-const char* CommandLine::Usage()
-{
-    return "usage: snowboard [COMMAND] [OPTIONS]\n"
-           "\n"
-           "Runs the game headless and prints what a player would notice.\n"
-           "\n"
-           "commands:\n"
-           "  demo              run the engine's demo scene\n"
-           "  testtrack         play one run on the test track: countdown, time limit, replay, exit\n"
-           "                    (the default)\n"
-           "  track NAME        build a track scene; print its length, drop, features and triangles\n"
-           "  drop NAME         slide a test body down a track from its start; print where it stops\n"
-           "  profile           start the game once and show the saved profile and the content\n"
-           "  ride NAME|all     put a rider on a track (or on every track in turn) under an input\n"
-           "                    script; print its mode changes, jumps, landings, grinds, bails and\n"
-           "                    respawns, and a summary\n"
-           "\n"
-           "options:\n"
-           "  --frames N        frames to run (default: demo 300, testtrack until the session ends)\n"
-           "  --time-limit MIN  the run's time limit in minutes (default: testtrack 0.25, ride 1)\n"
-           "  --input FILE      the ride's input script (default InputScripts/ride_cruise.json)\n"
-           "  --realtime        pace frames by the wall clock instead of a fixed 1/60 s step\n"
-           "  --seed N          seed of the game's random generator (default 1)\n"
-           "  --assets PATH     assets folder (default: the one built with the game)\n"
-           "  --data PATH       folder for stored settings and profiles\n"
-           "  --version         print the version and exit\n"
-           "  --help            print this text and exit\n";
 }

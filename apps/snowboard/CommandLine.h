@@ -4,11 +4,32 @@
 #include <string>
 #include <vector>
 
+// How much of the log reaches the console.
+enum class Verbosity
+{
+    Quiet,   // errors only
+    Normal,  // warnings and errors
+    Verbose, // everything
+};
+
 // The options of `snowboard`, parsed once at start-up.
 struct CommandLine
 {
+    // Exit codes shared by every command.
+    static constexpr int SUCCESS = 0;
+    static constexpr int RUN_FAILED = 1;
+    static constexpr int USAGE_ERROR = 2;
+
+    // What the parser asks of main instead of a command: help or version text on stdout
+    // with code 0, or a one-line usage error on stderr with code 2.
+    struct Exit
+    {
+        int code = SUCCESS;
+        std::string text;
+    };
+
     std::string command = "testtrack";
-    // The operand of a command that takes one (the track scene of track and drop).
+    // The operand of a command that takes one (the track scene of track, drop and ride).
     std::string argument;
     // Frame limit; 0 takes the command's own (a whole session for testtrack).
     int frames = 0;
@@ -22,10 +43,8 @@ struct CommandLine
     std::string assets;
     std::string data;
     unsigned seed = 1;
-    bool help = false;
-    bool version = false;
+    Verbosity verbosity = Verbosity::Normal;
 
-    // Null and an error text in aError when the arguments do not parse.
-    static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, std::string& aError);
-    static const char* Usage();
+    // The parsed line, or what to print and the code to exit with.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, Exit& aExit);
 };

@@ -16,15 +16,20 @@
 #include "input/TqInput_Old.h"
 #include "tools/RideSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
 namespace
 {
 
+// Each track also has a scene for weak devices under this suffix; `ride all` skips them.
+constexpr std::string_view LOW_RESOLUTION_SUFFIX = "_LOWRES";
 constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
 constexpr float DEFAULT_MINUTES = 1.0f;
 // Intro, countdown and the run's end on top of the time limit.
@@ -40,21 +45,35 @@ std::filesystem::path ScriptPath(const CommandLine& aLine)
     return engine::Resources::AssetsRoot() / given;
 }
 
-std::vector<std::string> TrackScenes(const std::string& aArgument)
+std::vector<std::string> AllTrackScenes()
 {
-    if (aArgument != "all")
-    {
-        return {aArgument};
-    }
     std::vector<std::string> scenes;
     if (const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance())
     {
         for (const SnowboardLevelDefinition& level : database->LevelDefinitions)
         {
             scenes.push_back(level.SceneName());
+            scenes.push_back(level.SceneName() + std::string(LOW_RESOLUTION_SUFFIX));
         }
     }
     return scenes;
+}
+
+// The scenes to ride, or one line on stderr and nothing when the name is no track's.
+std::vector<std::string> TrackScenes(const std::string& aArgument)
+{
+    std::vector<std::string> scenes = AllTrackScenes();
+    if (aArgument == "all")
+    {
+        std::erase_if(scenes, [](const std::string& aScene) { return aScene.ends_with(LOW_RESOLUTION_SUFFIX); });
+        return scenes;
+    }
+    if (std::find(scenes.begin(), scenes.end(), aArgument) == scenes.end())
+    {
+        std::cerr << "snowboard: \"" << aArgument << "\" is not a track (see 'snowboard --help' for the tracks)\n";
+        return {};
+    }
+    return {aArgument};
 }
 
 void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSummary, std::ostream& aOut)
@@ -114,23 +133,26 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
 
 int RunRideCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, std::ostream& aOut)
 {
-    if (aLine.argument.empty())
-    {
-        aOut << "snowboard: ride needs a track scene name or \"all\"\n";
-        return 2;
-    }
     std::vector<std::string> scenes;
-    std::filesystem::path script;
     {
         const std::unique_ptr<engine::Engine> engine = aMakeEngine();
         scenes = TrackScenes(aLine.argument);
-        script = ScriptPath(aLine);
     }
-    bool allRan = !scenes.empty();
+    const std::filesystem::path script = ScriptPath(aLine);
+    if (!std::ifstream(script))
+    {
+        std::cerr << "snowboard: cannot read the input script " << script.string() << '\n';
+        return CommandLine::USAGE_ERROR;
+    }
+    if (scenes.empty())
+    {
+        return CommandLine::USAGE_ERROR;
+    }
+    bool allRan = true;
     for (const std::string& scene : scenes)
     {
         const std::unique_ptr<engine::Engine> engine = aMakeEngine();
         allRan = RideOne(aLine, scene, script, *engine, aOut) && allRan;
     }
-    return allRan ? 0 : 1;
+    return allRan ? CommandLine::SUCCESS : CommandLine::RUN_FAILED;
 }

@@ -27,6 +27,13 @@ constexpr float MILESTONE_METRES = 25.0f;
 // The clock is announced every this many seconds of remaining time.
 constexpr int CLOCK_STEP_SECONDS = 5;
 
+// Reports name the player as the player reads it, never the object's temporary id.
+std::string DisplayName(const TqController* aController)
+{
+    const TqPlayerInfo* player = aController ? aController->PlayerInfo() : nullptr;
+    return player ? player->GetName() : std::string("the rider");
+}
+
 TqGame* ActiveGame()
 {
     TqWorldInfo* world = TqWorldInfo::Instance();
@@ -65,12 +72,12 @@ void DemoPawn::OnPosess(TqController* aNewController)
     if (replay)
     {
         OnReplicationDataUpdated.Add(this, &DemoPawn::OnReplayData);
-        PrintStage(GetName() + " is driven by the recording");
+        PrintStage(DisplayName(aNewController) + " is driven by the recording");
     }
     else if (aNewController)
     {
         aNewController->LockInput();
-        PrintStage(GetName() + " spawned, input locked");
+        PrintStage(DisplayName(aNewController) + " spawned, input locked");
     }
 }
 
@@ -100,7 +107,7 @@ void DemoPawn::ReportMilestone()
         m_reported = reached;
         char text[96];
         std::snprintf(text, sizeof(text), " passed %.0f m", static_cast<double>(reached * MILESTONE_METRES));
-        PrintStage(GetName() + text);
+        PrintStage(DisplayName(Controller()) + text);
     }
 }
 
@@ -205,7 +212,8 @@ void DemoRunReporter::WatchClock()
 {
     const TqGame* game = ActiveGame();
     const TqGameState* state = game ? game->GameState() : nullptr;
-    if (!state || !state->GameStartUnlock || state->GameOver)
+    // The replay plays the recording back; its clock is not the run's.
+    if (!state || game->IsReplay() || !state->GameStartUnlock || state->GameOver || state->TimeRemaining < 0.0f)
     {
         return;
     }

@@ -11,16 +11,23 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/web/WebClient.h"
 
+#include "AssetsLocation.h"
 #include "CommandLine.h"
 #include "DemoComponents.h"
 #include "ProfileCommand.h"
 #include "RideCommand.h"
 #include "RunDemoComponents.h"
 #include "TrackCommands.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/TqGame.h"
+#include "framework/TqGameDatabase.h"
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -32,6 +39,8 @@ namespace
 constexpr int DEMO_FRAMES = 300;
 // Far more than one session on the test track needs; a stuck run still ends.
 constexpr int TESTTRACK_FRAME_LIMIT = 20000;
+constexpr const char* DATA_PROBE = ".snowboard-write-test";
+constexpr const char* DEMO_RULES = "Demo/DemoRules";
 
 int FramesOr(const CommandLine& aLine, int aDefault)
 {
@@ -42,7 +51,7 @@ std::unique_ptr<engine::Clock> MakeClock(const CommandLine& aLine)
 {
     if (aLine.realtime)
     {
-        return std::make_unique<engine::RealClock>();
+        return std::make_unique<engine::RealClock>(aLine.frameSeconds);
     }
     return std::make_unique<engine::VirtualClock>(aLine.frameSeconds);
 }
@@ -58,28 +67,80 @@ std::unique_ptr<engine::Engine> MakeEngine(const CommandLine& aLine)
     return engine;
 }
 
+engine::ConsoleLevel ConsoleLevelOf(Verbosity aVerbosity)
+{
+    switch (aVerbosity)
+    {
+        case Verbosity::Quiet:
+            return engine::ConsoleLevel::Errors;
+        case Verbosity::Verbose:
+            return engine::ConsoleLevel::Everything;
+        case Verbosity::Normal:
+            break;
+    }
+    return engine::ConsoleLevel::Warnings;
+}
+
+// A data folder the user named must hold files; an empty text when it does.
+std::string DataFolderProblem(const std::filesystem::path& aFolder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(aFolder, error);
+    if (error || !std::filesystem::is_directory(aFolder, error))
+    {
+        return error ? error.message() : "not a folder";
+    }
+    const std::filesystem::path probe = aFolder / DATA_PROBE;
+    const bool writable = static_cast<bool>(std::ofstream(probe));
+    std::filesystem::remove(probe, error);
+    return writable ? std::string() : "cannot write there";
+}
+
 // A whole framework run on the test track: start description, rules object, countdown
 // with input locked, time limit, end, the replay from the recording, the exit scene.
+// The demo rules need the demo classes of this program, so they join the game
+// database here instead of being listed in the shared asset.
+bool AddDemoRules()
+{
+    using namespace Tq_GameplayFramework;
+    engine::SceneObject* rules = engine::Resources::LoadTemplate(DEMO_RULES);
+    TqGameDatabase* database = TqGameDatabase::Instance();
+    if (!rules || !rules->GetComponent<TqGame>() || !database)
+    {
+        std::cerr << "snowboard: the test track's rules \"" << DEMO_RULES << "\" did not load\n";
+        return false;
+    }
+    database->GameModeTemplates.emplace_back(rules->GetComponent<TqGame>());
+    return true;
+}
+
 int RunTestTrack(const CommandLine& aLine)
 {
     const std::unique_ptr<engine::Engine> engine = MakeEngine(aLine);
+    if (!AddDemoRules())
+    {
+        return CommandLine::RUN_FAILED;
+    }
     using namespace Tq_GameplayFramework;
     TqWorldInfo* world = TqWorldInfo::Instance();
     world->AddPlayer(std::make_shared<TqPlayerInfo>("Player", false, false, false));
     const std::vector<GameParam> overrides{GameParam("timeLimit", static_cast<double>(aLine.timeLimitMinutes))};
     TqGameStartInfo start("DemoRules", "DemoExit", "DemoExit", overrides);
     world->SetPendingGame(start);
-    PrintStage("start description: rules \"DemoRules\", exit scene \"DemoExit\", time limit " +
-               std::to_string(aLine.timeLimitMinutes) + " min");
+    char stage[160];
+    std::snprintf(stage, sizeof stage, "start description: rules \"DemoRules\", exit scene \"DemoExit\", time limit %g min",
+                  static_cast<double>(aLine.timeLimitMinutes));
+    PrintStage(stage);
     if (!engine::SceneManager::LoadSceneNow("DemoTrack"))
     {
-        return 1;
+        return CommandLine::RUN_FAILED;
     }
-    engine->RunFrames(aLine.frames > 0 ? aLine.frames : TESTTRACK_FRAME_LIMIT);
+    engine->RunFrames(FramesOr(aLine, TESTTRACK_FRAME_LIMIT));
     const bool finished = engine->IsQuitRequested();
-    std::cout << "snowboard: " << (finished ? "session over" : "frame limit reached") << " after "
-              << engine::Time::FrameCount() << " frames, " << engine::Time::GameTime() << " s of game time\n";
-    return finished ? 0 : 1;
+    std::printf("snowboard: %s after %lld frames, %.2f s of game time\n", finished ? "session over" : "frame limit reached",
+                static_cast<long long>(engine::Time::FrameCount()), static_cast<double>(engine::Time::GameTime()));
+    // A frame limit the user asked for is a successful end; the built-in one means a stuck run.
+    return finished || aLine.frames > 0 ? CommandLine::SUCCESS : CommandLine::RUN_FAILED;
 }
 
 int RunDemo(const CommandLine& aLine)
@@ -87,73 +148,89 @@ int RunDemo(const CommandLine& aLine)
     const std::unique_ptr<engine::Engine> engine = MakeEngine(aLine);
     if (!engine::SceneManager::LoadSceneNow("Demo"))
     {
-        return 1;
+        return CommandLine::RUN_FAILED;
     }
     std::cout << "snowboard: demo scene \"" << engine::SceneManager::GetActiveScene().GetName() << "\", "
               << FramesOr(aLine, DEMO_FRAMES) << " frames\n";
     engine->RunFrames(FramesOr(aLine, DEMO_FRAMES));
-    std::cout << "snowboard: ran " << engine::Time::FrameCount() << " frames, " << engine::Time::GameTime()
-              << " s of game time\n";
-    return 0;
+    std::printf("snowboard: ran %lld frames, %.2f s of game time\n", static_cast<long long>(engine::Time::FrameCount()),
+                static_cast<double>(engine::Time::GameTime()));
+    return CommandLine::SUCCESS;
+}
+
+int RunCommand(const CommandLine& aLine)
+{
+    if (aLine.command == "demo")
+    {
+        return RunDemo(aLine);
+    }
+    if (aLine.command == "testtrack")
+    {
+        return RunTestTrack(aLine);
+    }
+    if (aLine.command == "ride")
+    {
+        return RunRideCommand(aLine, [&] { return MakeEngine(aLine); }, std::cout);
+    }
+    const std::unique_ptr<engine::Engine> engine = MakeEngine(aLine);
+    if (aLine.command == "profile")
+    {
+        return RunProfileCommand(std::cout);
+    }
+    if (aLine.command == "track")
+    {
+        return RunTrackCommand(aLine.argument, std::cout);
+    }
+    if (aLine.command == "tracks")
+    {
+        return RunTracksCommand(std::cout);
+    }
+    return RunDropCommand(*engine, aLine.argument, std::cout);
+}
+
+// Where the game reads and stores; false with one line on stderr when it cannot.
+bool SetUpFolders(const CommandLine& aLine)
+{
+    const std::filesystem::path assets = AssetsLocation::Find(aLine.assets);
+    std::error_code error;
+    if (!std::filesystem::is_directory(assets, error))
+    {
+        std::cerr << "snowboard: no assets folder at " << assets.string() << " (see 'snowboard --help')\n";
+        return false;
+    }
+    engine::Resources::SetAssetsRoot(assets);
+    // The text tables live with the other assets, wherever the game is started from.
+    engine::Localization::Instance().SetTablesFolder(engine::Resources::AssetsRoot() / "Localization");
+    if (aLine.data.empty())
+    {
+        return true;
+    }
+    if (const std::string problem = DataFolderProblem(aLine.data); !problem.empty())
+    {
+        std::cerr << "snowboard: cannot use the data folder " << aLine.data << ": " << problem << '\n';
+        return false;
+    }
+    engine::DataPaths::SetDataFolder(aLine.data);
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::string error;
-    const std::optional<CommandLine> line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    CommandLine::Exit exit;
+    const std::optional<CommandLine> line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), exit);
     if (!line)
     {
-        std::cerr << "snowboard: " << error << "\n\n" << CommandLine::Usage();
-        return 2;
+        (exit.code == CommandLine::SUCCESS ? std::cout : std::cerr) << exit.text;
+        return exit.code;
     }
-    if (line->help)
-    {
-        std::cout << CommandLine::Usage();
-        return 0;
-    }
-    if (line->version)
-    {
-        std::cout << "snowboard " << SNOWBOARD_VERSION << '\n';
-        return 0;
-    }
+    engine::Log::SetConsoleLevel(ConsoleLevelOf(line->verbosity));
     engine::Application::SetVersion(SNOWBOARD_VERSION);
-    engine::Resources::SetAssetsRoot(line->assets.empty() ? SNOWBOARD_DEFAULT_ASSETS : line->assets);
-    // The text tables live with the other assets, wherever the game is started from.
-    engine::Localization::Instance().SetTablesFolder(engine::Resources::AssetsRoot() / "Localization");
+    if (!SetUpFolders(*line))
+    {
+        return CommandLine::USAGE_ERROR;
+    }
     engine::Random::InitGlobal(static_cast<int>(line->seed));
-    if (!line->data.empty())
-    {
-        engine::DataPaths::SetDataFolder(line->data);
-    }
-    if (line->command == "demo")
-    {
-        return RunDemo(*line);
-    }
-    if (line->command == "testtrack")
-    {
-        return RunTestTrack(*line);
-    }
-    if (line->command == "profile")
-    {
-        const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
-        return RunProfileCommand(std::cout);
-    }
-    if (line->command == "track")
-    {
-        const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
-        return RunTrackCommand(line->argument, std::cout);
-    }
-    if (line->command == "ride")
-    {
-        return RunRideCommand(*line, [&] { return MakeEngine(*line); }, std::cout);
-    }
-    if (line->command == "drop")
-    {
-        const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
-        return RunDropCommand(*engine, line->argument, std::cout);
-    }
-    std::cerr << "snowboard: unknown command " << line->command << "\n\n" << CommandLine::Usage();
-    return 2;
+    return RunCommand(*line);
 }

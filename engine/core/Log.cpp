@@ -13,9 +13,33 @@ namespace
 class ConsoleSink final : public LogSink
 {
 public:
-    void Write(LogType aType, const std::string& aText) override { std::cerr << Prefix(aType) << aText << '\n'; }
+    void Write(LogType aType, const std::string& aText) override
+    {
+        if (Shows(aType))
+        {
+            std::cerr << Prefix(aType) << aText << '\n';
+        }
+    }
+
+    ConsoleLevel level = ConsoleLevel::Everything;
 
 private:
+    bool Shows(LogType aType) const
+    {
+        switch (aType)
+        {
+            case LogType::Warning:
+                return level != ConsoleLevel::Errors;
+            case LogType::Log:
+                return level == ConsoleLevel::Everything;
+            case LogType::Error:
+            case LogType::Assert:
+            case LogType::Exception:
+                break;
+        }
+        return true;
+    }
+
     static const char* Prefix(LogType aType)
     {
         switch (aType)
@@ -87,6 +111,11 @@ Event<const std::exception&, bool>& Log::UnhandledException()
 {
     static Event<const std::exception&, bool> event;
     return event;
+}
+
+void Log::SetConsoleLevel(ConsoleLevel aLevel)
+{
+    g_console.level = aLevel;
 }
 
 LogSink* Log::SetSink(LogSink* aSink)

@@ -20,6 +20,14 @@ enum class LogType
     Exception = 4,
 };
 
+// What the console sink shows; every line still reaches MessageReceived.
+enum class ConsoleLevel
+{
+    Errors,   // errors, asserts and exceptions
+    Warnings, // and warnings
+    Everything,
+};
+
 // Receives every log line; the console sink is installed by default.
 class LogSink
 {
@@ -48,6 +56,7 @@ public:
 
     // Replaces the sink (null restores the console); returns the previous one.
     static LogSink* SetSink(LogSink* aSink);
+    static void SetConsoleLevel(ConsoleLevel aLevel);
 };
 
 } // namespace engine

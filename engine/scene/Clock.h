@@ -15,13 +15,17 @@ public:
     virtual double NextFrameDelta() = 0;
 };
 
+// With a frame time, each frame waits for its deadline; a frame that ran late sets the
+// next deadline from its own end, so a slow frame is never made up by a burst of
+// unpaced ones. Without one, frames run as fast as they can.
 class RealClock final : public Clock
 {
 public:
-    RealClock();
+    explicit RealClock(double aFrameSeconds = 0.0);
     double NextFrameDelta() override;
 
 private:
+    std::chrono::steady_clock::duration m_frame;
     std::chrono::steady_clock::time_point m_last;
 };
 

@@ -39,8 +39,11 @@ std::filesystem::path DataPaths::DataFolder()
     const std::filesystem::path folder = ResolveDataFolder();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error)
+    // Said once per folder: every store asks for it.
+    static std::filesystem::path s_reported;
+    if (error && folder != s_reported)
     {
+        s_reported = folder;
         Log::Warning("DataPaths: cannot create the data folder '" + folder.string() + "' (" + error.message() + ")");
     }
     return folder;

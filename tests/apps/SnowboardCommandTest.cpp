@@ -1,0 +1,155 @@
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+struct Outcome
+{
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& aPath)
+{
+    std::ifstream file(aPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Runs the built game with the arguments, its data folder inside aFolder.
+Outcome RunGame(const test::TempDir& aFolder, const std::vector<std::string>& aArguments)
+{
+    std::vector<std::string> words{SNOWBOARD_EXECUTABLE};
+    words.insert(words.end(), aArguments.begin(), aArguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+    {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    std::vector<std::string> variables{"SNOWBOARD_DATA_DIR=" + (aFolder / "data").string()};
+    for (char** variable = environ; *variable != nullptr; ++variable)
+    {
+        if (std::string(*variable).rfind("SNOWBOARD_DATA_DIR=", 0) != 0)
+        {
+            variables.emplace_back(*variable);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+    {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+
+    const std::string outPath = (aFolder / "stdout").string();
+    const std::string errPath = (aFolder / "stderr").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    Outcome outcome;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
+    {
+        int status = 0;
+        waitpid(child, &status, 0);
+        outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    outcome.out = ReadFile(outPath);
+    outcome.err = ReadFile(errPath);
+    return outcome;
+}
+
+struct Case
+{
+    std::vector<std::string> arguments;
+    int code;
+    // Texts that must appear, and one that must not ("" for none).
+    std::string inOut;
+    std::string inErr;
+};
+
+const Case CASES[] = {
+    {{"--help"}, 0, "Tracks: BigAir1", ""},
+    {{"--version"}, 0, "snowboard 0.1.0", ""},
+    {{"ride", "--help"}, 0, "--input", ""},
+    {{"--frobnicate"}, 2, "", "see 'snowboard --help'"},
+    {{"fly"}, 2, "", "not expected: fly"},
+    {{"ride"}, 2, "", "track is required"},
+    {{"ride", "Nowhere"}, 2, "", "\"Nowhere\" is not a track"},
+    {{"track", "Nowhere"}, 2, "", "\"Nowhere\" is not a track scene"},
+    {{"ride", "Level1", "--time-limit=inf"}, 2, "", "at most 120"},
+    {{"ride", "Level1", "--time-limit", "0"}, 2, "", "above 0"},
+    {{"ride", "Level1", "--input", "InputScripts/missing.json"}, 2, "", "cannot read the input script"},
+    {{"demo", "--frames=-1"}, 2, "", "--frames"},
+    {{"track", "Level1"}, 0, "length", ""},
+    {{"tracks"}, 0, "Halfpipe1", ""},
+    {{"demo", "--frames=10"}, 0, "ran 10 frames", ""},
+    // A frame limit the user asked for is a successful end.
+    {{"testtrack", "--frames", "30"}, 0, "frame limit reached", ""},
+    {{"profile"}, 0, "name:", ""},
+    {{"--verbose", "testtrack", "--frames", "30"}, 0, "", "[info]"},
+};
+
+TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)
+{
+    for (const Case& entry : CASES)
+    {
+        test::TempDir folder;
+        const Outcome outcome = RunGame(folder, entry.arguments);
+        const std::string shown = ::testing::PrintToString(entry.arguments);
+        EXPECT_EQ(outcome.code, entry.code) << shown << "\n" << outcome.err;
+        EXPECT_NE(outcome.out.find(entry.inOut), std::string::npos) << shown << "\n" << outcome.out;
+        EXPECT_NE(outcome.err.find(entry.inErr), std::string::npos) << shown << "\n" << outcome.err;
+        if (entry.code == 2)
+        {
+            // A usage error is one line on stderr and nothing on stdout.
+            EXPECT_TRUE(outcome.out.empty()) << shown;
+            EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << shown << "\n" << outcome.err;
+        }
+    }
+}
+
+TEST(SnowboardCommandTest, DataFolderThatIsAFileFailsAtOnce)
+{
+    test::TempDir folder;
+    std::ofstream(folder / "file") << "not a folder";
+    const Outcome outcome = RunGame(folder, {"--data", (folder / "file").string(), "profile"});
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_NE(outcome.err.find("cannot use the data folder"), std::string::npos) << outcome.err;
+    EXPECT_TRUE(outcome.out.empty());
+}
+
+TEST(SnowboardCommandTest, SameSeedGivesTheSameReportWithDisplayNamesOnly)
+{
+    test::TempDir first;
+    test::TempDir second;
+    const Outcome one = RunGame(first, {"testtrack", "--seed", "7"});
+    const Outcome two = RunGame(second, {"testtrack", "--seed", "7"});
+    EXPECT_EQ(one.code, 0) << one.err;
+    EXPECT_EQ(one.out, two.out);
+    EXPECT_FALSE(std::regex_search(one.out, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-"))) << one.out;
+    // The console shows warnings and errors only; a clean run shows none.
+    EXPECT_EQ(one.err, "");
+    // No negative numbers: times and distances a player reads are never below zero.
+    EXPECT_FALSE(std::regex_search(one.out, std::regex("-[0-9]"))) << one.out;
+}
+
+} // namespace
