@@ -1,11 +1,15 @@
 #include "engine/scene/Time.h"
 
+#include "engine/scene/Clock.h"
 #include "engine/scene/Objects.h"
 
 #include "Probe.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -56,4 +60,20 @@ TEST(Time, BadSettingsAreRefused)
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_NEAR(engine::Time::FixedDeltaTime(), 0.02f, TOLERANCE);
     EXPECT_EQ(world.Logs().Count(engine::LogType::Warning), 2);
+}
+
+// Lower bounds only: a loaded machine may make frames longer, never shorter.
+TEST(Time, PacedRealClockWaitsForEachFrameAndDoesNotCatchUpAfterASlowOne)
+{
+    constexpr double FRAME = 0.01;
+    constexpr double SLOW = 0.03;
+    engine::RealClock clock(FRAME);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        EXPECT_GE(clock.NextFrameDelta(), FRAME);
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(SLOW));
+    EXPECT_GE(clock.NextFrameDelta(), SLOW);
+    // The frame after a slow one still takes its whole frame time.
+    EXPECT_GE(clock.NextFrameDelta(), FRAME);
 }
