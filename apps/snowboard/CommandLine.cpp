@@ -68,6 +68,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
         {
             line.assets = value();
         }
+        else if (arg == "--report")
+        {
+            line.report = true;
+        }
         else if (arg == "--input" && hasValue)
         {
             line.input = value();
@@ -115,6 +119,8 @@ const char* CommandLine::Usage()
            "  --frames N        frames to run (default: demo 300, testtrack until the session ends)\n"
            "  --time-limit MIN  the run's time limit in minutes (default: testtrack 0.25, ride 1)\n"
            "  --input FILE      the ride's input script (default InputScripts/ride_cruise.json)\n"
+           "  --report          ride: print per track the figures a player would notice (exits,\n"
+           "                    flicker, respawns, stalls, hard landings, grabs, grinds, finish)\n"
            "  --realtime        pace frames by the wall clock instead of a fixed 1/60 s step\n"
            "  --seed N          seed of the game's random generator (default 1)\n"
            "  --assets PATH     assets folder (default: the one built with the game)\n"
