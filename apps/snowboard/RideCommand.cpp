@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "CommandLine.h"
-#include "RideReporter.h"
+#include "tools/RideReporter.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "input/TqControllerJoystick.h"
@@ -27,7 +27,7 @@ namespace
 {
 
 constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
-constexpr float DEFAULT_MINUTES = 4.0f;
+constexpr float DEFAULT_MINUTES = 5.0f;
 // Intro, countdown and the run's end on top of the time limit.
 constexpr float EXTRA_SECONDS = 20.0f;
 

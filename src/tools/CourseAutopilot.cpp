@@ -35,11 +35,11 @@ constexpr float MIN_LENGTH = 0.01f;
 constexpr float DEFAULT_SKILL = 0.7f;
 
 // The point steered at lies this many seconds ahead at the current speed, within limits, m.
-constexpr float LOOK_SECONDS = 1.1f;
-constexpr float MIN_LOOK = 9.0f;
-constexpr float MAX_LOOK = 28.0f;
+constexpr float LOOK_SECONDS = 1.8f;
+constexpr float MIN_LOOK = 14.0f;
+constexpr float MAX_LOOK = 40.0f;
 // Heading error that gives a full stick, degrees.
-constexpr float FULL_STEER_ANGLE = 35.0f;
+constexpr float FULL_STEER_ANGLE = 30.0f;
 // Cruising speed from the least to the most skilled pilot, m/s.
 constexpr float SLOW_CRUISE = 9.0f;
 constexpr float FAST_CRUISE = 17.0f;
@@ -76,6 +76,9 @@ constexpr float GROUND_PROBE = 50.0f;
 constexpr float STALL_SPEED = 1.5f;
 constexpr float STALL_SECONDS = 1.0f;
 constexpr float UNSTICK_SECONDS = 1.5f;
+// Standing still: the jump is held this long in every period, so the rider hops off, s.
+constexpr float HOP_PERIOD = 1.0f;
+constexpr float HOP_HOLD = 0.3f;
 // Stance switches: about every interval (shorter with skill), on a quiet stretch at speed.
 constexpr float SWITCH_INTERVAL = 40.0f;
 constexpr float SWITCH_MIN_SPEED = 6.0f;
@@ -232,6 +235,15 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
         stick.grind = rail != nullptr;
         return stick;
     }
+    if (mode == eSnowboardPawnMode::Idle)
+    {
+        // Standing: push forward and hop now and then until the rider rides off.
+        m_idle += delta;
+        stick.push = 1.0f;
+        stick.jump = std::fmod(m_idle, HOP_PERIOD) < HOP_HOLD;
+        return stick;
+    }
+    m_idle = 0.0f;
     if (mode != eSnowboardPawnMode::OnGround)
     {
         m_stalled = 0.0f;
@@ -344,9 +356,14 @@ float CourseAutopilot::Steering(const SnowboardPawn& aRider, const TrackCentreLi
 {
     const TrackCentreLine::Sample sample = aLine.SampleAt(aAt);
     const float bed = std::max(0.0f, sample.width * 0.5f - BED_MARGIN);
-    const float ahead = std::min(aAt + Mathf::Clamp(aRider.Body()->GetVelocity().Magnitude() * LOOK_SECONDS, MIN_LOOK,
-                                                    MAX_LOOK),
-                                 aLine.Length());
+    float ahead = std::min(aAt + Mathf::Clamp(aRider.Body()->GetVelocity().Magnitude() * LOOK_SECONDS, MIN_LOOK,
+                                              MAX_LOOK),
+                           aLine.Length());
+    if (const Rail* rail = RailAhead(aAt, RAIL_REACH); rail && rail->to - aAt > MIN_LOOK)
+    {
+        // Aimed at the rail's far end, the line runs along the rail when it gets there.
+        ahead = rail->to;
+    }
     const Vector3 target = aLine.SurfacePoint(ahead, Mathf::Clamp(aOffset, -bed, bed));
     const Vector3 position = aRider.Body()->GetPosition();
     const Vector3 velocity = Flat(aRider.Body()->GetVelocity());

@@ -96,5 +96,6 @@ private:
     float m_sinceSwitch = 0.0f;
     float m_switchClock = -1.0f;
     float m_unstick = 0.0f;
+    float m_idle = 0.0f;
     bool m_grabbing = false;
 };

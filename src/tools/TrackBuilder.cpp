@@ -345,8 +345,8 @@ void SceneWriter::MakeSpawns()
     }
 }
 
-// One fence piece per centre-line step along each outer edge, tilted with the slope and
-// reaching under the snow, and one across each end of the slope.
+// One fence piece per centre-line step along each outer edge, just inside it, tilted with
+// the slope and reaching under the snow, and one across each end of the slope.
 void SceneWriter::MakeBoundary()
 {
     const TrackBoundary& fence = m_track.boundary;
@@ -364,7 +364,8 @@ void SceneWriter::MakeBoundary()
         {
             return;
         }
-        const Vector3 centre = (aFrom + aTo) * 0.5f + Vector3::Up() * (fence.height - tall * 0.5f) +
+        // Standing on the slope's last strip, so there is snow under a rider pressed to it.
+        const Vector3 centre = (aFrom + aTo) * 0.5f + Vector3::Up() * (fence.height - tall * 0.5f) -
                                aOutward.Normalized() * (fence.thickness * 0.5f);
         SceneObject* wall = Child(Numbered("Fence", ++count), group, centre,
                                   Quaternion::LookRotation(aTo - aFrom, Vector3::Up()), {}, TrackLayers::OBSTACLES);

@@ -67,7 +67,8 @@ public:
     // Only the summary figures are gathered; the event lines are not printed.
     void SetQuiet(bool aQuiet) { m_quiet = aQuiet; }
     const Summary& GetSummary() const { return m_summary; }
-    // The run was played and has ended (the replay that follows is not followed).
+    // The run was played and has ended, or the rider ran out past the finish (the replay
+    // that follows is not followed).
     bool IsRunOver() const { return m_runOver; }
     SnowboardPawn* Rider() const;
 
@@ -93,6 +94,7 @@ private:
     // The clips each of the rider's sound sources played audibly last frame, in source order.
     std::vector<std::set<std::string>> m_heard;
     float m_finishAt = 0.0f;
+    float m_finishedAt = 0.0f;
     bool m_quiet = false;
     bool m_wasOnCourse = true;
     float m_lastFlip = -1.0f;

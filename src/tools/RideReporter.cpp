@@ -1,4 +1,4 @@
-#include "RideReporter.h"
+#include "tools/RideReporter.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
@@ -42,6 +42,8 @@ constexpr float STALL_SPEED = 1.0f;
 constexpr float STALL_SECONDS = 3.0f;
 // Where the pilot stops at the bottom, a stop is no stall, m.
 constexpr float RUN_OUT = 50.0f;
+// How long the ride goes on after the finish, s.
+constexpr float AFTER_FINISH_SECONDS = 4.0f;
 // A landing that changes the speed by more than this is one a player would feel, m/s.
 constexpr float HARD_LANDING = 3.0f;
 // The rider is off the course this far beyond the slope's edge or ends, m.
@@ -136,6 +138,12 @@ void RideReporter::WatchRun()
         m_runOver = true;
         Report("run over");
     }
+    else if (m_summary.reachedFinish && engine::Time::GameTime() - m_finishedAt > AFTER_FINISH_SECONDS)
+    {
+        // The ride is told once the rider has run out past the finish.
+        m_runOver = true;
+        Report("ride over after the finish");
+    }
     const bool blocked = SnowboardCollisionCuller::IsBlocked();
     if (blocked && !m_wasBlocked && m_rider.Get())
     {
@@ -180,6 +188,7 @@ void RideReporter::Accumulate()
     if (!m_summary.reachedFinish && m_finishAt > 0.0f && at >= m_finishAt)
     {
         m_summary.reachedFinish = true;
+        m_finishedAt = engine::Time::GameTime();
         Report("crosses the finish");
     }
 }
@@ -375,7 +384,8 @@ void RideReporter::OnPawnBail()
 
 void RideReporter::OnPawnRespawn()
 {
-    ++m_summary.respawns;
+    // The stand at the start before the go is the spawn, not a respawn.
+    m_summary.respawns += m_unlockSeen ? 1 : 0;
     m_hasLastPosition = false;
     Report("respawned");
 }
