@@ -112,7 +112,10 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
         "ride", "put a rider on a track (or on every track in turn) under an input script and report the ride");
     AddTrack(*ride, aLine, "the track scene, or \"all\" for every track");
     ride->add_option("--input", aLine.input, "the input script (default InputScripts/ride_cruise.json)");
-    AddTimeLimit(*ride, aLine, "1");
+    ride->add_flag("--report", aLine.report,
+                   "print per track the figures a player would notice (exits, flicker, respawns, stalls, hard "
+                   "landings, grabs, grinds, finish)");
+    AddTimeLimit(*ride, aLine, "5");
     AddFrames(*ride, aLine, "the time limit and the run's end");
 }
 

@@ -38,6 +38,8 @@ struct CommandLine
     bool timeLimitSet = false;
     // The ride's input script; empty takes the default one.
     std::string input;
+    // The ride prints its report of figures per track.
+    bool report = false;
     double frameSeconds = 1.0 / 60.0;
     bool realtime = false;
     std::string assets;

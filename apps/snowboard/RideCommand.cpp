@@ -9,11 +9,12 @@
 #include "engine/scene/SceneObject.h"
 
 #include "CommandLine.h"
-#include "RideReporter.h"
+#include "tools/RideReporter.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
+#include "tools/CourseAutopilot.h"
 #include "tools/RideSession.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ namespace
 // Each track also has a scene for weak devices under this suffix; `ride all` skips them.
 constexpr std::string_view LOW_RESOLUTION_SUFFIX = "_LOWRES";
 constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
-constexpr float DEFAULT_MINUTES = 1.0f;
+constexpr float DEFAULT_MINUTES = 5.0f;
 // Intro, countdown and the run's end on top of the time limit.
 constexpr float EXTRA_SECONDS = 20.0f;
 
@@ -76,6 +77,35 @@ std::vector<std::string> TrackScenes(const std::string& aArgument)
     return {aArgument};
 }
 
+void PrintReport(const std::string& aScene, const RideReporter::Summary& aSummary, std::ostream& aOut)
+{
+    char finish[32] = "no finish";
+    if (aSummary.hasFinish)
+    {
+        std::snprintf(finish, sizeof finish, "finish %s", aSummary.reachedFinish ? "reached" : "NOT reached");
+    }
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "report %s: %d exits off the course, %d flicker bursts, %d respawns (%d by mode changes), "
+                  "%d stalls over 3 s, %d landings with a speed jump over 3 m/s, %d grabs started, %d engaged, "
+                  "%d grinds, %.0f of %.0f m down the track, top speed %.1f m/s, %s\n",
+                  aScene.c_str(), aSummary.exits, aSummary.flickerBursts, aSummary.respawns,
+                  aSummary.modeChangeRespawns, aSummary.stalls, aSummary.hardLandings, aSummary.grabsStarted,
+                  aSummary.grabsEngaged, aSummary.grinds, aSummary.furthest, aSummary.trackLength, aSummary.topSpeed,
+                  finish);
+    aOut << line;
+}
+
+// The course-following pilot when the script asks for it, else the plain timeline.
+std::unique_ptr<engine::InputBackend> MakeInput(const std::filesystem::path& aScript)
+{
+    if (std::unique_ptr<CourseAutopilot> pilot = CourseAutopilot::FromFile(aScript))
+    {
+        return pilot;
+    }
+    return engine::ScriptedInputBackend::FromFile(aScript);
+}
+
 void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSummary, std::ostream& aOut)
 {
     char line[512];
@@ -95,12 +125,13 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
     using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
-    engine::Input::SetBackend(engine::ScriptedInputBackend::FromFile(aScript));
+    engine::Input::SetBackend(MakeInput(aScript));
     TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
     engine::SceneObject* watcher = engine::SceneObject::Create("RideReporter");
     engine::DontDestroyOnLoad(watcher);
     RideReporter* reporter = watcher->AddComponent<RideReporter>();
     reporter->SetOutput(&aOut);
+    reporter->SetQuiet(aLine.report);
 
     const float minutes = aLine.timeLimitSet ? aLine.timeLimitMinutes : DEFAULT_MINUTES;
     aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
@@ -125,6 +156,10 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
         }
     }
     PrintSummary(aScene, reporter->GetSummary(), aOut);
+    if (aLine.report)
+    {
+        PrintReport(aScene, reporter->GetSummary(), aOut);
+    }
     // A tutorial run has no time limit: its ride ends with the frame budget.
     return reporter->Rider() != nullptr;
 }

@@ -33,8 +33,7 @@ void SnowboardHUD::Update()
     TqHUD::Update();
     if (shouldRespawn)
     {
-        RespawnPawn();
-        shouldRespawn = false;
+        shouldRespawn = !RespawnPawn();
     }
 }
 
@@ -68,7 +67,7 @@ void SnowboardHUD::PrepareForRespawn()
     shouldRespawn = true;
 }
 
-void SnowboardHUD::RespawnPawn()
+bool SnowboardHUD::RespawnPawn()
 {
     using namespace Tq_GameplayFramework;
     TqController* owner = Controller();
@@ -76,7 +75,13 @@ void SnowboardHUD::RespawnPawn()
     const auto* game = dynamic_cast<SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
     if (!rider || !game)
     {
-        return;
+        return true;
+    }
+    if (rider->PawnMode() == eSnowboardPawnMode::None)
+    {
+        // A rider spawned this frame has its first air phase queued: the respawn waits for
+        // its first update, so that phase and its hooks happen and nothing is overwritten.
+        return false;
     }
     const TqSpawnPoint* tutorialPoint = isRespawnTutorial ? tutorialSpawnPoint.Get() : nullptr;
     const TqSpawnInfo spawn = tutorialPoint ? tutorialPoint->GetSpawnInfo() : game->FindRespawnPoint(owner);
@@ -90,4 +95,5 @@ void SnowboardHUD::RespawnPawn()
     engine::Transform& transform = rider->GetSceneObject().GetTransform();
     transform.SetPositionAndRotation(spawn.Position, spawn.Rotation);
     rider->NotifyRespawn();
+    return true;
 }

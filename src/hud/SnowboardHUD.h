@@ -27,7 +27,8 @@ public:
     void FadeInAndOutRespawn(bool isTutorial, Tq_GameplayFramework::TqSpawnPoint* aSpawnPoint);
     // The fade's callbacks.
     void PrepareForRespawn();
-    void RespawnPawn();
+    // False while the rider waits for its first update; the respawn is tried again next frame.
+    bool RespawnPawn();
 
     engine::Ref<SnowboardScoringHUD> m_scoringHUD;
 

@@ -267,6 +267,7 @@ void SnowboardPawn::CountModeRequest()
     }
     statCountTimers.clear();
     stateChangeCount = 0;
+    ++modeChangeRespawns;
     RequestRespawn();
 }
 

@@ -98,6 +98,7 @@ public:
 
     // --- state read by components
     float AirTime() const { return airTime; }
+    int ModeChangeRespawns() const { return modeChangeRespawns; }
     bool PreparingToJump() const { return preparingToJump; }
     bool InAirFromHopForward() const { return inAirFromHopForward; }
     bool InAirFromJump() const { return inAirFromJump; }
@@ -204,6 +205,8 @@ public:
     eWinLoseReaction winLoseReaction = eWinLoseReaction::None;
     eSnowboardPawnMode pendingPawnMode = eSnowboardPawnMode::None; // R
     int stateChangeCount = 0;
+    // Respawns asked for by the too-many-mode-changes rule, for reports.
+    int modeChangeRespawns = 0;
     int stateChangeCountToRespawn = 15;
     float stateChangePeriodToRespawn = 1.5f;
     std::vector<Tq_Timers::TqTimer*> statCountTimers;

@@ -23,7 +23,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <fstream>
 
@@ -56,6 +58,35 @@ constexpr float OUT_OF_BOUNDS_THICKNESS = 1.0f;
     engine::SceneManager::RegisterBuilder(std::string(TrackBuilder::BUILDER_NAME), &TrackBuilder::BuildScene);
     return true;
 }();
+
+// Fences reach this far under the snow, so that no gap opens where the slope bends, m.
+constexpr float BOUNDARY_SINK = 2.0f;
+// Fence pieces overlap their neighbours by this many thicknesses, closing the corners.
+constexpr float BOUNDARY_OVERLAP = 1.0f;
+// Respawn points closer than this are one point, m.
+constexpr float MIN_RESPAWN_GAP = 5.0f;
+
+// Where a feature the rider can fall at begins along the run; none for the rest.
+std::optional<float> FeatureStart(const TrackFeature& aFeature)
+{
+    if (const auto* kicker = std::get_if<TrackKicker>(&aFeature))
+    {
+        return kicker->place.at;
+    }
+    if (const auto* rail = std::get_if<TrackRail>(&aFeature); rail && !rail->points.empty())
+    {
+        return rail->points.front().x;
+    }
+    if (const auto* loop = std::get_if<TrackLoop>(&aFeature))
+    {
+        return loop->place.at;
+    }
+    if (const auto* pipe = std::get_if<TrackHalfpipe>(&aFeature))
+    {
+        return pipe->from;
+    }
+    return std::nullopt;
+}
 
 constexpr const char* DEGENERATE = "degenerate or non-finite geometry";
 
@@ -116,6 +147,9 @@ private:
     void MakeOutOfBounds(const TrackMesh& aSlope);
     void MakeFinish();
     void MakeSpawns();
+    void MakeBoundary();
+    void MakeRespawns();
+    void AddRespawn(float aAt, int aNumber);
     void MakeFeatures();
     void MakeRailSegment(SceneObject& aRail, const TrackRail& aData, Vector3 aFrom, Vector3 aTo, int aIndex);
     struct WallPiece
@@ -155,6 +189,8 @@ TrackSceneInfo* SceneWriter::Write()
     MakeSlope();
     MakeFinish();
     MakeSpawns();
+    MakeBoundary();
+    MakeRespawns();
     MakeFeatures();
     m_info->Fill(m_track.file, m_summary, m_line);
     return m_info;
@@ -307,6 +343,98 @@ void SceneWriter::MakeSpawns()
         object->AddComponent<Tq_GameplayFramework::TqSpawnPoint>()->SetIsInitialSpawn(spawn.initial);
         Count("spawn points");
     }
+}
+
+// One fence piece per centre-line step along each outer edge, just inside it, tilted with
+// the slope and reaching under the snow, and one across each end of the slope.
+void SceneWriter::MakeBoundary()
+{
+    const TrackBoundary& fence = m_track.boundary;
+    const std::vector<TrackCentreLine::Sample>& samples = m_line.Samples();
+    if (fence.height <= 0.0f || samples.size() < 2 || m_line.ColumnCount() < 2)
+    {
+        return;
+    }
+    SceneObject* group = Child("Boundary", m_environment, samples.front().centre, Upright(0.0f));
+    const float tall = fence.height + BOUNDARY_SINK;
+    int count = 0;
+    const auto piece = [&](Vector3 aFrom, Vector3 aTo, Vector3 aOutward) {
+        const float length = Vector3::Distance(aFrom, aTo);
+        if (!IsFinite(aFrom) || !IsFinite(aTo) || !(length >= MIN_SEGMENT_LENGTH))
+        {
+            return;
+        }
+        // Standing on the slope's last strip, so there is snow under a rider pressed to it.
+        const Vector3 centre = (aFrom + aTo) * 0.5f + Vector3::Up() * (fence.height - tall * 0.5f) -
+                               aOutward.Normalized() * (fence.thickness * 0.5f);
+        SceneObject* wall = Child(Numbered("Fence", ++count), group, centre,
+                                  Quaternion::LookRotation(aTo - aFrom, Vector3::Up()), {}, TrackLayers::OBSTACLES);
+        wall->AddComponent<engine::BoxCollider>()->SetSize(
+            {fence.thickness, tall, length + fence.thickness * BOUNDARY_OVERLAP});
+    };
+    const std::size_t last = m_line.ColumnCount() - 1;
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i)
+    {
+        const Vector3 leftFrom = m_line.ColumnPoint(samples[i], 0);
+        const Vector3 leftTo = m_line.ColumnPoint(samples[i + 1], 0);
+        const Vector3 rightFrom = m_line.ColumnPoint(samples[i], last);
+        const Vector3 rightTo = m_line.ColumnPoint(samples[i + 1], last);
+        const Vector3 across = rightFrom - leftFrom;
+        piece(leftFrom, leftTo, -across);
+        piece(rightFrom, rightTo, across);
+    }
+    const Vector3 startLeft = m_line.ColumnPoint(samples.front(), 0);
+    const Vector3 startRight = m_line.ColumnPoint(samples.front(), last);
+    piece(startLeft, startRight, -m_line.HeadingAt(0.0f));
+    const Vector3 endLeft = m_line.ColumnPoint(samples.back(), 0);
+    const Vector3 endRight = m_line.ColumnPoint(samples.back(), last);
+    piece(endLeft, endRight, m_line.HeadingAt(m_line.Length()));
+    Count("boundary pieces", count);
+}
+
+// Respawn points every spacing along the centre line and a lead before each feature the
+// rider may fall at, so the nearest one to a fall is never far behind it.
+void SceneWriter::MakeRespawns()
+{
+    const TrackRespawns& respawns = m_track.respawns;
+    if (respawns.spacing <= 0.0f)
+    {
+        return;
+    }
+    std::vector<float> places;
+    for (float at = respawns.spacing; at < m_line.Length() - respawns.spacing * 0.5f; at += respawns.spacing)
+    {
+        places.push_back(at);
+    }
+    for (const TrackFeature& feature : m_track.features)
+    {
+        if (const std::optional<float> start = FeatureStart(feature))
+        {
+            places.push_back(*start - respawns.lead);
+        }
+    }
+    std::sort(places.begin(), places.end());
+    int number = 0;
+    float previous = -respawns.spacing;
+    for (const float at : places)
+    {
+        // Two points closer than the lead serve the same stretch.
+        if (at < 0.0f || at > m_line.Length() || at - previous < std::max(respawns.lead, MIN_RESPAWN_GAP))
+        {
+            continue;
+        }
+        AddRespawn(at, ++number);
+        previous = at;
+    }
+}
+
+void SceneWriter::AddRespawn(float aAt, int aNumber)
+{
+    SceneObject* object = Root(Numbered("respawn", aNumber));
+    object->GetTransform().SetPositionAndRotation(
+        m_line.SurfacePoint(aAt, 0.0f) + Vector3::Up() * m_track.respawns.height, Upright(aAt));
+    object->AddComponent<Tq_GameplayFramework::TqSpawnPoint>()->SetIsInitialSpawn(false);
+    Count("respawn points");
 }
 
 void SceneWriter::MakeFeatures()

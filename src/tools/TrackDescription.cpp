@@ -474,6 +474,27 @@ void ReadEnds(const Json& aJson, TrackDescription& aTrack)
         Skip(aTrack.file, "outOfBounds", bounds.Problem());
         aTrack.outOfBounds = {};
     }
+    if (aJson.contains("boundary"))
+    {
+        FieldReader fence(aJson["boundary"]);
+        aTrack.boundary = {fence.Positive("height"), fence.Positive("thickness")};
+        if (!fence.Ok())
+        {
+            Skip(aTrack.file, "boundary", fence.Problem());
+            aTrack.boundary = {};
+        }
+    }
+    if (aJson.contains("respawns"))
+    {
+        FieldReader points(aJson["respawns"]);
+        aTrack.respawns = {points.Positive("spacing"), points.NonNegative("lead", 0.0f),
+                           points.NonNegative("height", 0.0f)};
+        if (!points.Ok())
+        {
+            Skip(aTrack.file, "respawns", points.Problem());
+            aTrack.respawns = {};
+        }
+    }
 }
 
 const Json& ListOrEmpty(const Json& aJson, const char* aKey)

@@ -190,6 +190,23 @@ struct TrackOutOfBounds
     float margin = 0.0f;
 };
 
+// Invisible fences along both outer edges of the slope and across both of its ends, so
+// that the rider leaves the course only where a feature lets it.
+struct TrackBoundary
+{
+    float height = 0.0f;
+    float thickness = 0.0f;
+};
+
+// Respawn points laid along the centre line every "spacing" metres and "lead" metres
+// before each kicker, rail, loop and halfpipe, standing "height" above the snow.
+struct TrackRespawns
+{
+    float spacing = 0.0f;
+    float lead = 0.0f;
+    float height = 0.0f;
+};
+
 struct TrackOverride
 {
     std::string gameMode;
@@ -215,6 +232,8 @@ struct TrackDescription
     std::vector<TrackSpawn> spawns;
     TrackFinish finish;
     TrackOutOfBounds outOfBounds;
+    TrackBoundary boundary;
+    TrackRespawns respawns;
     std::vector<TrackFeature> features;
 };
 

@@ -18,6 +18,8 @@ public:
     struct Settings
     {
         engine::Vector3 boxSize{0.5f, 0.3f, 0.5f};
+        // Spawn points stand on the snow for the rider; the body starts this far above one, m.
+        float startLift = 1.0f;
         // kg, and the per-step drag law's factor, 1/s.
         float mass = 70.0f;
         float drag = 0.1f;

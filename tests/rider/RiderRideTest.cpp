@@ -226,7 +226,7 @@ TEST_F(RiderRideTest, ARiderLeavingTheLevelsCollisionIsBroughtBack)
 TEST_F(RiderRideTest, ARiderTryingToGrindEngagesARailInReachAndLeavesItAtTheEnd)
 {
     Ride(R"({"kind": "kicker", "at": 50, "length": 6, "width": 24, "height": 1.5},
-            {"kind": "rail", "points": [[58, 0, 0.8], [85, 0, 0.8]]})",
+            {"kind": "box", "points": [[58, 0, 0.8], [85, 0, 0.8]], "width": 3})",
          Script(R"({"time": 5.0, "key": "JoystickButton3", "down": true})"));
     RunTo(40.0f, Mode::Grinding);
     ASSERT_EQ(rider->PawnMode(), Mode::Grinding);

@@ -34,6 +34,16 @@ public:
         bool reachedFinish = false;
         // Along the track from its top, m.
         float furthest = 0.0f;
+        float trackLength = 0.0f;
+        bool hasFinish = false;
+        // The figures of the ride report.
+        int exits = 0;
+        int flickerBursts = 0;
+        int modeChangeRespawns = 0;
+        int stalls = 0;
+        int hardLandings = 0;
+        int grabsStarted = 0;
+        int grabsEngaged = 0;
     };
 
     void Update() override;
@@ -48,13 +58,17 @@ public:
     void OnPawnBail() override;
     void OnPawnRespawn() override;
     void OnPawnSwitchStance(eReorientDirection aDirection) override;
+    void OnPawnDoGrabTrick(SnowboardGrabTrick aGrabTrick) override;
     void OnPawnGrabTrickEngaged(SnowboardGrabTrick aGrabTrick) override;
     void OnPawnGrabTrickReleased(SnowboardGrabTrick aGrabTrick) override;
     void OnPawnEjectFromGrind(eGrindEjectDirection aDirection) override;
 
     void SetOutput(std::ostream* aOut) { m_out = aOut; }
+    // Only the summary figures are gathered; the event lines are not printed.
+    void SetQuiet(bool aQuiet) { m_quiet = aQuiet; }
     const Summary& GetSummary() const { return m_summary; }
-    // The run was played and has ended (the replay that follows is not followed).
+    // The run was played and has ended, or the rider ran out past the finish (the replay
+    // that follows is not followed).
     bool IsRunOver() const { return m_runOver; }
     SnowboardPawn* Rider() const;
 
@@ -65,6 +79,8 @@ private:
     void Accumulate();
     void Report(const std::string& aWhat);
     float TrackPosition(engine::Vector3 aPoint) const;
+    bool IsOnCourse(engine::Vector3 aPoint) const;
+    void WatchFigures(const SnowboardPawn& aRider, engine::Vector3 aPosition, float aSpeed, float aAt);
 
     std::ostream* m_out = nullptr;
     engine::Ref<SnowboardPawn> m_rider;
@@ -78,4 +94,14 @@ private:
     // The clips each of the rider's sound sources played audibly last frame, in source order.
     std::vector<std::set<std::string>> m_heard;
     float m_finishAt = 0.0f;
+    float m_finishedAt = 0.0f;
+    bool m_quiet = false;
+    bool m_wasOnCourse = true;
+    float m_lastFlip = -1.0f;
+    int m_flipRun = 0;
+    float m_stillFor = 0.0f;
+    bool m_stallCounted = false;
+    float m_lastSpeed = 0.0f;
+    float m_speedBeforeLanding = 0.0f;
+    bool m_landingPending = false;
 };

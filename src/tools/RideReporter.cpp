@@ -1,4 +1,4 @@
-#include "RideReporter.h"
+#include "tools/RideReporter.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,6 +19,7 @@
 #include "tools/TrackSceneInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 using Tq_GameplayFramework::TqWorldInfo;
@@ -32,6 +33,21 @@ constexpr float TELEPORT_DISTANCE = 5.0f;
 // sound shaped by speed does not flicker on and off.
 constexpr float AUDIBLE_VOLUME = 0.1f;
 constexpr float SILENT_VOLUME = 0.02f;
+// An air or ground change this soon after the last one is flicker; this many in a row are
+// a burst.
+constexpr float FLICKER_SECONDS = 0.5f;
+constexpr int FLICKER_BURST = 3;
+// A rider slower than this for longer than the time is stalled.
+constexpr float STALL_SPEED = 1.0f;
+constexpr float STALL_SECONDS = 3.0f;
+// Where the pilot stops at the bottom, a stop is no stall, m.
+constexpr float RUN_OUT = 50.0f;
+// How long the ride goes on after the finish, s.
+constexpr float AFTER_FINISH_SECONDS = 4.0f;
+// A landing that changes the speed by more than this is one a player would feel, m/s.
+constexpr float HARD_LANDING = 3.0f;
+// The rider is off the course this far beyond the slope's edge or ends, m.
+constexpr float OFF_COURSE_MARGIN = 1.0f;
 
 // The clips a player hears from a source now: its own clip while it plays loud enough,
 // and its one-shots.
@@ -91,9 +107,14 @@ void RideReporter::FindRider()
     }
     m_rider = rider;
     rider->allComponents.push_back(engine::Ref<SnowboardPawnComponent>(this));
-    if (const TrackSceneInfo* track = TrackSceneInfo::Instance(); track && track->Finish())
+    if (const TrackSceneInfo* track = TrackSceneInfo::Instance())
     {
-        m_finishAt = track->CentreLine().AtOf(track->Finish()->GetTransform().GetPosition());
+        m_summary.trackLength = track->CentreLine().Length();
+        if (track->Finish())
+        {
+            m_finishAt = track->CentreLine().AtOf(track->Finish()->GetTransform().GetPosition());
+            m_summary.hasFinish = true;
+        }
     }
     Report("rider " + rider->GetSceneObject().GetName() + " on the track");
 }
@@ -116,6 +137,12 @@ void RideReporter::WatchRun()
     {
         m_runOver = true;
         Report("run over");
+    }
+    else if (m_summary.reachedFinish && engine::Time::GameTime() - m_finishedAt > AFTER_FINISH_SECONDS)
+    {
+        // The ride is told once the rider has run out past the finish.
+        m_runOver = true;
+        Report("ride over after the finish");
     }
     const bool blocked = SnowboardCollisionCuller::IsBlocked();
     if (blocked && !m_wasBlocked && m_rider.Get())
@@ -156,12 +183,76 @@ void RideReporter::Accumulate()
         m_summary.grindTime += frame;
     }
     const float at = TrackPosition(position);
+    WatchFigures(*rider, position, body->GetVelocity().Magnitude(), at);
     m_summary.furthest = std::max(m_summary.furthest, at);
     if (!m_summary.reachedFinish && m_finishAt > 0.0f && at >= m_finishAt)
     {
         m_summary.reachedFinish = true;
+        m_finishedAt = engine::Time::GameTime();
         Report("crosses the finish");
     }
+}
+
+void RideReporter::WatchFigures(const SnowboardPawn& aRider, engine::Vector3 aPosition, float aSpeed, float aAt)
+{
+    if (m_landingPending)
+    {
+        m_landingPending = false;
+        if (std::abs(aSpeed - m_speedBeforeLanding) > HARD_LANDING)
+        {
+            ++m_summary.hardLandings;
+            char text[96];
+            std::snprintf(text, sizeof text, "hard landing: %.1f -> %.1f m/s", m_speedBeforeLanding, aSpeed);
+            Report(text);
+        }
+    }
+    m_lastSpeed = aSpeed;
+    m_summary.modeChangeRespawns = aRider.ModeChangeRespawns();
+    const bool onCourse = IsOnCourse(aPosition);
+    if (!onCourse && m_wasOnCourse)
+    {
+        ++m_summary.exits;
+        Report("leaves the course");
+    }
+    m_wasOnCourse = onCourse;
+    const eSnowboardPawnMode mode = aRider.PawnMode();
+    const bool riding = mode == eSnowboardPawnMode::OnGround || mode == eSnowboardPawnMode::Idle;
+    const bool runOut = m_summary.reachedFinish || aAt > m_summary.trackLength - RUN_OUT;
+    if (m_unlockSeen && riding && !runOut && aSpeed < STALL_SPEED)
+    {
+        m_stillFor += engine::Time::DeltaTime();
+        if (m_stillFor > STALL_SECONDS && !m_stallCounted)
+        {
+            m_stallCounted = true;
+            ++m_summary.stalls;
+            Report("stalls");
+        }
+        return;
+    }
+    m_stillFor = 0.0f;
+    m_stallCounted = false;
+}
+
+bool RideReporter::IsOnCourse(engine::Vector3 aPoint) const
+{
+    const TrackSceneInfo* track = TrackSceneInfo::Instance();
+    if (!track || track->CentreLine().Samples().empty())
+    {
+        return true;
+    }
+    const TrackCentreLine& line = track->CentreLine();
+    const float at = line.AtOf(aPoint);
+    const TrackCentreLine::Sample sample = line.SampleAt(at);
+    const engine::Vector3 edge = line.ColumnPoint(sample, line.ColumnCount() - 1) - sample.centre;
+    const float halfWidth = engine::Vector3(edge.x, 0.0f, edge.z).Magnitude();
+    const engine::Vector3 right = line.FrameAt(at, 0.0f).right;
+    const engine::Vector3 off = aPoint - sample.centre;
+    const float across = std::abs(off.x * right.x + off.z * right.z);
+    const engine::Vector3 start = line.Samples().front().centre;
+    const engine::Vector3 heading = line.HeadingAt(0.0f);
+    const float behind = (aPoint.x - start.x) * heading.x + (aPoint.z - start.z) * heading.z;
+    return across <= halfWidth + OFF_COURSE_MARGIN && at <= line.Length() + OFF_COURSE_MARGIN &&
+           behind >= -OFF_COURSE_MARGIN;
 }
 
 void RideReporter::WatchSounds()
@@ -206,7 +297,7 @@ float RideReporter::TrackPosition(engine::Vector3 aPoint) const
 
 void RideReporter::Report(const std::string& aWhat)
 {
-    if (!m_out)
+    if (!m_out || m_quiet)
     {
         return;
     }
@@ -229,6 +320,20 @@ void RideReporter::Report(const std::string& aWhat)
 
 void RideReporter::OnPawnModeChanged(eSnowboardPawnMode aPreviousMode, eSnowboardPawnMode aNewMode)
 {
+    const auto airOrGround = [](eSnowboardPawnMode aMode) {
+        return aMode == eSnowboardPawnMode::InAir || aMode == eSnowboardPawnMode::OnGround;
+    };
+    if (airOrGround(aPreviousMode) && airOrGround(aNewMode))
+    {
+        const float now = engine::Time::GameTime();
+        m_flipRun = m_lastFlip >= 0.0f && now - m_lastFlip < FLICKER_SECONDS ? m_flipRun + 1 : 0;
+        m_lastFlip = now;
+        if (m_flipRun == FLICKER_BURST)
+        {
+            ++m_summary.flickerBursts;
+            Report("air/ground flicker");
+        }
+    }
     Report("mode " + engine::EnumName(aPreviousMode) + " -> " + engine::EnumName(aNewMode));
 }
 
@@ -247,6 +352,8 @@ void RideReporter::OnPawnLeaveGround()
 void RideReporter::OnPawnLand()
 {
     ++m_summary.landings;
+    m_speedBeforeLanding = m_lastSpeed;
+    m_landingPending = true;
     const SnowboardPawn* rider = m_rider.Get();
     char text[64];
     std::snprintf(text, sizeof text, "lands after %.2f s in the air", rider ? rider->AirTime() : 0.0f);
@@ -277,7 +384,8 @@ void RideReporter::OnPawnBail()
 
 void RideReporter::OnPawnRespawn()
 {
-    ++m_summary.respawns;
+    // The stand at the start before the go is the spawn, not a respawn.
+    m_summary.respawns += m_unlockSeen ? 1 : 0;
     m_hasLastPosition = false;
     Report("respawned");
 }
@@ -287,8 +395,15 @@ void RideReporter::OnPawnSwitchStance(eReorientDirection aDirection)
     Report("switches stance to the " + engine::EnumName(aDirection));
 }
 
+void RideReporter::OnPawnDoGrabTrick(SnowboardGrabTrick aGrabTrick)
+{
+    ++m_summary.grabsStarted;
+    Report("grab " + engine::EnumName(aGrabTrick.Type()) + " started");
+}
+
 void RideReporter::OnPawnGrabTrickEngaged(SnowboardGrabTrick aGrabTrick)
 {
+    ++m_summary.grabsEngaged;
     Report("grab " + engine::EnumName(aGrabTrick.Type()) + " engaged");
 }
 

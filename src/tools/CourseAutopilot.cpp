@@ -1,0 +1,454 @@
+#include "tools/CourseAutopilot.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Time.h"
+
+#include "rider/SnowboardPawn.h"
+#include "rider/eSnowboardPawnMode.h"
+#include "tools/RideSession.h"
+#include "tools/TrackCentreLine.h"
+#include "tools/TrackLayers.h"
+#include "tools/TrackSceneInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+using engine::Mathf;
+using engine::Vector3;
+
+constexpr std::string_view FOLLOW_COURSE = "course";
+// Shorter directions have no heading to steer by, m.
+constexpr float MIN_LENGTH = 0.01f;
+constexpr float DEFAULT_SKILL = 0.7f;
+
+// The point steered at lies this many seconds ahead at the current speed, within limits, m.
+constexpr float LOOK_SECONDS = 1.8f;
+constexpr float MIN_LOOK = 14.0f;
+constexpr float MAX_LOOK = 40.0f;
+// Heading error that gives a full stick, degrees.
+constexpr float FULL_STEER_ANGLE = 30.0f;
+// Cruising speed from the least to the most skilled pilot, m/s.
+constexpr float SLOW_CRUISE = 9.0f;
+constexpr float FAST_CRUISE = 17.0f;
+// Above the cruise by this much the pilot brakes, m/s; the brake grows over the next band.
+constexpr float BRAKE_MARGIN = 2.0f;
+constexpr float BRAKE_BAND = 6.0f;
+// Before the fence at the bottom: the pilot stops within this distance, m.
+constexpr float STOP_DISTANCE = 45.0f;
+// Rails are lined up with from this far ahead, m; the grind button is held from this many
+// seconds before the rail to its end, and a rail higher than a step is ollied onto.
+constexpr float RAIL_REACH = 55.0f;
+constexpr float GRIND_LEAD_SECONDS = 0.8f;
+constexpr float OLLIE_SECONDS = 0.3f;
+constexpr float OLLIE_PREPARE_SECONDS = 0.5f;
+constexpr float STEP_HEIGHT = 0.35f;
+// Kickers: lined up with from this far, the jump held from the kicker's foot and let go
+// this many seconds before the lip.
+constexpr float KICKER_REACH = 45.0f;
+constexpr float LIP_SECONDS = 0.05f;
+// Loops: ridden through along their own line from this far ahead, m.
+constexpr float LOOP_REACH = 30.0f;
+// Obstacles are passed this far clear of their side, m; the pilot keeps this far inside
+// the groomed bed.
+constexpr float OBSTACLE_CLEARANCE = 2.5f;
+constexpr float BED_MARGIN = 2.0f;
+// Grabs: held while this high above the snow in the air, let go below the second height.
+constexpr float GRAB_HEIGHT = 2.2f;
+constexpr float GRAB_RELEASE_HEIGHT = 1.3f;
+constexpr float GRAB_MIN_AIR_TIME = 0.25f;
+constexpr float GRAB_MIN_SKILL = 0.3f;
+constexpr float GROUND_PROBE = 50.0f;
+// A rider slower than this on the ground for the given time is stuck; it is then pushed
+// and turned toward the course for the given time.
+constexpr float STALL_SPEED = 1.5f;
+constexpr float STALL_SECONDS = 1.0f;
+constexpr float UNSTICK_SECONDS = 1.5f;
+// Standing still: the jump is held this long in every period, so the rider hops off, s.
+constexpr float HOP_PERIOD = 1.0f;
+constexpr float HOP_HOLD = 0.3f;
+// Stance switches: about every interval (shorter with skill), on a quiet stretch at speed.
+constexpr float SWITCH_INTERVAL = 40.0f;
+constexpr float SWITCH_MIN_SPEED = 6.0f;
+constexpr float SWITCH_QUIET_DISTANCE = 40.0f;
+constexpr float SWITCH_MAX_STEER = 0.3f;
+// The double tap: press, release, press, release, seconds each.
+constexpr float TAP_SECONDS = 0.08f;
+constexpr int TAP_PHASES = 4;
+
+const engine::KeyCode JUMP_KEY = engine::KeyCode::JoystickButton0;
+const engine::KeyCode GRAB_KEY = engine::KeyCode::JoystickButton1;
+const engine::KeyCode GRIND_KEY = engine::KeyCode::JoystickButton3;
+constexpr const char* STEER_AXIS = "Horizontal";
+constexpr const char* PUSH_AXIS = "Vertical";
+
+Vector3 Flat(Vector3 aVector)
+{
+    return {aVector.x, 0.0f, aVector.z};
+}
+
+} // namespace
+
+CourseAutopilot::CourseAutopilot(float aSkill, std::unique_ptr<engine::ScriptedInputBackend> aScript)
+    : m_skill(aSkill)
+    , m_script(std::move(aScript))
+{
+}
+
+CourseAutopilot::~CourseAutopilot() = default;
+
+std::unique_ptr<CourseAutopilot> CourseAutopilot::FromFile(const std::filesystem::path& aPath)
+{
+    std::ifstream stream(aPath);
+    if (!stream)
+    {
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return FromText(text.str(), aPath.filename().string());
+}
+
+std::unique_ptr<CourseAutopilot> CourseAutopilot::FromText(std::string_view aJson, std::string aSourceName)
+{
+    const nlohmann::json json = nlohmann::json::parse(aJson, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("follow"))
+    {
+        return nullptr;
+    }
+    if (!json["follow"].is_string() || json["follow"].get<std::string>() != FOLLOW_COURSE)
+    {
+        engine::Log::Error("CourseAutopilot: " + aSourceName + ": 'follow' must be \"course\"; plain script played");
+        return nullptr;
+    }
+    float skill = DEFAULT_SKILL;
+    if (json.contains("skill"))
+    {
+        const nlohmann::json& value = json["skill"];
+        if (value.is_number() && std::isfinite(value.get<float>()))
+        {
+            skill = Mathf::Clamp01(value.get<float>());
+        }
+        else
+        {
+            engine::Log::Error("CourseAutopilot: " + aSourceName + ": 'skill' must be a number from 0 to 1");
+        }
+    }
+    auto script = engine::ScriptedInputBackend::FromText(aJson, std::move(aSourceName));
+    return std::unique_ptr<CourseAutopilot>(new CourseAutopilot(skill, std::move(script)));
+}
+
+void CourseAutopilot::Poll(engine::InputState& aState)
+{
+    if (m_script)
+    {
+        m_script->Poll(aState);
+    }
+    const SnowboardPawn* rider = RideSession::FindRider();
+    const TrackSceneInfo* track = TrackSceneInfo::Instance();
+    if (!rider || !track || !rider->Body() || !LoadCourse())
+    {
+        return;
+    }
+    Write(Decide(*rider, track->CentreLine()), aState);
+}
+
+bool CourseAutopilot::LoadCourse()
+{
+    const std::string& file = TrackSceneInfo::Instance()->DescriptionFile();
+    if (m_course && m_course->file == file)
+    {
+        return true;
+    }
+    m_course.reset();
+    const std::string_view path = std::string_view(file).substr(0, file.rfind(".json"));
+    const std::optional<TrackDescription> description = TrackDescription::Load(path);
+    if (!description)
+    {
+        return false;
+    }
+    Course course;
+    course.file = file;
+    for (const TrackFeature& feature : description->features)
+    {
+        if (const auto* rail = std::get_if<TrackRail>(&feature); rail && rail->points.size() >= 2)
+        {
+            float height = 0.0f;
+            for (const Vector3& point : rail->points)
+            {
+                height = std::max(height, point.z);
+            }
+            course.rails.push_back({rail->points.front().x, rail->points.back().x, rail->points.front().y, height});
+        }
+        else if (const auto* kicker = std::get_if<TrackKicker>(&feature))
+        {
+            course.kickers.push_back({kicker->place.at, kicker->place.at + kicker->length, kicker->place.offset,
+                                      kicker->width * 0.5f});
+        }
+        else if (const auto* obstacle = std::get_if<TrackObstacle>(&feature))
+        {
+            course.obstacles.push_back({obstacle->place.at - obstacle->size.z * 0.5f,
+                                        obstacle->place.at + obstacle->size.z * 0.5f, obstacle->place.offset,
+                                        obstacle->size.x * 0.5f});
+        }
+        else if (const auto* loop = std::get_if<TrackLoop>(&feature))
+        {
+            course.loops.push_back(
+                {loop->place.at, loop->place.at + 2.0f * loop->radius, loop->place.offset, loop->width * 0.5f});
+        }
+    }
+    m_course = std::move(course);
+    return true;
+}
+
+CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, const TrackCentreLine& aLine)
+{
+    const engine::Rigidbody* body = aRider.Body();
+    const Vector3 position = body->GetPosition();
+    const float speed = body->GetVelocity().Magnitude();
+    const float at = aLine.AtOf(position);
+    const float delta = engine::Time::DeltaTime();
+    Stick stick;
+    const eSnowboardPawnMode mode = aRider.PawnMode();
+    if (mode == eSnowboardPawnMode::InAir)
+    {
+        // A neutral stick in the air: it would spin and flip the rider.
+        AirTricks(aRider, stick);
+        return stick;
+    }
+    m_grabbing = false;
+    if (mode == eSnowboardPawnMode::Grinding)
+    {
+        const Rail* rail = RailAhead(at, 0.0f);
+        stick.grind = rail != nullptr;
+        return stick;
+    }
+    if (mode == eSnowboardPawnMode::Idle)
+    {
+        // Standing: push forward and hop now and then until the rider rides off.
+        m_idle += delta;
+        stick.push = 1.0f;
+        stick.jump = std::fmod(m_idle, HOP_PERIOD) < HOP_HOLD;
+        return stick;
+    }
+    m_idle = 0.0f;
+    if (mode != eSnowboardPawnMode::OnGround)
+    {
+        m_stalled = 0.0f;
+        return stick;
+    }
+    const float look = Mathf::Clamp(speed * LOOK_SECONDS, MIN_LOOK, MAX_LOOK);
+    const float offset = AvoidObstacles(at, look, TargetOffset(at, look));
+    stick.steer = Steering(aRider, aLine, at, offset);
+    stick.push = Push(speed, at, aLine);
+
+    if (const Rail* rail = RailAhead(at, RAIL_REACH))
+    {
+        const float toRail = rail->from - at;
+        stick.grind = toRail < speed * GRIND_LEAD_SECONDS;
+        if (rail->height > STEP_HEIGHT && toRail > 0.0f)
+        {
+            // Held to prepare, let go to ollie just before the rail.
+            stick.jump = toRail < speed * OLLIE_PREPARE_SECONDS && toRail > speed * OLLIE_SECONDS;
+        }
+    }
+    if (const Span* kicker = KickerAhead(at, 0.0f))
+    {
+        stick.jump = at < kicker->to - speed * LIP_SECONDS;
+        stick.push = std::max(stick.push, 0.0f);
+    }
+
+    m_stalled = speed < STALL_SPEED ? m_stalled + delta : 0.0f;
+    if (m_stalled > STALL_SECONDS)
+    {
+        m_unstick = UNSTICK_SECONDS;
+        m_stalled = 0.0f;
+    }
+    if (m_unstick > 0.0f)
+    {
+        // Stuck: turn hard toward the course and push.
+        m_unstick -= delta;
+        stick.steer = stick.steer >= 0.0f ? 1.0f : -1.0f;
+        stick.push = 1.0f;
+    }
+    Stick out = stick;
+    StanceSwitch(at, stick, speed, delta, out);
+    return out;
+}
+
+float CourseAutopilot::TargetOffset(float aAt, float aLook) const
+{
+    if (const Rail* rail = RailAhead(aAt, RAIL_REACH))
+    {
+        return rail->offset;
+    }
+    if (const Span* kicker = KickerAhead(aAt, KICKER_REACH))
+    {
+        return kicker->offset;
+    }
+    for (const Span& loop : m_course->loops)
+    {
+        if (aAt + aLook + LOOP_REACH >= loop.from && aAt <= loop.to)
+        {
+            return loop.offset;
+        }
+    }
+    return 0.0f;
+}
+
+float CourseAutopilot::AvoidObstacles(float aAt, float aLook, float aOffset) const
+{
+    float offset = aOffset;
+    for (const Span& obstacle : m_course->obstacles)
+    {
+        if (obstacle.to < aAt || obstacle.from > aAt + aLook + OBSTACLE_CLEARANCE * 4.0f)
+        {
+            continue;
+        }
+        const float clear = obstacle.halfWidth + OBSTACLE_CLEARANCE;
+        if (std::abs(offset - obstacle.offset) < clear)
+        {
+            // Pass on the side with more room toward the centre line.
+            offset = obstacle.offset > 0.0f ? obstacle.offset - clear : obstacle.offset + clear;
+        }
+    }
+    return offset;
+}
+
+const CourseAutopilot::Rail* CourseAutopilot::RailAhead(float aAt, float aReach) const
+{
+    for (const Rail& rail : m_course->rails)
+    {
+        if (aAt <= rail.to && aAt + aReach >= rail.from)
+        {
+            return &rail;
+        }
+    }
+    return nullptr;
+}
+
+const CourseAutopilot::Span* CourseAutopilot::KickerAhead(float aAt, float aReach) const
+{
+    for (const Span& kicker : m_course->kickers)
+    {
+        if (aAt <= kicker.to && aAt + aReach >= kicker.from)
+        {
+            return &kicker;
+        }
+    }
+    return nullptr;
+}
+
+float CourseAutopilot::Steering(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt,
+                                float aOffset) const
+{
+    const TrackCentreLine::Sample sample = aLine.SampleAt(aAt);
+    const float bed = std::max(0.0f, sample.width * 0.5f - BED_MARGIN);
+    float ahead = std::min(aAt + Mathf::Clamp(aRider.Body()->GetVelocity().Magnitude() * LOOK_SECONDS, MIN_LOOK,
+                                              MAX_LOOK),
+                           aLine.Length());
+    if (const Rail* rail = RailAhead(aAt, RAIL_REACH); rail && rail->to - aAt > MIN_LOOK)
+    {
+        // Aimed at the rail's far end, the line runs along the rail when it gets there.
+        ahead = rail->to;
+    }
+    const Vector3 target = aLine.SurfacePoint(ahead, Mathf::Clamp(aOffset, -bed, bed));
+    const Vector3 position = aRider.Body()->GetPosition();
+    const Vector3 velocity = Flat(aRider.Body()->GetVelocity());
+    const Vector3 heading = velocity.Magnitude() > STALL_SPEED ? velocity : Flat(aRider.GetForwardVector());
+    const Vector3 toTarget = Flat(target - position);
+    if (heading.Magnitude() < MIN_LENGTH || toTarget.Magnitude() < MIN_LENGTH)
+    {
+        return 0.0f;
+    }
+    const float angle = Vector3::SignedAngle(heading, toTarget, Vector3::Up());
+    return Mathf::Clamp(angle / FULL_STEER_ANGLE, -1.0f, 1.0f);
+}
+
+float CourseAutopilot::Push(float aSpeed, float aAt, const TrackCentreLine& aLine) const
+{
+    if (aLine.Length() - aAt < STOP_DISTANCE)
+    {
+        return -1.0f;
+    }
+    const float cruise = Mathf::Lerp(SLOW_CRUISE, FAST_CRUISE, m_skill);
+    if (aSpeed < cruise)
+    {
+        return 1.0f;
+    }
+    if (aSpeed > cruise + BRAKE_MARGIN)
+    {
+        return -Mathf::Clamp01((aSpeed - cruise - BRAKE_MARGIN) / BRAKE_BAND);
+    }
+    return 0.0f;
+}
+
+void CourseAutopilot::AirTricks(const SnowboardPawn& aRider, Stick& aStick)
+{
+    if (m_skill < GRAB_MIN_SKILL || aRider.AirTime() < GRAB_MIN_AIR_TIME)
+    {
+        m_grabbing = false;
+        return;
+    }
+    engine::RaycastHit hit;
+    const Vector3 position = aRider.Body()->GetPosition();
+    const bool found = engine::Physics::Raycast(position, Vector3::Down(), hit, GROUND_PROBE,
+                                                1 << TrackLayers::DEFAULT);
+    const float height = found ? hit.distance : GROUND_PROBE;
+    const bool falling = aRider.Body()->GetVelocity().y < 0.0f;
+    if (!m_grabbing && height > GRAB_HEIGHT)
+    {
+        m_grabbing = true;
+    }
+    else if (m_grabbing && falling && height < GRAB_RELEASE_HEIGHT)
+    {
+        m_grabbing = false;
+    }
+    aStick.grab = m_grabbing;
+}
+
+void CourseAutopilot::StanceSwitch(float aAt, const Stick& aStick, float aSpeed, float aDelta, Stick& aOut)
+{
+    m_sinceSwitch += aDelta;
+    if (m_switchClock < 0.0f)
+    {
+        const bool quiet = !RailAhead(aAt, SWITCH_QUIET_DISTANCE) && !KickerAhead(aAt, SWITCH_QUIET_DISTANCE);
+        const float interval = SWITCH_INTERVAL * (2.0f - m_skill);
+        if (m_sinceSwitch < interval || !quiet || aSpeed < SWITCH_MIN_SPEED ||
+            std::abs(aStick.steer) > SWITCH_MAX_STEER || aStick.jump || aStick.grind)
+        {
+            return;
+        }
+        m_switchClock = 0.0f;
+        m_sinceSwitch = 0.0f;
+    }
+    const int phase = static_cast<int>(m_switchClock / TAP_SECONDS);
+    m_switchClock += aDelta;
+    if (phase >= TAP_PHASES)
+    {
+        m_switchClock = -1.0f;
+        return;
+    }
+    aOut.steer = phase % 2 == 0 ? 1.0f : 0.0f;
+}
+
+void CourseAutopilot::Write(const Stick& aStick, engine::InputState& aState)
+{
+    aState.SetAxis(STEER_AXIS, aStick.steer);
+    aState.SetAxis(PUSH_AXIS, aStick.push);
+    aState.SetKey(JUMP_KEY, aStick.jump);
+    aState.SetKey(GRAB_KEY, aStick.grab);
+    aState.SetKey(GRIND_KEY, aStick.grind);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/input/InputBackend.h"
+#include "engine/math/Vector3.h"
+
+#include "tools/TrackDescription.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SnowboardPawn;
+class TrackCentreLine;
+
+namespace engine
+{
+class ScriptedInputBackend;
+} // namespace engine
+
+// A player for scripted rides that follows the course. It is an input backend: each frame
+// it looks at the rider and the track and writes the game pad's stick and buttons, so the
+// rider is driven through the same controller path a player's pad takes. It steers toward
+// the course line ahead, lines up with rails and holds grind over them, jumps off kickers,
+// grabs in long air, switches stance now and then on easy stretches and brakes before the
+// fence at the bottom. A script asks for it with
+//   {"follow": "course", "skill": 0.7, "events": [...]}
+// where skill (0 to 1) sets how fast it rides and how often it tries tricks; the script's
+// own timeline events still play underneath.
+class CourseAutopilot final : public engine::InputBackend
+{
+public:
+    // Null when the script does not ask to follow the course (or cannot be read).
+    static std::unique_ptr<CourseAutopilot> FromFile(const std::filesystem::path& aPath);
+    static std::unique_ptr<CourseAutopilot> FromText(std::string_view aJson, std::string aSourceName);
+    ~CourseAutopilot() override;
+
+    void Poll(engine::InputState& aState) override;
+
+    float Skill() const { return m_skill; }
+
+private:
+    struct Rail
+    {
+        float from = 0.0f;
+        float to = 0.0f;
+        float offset = 0.0f;
+        float height = 0.0f;
+    };
+    struct Span
+    {
+        float from = 0.0f;
+        float to = 0.0f;
+        float offset = 0.0f;
+        float halfWidth = 0.0f;
+    };
+    // The track features the pilot plans with, in track coordinates.
+    struct Course
+    {
+        std::string file;
+        std::vector<Rail> rails;
+        std::vector<Span> kickers;
+        std::vector<Span> obstacles;
+        std::vector<Span> loops;
+    };
+    struct Stick
+    {
+        float steer = 0.0f;
+        float push = 0.0f;
+        bool jump = false;
+        bool grab = false;
+        bool grind = false;
+    };
+
+    CourseAutopilot(float aSkill, std::unique_ptr<engine::ScriptedInputBackend> aScript);
+
+    bool LoadCourse();
+    Stick Decide(const SnowboardPawn& aRider, const TrackCentreLine& aLine);
+    float TargetOffset(float aAt, float aLook) const;
+    float AvoidObstacles(float aAt, float aLook, float aOffset) const;
+    const Rail* RailAhead(float aAt, float aReach) const;
+    const Span* KickerAhead(float aAt, float aReach) const;
+    float Steering(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt, float aOffset) const;
+    float Push(float aSpeed, float aAt, const TrackCentreLine& aLine) const;
+    void AirTricks(const SnowboardPawn& aRider, Stick& aStick);
+    void StanceSwitch(float aAt, const Stick& aStick, float aSpeed, float aDelta, Stick& aOut);
+    static void Write(const Stick& aStick, engine::InputState& aState);
+
+    float m_skill = 0.0f;
+    std::unique_ptr<engine::ScriptedInputBackend> m_script;
+    std::optional<Course> m_course;
+    // Seconds of the current stall, of riding since the last switch, and of the switch taps.
+    float m_stalled = 0.0f;
+    float m_sinceSwitch = 0.0f;
+    float m_switchClock = -1.0f;
+    float m_unstick = 0.0f;
+    float m_idle = 0.0f;
+    bool m_grabbing = false;
+};

@@ -1,0 +1,189 @@
+#include "engine/audio/AudioClipList.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderResourceList.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+#include "content/SnowboardPlayerProfile.h"
+#include "input/TqControllerJoystick.h"
+#include "input/TqInput_Old.h"
+#include "rider/SnowboardPawn.h"
+#include "support/TestWorld.h"
+#include "tools/CourseAutopilot.h"
+#include "tools/RideReporter.h"
+#include "tools/RideSession.h"
+#include "tools/TrackBuilder.h"
+#include "tools/TrackDescription.h"
+#include "tools/TrackSceneInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+// Whole rides of the shipped rider under the shipped course-following script, read
+// through the ride report's figures.
+namespace
+{
+
+using Mode = eSnowboardPawnMode;
+
+constexpr const char* COURSE_SCRIPT = "InputScripts/ride_cruise.json";
+constexpr const char* TEST_SCENE = "FencedTestTrack";
+constexpr double FRAME = 1.0 / 60.0;
+
+// A plain slope with the shipped tracks' fences and respawn points.
+constexpr const char* FENCED_TRACK = R"({"name": "Fenced", "mode": "Freestyle",
+    "slope": {"step": 10, "berm": {"height": 2, "width": 4}, "shoulder": 6,
+              "sections": [{"length": 30, "gradient": 6, "width": 24},
+                           {"length": 570, "gradient": 14, "width": 24}]},
+    "spawns": [{"name": "start", "at": 8, "height": 0}],
+    "outOfBounds": {"depth": 20, "margin": 60},
+    "boundary": {"height": 6, "thickness": 2},
+    "respawns": {"spacing": 120, "lead": 12, "height": 0},
+    "features": []})";
+
+class RideReportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::Resources::SetAssetsRoot(SNOWBOARD_TEST_ASSETS);
+        // The ride command's seed, so the rides are the ones it shows.
+        engine::Random::InitGlobal(1);
+        engine::SceneManager::LoadBuildList();
+        engine::AudioClipList::Register();
+        engine::RenderResourceList::Register();
+    }
+
+    // Starts a ride on a scene under an input backend, with the reporter on the rider.
+    void Start(const std::string& aScene, std::unique_ptr<engine::InputBackend> aInput)
+    {
+        engine::Input::SetBackend(std::move(aInput));
+        using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
+        Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(
+            std::make_unique<TqControllerJoystick>(true));
+        engine::SceneObject* watcher = engine::SceneObject::Create("RideReporter");
+        engine::DontDestroyOnLoad(watcher);
+        reporter = watcher->AddComponent<RideReporter>();
+        // The ride command's player: a profile at its reset values.
+        auto profile = std::make_unique<SnowboardPlayerProfile>();
+        profile->Reset();
+        ASSERT_TRUE(RideSession::Start(aScene, 5.0, std::move(profile)));
+        world.Step(2);
+        RideSession::SkipIntro();
+    }
+
+    void StartFenced(std::unique_ptr<engine::InputBackend> aInput)
+    {
+        engine::SceneManager::RegisterBuilder(TEST_SCENE, [](engine::Scene&) {
+            std::optional<TrackDescription> track = TrackDescription::Parse(FENCED_TRACK, "Fenced.json");
+            ASSERT_TRUE(track.has_value());
+            TrackBuilder::Build(*track);
+        });
+        engine::SceneManager::SetBuildList({TEST_SCENE, RideSession::EXIT_SCENE});
+        Start(TEST_SCENE, std::move(aInput));
+    }
+
+    void RunFor(double aSeconds)
+    {
+        const double end = engine::Time::GameTime() + aSeconds;
+        while (engine::Time::GameTime() < end && !reporter->IsRunOver())
+        {
+            world.Step();
+        }
+    }
+
+    SnowboardPawn& Rider() const { return *RideSession::FindRider(); }
+
+    test::TestWorld world{FRAME};
+    RideReporter* reporter = nullptr;
+};
+
+struct ShippedTrack
+{
+    const char* scene;
+    bool hasRails;
+};
+
+class RideReportAimsTest : public RideReportTest, public ::testing::WithParamInterface<ShippedTrack>
+{
+};
+
+TEST_P(RideReportAimsTest, TheCoursePilotMeetsTheReportsAims)
+{
+    auto pilot = CourseAutopilot::FromFile(engine::Resources::AssetsRoot() / COURSE_SCRIPT);
+    ASSERT_NE(pilot, nullptr) << "the shipped ride script follows the course";
+    Start(GetParam().scene, std::move(pilot));
+    RunFor(5.0 * 60.0);
+    const RideReporter::Summary& figures = reporter->GetSummary();
+    EXPECT_EQ(figures.flickerBursts, 0);
+    EXPECT_EQ(figures.modeChangeRespawns, 0);
+    EXPECT_EQ(figures.stalls, 0);
+    EXPECT_EQ(figures.exits, 0);
+    EXPECT_TRUE(figures.reachedFinish);
+    EXPECT_GE(figures.grinds, GetParam().hasRails ? 1 : 0);
+    EXPECT_GT(figures.topSpeed, 8.0f);
+    EXPECT_LT(figures.topSpeed, 25.0f) << "a speed a player would believe";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RideReportAimsTest,
+                         ::testing::Values(ShippedTrack{"Level1", true}, ShippedTrack{"Level8", true},
+                                           ShippedTrack{"BigAir1", false}, ShippedTrack{"Halfpipe1", false}),
+                         [](const ::testing::TestParamInfo<ShippedTrack>& aInfo) {
+                             return std::string(aInfo.param.scene);
+                         });
+
+TEST_F(RideReportTest, RidingHardIntoTheSideAtSpeedKeepsTheRiderOnTheCourseWithoutFlicker)
+{
+    StartFenced(engine::ScriptedInputBackend::FromText(
+        R"({"events": [{"time": 8.0, "axis": "Horizontal", "value": 1}, {"time": 8.0, "axis": "Vertical", "value": 1}]})",
+        "into the side"));
+    RunFor(20.0);
+    const RideReporter::Summary& figures = reporter->GetSummary();
+    EXPECT_EQ(figures.exits, 0) << "the fence keeps the rider on the slope";
+    EXPECT_EQ(figures.flickerBursts, 0);
+    EXPECT_EQ(figures.modeChangeRespawns, 0);
+    const TrackCentreLine& line = TrackSceneInfo::Instance()->CentreLine();
+    const engine::Vector3 position = Rider().Body()->GetPosition();
+    const TrackCentreLine::Sample sample = line.SampleAt(line.AtOf(position));
+    EXPECT_LT(engine::Vector3::Distance(position, sample.centre), 30.0f);
+}
+
+TEST_F(RideReportTest, AFallFarDownTheCourseRespawnsNearIt)
+{
+    StartFenced(engine::ScriptedInputBackend::FromText(R"({"events": []})", "plain"));
+    RunFor(8.0);
+    const TrackCentreLine& line = TrackSceneInfo::Instance()->CentreLine();
+    const engine::Vector3 fall = line.SurfacePoint(430.0f, 3.0f) + engine::Vector3::Up() * 0.5f;
+    Rider().GetTransform().SetPosition(fall);
+    Rider().Body()->SetPosition(fall);
+    Rider().Body()->SetVelocity(engine::Vector3::Zero());
+    world.Step(2);
+    const int before = reporter->GetSummary().respawns;
+    Rider().RequestRespawn();
+    RunFor(0.2);
+    EXPECT_EQ(reporter->GetSummary().respawns, before + 1);
+    const float at = line.AtOf(Rider().Body()->GetPosition());
+    EXPECT_NEAR(at, 430.0f, 75.0f) << "back at the respawn point nearest the fall, not at the start";
+}
+
+TEST_F(RideReportTest, TheSpawnKeepsItsFirstAirPhaseAndQueuesNoModeChangeOverAnother)
+{
+    StartFenced(engine::ScriptedInputBackend::FromText(R"({"events": []})", "plain"));
+    RunFor(1.0);
+    EXPECT_EQ(Rider().PawnMode(), Mode::Idle) << "stood at the spawn point after its first air phase";
+    EXPECT_GE(reporter->GetSummary().landings, 1) << "the first air phase ends with its landing hooks";
+    EXPECT_EQ(world.Logs().Count("mode change already queued"), 0);
+    EXPECT_EQ(reporter->GetSummary().respawns, 0) << "the stand at the start is no respawn";
+}
+
+} // namespace
