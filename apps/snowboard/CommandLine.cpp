@@ -7,6 +7,8 @@ namespace
 
 // Upper bound for --frames, so a typo cannot keep a headless run busy for days.
 constexpr int MAX_FRAMES = 10'000'000;
+// Upper bound for --time-limit: a week of riding, whose frames still fit a frame counter.
+constexpr float MAX_TIME_LIMIT_MINUTES = 10'080.0f;
 
 template <class T>
 bool ParseNumber(const std::string& aText, T& aValue)
@@ -49,9 +51,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
         }
         else if (arg == "--time-limit" && hasValue)
         {
-            if (!ParseNumber(value(), line.timeLimitMinutes) || !(line.timeLimitMinutes > 0.0f))
+            if (!ParseNumber(value(), line.timeLimitMinutes) || !(line.timeLimitMinutes > 0.0f) ||
+                !(line.timeLimitMinutes <= MAX_TIME_LIMIT_MINUTES))
             {
-                aError = "--time-limit takes a positive number of minutes";
+                aError = "--time-limit takes a number of minutes above 0 and up to " +
+                         std::to_string(static_cast<int>(MAX_TIME_LIMIT_MINUTES));
                 return std::nullopt;
             }
             line.timeLimitSet = true;

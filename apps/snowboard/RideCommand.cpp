@@ -19,7 +19,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace
@@ -125,6 +127,11 @@ int RunRideCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
         const std::unique_ptr<engine::Engine> engine = aMakeEngine();
         scenes = TrackScenes(aLine.argument);
         script = ScriptPath(aLine);
+    }
+    if (std::error_code error; !std::filesystem::is_regular_file(script, error) || !std::ifstream(script))
+    {
+        aOut << "snowboard: cannot read the input script " << script.string() << '\n';
+        return 2;
     }
     bool allRan = !scenes.empty();
     for (const std::string& scene : scenes)
