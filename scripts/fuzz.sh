@@ -27,6 +27,11 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SNOWBOARD_ASSETS="$root/assets"
+# Targets that read files write them to a scratch folder; in memory, a synced save costs
+# nothing.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 
 run_target() {
     local target="$1"

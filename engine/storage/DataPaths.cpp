@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <system_error>
 
 namespace engine
@@ -39,7 +40,9 @@ std::filesystem::path DataPaths::DataFolder()
     const std::filesystem::path folder = ResolveDataFolder();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error)
+    // Once per folder: every caller that asks for the path would repeat it.
+    static std::set<std::filesystem::path> reported;
+    if (error && reported.insert(folder).second)
     {
         Log::Warning("DataPaths: cannot create the data folder '" + folder.string() + "' (" + error.message() + ")");
     }
