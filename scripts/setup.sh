@@ -2,6 +2,8 @@
 # Installs the Debian packages the build needs (only those missing), then
 # configures and builds incrementally. Usage: setup.sh BUILD_DIR [cmake options...]
 # SNOWBOARD_JOBS caps the parallel compile jobs (default: all cores).
+# SNOWBOARD_EXTRA_PACKAGES names more packages for this build (the fuzz build's clang);
+# SNOWBOARD_BUILD_TARGET builds one target instead of all.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +12,8 @@ PACKAGES=(
     libssl-dev openssl libsqlite3-dev libcurl4-openssl-dev
     libgtest-dev libbenchmark-dev libbullet-dev libcli11-dev
 )
+read -r -a extra_packages <<< "${SNOWBOARD_EXTRA_PACKAGES:-}"
+PACKAGES+=("${extra_packages[@]}")
 
 missing=()
 for package in "${PACKAGES[@]}"; do
@@ -35,4 +39,8 @@ fi
 if [ ! -f "$build_dir/build.ninja" ]; then
     cmake -S "$root" -B "$build_dir" -G Ninja "${launcher[@]}" "$@"
 fi
-cmake --build "$build_dir" --parallel "${SNOWBOARD_JOBS:-$(nproc)}"
+target=()
+if [ -n "${SNOWBOARD_BUILD_TARGET:-}" ]; then
+    target=(--target "$SNOWBOARD_BUILD_TARGET")
+fi
+cmake --build "$build_dir" --parallel "${SNOWBOARD_JOBS:-$(nproc)}" "${target[@]}"

@@ -2,6 +2,7 @@
 
 #include "engine/reflection/EnumInfo.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/EncryptedStore.h"
 #include "engine/storage/StoredSettings.h"
 
 #include "content/SnowboardGameDatabase.h"
@@ -59,7 +60,8 @@ void PrintEquipment(std::ostream& aOut, const SnowboardGameDatabase& aDatabase, 
 {
     const SnowboardCharacterDefinition* rider = aDatabase.GetCharacterDefinition(aProfile.GetCurrentCharacterID());
     const SnowboardBoardDefinition* board = aDatabase.GetBoardDefinition(aProfile.GetCurrentBoardID());
-    const int outfit = aProfile.GetCharacterProgress(aProfile.GetCurrentCharacterID()).outfitIndex;
+    // Counted from 1 for the player; wide, so that a damaged index cannot overflow.
+    const long long outfit = aProfile.GetCharacterProgress(aProfile.GetCurrentCharacterID()).outfitIndex;
     aOut << "  rider: " << (rider != nullptr ? rider->LocalizedName() : "(none)") << ", outfit " << outfit + 1
          << ", stance " << NameOf(aProfile.GetCurrentStance()) << '\n';
     aOut << "  board: " << (board != nullptr ? board->Name() : "(none)") << '\n';
@@ -90,6 +92,17 @@ void PrintContent(std::ostream& aOut, const SnowboardGameDatabase& aDatabase)
 int RunProfileCommand(std::ostream& aOut)
 {
     SnowboardGlobalInit::InitGlobal();
+    // Said before the profile, so that a profile the store could not read is never shown
+    // as if it were the saved one.
+    std::string problem = engine::EncryptedStore::StorageProblem();
+    if (problem.empty())
+    {
+        problem = engine::StoredSettings::StorageProblem();
+    }
+    if (!problem.empty())
+    {
+        aOut << "snowboard: " << problem << '\n';
+    }
     SnowboardPlayerProfile* profile = MainProfile();
     SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
     if (profile == nullptr || database == nullptr)
@@ -107,6 +120,14 @@ int RunProfileCommand(std::ostream& aOut)
     PrintSettings(aOut, *profile);
     PrintContent(aOut, *database);
     profile->Save(TqSystemInfo::deviceUniqueIdentifier());
-    engine::StoredSettings::Save();
+    // The profile's own save keeps its changes pending on failure; asking again reports it.
+    const bool profileSaved = engine::EncryptedStore::Save();
+    const bool settingsSaved = engine::StoredSettings::Save();
+    if (!profileSaved || !settingsSaved)
+    {
+        aOut << "snowboard: the profile and settings were not saved"
+             << (problem.empty() ? std::string() : " (see above)") << '\n';
+        return 1;
+    }
     return 0;
 }

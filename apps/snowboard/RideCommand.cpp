@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace
@@ -174,7 +175,7 @@ int RunRideCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
         scenes = TrackScenes(aLine.argument);
     }
     const std::filesystem::path script = ScriptPath(aLine);
-    if (!std::ifstream(script))
+    if (std::error_code error; !std::filesystem::is_regular_file(script, error) || !std::ifstream(script))
     {
         std::cerr << "snowboard: cannot read the input script " << script.string() << '\n';
         return CommandLine::USAGE_ERROR;

@@ -39,7 +39,6 @@ namespace
 constexpr int DEMO_FRAMES = 300;
 // Far more than one session on the test track needs; a stuck run still ends.
 constexpr int TESTTRACK_FRAME_LIMIT = 20000;
-constexpr const char* DATA_PROBE = ".snowboard-write-test";
 constexpr const char* DEMO_RULES = "Demo/DemoRules";
 
 int FramesOr(const CommandLine& aLine, int aDefault)
@@ -81,7 +80,8 @@ engine::ConsoleLevel ConsoleLevelOf(Verbosity aVerbosity)
     return engine::ConsoleLevel::Warnings;
 }
 
-// A data folder the user named must hold files; an empty text when it does.
+// A data folder the user named must be a folder, or one that can be made; an empty
+// text when it is. Whether it can be written is the stores' to report.
 std::string DataFolderProblem(const std::filesystem::path& aFolder)
 {
     std::error_code error;
@@ -90,10 +90,7 @@ std::string DataFolderProblem(const std::filesystem::path& aFolder)
     {
         return error ? error.message() : "not a folder";
     }
-    const std::filesystem::path probe = aFolder / DATA_PROBE;
-    const bool writable = static_cast<bool>(std::ofstream(probe));
-    std::filesystem::remove(probe, error);
-    return writable ? std::string() : "cannot write there";
+    return {};
 }
 
 // A whole framework run on the test track: start description, rules object, countdown

@@ -158,7 +158,8 @@ void ScriptedInputBackend::Load(std::string_view aJson)
     {
         root = json::parse(aJson);
     }
-    catch (const json::parse_error& error)
+    // Any error of the reader, a number out of range included, refuses the whole file.
+    catch (const json::exception& error)
     {
         Log::Error("ScriptedInputBackend: " + m_source + " is not valid JSON (" + error.what() +
                    "); no input is played");

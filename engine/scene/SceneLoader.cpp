@@ -83,7 +83,7 @@ public:
     {
     }
 
-    SceneObject* BuildObject(const Json& aJson, Transform* aParent, const std::string& aParentPath);
+    SceneObject* BuildObject(const Json& aJson, Transform* aParent, const std::string& aParentPath, int aDepth = 1);
     void SetFields();
     bool Failed() const { return m_failed; }
 
@@ -117,8 +117,14 @@ void Builder::Fail(const std::string& aPlace, const std::string& aWhat)
     m_failed = true;
 }
 
-SceneObject* Builder::BuildObject(const Json& aJson, Transform* aParent, const std::string& aParentPath)
+SceneObject* Builder::BuildObject(const Json& aJson, Transform* aParent, const std::string& aParentPath, int aDepth)
 {
+    if (aDepth > SceneLoader::MAX_NESTING)
+    {
+        Fail(aParentPath, "objects nest deeper than " + std::to_string(SceneLoader::MAX_NESTING) +
+                              " levels; the deeper ones are left out");
+        return nullptr;
+    }
     if (!aJson.is_object() || !aJson.contains("name") || !aJson["name"].is_string())
     {
         Fail(aParentPath.empty() ? "root" : aParentPath, "an object needs a \"name\" text");
@@ -159,7 +165,7 @@ SceneObject* Builder::BuildObject(const Json& aJson, Transform* aParent, const s
     {
         for (const Json& child : aJson["children"])
         {
-            BuildObject(child, &object->GetTransform(), path);
+            BuildObject(child, &object->GetTransform(), path, aDepth + 1);
         }
     }
     if (aJson.contains("active") && aJson["active"].is_boolean())

@@ -24,6 +24,10 @@ class SceneObject;
 class SceneLoader
 {
 public:
+    // Deepest nesting of objects a file may hold; deeper objects are logged and left out
+    // (building and waking a tree recurse by depth).
+    static constexpr int MAX_NESTING = 256;
+
     // Builds the scene file's objects into the scene, without waking them; returns the roots.
     static std::vector<SceneObject*> LoadScene(const std::filesystem::path& aFile, Scene& aScene, bool* aOk = nullptr);
     // A resource file: a template (built into the template store) or a data asset.

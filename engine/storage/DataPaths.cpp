@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <system_error>
 
 namespace engine
@@ -39,11 +40,10 @@ std::filesystem::path DataPaths::DataFolder()
     const std::filesystem::path folder = ResolveDataFolder();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    // Said once per folder: every store asks for it.
-    static std::filesystem::path s_reported;
-    if (error && folder != s_reported)
+    // Once per folder: every caller that asks for the path would repeat it.
+    static std::set<std::filesystem::path> reported;
+    if (error && reported.insert(folder).second)
     {
-        s_reported = folder;
         Log::Warning("DataPaths: cannot create the data folder '" + folder.string() + "' (" + error.message() + ")");
     }
     return folder;

@@ -12,7 +12,8 @@ namespace engine
 class DataPaths
 {
 public:
-    // The data folder, created when missing (a failure is logged and the path still returned).
+    // The data folder, created when missing (a failure is logged once per folder and the path
+    // still returned).
     static std::filesystem::path DataFolder();
     // The same folder as text, for callers that ask for the persistent data path.
     static std::string PersistentDataPath();

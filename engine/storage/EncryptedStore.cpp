@@ -57,7 +57,9 @@ void OpenIn(const std::filesystem::path& aFolder)
 {
     g_store = Store();
     g_store.database = StorageDatabase::Open(aFolder);
-    if (!g_store.database->Execute(CREATE_ENTRIES) || !g_store.database->Execute(CREATE_UNREADABLE))
+    // A file that cannot be stored to was reported when it was opened.
+    if ((!g_store.database->Execute(CREATE_ENTRIES) || !g_store.database->Execute(CREATE_UNREADABLE)) &&
+        g_store.database->CanStore())
     {
         Log::Error("EncryptedStore: cannot create the entry tables (" + g_store.database->LastError() + ")");
     }
@@ -233,9 +235,18 @@ void EncryptedStore::DeleteKey(std::string_view aName)
     store.reported.erase(std::string(aName));
 }
 
+std::string EncryptedStore::StorageProblem()
+{
+    return Opened().database->Problem();
+}
+
 bool EncryptedStore::Save()
 {
     Store& store = Opened();
+    if (!store.database->CanStore())
+    {
+        return false;
+    }
     if (store.pending.empty())
     {
         return true;

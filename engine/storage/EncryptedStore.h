@@ -34,8 +34,12 @@ public:
     static void SetString(std::string_view aName, std::string_view aText);
     static void DeleteKey(std::string_view aName);
     // Commits every change since the last save in one transaction and returns once it is
-    // on disk. On failure (logged) the changes stay pending and false is returned.
+    // on disk. On failure (logged) the changes stay pending and false is returned; always
+    // false while the file cannot be stored to.
     static bool Save();
+    // Why nothing reaches the file (read-only, not a folder, unsupported), as logged once
+    // when it was opened; empty when saves can be stored.
+    static std::string StorageProblem();
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -28,6 +29,15 @@ struct Attempt
     std::string message;
 };
 
+enum class Access
+{
+    ReadWrite,
+    ReadOnly,
+    // Read-only without locks or the write-ahead log: for a folder where not even the
+    // shared-memory file can be made.
+    Immutable,
+};
+
 // Runs a pragma and gives its first answer (empty when it answers nothing).
 int QueryPragma(sqlite3* aHandle, const char* aSql, std::string& aAnswer)
 {
@@ -43,15 +53,20 @@ int QueryPragma(sqlite3* aHandle, const char* aSql, std::string& aAnswer)
 }
 
 // Write-ahead log so that a process killed mid-save leaves the last commit intact;
-// full sync so that a commit the caller was told about is on disk.
-int Configure(sqlite3* aHandle)
+// full sync so that a commit the caller was told about is on disk. A read-only file only
+// gets the integrity check.
+int Configure(sqlite3* aHandle, Access aAccess)
 {
     sqlite3_busy_timeout(aHandle, BUSY_TIMEOUT_MS);
-    std::string mode;
-    int code = QueryPragma(aHandle, "PRAGMA journal_mode=WAL", mode);
-    if (code == SQLITE_OK)
+    int code = SQLITE_OK;
+    if (aAccess == Access::ReadWrite)
     {
-        code = sqlite3_exec(aHandle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        std::string mode;
+        code = QueryPragma(aHandle, "PRAGMA journal_mode=WAL", mode);
+        if (code == SQLITE_OK)
+        {
+            code = sqlite3_exec(aHandle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        }
     }
     std::string check;
     if (code == SQLITE_OK)
@@ -65,13 +80,42 @@ int Configure(sqlite3* aHandle)
     return code;
 }
 
-Attempt TryOpen(const std::string& aFile)
+// The file as an SQLite URI, so that read-only opens can take their parameters.
+std::string FileUri(const std::string& aFile, Access aAccess)
+{
+    std::string uri = "file:";
+    for (const char c : aFile)
+    {
+        if (c == '%' || c == '?' || c == '#')
+        {
+            constexpr const char* HEX = "0123456789abcdef";
+            uri += '%';
+            uri += HEX[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += HEX[static_cast<unsigned char>(c) & 0xf];
+        }
+        else
+        {
+            uri += c;
+        }
+    }
+    return uri + (aAccess == Access::Immutable ? "?immutable=1" : "?mode=ro");
+}
+
+Attempt TryOpen(const std::string& aFile, Access aAccess = Access::ReadWrite)
 {
     Attempt attempt;
-    attempt.code = sqlite3_open_v2(aFile.c_str(), &attempt.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (aAccess == Access::ReadWrite)
+    {
+        attempt.code = sqlite3_open_v2(aFile.c_str(), &attempt.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
+    else
+    {
+        attempt.code = sqlite3_open_v2(FileUri(aFile, aAccess).c_str(), &attempt.handle,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     if (attempt.code == SQLITE_OK)
     {
-        attempt.code = Configure(attempt.handle);
+        attempt.code = Configure(attempt.handle, aAccess);
     }
     if (attempt.code != SQLITE_OK)
     {
@@ -146,51 +190,112 @@ std::filesystem::path MoveAside(const std::filesystem::path& aFile)
     return aside;
 }
 
-sqlite3* OpenInMemory(const std::filesystem::path& aFile, const std::string& aReason)
+struct Opened
 {
-    Log::Error("StorageDatabase: cannot use '" + aFile.string() + "' (" + aReason +
-               "); stored values are kept in memory only for this session");
     sqlite3* handle = nullptr;
-    sqlite3_open_v2(MEMORY_FILE, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    return handle;
+    // Why nothing can be stored; empty for a writable file.
+    std::string problem;
+};
+
+// Each unusable file is reported once per process, however many stores open it.
+void ReportOnce(const std::filesystem::path& aFile, const std::string& aProblem)
+{
+    static std::set<std::string> reported;
+    if (reported.insert(aFile.string()).second)
+    {
+        Log::Error("StorageDatabase: " + aProblem);
+    }
 }
 
-sqlite3* OpenFresh(const std::filesystem::path& aFile, const std::string& aReason)
+Opened InMemory(const std::filesystem::path& aFile, const std::string& aReason)
+{
+    Opened opened;
+    opened.problem = "cannot use '" + aFile.string() + "' (" + aReason +
+                     "); it is left as it is, and nothing is read from it or saved this session";
+    sqlite3_open_v2(MEMORY_FILE, &opened.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    return opened;
+}
+
+// A file that cannot be written is still read, so the player keeps seeing what was saved.
+Opened ReadOnlyOrInMemory(const std::filesystem::path& aFile, const std::string& aReason)
+{
+    for (const Access access : {Access::ReadOnly, Access::Immutable})
+    {
+        const Attempt attempt = TryOpen(aFile.string(), access);
+        if (attempt.handle != nullptr)
+        {
+            return {attempt.handle, "'" + aFile.string() + "' cannot be written (" + aReason +
+                                        "); its stored values are read, but nothing is saved this session"};
+        }
+    }
+    return InMemory(aFile, aReason);
+}
+
+Opened OpenFresh(const std::filesystem::path& aFile, const std::string& aReason)
 {
     const std::filesystem::path aside = MoveAside(aFile);
     if (aside.empty())
     {
-        return OpenInMemory(aFile, aReason + ", and it could not be moved aside");
+        return ReadOnlyOrInMemory(aFile, aReason + ", and it could not be moved aside");
     }
     Attempt fresh = TryOpen(aFile.string());
     if (fresh.handle == nullptr)
     {
-        return OpenInMemory(aFile, aReason + "; moved it to '" + aside.string() + "', then " + fresh.message);
+        return InMemory(aFile, aReason + "; moved it to '" + aside.string() + "', then " + fresh.message);
     }
     Log::Warning("StorageDatabase: '" + aFile.string() + "' is not a usable database (" + aReason + "); moved it to '" +
                  aside.string() + "' and started a fresh store");
-    return fresh.handle;
+    return {fresh.handle, {}};
+}
+
+bool IsRegularFile(const std::filesystem::path& aFile)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(aFile, error);
 }
 
 } // namespace
 
 std::unique_ptr<StorageDatabase> StorageDatabase::Open(const std::filesystem::path& aFolder)
 {
-    std::error_code ignored;
-    std::filesystem::create_directories(aFolder, ignored);
+    std::error_code error;
+    std::filesystem::create_directories(aFolder, error);
     const std::filesystem::path file = aFolder / FILE_NAME;
+    if (!std::filesystem::is_directory(aFolder, error))
+    {
+        const Opened opened = InMemory(file, "'" + aFolder.string() + "' is not a folder");
+        ReportOnce(file, opened.problem);
+        return std::unique_ptr<StorageDatabase>(new StorageDatabase(opened.handle, opened.problem));
+    }
     Attempt attempt = TryOpen(file.string());
     if (attempt.handle != nullptr)
     {
-        return std::unique_ptr<StorageDatabase>(new StorageDatabase(attempt.handle));
+        return std::unique_ptr<StorageDatabase>(new StorageDatabase(attempt.handle, {}));
     }
-    sqlite3* handle = IsDamaged(attempt.code) && !IsFree(file) ? OpenFresh(file, attempt.message)
-                                                               : OpenInMemory(file, attempt.message);
-    return std::unique_ptr<StorageDatabase>(new StorageDatabase(handle));
+    Opened opened;
+    if (IsDamaged(attempt.code) && !IsFree(file))
+    {
+        opened = OpenFresh(file, attempt.message);
+    }
+    else if (IsRegularFile(file))
+    {
+        // Read-only, busy, or of a format this build cannot read: never replaced.
+        opened = ReadOnlyOrInMemory(file, attempt.message);
+    }
+    else
+    {
+        opened = InMemory(file, attempt.message);
+    }
+    if (!opened.problem.empty())
+    {
+        ReportOnce(file, opened.problem);
+    }
+    return std::unique_ptr<StorageDatabase>(new StorageDatabase(opened.handle, opened.problem));
 }
 
-StorageDatabase::StorageDatabase(sqlite3* aHandle)
+StorageDatabase::StorageDatabase(sqlite3* aHandle, std::string aProblem)
     : m_handle(aHandle)
+    , m_problem(std::move(aProblem))
 {
 }
 
@@ -222,6 +327,10 @@ StorageStatement StorageDatabase::Prepare(const char* aSql)
 
 std::optional<std::string> StorageDatabase::RunTransaction(const std::function<bool()>& aWork)
 {
+    if (!CanStore())
+    {
+        return m_problem;
+    }
     // Immediate: take the write lock up front, so a busy file fails before any work.
     if (!Execute("BEGIN IMMEDIATE"))
     {

@@ -17,8 +17,11 @@ namespace engine
 // encrypted store (each keeps its own connection and its own table). The file runs with
 // a write-ahead log and full sync, so a process killed at any moment leaves the last
 // commit intact. Opening never fails: a file that is not a database or fails the quick
-// integrity check is moved aside (never deleted) and replaced by a fresh one, and when no
-// file can be used at all the store lives in memory for the session. Main thread only.
+// integrity check is moved aside (never deleted) and replaced by a fresh one. A file that
+// cannot be written (a read-only folder) is opened read-only: its values are read and
+// nothing is saved. When no file can be used at all (not a folder, an unsupported format)
+// the store lives in memory for the session and the file is left as it is. Either way the
+// problem is logged once per file and process, and writes fail. Main thread only.
 class StorageDatabase
 {
 public:
@@ -32,19 +35,25 @@ public:
 
     // The message of the last failed call on this connection.
     std::string LastError() const;
+    // False when nothing written here can reach the file (read-only or in memory).
+    bool CanStore() const { return m_problem.empty(); }
+    // Why the file cannot be stored to, as logged at open; empty when it can.
+    const std::string& Problem() const { return m_problem; }
 
     // For fixed SQL text only (schema); values always go through Prepare and a bind.
     bool Execute(const char* aSql);
     // An invalid statement (whose steps fail) when the SQL cannot be prepared.
     StorageStatement Prepare(const char* aSql);
     // Runs aWork in one write transaction, committed when aWork returns true. Returns the
-    // failure's message, or nothing once committed.
+    // failure's message (the problem, when the file cannot be stored to), or nothing once
+    // committed.
     std::optional<std::string> RunTransaction(const std::function<bool()>& aWork);
 
 private:
-    explicit StorageDatabase(sqlite3* aHandle);
+    StorageDatabase(sqlite3* aHandle, std::string aProblem);
 
     sqlite3* m_handle;
+    std::string m_problem;
 };
 
 } // namespace engine

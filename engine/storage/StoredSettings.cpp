@@ -150,7 +150,8 @@ void LoadValues(Settings& aSettings)
         Log::Warning("StoredSettings: key '" + key + "' holds no valid " + KindName(select.Int(COLUMN_KIND)) +
                      " value; reads give the default");
     }
-    if (step == StorageStatement::Step::Failed)
+    // A file that cannot be stored to was reported when it was opened.
+    if (step == StorageStatement::Step::Failed && aSettings.database->CanStore())
     {
         Log::Error("StoredSettings: cannot read the stored values (" + aSettings.database->LastError() +
                    "); reads give their defaults");
@@ -161,7 +162,7 @@ void OpenIn(const std::filesystem::path& aFolder)
 {
     g_settings = Settings();
     g_settings.database = StorageDatabase::Open(aFolder);
-    if (!g_settings.database->Execute(CREATE_TABLE))
+    if (!g_settings.database->Execute(CREATE_TABLE) && g_settings.database->CanStore())
     {
         Log::Error("StoredSettings: cannot create the settings table (" + g_settings.database->LastError() + ")");
     }
@@ -318,9 +319,18 @@ void StoredSettings::DeleteAll()
     settings.clearAll = true;
 }
 
+std::string StoredSettings::StorageProblem()
+{
+    return Opened().database->Problem();
+}
+
 bool StoredSettings::Save()
 {
     Settings& settings = Opened();
+    if (!settings.database->CanStore())
+    {
+        return false;
+    }
     if (!settings.clearAll && settings.changed.empty())
     {
         return true;

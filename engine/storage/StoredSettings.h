@@ -32,8 +32,12 @@ public:
     static void DeleteKey(std::string_view aKey);
     static void DeleteAll();
     // Writes every change since the last save in one transaction. On failure (logged) the
-    // changes stay pending for the next save and false is returned.
+    // changes stay pending for the next save and false is returned; always false while the
+    // file cannot be stored to.
     static bool Save();
+    // Why nothing reaches the file (read-only, not a folder, unsupported), as logged once
+    // when it was opened; empty when saves can be stored.
+    static std::string StorageProblem();
 };
 
 } // namespace engine

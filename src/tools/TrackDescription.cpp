@@ -22,6 +22,18 @@ constexpr float DEFAULT_BOX_WIDTH = 0.5f;
 constexpr std::size_t VECTOR_SIZE = 3;
 // The pickup letters of a track.
 constexpr std::string_view LETTERS = "KOVEL";
+// Bounds on what sets the size of a build: the slope's length and its sampling step, and
+// how densely a row of trees may stand, m.
+constexpr float MAX_SLOPE_LENGTH = 10000.0f;
+constexpr float MIN_STEP = 0.5f;
+constexpr float MIN_TREE_SPACING = 1.0f;
+
+std::string Metres(float aValue)
+{
+    std::ostringstream text;
+    text << aValue << " m";
+    return text.str();
+}
 
 // Reads the fields of one JSON object and keeps the first problem it meets, so that a
 // feature is judged as a whole and reported in one line.
@@ -43,6 +55,12 @@ public:
     {
         return Read(
             aKey, [](float v) { return v > 0.0f; }, "a positive number");
+    }
+    float Between(const char* aKey, float aLow, float aHigh)
+    {
+        return Read(
+            aKey, [=](float v) { return v >= aLow && v <= aHigh; },
+            "a number from " + Metres(aLow) + " to " + Metres(aHigh));
     }
     float NonNegative(const char* aKey, float aDefault)
     {
@@ -68,13 +86,13 @@ public:
     }
 
 private:
-    float Read(const char* aKey, const std::function<bool(float)>& aTest, const char* aWhat);
+    float Read(const char* aKey, const std::function<bool(float)>& aTest, const std::string& aWhat);
 
     const Json& m_json;
     std::string m_problem;
 };
 
-float FieldReader::Read(const char* aKey, const std::function<bool(float)>& aTest, const char* aWhat)
+float FieldReader::Read(const char* aKey, const std::function<bool(float)>& aTest, const std::string& aWhat)
 {
     if (Has(aKey) && m_json[aKey].is_number())
     {
@@ -248,9 +266,13 @@ TrackFeature ReadLoop(FieldReader& aReader)
 TrackFeature ReadTrees(FieldReader& aReader)
 {
     TrackTrees trees;
-    trees.from = aReader.NonNegative("from", 0.0f);
-    trees.to = aReader.Positive("to");
-    trees.spacing = aReader.Positive("spacing");
+    trees.from = aReader.Has("from") ? aReader.Between("from", 0.0f, MAX_SLOPE_LENGTH) : 0.0f;
+    trees.to = aReader.Between("to", 0.0f, MAX_SLOPE_LENGTH);
+    trees.spacing = aReader.Between("spacing", MIN_TREE_SPACING, MAX_SLOPE_LENGTH);
+    if (aReader.Ok() && !(trees.to > 0.0f))
+    {
+        aReader.Fail("'to' must be a positive number");
+    }
     trees.offset = aReader.Positive("offset");
     trees.height = aReader.Positive("height");
     trees.radius = aReader.Positive("radius");
@@ -365,11 +387,16 @@ void ReadFeatures(const Json& aList, TrackDescription& aTrack)
 
 void ReadSections(const Json& aList, TrackDescription& aTrack)
 {
+    float total = 0.0f;
     for (std::size_t i = 0; i < aList.size(); ++i)
     {
         FieldReader reader(aList[i]);
         TrackSection section;
         section.length = reader.Positive("length");
+        if (reader.Ok() && !(total + section.length <= MAX_SLOPE_LENGTH))
+        {
+            reader.Fail("the sections add up to more than " + Metres(MAX_SLOPE_LENGTH));
+        }
         section.gradient = reader.Number("gradient");
         section.turn = reader.Number("turn", 0.0f);
         section.bank = reader.Number("bank", 0.0f);
@@ -379,6 +406,7 @@ void ReadSections(const Json& aList, TrackDescription& aTrack)
             Skip(aTrack.file, "slope section " + std::to_string(i), reader.Problem());
             continue;
         }
+        total += section.length;
         aTrack.slope.sections.push_back(section);
     }
 }
@@ -387,7 +415,7 @@ bool ReadSlope(const Json& aJson, TrackDescription& aTrack)
 {
     FieldReader reader(aJson);
     TrackSlope& slope = aTrack.slope;
-    slope.step = reader.Positive("step");
+    slope.step = reader.Between("step", MIN_STEP, MAX_SLOPE_LENGTH);
     slope.origin = reader.OptionalVector("origin").value_or(engine::Vector3::Zero());
     slope.heading = reader.Number("heading", 0.0f);
     slope.shoulder = reader.NonNegative("shoulder", 0.0f);

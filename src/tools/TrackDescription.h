@@ -13,7 +13,10 @@
 // horizontal distance along the centre line from its start, "offset" the distance across
 // it (positive to the right when facing downhill), heights are above the snow; metres and
 // degrees throughout. Parse never throws: a bad feature logs one line naming the file and
-// the feature and is left out, the rest is kept.
+// the feature and is left out, the rest is kept. What sets the size of a build is bounded,
+// and a value past its bound is refused naming it: the sections add up to at most
+// 10000 m, the step is 0.5 m to 10000 m, and a row of trees lies within 10000 m of the
+// start with its trees at least 1 m apart.
 
 // One stretch of the slope. Gradient (downhill) holds over the stretch; heading turns at an
 // even rate by "turn" (positive to the right); width and bank (positive raises the right

@@ -372,3 +372,29 @@ TEST_F(SnowboardGlobalInitTest, MeasurementsAreShownInTheProfilesUnits)
 }
 
 } // namespace
+
+// The quadruple boost's write also sets the double one, and a saved profile repeats it as
+// a property: a document with the quadruple flag but no readable double flag used to load
+// without the double boost and gain it on the load after its next save.
+TEST_F(SnowboardGlobalInitTest, QuadrupleBoostWithoutTheDoubleFlagLoadsAsItWillAfterASave)
+{
+    const std::string fieldsOnly = Replaced(Replaced(GoldenProfile(), "<_bool_prof_p1>true</_bool_prof_p1>", ""),
+                                            "<_bool_prof_p2>true</_bool_prof_p2>", "");
+    for (const char* doubleFlag : {"", "<_bool_prof_v1>maybe</_bool_prof_v1>"})
+    {
+        SCOPED_TRACE(doubleFlag);
+        StoreProfileText(Replaced(fieldsOnly, "<_bool_prof_v1>true</_bool_prof_v1>", doubleFlag));
+        SnowboardGlobalInit::ResetProcessState();
+        StartProcess();
+        SnowboardGlobalInit::InitGlobal();
+        ASSERT_NE(MainProfile(), nullptr);
+        EXPECT_TRUE(MainProfile()->_bool_prof_p1());
+        EXPECT_TRUE(MainProfile()->_bool_prof_p2());
+
+        Restart();
+        SnowboardGlobalInit::InitGlobal();
+        ASSERT_NE(MainProfile(), nullptr);
+        EXPECT_TRUE(MainProfile()->_bool_prof_p1());
+        EXPECT_TRUE(MainProfile()->_bool_prof_p2());
+    }
+}

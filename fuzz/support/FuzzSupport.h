@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine
+{
+class Engine;
+}
+
+// Shared pieces of the fuzz targets: the input as text, a quiet log, a scratch folder for
+// targets that read files, and a fresh engine for targets that build objects.
+namespace fuzz
+{
+
+inline std::string_view Text(const std::uint8_t* aData, std::size_t aSize)
+{
+    return {reinterpret_cast<const char*>(aData), aSize};
+}
+
+// Points the engine and the text tables at the project's assets.
+void UseProjectAssets();
+
+// UseProjectAssets, and drops every log line (the inputs are meant to be bad; printing them costs most of a run)
+// and points the engine at the project's assets. Cheap after the first call.
+void Prepare();
+
+// An empty folder of this process, emptied again by each call.
+const std::filesystem::path& ScratchFolder();
+
+// Writes the input as aName in the emptied scratch folder and gives its path.
+std::filesystem::path WriteScratchFile(std::string_view aName, std::string_view aContents);
+
+// A new engine on a virtual clock, for one input.
+std::unique_ptr<engine::Engine> MakeEngine();
+
+} // namespace fuzz

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The kill test: SIGKILL at random moments of `snowboard profile` and of a profile save
+# loop, KILLS times each, and after every kill a reopen must read the last or the
+# previous committed state, with nothing reported damaged or kept aside.
+# Usage: killtest.sh [BUILD_DIR (default build)] [KILLS (default 100)]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${1:-$root/build}"
+kills="${2:-100}"
+game="$build_dir/apps/snowboard/snowboard"
+loop="$build_dir/fuzz/ProfileSaveLoop"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# What start-up says about a store or a profile it could not use.
+damage='cannot be read|kept as|not a usable database|cannot use|cannot be written|not valid'
+
+fail() {
+    echo "killtest: $*"
+    exit 1
+}
+
+# A random pause of up to $1 milliseconds.
+pause() {
+    sleep "$(awk -v ms="$((RANDOM % $1))" 'BEGIN { printf "%.3f", ms / 1000 }')"
+}
+
+# Milliseconds one run of the command takes, so kills land anywhere inside a run.
+duration_ms() {
+    local start end
+    start="$(date +%s%N)"
+    "$@" >/dev/null 2>&1 || true
+    end="$(date +%s%N)"
+    echo $(((end - start) / 1000000 + 1))
+}
+
+run_count() {
+    sed -n 's/.*, start \([0-9]*\) of the game$/\1/p' "$1"
+}
+
+profile_kills() {
+    local data="$work/profile"
+    "$game" profile --data "$data" >"$work/check.log" 2>&1 || fail "first profile run failed"
+    local last span
+    last="$(run_count "$work/check.log")"
+    span="$(duration_ms "$game" profile --data "$work/timing")"
+    for ((i = 1; i <= kills; i++)); do
+        "$game" profile --data "$data" >/dev/null 2>&1 &
+        local pid=$!
+        pause "$span"
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        "$game" profile --data "$data" >"$work/check.log" 2>&1 || fail "profile after kill $i failed: $(tail -n 5 "$work/check.log")"
+        if grep -Eq "$damage" "$work/check.log"; then
+            fail "profile after kill $i: $(grep -E "$damage" "$work/check.log")"
+        fi
+        local now
+        now="$(run_count "$work/check.log")"
+        [ -n "$now" ] || fail "profile after kill $i printed no start count"
+        # The killed start either committed its run or not; the check counts one more.
+        if [ "$now" -ne $((last + 1)) ] && [ "$now" -ne $((last + 2)) ]; then
+            fail "profile after kill $i: start $now after start $last"
+        fi
+        last="$now"
+    done
+    echo "killtest: $kills kills of snowboard profile, every reopen read the last or the previous start"
+}
+
+experience() {
+    "$loop" "$1" --check >"$work/loop-check.log" 2>&1 || fail "save loop check failed: $(tail -n 5 "$work/loop-check.log")"
+    if grep -Eq "$damage" "$work/loop-check.log"; then
+        fail "save loop reopen: $(grep -E "$damage" "$work/loop-check.log")"
+    fi
+    sed -n 's/^experience \([0-9]*\)$/\1/p' "$work/loop-check.log"
+}
+
+# The experience, or the end of the test when it could not be read.
+checked_experience() {
+    local value
+    value="$(experience "$1")" || fail "$value"
+    [ -n "$value" ] || fail "save loop reopen printed no experience: $(tail -n 5 "$work/loop-check.log")"
+    echo "$value"
+}
+
+save_loop_kills() {
+    local data="$work/loop"
+    local committed
+    committed="$(checked_experience "$data")" || exit 1
+    for ((i = 1; i <= kills; i++)); do
+        "$loop" "$data" >"$work/loop.log" 2>&1 &
+        local pid=$!
+        pause 400
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        local reported now
+        reported="$(grep -E '^saved [0-9]+$' "$work/loop.log" | tail -n 1 | cut -d' ' -f2 || true)"
+        reported="${reported:-$committed}"
+        now="$(checked_experience "$data")" || exit 1
+        # The save in flight may have committed before it could say so.
+        if [ "$now" -ne "$reported" ] && [ "$now" -ne $((reported + 1)) ]; then
+            fail "save loop kill $i: reopened experience $now, last reported save $reported"
+        fi
+        committed="$now"
+    done
+    echo "killtest: $kills kills of the save loop, every reopen read the last or the previous save"
+}
+
+profile_kills
+save_loop_kills
+echo "killtest: passed"
