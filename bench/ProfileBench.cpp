@@ -16,8 +16,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -29,6 +36,7 @@ namespace
 // Progress a player has after many runs: a record for every track and rider, and the
 // objectives of half the tracks done.
 constexpr int OBJECTIVES_PER_TRACK = 5;
+constexpr double KILOBYTES_PER_MEGABYTE = 1024.0;
 
 class QuietLog final : public engine::LogSink
 {
@@ -156,6 +164,65 @@ void ProfileSave(benchmark::State& aState)
     aState.SetLabel("goal: under 5 ms");
 }
 
+struct ChildRun
+{
+    double seconds = 0.0;
+    double peakMegabytes = 0.0;
+    bool succeeded = false;
+};
+
+// One run of the game's profile command as its own process, its output discarded: the
+// wall time from the spawn to its exit and its peak resident memory.
+ChildRun RunProfileCommand(const std::filesystem::path& aDataFolder)
+{
+    const std::string program = SNOWBOARD_BENCH_GAME;
+    const std::string data = aDataFolder.string();
+    char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("profile"),
+                               const_cast<char*>("--data"), const_cast<char*>(data.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    ChildRun run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ) == 0)
+    {
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, 0, &usage) == child)
+        {
+            run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / KILOBYTES_PER_MEGABYTE;
+        }
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+// `snowboard profile` from process start to the saved profile loaded and printed.
+// Goals: under 30 ms wall and 25 MB peak memory.
+void ProfileCommandFromProcessStart(benchmark::State& aState)
+{
+    const test::TempDir folder;
+    if (!RunProfileCommand(folder.Path()).succeeded)
+    {
+        aState.SkipWithError("the profile command failed");
+        return;
+    }
+    double peak = 0.0;
+    for (auto _ : aState)
+    {
+        const ChildRun run = RunProfileCommand(folder.Path());
+        aState.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMegabytes);
+    }
+    aState.counters["peak_MB"] = peak;
+    aState.SetLabel("goal: under 30 ms and 25 MB");
+}
+
+BENCHMARK(ProfileCommandFromProcessStart)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(GlobalInitialisationWithAnExistingProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProfileSave)->Unit(benchmark::kMillisecond);
 
@@ -166,7 +233,8 @@ int main(int aArgc, char** aArgv)
     benchmark::Initialize(&aArgc, aArgv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::cout << "Goals: global initialisation with an existing profile under 20 ms "
+    std::cout << "Goals: the profile command from process start under 30 ms and 25 MB peak "
+                 "(ProfileCommandFromProcessStart, Time column and peak_MB), global initialisation with an existing profile under 20 ms "
                  "(GlobalInitialisationWithAnExistingProfile), profile save under 5 ms (ProfileSave), Time column\n";
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <malloc.h>
 #include <new>
@@ -62,6 +63,8 @@ constexpr int STEPS_PER_SECOND = 50;
 constexpr int RECORDING_SECONDS = 180;
 constexpr int RECORDING_STEPS = RECORDING_SECONDS * STEPS_PER_SECOND;
 constexpr int COMPONENT_COUNT = 10;
+// Four samples a second.
+constexpr int STEPS_PER_SAMPLE = STEPS_PER_SECOND / 4;
 // The discrete fields (flags, modes) change about once every two seconds.
 constexpr int STEPS_PER_DISCRETE_CHANGE = 2 * STEPS_PER_SECOND;
 constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
@@ -199,6 +202,42 @@ void BM_ReplicationStep10Components(benchmark::State& aState)
     aState.SetLabel("goal: under 5 us per fixed step");
 }
 BENCHMARK(BM_ReplicationStep10Components)->Unit(benchmark::kMicrosecond);
+
+// The sampling step alone, as the owners run it four times a second: every replicated
+// field of ten components read and compared, the changed ones sent and recorded. The
+// fields move between samples outside the timing.
+void BM_ReplicationSamplingStep10Components(benchmark::State& aState)
+{
+    Recording recording;
+    std::vector<BenchPawn*> pawns;
+    for (int i = 0; i < COMPONENT_COUNT; ++i)
+    {
+        pawns.push_back(recording.AddPawn("Rider"));
+    }
+    recording.engine.RunFrame();
+    int step = 0;
+    for (auto _ : aState)
+    {
+        step += STEPS_PER_SAMPLE;
+        for (BenchPawn* pawn : pawns)
+        {
+            pawn->Move(step);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (BenchPawn* pawn : pawns)
+        {
+            pawn->UpdateReplayReplicationData();
+            pawn->SendReplayUpdate();
+        }
+        aState.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (step % RECORDING_STEPS == 0)
+        {
+            recording.Recorder().SetNetworkHashes({});
+        }
+    }
+    aState.SetLabel("goal: under 5 us per sampling step");
+}
+BENCHMARK(BM_ReplicationSamplingStep10Components)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // Heap bytes held by the recording of one rider over a three-minute run.
 void BM_RecordingMemory3Minutes(benchmark::State& aState)

@@ -8,45 +8,68 @@
 #include "engine/scene/SceneManager.h"
 
 #include "content/SnowboardPlayerProfile.h"
+#include "input/TqControllerJoystick.h"
+#include "input/TqInput_Old.h"
 #include "rider/SnowboardPawn.h"
 #include "tools/RideSession.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
-// One fixed step of a riding rider on a full track: the rider, its physics component
-// and active mode, its controller, and the physics step of the whole track, run as one
-// engine frame of one fixed step.
+// A rider riding a full track on a real input script (jumps, grabs, carves), as the ride
+// command rides it: one engine frame holding one fixed step (the steady ride frame), a
+// frame at a display rate of 60 Hz, and a whole three-minute ride against real time.
 namespace
 {
 
 constexpr double FIXED_STEP_SECONDS = 0.02;
+constexpr double DISPLAY_FRAME_SECONDS = 1.0 / 60.0;
 // Intro, countdown and a few seconds of riding before the measure starts.
 constexpr int WARM_UP_FRAMES = 500;
 // Long enough that the run never ends while measured.
 constexpr double TIME_LIMIT_MINUTES = 30.0;
-constexpr double GOAL_MICROSECONDS = 60.0;
+constexpr double RIDE_SECONDS = 180.0;
+constexpr int MEASURED_FRAMES = 2000;
+constexpr double GOAL_FRAME_MICROSECONDS = 60.0;
+constexpr double GOAL_REAL_TIME_FACTOR = 800.0;
 constexpr const char* TRACK = "Level1";
+constexpr const char* SCRIPT = "InputScripts/ride_tricks.json";
 
-void StartRide(engine::Engine& aEngine)
+void StartRide(engine::Engine& aEngine, int aWarmUpFrames)
 {
+    using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+
     engine::SceneManager::LoadBuildList();
     engine::AudioClipList::Register();
     engine::RenderResourceList::Register();
-    engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(R"({"events": []})", "bench"));
-    RideSession::Start(TRACK, TIME_LIMIT_MINUTES, std::make_unique<SnowboardPlayerProfile>());
+    engine::Input::SetBackend(
+        engine::ScriptedInputBackend::FromFile(std::filesystem::path(SNOWBOARD_BENCH_ASSETS) / SCRIPT));
+    TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
+    auto profile = std::make_unique<SnowboardPlayerProfile>();
+    profile->Reset();
+    RideSession::Start(TRACK, TIME_LIMIT_MINUTES, std::move(profile));
     aEngine.RunFrames(2);
     RideSession::SkipIntro();
-    aEngine.RunFrames(WARM_UP_FRAMES);
+    aEngine.RunFrames(aWarmUpFrames);
 }
 
-void BM_RiderFixedStep(benchmark::State& aState)
+// Kept out of line so an instruction count can be taken of exactly these frames
+// (valgrind --toggle-collect, see bench/README.md).
+[[gnu::noinline]] void MeasuredFrame(engine::Engine& aEngine)
+{
+    aEngine.RunFrames(1);
+}
+
+void RideFrames(benchmark::State& aState, double aFrameSeconds)
 {
     engine::Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
-    engine::Engine engine(std::make_unique<engine::VirtualClock>(FIXED_STEP_SECONDS));
-    StartRide(engine);
+    engine::Engine engine(std::make_unique<engine::VirtualClock>(aFrameSeconds));
+    StartRide(engine, WARM_UP_FRAMES);
     const SnowboardPawn* rider = RideSession::FindRider();
     if (!rider)
     {
@@ -55,11 +78,47 @@ void BM_RiderFixedStep(benchmark::State& aState)
     }
     for (auto _ : aState)
     {
-        engine.RunFrames(1);
+        MeasuredFrame(engine);
     }
     aState.counters["mode"] = static_cast<double>(rider->PawnMode());
 }
-BENCHMARK(BM_RiderFixedStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// Every frame holds one fixed step: physics, the rider's fixed updates, and the frame's
+// update, animation, IK and camera work.
+void BM_RiderFixedStepFrame(benchmark::State& aState)
+{
+    RideFrames(aState, FIXED_STEP_SECONDS);
+}
+BENCHMARK(BM_RiderFixedStepFrame)->Unit(benchmark::kMicrosecond)->Iterations(MEASURED_FRAMES);
+
+// Frames at 60 Hz: five of every six hold a fixed step, so this is the player's frame.
+void BM_RiderDisplayFrame(benchmark::State& aState)
+{
+    RideFrames(aState, DISPLAY_FRAME_SECONDS);
+}
+BENCHMARK(BM_RiderDisplayFrame)->Unit(benchmark::kMicrosecond)->Iterations(MEASURED_FRAMES);
+
+// Three minutes of riding (after the intro), simulated as fast as the engine goes.
+void BM_ThreeMinuteRide(benchmark::State& aState)
+{
+    engine::Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
+    const int frames = static_cast<int>(RIDE_SECONDS / FIXED_STEP_SECONDS);
+    for (auto _ : aState)
+    {
+        aState.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::VirtualClock>(FIXED_STEP_SECONDS));
+        StartRide(*engine, 0);
+        aState.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        engine->RunFrames(frames);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        aState.counters["x_real_time"] = RIDE_SECONDS / wall.count();
+        aState.PauseTiming();
+        engine.reset();
+        aState.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ThreeMinuteRide)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
@@ -68,6 +127,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("goal: one fixed step of a riding rider under %.0f us\n", GOAL_MICROSECONDS);
+    std::printf("goals: a fixed-step frame under %.0f us; a 3-minute ride at least %.0fx real time (x_real_time); "
+                "a steady ride frame at most 120k instructions (bench/count-frame-instructions.sh)\n",
+                GOAL_FRAME_MICROSECONDS, GOAL_REAL_TIME_FACTOR);
     return 0;
 }

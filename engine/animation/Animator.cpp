@@ -415,6 +415,40 @@ void Animator::SetIKRotationWeight(AvatarIKGoal aGoal, float aWeight)
 
 Transform* Animator::GetBoneTransform(HumanBodyBones aBone) const
 {
+    const auto index = static_cast<std::size_t>(aBone);
+    if (index >= BONE_COUNT)
+    {
+        return ResolveBone(aBone);
+    }
+    CheckBoneCache();
+    CachedBone& cached = m_bones[index];
+    if (!cached.resolved)
+    {
+        cached.transform = ResolveBone(aBone);
+        cached.resolved = true;
+    }
+    return cached.transform.Get();
+}
+
+void Animator::CheckBoneCache() const
+{
+    const ObjectId controller = runtimeAnimatorController.Id();
+    const bool sameMap = std::equal(boneMap.begin(), boneMap.end(), m_bonesMap.begin(), m_bonesMap.end(),
+                                    [](const AnimatorBoneMapping& a, const AnimatorBoneMapping& b) {
+                                        return a.bone == b.bone && a.path == b.path;
+                                    });
+    if (m_bonesHierarchyVersion == Transform::HierarchyVersion() && m_bonesController == controller && sameMap)
+    {
+        return;
+    }
+    m_bones.fill({});
+    m_bonesHierarchyVersion = Transform::HierarchyVersion();
+    m_bonesController = controller;
+    m_bonesMap = boneMap;
+}
+
+Transform* Animator::ResolveBone(HumanBodyBones aBone) const
+{
     const auto own = std::find_if(boneMap.begin(), boneMap.end(),
                                   [aBone](const AnimatorBoneMapping& aMapping) { return aMapping.bone == aBone; });
     std::string_view path = own == boneMap.end() ? std::string_view() : std::string_view(own->path);

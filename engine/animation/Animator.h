@@ -146,6 +146,16 @@ private:
     AnimatorLayer* FindStateLayer(std::string_view aStateName, int aLayer, int& aState) const;
     void WarnOnce(const std::string& aKey, const std::string& aText) const;
     void ResetGoalsToBones();
+    Transform* ResolveBone(HumanBodyBones aBone) const;
+    // Drops the resolved bones when the rig, the bone map or the controller changed.
+    void CheckBoneCache() const;
+
+    static constexpr std::size_t BONE_COUNT = static_cast<std::size_t>(HumanBodyBones::RightToes) + 1;
+    struct CachedBone
+    {
+        bool resolved = false;
+        Ref<Transform> transform;
+    };
 
     // Playback bound to the controller; rebuilt when the field names another one.
     mutable ObjectId m_boundController{};
@@ -155,6 +165,12 @@ private:
     std::array<IkGoal, AVATAR_IK_GOAL_COUNT> m_goals{};
     Vector3 m_lookAtPosition = Vector3::Zero();
     float m_lookAtWeight = 0.0f;
+    // Bone paths resolved once per rig: the hierarchy version, map and controller
+    // they were resolved under.
+    mutable std::array<CachedBone, BONE_COUNT> m_bones{};
+    mutable std::uint64_t m_bonesHierarchyVersion = 0;
+    mutable ObjectId m_bonesController{};
+    mutable std::vector<AnimatorBoneMapping> m_bonesMap;
 };
 
 } // namespace engine

@@ -164,6 +164,10 @@ BulletWorld::BulletWorld()
     m_layerMasks.fill(~0u);
     m_world->getPairCache()->setOverlapFilterCallback(m_filter.get());
     m_world->getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+    // Only awake objects refresh their bounds each step; a moved static updates its own.
+    m_world->setForceUpdateAllAabbs(false);
+    // Moves queued before this world existed belong to no collider of it.
+    Transform::TakeWatchedMoves();
     m_world->setGravity(ToBullet(m_gravity));
     gContactAddedCallback = CombineSurfaces;
 }
@@ -367,15 +371,46 @@ void BulletWorld::AddStandalone(Collider& aCollider, Rigidbody* aRides)
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     }
     object.setCollisionFlags(flags);
-    object.forceActivationState(DISABLE_DEACTIVATION);
-    const Transform& transform = aCollider.GetTransform();
+    // Static geometry rests: Bullet skips its bounds until a move updates them here. A
+    // trigger riding a body stays awake so it still meets resting geometry.
+    object.forceActivationState(aRides ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    Transform& transform = aCollider.GetTransform();
     state.syncedPosition = transform.GetPosition();
     state.syncedRotation = transform.GetRotation();
+    state.syncedVersion = transform.PoseVersion();
+    transform.WatchPose();
     const btTransform pose = ToBullet(state.syncedPosition, state.syncedRotation) * state.shapeOffset;
     object.setWorldTransform(pose);
     object.setInterpolationWorldTransform(pose);
     m_world->addCollisionObject(&object, COLLISION_GROUP, COLLISION_MASK);
+    if (m_standaloneHoles * 2 > m_standalone.size())
+    {
+        CompactStandalone();
+    }
+    state.standaloneIndex = m_standalone.size();
     m_standalone.push_back(&aCollider);
+}
+
+void BulletWorld::LeaveStandalone(Collider& aCollider, const ColliderState& aState)
+{
+    const std::size_t index = aState.standaloneIndex;
+    if (index < m_standalone.size() && m_standalone[index].Id() == aCollider.GetInstanceId())
+    {
+        m_standalone[index].Reset();
+        ++m_standaloneHoles;
+        return;
+    }
+    EraseRef(m_standalone, aCollider);
+}
+
+void BulletWorld::CompactStandalone()
+{
+    std::erase_if(m_standalone, [](const Ref<Collider>& aRef) { return !aRef; });
+    for (std::size_t index = 0; index < m_standalone.size(); ++index)
+    {
+        PhysicsAccess::State(*m_standalone[index].Get())->standaloneIndex = index;
+    }
+    m_standaloneHoles = 0;
 }
 
 void BulletWorld::RemoveColliderNow(Collider& aCollider)
@@ -393,7 +428,7 @@ void BulletWorld::RemoveColliderNow(Collider& aCollider)
     {
         m_world->removeCollisionObject(state->object.get());
         state->object.reset();
-        EraseRef(m_standalone, aCollider);
+        LeaveStandalone(aCollider, *state);
         return;
     }
     if (body)
@@ -500,6 +535,7 @@ void BulletWorld::RebuildBody(Rigidbody& aBody)
     const Transform& transform = aBody.GetTransform();
     state.syncedPosition = transform.GetPosition();
     state.syncedRotation = transform.GetRotation();
+    state.syncedVersion = transform.PoseVersion();
     const btTransform objectPose = ToBullet(state.syncedPosition, state.syncedRotation);
     const btTransform toObject = objectPose.inverse();
     std::vector<MassProperties::Child> children;
@@ -561,30 +597,57 @@ void BulletWorld::Step(float aDeltaTime)
     ApplyPending();
 }
 
+// Only colliders whose transform (or a parent) changed since the last step are looked
+// at, in the order they joined.
 void BulletWorld::SyncStandalone()
 {
-    for (const Ref<Collider>& entry : m_standalone)
+    std::vector<Collider*> moved;
+    for (const Ref<Transform>& entry : Transform::TakeWatchedMoves())
     {
-        Collider* collider = entry.Get();
-        if (!collider)
+        Transform* transform = entry.Get();
+        if (!transform)
         {
             continue;
         }
-        ColliderState& state = *PhysicsAccess::State(*collider);
-        const Transform& transform = collider->GetTransform();
-        const Vector3 position = transform.GetPosition();
-        const Quaternion rotation = transform.GetRotation();
-        if (SamePose(position, rotation, state.syncedPosition, state.syncedRotation))
+        for (Collider* collider : transform->GetSceneObject().GetComponents<Collider>())
         {
-            continue;
+            const ColliderState* state = PhysicsAccess::State(*collider);
+            if (state && state->object && state->inWorld)
+            {
+                moved.push_back(collider);
+            }
         }
-        state.syncedPosition = position;
-        state.syncedRotation = rotation;
-        const btTransform pose = ToBullet(position, rotation) * state.shapeOffset;
-        state.object->setWorldTransform(pose);
-        state.object->setInterpolationWorldTransform(pose);
-        m_world->updateSingleAabb(state.object.get());
     }
+    std::sort(moved.begin(), moved.end(), [](const Collider* a, const Collider* b) {
+        return PhysicsAccess::State(*a)->standaloneIndex < PhysicsAccess::State(*b)->standaloneIndex;
+    });
+    for (Collider* collider : moved)
+    {
+        SyncStandalone(*collider);
+    }
+}
+
+void BulletWorld::SyncStandalone(Collider& aCollider)
+{
+    ColliderState& state = *PhysicsAccess::State(aCollider);
+    const Transform& transform = aCollider.GetTransform();
+    if (transform.PoseVersion() == state.syncedVersion)
+    {
+        return;
+    }
+    const Vector3 position = transform.GetPosition();
+    const Quaternion rotation = transform.GetRotation();
+    state.syncedVersion = transform.PoseVersion();
+    if (SamePose(position, rotation, state.syncedPosition, state.syncedRotation))
+    {
+        return;
+    }
+    state.syncedPosition = position;
+    state.syncedRotation = rotation;
+    const btTransform pose = ToBullet(position, rotation) * state.shapeOffset;
+    state.object->setWorldTransform(pose);
+    state.object->setInterpolationWorldTransform(pose);
+    m_world->updateSingleAabb(state.object.get());
 }
 
 void BulletWorld::SyncBodies()
@@ -605,10 +668,17 @@ void BulletWorld::SyncBody(Rigidbody& aBody)
     BodyState& state = *PhysicsAccess::State(aBody);
     btRigidBody& body = *state.body;
     const Transform& transform = aBody.GetTransform();
-    Vector3 position = transform.GetPosition();
-    Quaternion rotation = transform.GetRotation();
     const bool moving = state.movePosition || state.moveRotation;
-    if (moving || !SamePose(position, rotation, state.syncedPosition, state.syncedRotation))
+    const bool written = transform.PoseVersion() != state.syncedVersion;
+    Vector3 position = state.syncedPosition;
+    Quaternion rotation = state.syncedRotation;
+    if (written)
+    {
+        position = transform.GetPosition();
+        rotation = transform.GetRotation();
+        state.syncedVersion = transform.PoseVersion();
+    }
+    if (moving || (written && !SamePose(position, rotation, state.syncedPosition, state.syncedRotation)))
     {
         position = state.movePosition.value_or(position);
         rotation = state.moveRotation.value_or(rotation);
@@ -674,6 +744,7 @@ void BulletWorld::WriteBackBodies()
         transform.SetPositionAndRotation(FromBullet(objectPose.getOrigin()), FromBullet(objectPose.getRotation()));
         state.syncedPosition = transform.GetPosition();
         state.syncedRotation = transform.GetRotation();
+        state.syncedVersion = transform.PoseVersion();
     }
 }
 
@@ -717,7 +788,11 @@ void BulletWorld::ApplyPending()
                 break;
         }
     }
-    std::erase_if(m_standalone, [](const Ref<Collider>& aRef) { return !aRef; });
+    // Every collider leaves through RemoveColliderNow, so the holes are all counted.
+    if (m_standaloneHoles > 0)
+    {
+        CompactStandalone();
+    }
     std::erase_if(m_bodies, [](const Ref<Rigidbody>& aRef) { return !aRef; });
     std::erase_if(m_wheels, [](const Ref<WheelCollider>& aRef) { return !aRef; });
 }

@@ -19,6 +19,7 @@ namespace engine
 
 class Collider;
 class Rigidbody;
+struct ColliderState;
 class WheelCollider;
 struct CollisionTag;
 
@@ -86,8 +87,12 @@ private:
     void RemoveBodyNow(Rigidbody& aBody);
     void AddStandalone(Collider& aCollider, Rigidbody* aRides);
     void ApplyPending();
+    void LeaveStandalone(Collider& aCollider, const ColliderState& aState);
+    // Drops the holes left by colliders that left, keeping the order of the others.
+    void CompactStandalone();
     void ReinsertAll();
     void SyncStandalone();
+    void SyncStandalone(Collider& aCollider);
     void SyncBodies();
     void SyncBody(Rigidbody& aBody);
     void ApplyDrag(float aDeltaTime);
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<PairFilter> m_filter;
     // What is in the world, in the order it joined (the order every pass walks).
     std::vector<Ref<Collider>> m_standalone;
+    std::size_t m_standaloneHoles = 0;
     std::vector<Ref<Rigidbody>> m_bodies;
     std::vector<Ref<WheelCollider>> m_wheels;
     std::vector<Pending> m_pending;

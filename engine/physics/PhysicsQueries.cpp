@@ -259,8 +259,21 @@ bool PhysicsQueries::IsCandidate(const btCollisionObject& aObject, const QueryFi
     {
         return Accepts(*collider, aFilter);
     }
+    // A body is worth the narrow phase only if one of its colliders could be accepted.
     const Rigidbody* body = tag->body.Get();
-    return body && body != aFilter.ignoreBody;
+    if (!body || body == aFilter.ignoreBody)
+    {
+        return false;
+    }
+    for (const Ref<Collider>& child : PhysicsAccess::State(*body)->colliders)
+    {
+        const Collider* collider = child.Get();
+        if (collider && Accepts(*collider, aFilter))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PhysicsQueries::Raycast(const BulletWorld& aWorld, Vector3 aOrigin, Vector3 aDirection, float aDistance,

@@ -41,11 +41,15 @@ struct ColliderState
     btTransform shapeOffset = btTransform::getIdentity();
     // The collision object while standalone (static geometry or a trigger).
     std::unique_ptr<btCollisionObject> object;
-    // The pose last copied from the transform, to notice moves.
+    // The pose last copied from the transform, to notice moves, and the transform's
+    // pose version then, so an unmoved collider is skipped without reading its pose.
     Vector3 syncedPosition;
     Quaternion syncedRotation;
+    std::uint64_t syncedVersion = 0;
     // Registration order in the world: the stable key of contact pairs.
     std::uint64_t sequence = 0;
+    // Its place in the world's list of standalone objects, so leaving is not a search.
+    std::size_t standaloneIndex = 0;
     bool inWorld = false;
 };
 
@@ -66,6 +70,7 @@ struct BodyState
     // The pose last written to the transform, to notice direct transform writes.
     Vector3 syncedPosition;
     Quaternion syncedRotation;
+    std::uint64_t syncedVersion = 0;
     btVector3 stepVelocity{0.0f, 0.0f, 0.0f};
     std::optional<Vector3> movePosition;
     std::optional<Quaternion> moveRotation;

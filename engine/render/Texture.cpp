@@ -35,32 +35,47 @@ Texture::Texture(int aWidth, int aHeight)
 
 Texture2D::Texture2D(int aWidth, int aHeight)
     : Texture(aWidth, aHeight)
-    , m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color::Clear())
 {
 }
 
 void Texture2D::SetPixel(int aX, int aY, Color aColor)
 {
-    if (Contains(aX, aY))
+    if (!Contains(aX, aY))
     {
-        m_pixels[static_cast<std::size_t>(aY) * static_cast<std::size_t>(width) + static_cast<std::size_t>(aX)] =
-            aColor;
+        return;
+    }
+    if (m_pixels.empty())
+    {
+        m_pixels.assign(PixelCount(), Color::Clear());
+    }
+    if (m_pixels.size() == PixelCount())
+    {
+        m_pixels[IndexOf(aX, aY)] = aColor;
     }
 }
 
 Color Texture2D::GetPixel(int aX, int aY) const
 {
-    if (!Contains(aX, aY))
+    if (!Contains(aX, aY) || m_pixels.size() != PixelCount())
     {
         return Color::Clear();
     }
-    return m_pixels[static_cast<std::size_t>(aY) * static_cast<std::size_t>(width) + static_cast<std::size_t>(aX)];
+    return m_pixels[IndexOf(aX, aY)];
 }
 
 bool Texture2D::Contains(int aX, int aY) const
 {
-    return aX >= 0 && aY >= 0 && aX < width && aY < height &&
-           m_pixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    return aX >= 0 && aY >= 0 && aX < width && aY < height;
+}
+
+std::size_t Texture2D::PixelCount() const
+{
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+std::size_t Texture2D::IndexOf(int aX, int aY) const
+{
+    return static_cast<std::size_t>(aY) * static_cast<std::size_t>(width) + static_cast<std::size_t>(aX);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Asset.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace engine
@@ -23,7 +24,8 @@ public:
 };
 
 // A texture made in code. Its pixels are kept in memory (row by row from the bottom
-// left) so that what a caller fills can be read back.
+// left) so that what a caller fills can be read back; they are allocated on the first
+// write, and until then every pixel reads clear.
 class Texture2D : public Texture
 {
     ENGINE_CLASS(Texture2D)
@@ -41,6 +43,8 @@ public:
 
 private:
     bool Contains(int aX, int aY) const;
+    std::size_t IndexOf(int aX, int aY) const;
+    std::size_t PixelCount() const;
 
     std::vector<Color> m_pixels;
     int m_applyCount = 0;

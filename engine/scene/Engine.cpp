@@ -179,16 +179,41 @@ void Engine::RunFixedSteps()
     }
 }
 
+namespace
+{
+bool RunsBefore(int aOrder, std::uint64_t aSequence, int bOrder, std::uint64_t bSequence)
+{
+    return aOrder < bOrder || (aOrder == bOrder && aSequence < bSequence);
+}
+} // namespace
+
+std::size_t Engine::HookListIndex(unsigned aHook)
+{
+    return aHook == Component::HOOK_FIXED_UPDATE ? 0 : aHook == Component::HOOK_UPDATE ? 1 : 2;
+}
+
 void Engine::RunUpdates(unsigned aHook)
 {
-    const std::size_t count = m_components.size();
-    for (std::size_t i = 0; i < count; ++i)
+    std::vector<ListEntry>& list = m_hookLists[HookListIndex(aHook)];
+    for (std::size_t i = 0; i < list.size(); ++i)
     {
-        Component* component = m_components[i].component;
-        if (!component || !(component->m_hooks & aHook) || !component->m_started || !component->m_enableCalled)
+        Component* component = list[i].component;
+        if (!component)
         {
             continue;
         }
+        if (!(component->m_hooks & aHook))
+        {
+            list[i].component = nullptr;
+            m_listsDirty = true;
+            continue;
+        }
+        if (!component->m_started || !component->m_enableCalled)
+        {
+            continue;
+        }
+        const ListEntry visited = list[i];
+        const std::size_t size = list.size();
         switch (aHook)
         {
             case Component::HOOK_FIXED_UPDATE:
@@ -200,6 +225,15 @@ void Engine::RunUpdates(unsigned aHook)
             default:
                 Guarded(*component, "LateUpdate", [component] { component->LateUpdate(); });
                 break;
+        }
+        // Components woken by the call may sit before this one: carry on after it, so
+        // none runs twice or is skipped.
+        if (list.size() != size)
+        {
+            const auto next = std::upper_bound(list.begin(), list.end(), visited, [](const ListEntry& a, const ListEntry& b) {
+                return RunsBefore(a.order, a.sequence, b.order, b.sequence);
+            });
+            i = static_cast<std::size_t>(next - list.begin()) - 1;
         }
     }
 }
@@ -335,7 +369,12 @@ void Engine::CompactLists()
 {
     if (m_listsDirty)
     {
-        std::erase_if(m_components, [](const ListEntry& entry) { return entry.component == nullptr; });
+        const auto empty = [](const ListEntry& entry) { return entry.component == nullptr; };
+        std::erase_if(m_components, empty);
+        for (std::vector<ListEntry>& list : m_hookLists)
+        {
+            std::erase_if(list, empty);
+        }
         m_listsDirty = false;
     }
 }
@@ -582,19 +621,27 @@ void Engine::RemoveFromLists(Component& aComponent)
     {
         return;
     }
-    // The list stays sorted by (order, sequence) even with holes, so the entry is found
-    // by binary search.
-    auto it = std::lower_bound(
-        m_components.begin(), m_components.end(), aComponent, [](const ListEntry& entry, const Component& key) {
-            return entry.order < key.m_order || (entry.order == key.m_order && entry.sequence < key.m_sequence);
-        });
-    if (it != m_components.end() && it->component == &aComponent)
+    NullEntry(m_components, aComponent, m_listsDirty);
+    for (std::vector<ListEntry>& list : m_hookLists)
     {
-        it->component = nullptr;
-        m_listsDirty = true;
+        NullEntry(list, aComponent, m_listsDirty);
     }
     StopRoutines(aComponent);
     CancelInvokes(aComponent, {});
+}
+
+// The lists stay sorted by (order, sequence) even with holes, so the entry is found by
+// binary search.
+void Engine::NullEntry(std::vector<ListEntry>& aList, const Component& aComponent, bool& aRemoved)
+{
+    auto it = std::lower_bound(aList.begin(), aList.end(), aComponent, [](const ListEntry& entry, const Component& key) {
+        return RunsBefore(entry.order, entry.sequence, key.m_order, key.m_sequence);
+    });
+    if (it != aList.end() && it->component == &aComponent)
+    {
+        it->component = nullptr;
+        aRemoved = true;
+    }
 }
 
 void Engine::OnComponentAttached(Component& aComponent)
@@ -622,11 +669,21 @@ void Engine::AwakeAndEnable(Component& aComponent)
         aComponent.m_awoken = true;
         aComponent.m_order = aComponent.ExecutionOrder();
         const ListEntry entry{aComponent.m_order, aComponent.m_sequence, &aComponent};
-        const auto position = std::upper_bound(
-            m_components.begin(), m_components.end(), entry, [](const ListEntry& a, const ListEntry& b) {
-                return a.order < b.order || (a.order == b.order && a.sequence < b.sequence);
+        const auto insert = [&entry](std::vector<ListEntry>& aList) {
+            const auto position = std::upper_bound(aList.begin(), aList.end(), entry, [](const ListEntry& a, const ListEntry& b) {
+                return RunsBefore(a.order, a.sequence, b.order, b.sequence);
             });
-        m_components.insert(position, entry);
+            aList.insert(position, entry);
+        };
+        insert(m_components);
+        for (const unsigned hook :
+             {Component::HOOK_FIXED_UPDATE, Component::HOOK_UPDATE, Component::HOOK_LATE_UPDATE})
+        {
+            if (aComponent.m_hooks & hook)
+            {
+                insert(m_hookLists[HookListIndex(hook)]);
+            }
+        }
         m_pendingStart.emplace_back(&aComponent);
         Guarded(aComponent, "Awake", [&aComponent] { aComponent.Awake(); });
     }

@@ -125,6 +125,7 @@ private:
     void RunStartPass();
     void RunFixedSteps();
     void RunUpdates(unsigned aHook);
+    static std::size_t HookListIndex(unsigned aHook);
     void RunInvokes();
     void RunRoutines();
     void RunHooks(FramePhase aPhase);
@@ -154,6 +155,11 @@ private:
         Component* component;
     };
     std::vector<ListEntry> m_components;
+    // The same order, per update hook, holding only components whose class may still
+    // use that hook; one found not to is dropped on its next visit.
+    static constexpr std::size_t HOOK_LIST_COUNT = 3;
+    std::vector<ListEntry> m_hookLists[HOOK_LIST_COUNT];
+    static void NullEntry(std::vector<ListEntry>& aList, const Component& aComponent, bool& aRemoved);
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<RoutineRecord> m_routines;
     std::vector<InvokeRecord> m_invokes;

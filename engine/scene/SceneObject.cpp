@@ -53,14 +53,22 @@ SceneObject::~SceneObject()
         for (Transform* child : m_transform->m_children)
         {
             child->m_parent = nullptr;
+            child->MarkPoseChanged();
         }
         m_transform->m_children.clear();
+        Transform::MarkHierarchyChanged();
     }
     // Components go last-added first; the transform, added first, goes last.
     while (!m_components.empty())
     {
         m_components.pop_back();
     }
+}
+
+void SceneObject::SetName(std::string aName)
+{
+    m_name = std::move(aName);
+    Transform::MarkHierarchyChanged();
 }
 
 void SceneObject::SetLayer(int aLayer)

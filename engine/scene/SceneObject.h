@@ -34,7 +34,7 @@ public:
     std::string ToString() const override { return m_name; }
 
     const std::string& GetName() const { return m_name; }
-    void SetName(std::string aName) { m_name = std::move(aName); }
+    void SetName(std::string aName);
     const std::string& GetTag() const { return m_tag; }
     void SetTag(std::string aTag) { m_tag = std::move(aTag); }
     bool CompareTag(std::string_view aTag) const { return m_tag == aTag; }

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine
 {
@@ -20,30 +21,137 @@ const ClassInfo& Transform::GetClass() const
     return StaticClass();
 }
 
+namespace
+{
+// Bitwise, so a write of the same value keeps the cache and any other write drops it.
+bool Same(const Vector3& a, const Vector3& b)
+{
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
+
+bool Same(const Quaternion& a, const Quaternion& b)
+{
+    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
+}
+} // namespace
+
 Vector3 Transform::GetPosition() const
 {
-    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    if (!m_worldValid)
+    {
+        UpdateWorldPose();
+    }
+    return m_worldPosition;
 }
 
 void Transform::SetPosition(const Vector3& aPosition)
 {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(aPosition) : aPosition;
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(aPosition) : aPosition);
+}
+
+void Transform::SetLocalPosition(const Vector3& aPosition)
+{
+    if (!Same(aPosition, m_localPosition))
+    {
+        m_localPosition = aPosition;
+        MarkPoseChanged();
+    }
 }
 
 Quaternion Transform::GetRotation() const
 {
-    return m_parent ? m_parent->GetRotation() * m_localRotation : m_localRotation;
+    if (!m_worldValid)
+    {
+        UpdateWorldPose();
+    }
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& aRotation)
 {
     const Quaternion rotation = aRotation.IsZero() ? Quaternion::Identity() : aRotation.Normalized();
-    m_localRotation = m_parent ? Quaternion::Inverse(m_parent->GetRotation()) * rotation : rotation;
+    const Quaternion local = m_parent ? Quaternion::Inverse(m_parent->GetRotation()) * rotation : rotation;
+    if (!Same(local, m_localRotation))
+    {
+        m_localRotation = local;
+        MarkPoseChanged();
+    }
 }
 
 void Transform::SetLocalRotation(const Quaternion& aRotation)
 {
-    m_localRotation = aRotation.IsZero() ? Quaternion::Identity() : aRotation.Normalized();
+    const Quaternion local = aRotation.IsZero() ? Quaternion::Identity() : aRotation.Normalized();
+    if (!Same(local, m_localRotation))
+    {
+        m_localRotation = local;
+        MarkPoseChanged();
+    }
+}
+
+void Transform::SetLocalScale(const Vector3& aScale)
+{
+    if (!Same(aScale, m_localScale))
+    {
+        m_localScale = aScale;
+        MarkPoseChanged();
+    }
+}
+
+// The same products, in the same order, as walking the parent chain on every read.
+void Transform::UpdateWorldPose() const
+{
+    const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    if (m_parent)
+    {
+        if (!m_parent->m_worldValid)
+        {
+            m_parent->UpdateWorldPose();
+        }
+        m_worldMatrix = m_parent->m_worldMatrix * local;
+        m_worldPosition = m_parent->m_worldMatrix.MultiplyPoint3x4(m_localPosition);
+        m_worldRotation = m_parent->m_worldRotation * m_localRotation;
+    }
+    else
+    {
+        m_worldMatrix = local;
+        m_worldPosition = m_localPosition;
+        m_worldRotation = m_localRotation;
+    }
+    m_worldValid = true;
+}
+
+// A transform already marked has its whole subtree marked, so the walk stops there.
+void Transform::MarkPoseChanged()
+{
+    if (!m_worldValid)
+    {
+        return;
+    }
+    m_worldValid = false;
+    ++m_poseVersion;
+    if (m_poseWatched && !m_poseQueued)
+    {
+        m_poseQueued = true;
+        s_watchedMoves.emplace_back(this);
+    }
+    for (Transform* child : m_children)
+    {
+        child->MarkPoseChanged();
+    }
+}
+
+std::vector<Ref<Transform>> Transform::TakeWatchedMoves()
+{
+    std::vector<Ref<Transform>> moves;
+    moves.swap(s_watchedMoves);
+    for (const Ref<Transform>& entry : moves)
+    {
+        if (Transform* transform = entry.Get())
+        {
+            transform->m_poseQueued = false;
+        }
+    }
+    return moves;
 }
 
 Vector3 Transform::GetLossyScale() const
@@ -59,8 +167,11 @@ void Transform::SetPositionAndRotation(const Vector3& aPosition, const Quaternio
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
-    const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-    return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+    if (!m_worldValid)
+    {
+        UpdateWorldPose();
+    }
+    return m_worldMatrix;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const
@@ -194,9 +305,9 @@ void Transform::SetParent(Transform* aParent, bool aWorldPositionStays)
         SetPosition(position);
         SetRotation(rotation);
         const Vector3 parentScale = m_parent ? m_parent->GetLossyScale() : Vector3::One();
-        m_localScale = Vector3(parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
+        SetLocalScale(Vector3(parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
                                parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
-                               parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z);
+                               parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z));
     }
 }
 
@@ -232,6 +343,7 @@ void Transform::SetSiblingIndex(int aIndex)
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const int clamped = std::clamp(aIndex, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
+    MarkHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling()
@@ -276,12 +388,16 @@ void Transform::AddChild(Transform* aChild)
 {
     aChild->m_parent = this;
     m_children.push_back(aChild);
+    aChild->MarkPoseChanged();
+    MarkHierarchyChanged();
 }
 
 void Transform::RemoveChild(Transform* aChild)
 {
     std::erase(m_children, aChild);
     aChild->m_parent = nullptr;
+    aChild->MarkPoseChanged();
+    MarkHierarchyChanged();
 }
 
 } // namespace engine

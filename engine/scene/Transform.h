@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +21,8 @@ enum class Space
 
 // Position, rotation and scale of a scene object relative to its parent, and the
 // ordered list of its children. Every object has exactly one, as its first component.
-// World values are derived from the parent chain on each read.
+// World values are cached per transform and recomputed on the first read after the
+// transform or one of its parents changed.
 class Transform final : public Component
 {
 public:
@@ -29,7 +32,7 @@ public:
     Vector3 GetPosition() const;
     void SetPosition(const Vector3& aPosition);
     Vector3 GetLocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& aPosition) { m_localPosition = aPosition; }
+    void SetLocalPosition(const Vector3& aPosition);
     Quaternion GetRotation() const;
     void SetRotation(const Quaternion& aRotation);
     Quaternion GetLocalRotation() const { return m_localRotation; }
@@ -39,7 +42,7 @@ public:
     Vector3 GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& aDegrees) { SetLocalRotation(Quaternion::Euler(aDegrees)); }
     Vector3 GetLocalScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& aScale) { m_localScale = aScale; }
+    void SetLocalScale(const Vector3& aScale);
     // World scale as far as a scale can describe it once rotations and scales mix.
     Vector3 GetLossyScale() const;
     void SetPositionAndRotation(const Vector3& aPosition, const Quaternion& aRotation);
@@ -84,18 +87,44 @@ public:
     // A descendant by slash path of names ("root/L_thigh/L_leg"); null when absent.
     Transform* Find(std::string_view aPath) const;
 
+    // Changes whenever the world pose may have changed (this transform's or a parent's
+    // values, or the parent), so a reader can skip work for a pose it has seen.
+    std::uint64_t PoseVersion() const { return m_poseVersion; }
+    // Changes whenever any hierarchy changes shape (a parent, a sibling order, a name),
+    // so paths resolved by name can be kept until then.
+    static std::uint64_t HierarchyVersion() { return s_hierarchyVersion; }
+    // For engine layers that mirror poses (physics): once watched, a transform whose
+    // world pose changes is queued, once until taken, so the layer visits only those.
+    void WatchPose() { m_poseWatched = true; }
+    static std::vector<Ref<Transform>> TakeWatchedMoves();
+
 private:
     friend class SceneObject;
     friend class Engine;
 
     void AddChild(Transform* aChild);
     void RemoveChild(Transform* aChild);
+    // Marks this transform and its subtree for recomputation.
+    void MarkPoseChanged();
+    void UpdateWorldPose() const;
+    static void MarkHierarchyChanged() { ++s_hierarchyVersion; }
 
     Vector3 m_localPosition = Vector3::Zero();
     Quaternion m_localRotation = Quaternion::Identity();
     Vector3 m_localScale = Vector3::One();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    // The cached world pose, valid while m_worldValid; a parent that is not valid
+    // implies children that are not valid either.
+    mutable Matrix4x4 m_worldMatrix;
+    mutable Vector3 m_worldPosition;
+    mutable Quaternion m_worldRotation;
+    mutable bool m_worldValid = false;
+    std::uint64_t m_poseVersion = 1;
+    bool m_poseWatched = false;
+    bool m_poseQueued = false;
+    static inline std::uint64_t s_hierarchyVersion = 1;
+    static inline std::vector<Ref<Transform>> s_watchedMoves;
 };
 
 } // namespace engine

@@ -159,6 +159,41 @@ TEST_F(PhysicsQueryTest, DisabledCollidersLeaveQueriesUntilReenabled)
     EXPECT_TRUE(Physics::CheckSphere({15.0f, MESH_HEIGHT, 15.0f}, 0.5f));
 }
 
+TEST_F(PhysicsQueryTest, MovedAndReparentedCollidersAreHitAtTheirNewPlace)
+{
+    SceneObject& moved = test::MakeStaticBox({30.0f, 0.0f, 0.0f}, Vector3::One());
+    SceneObject& holder = *SceneObject::Create("Holder");
+    holder.GetTransform().SetPosition({40.0f, 0.0f, 0.0f});
+    SceneObject& child = test::MakeStaticBox({50.0f, 0.0f, 0.0f}, Vector3::One());
+    world.Step();
+    moved.GetTransform().SetPosition({30.0f, 0.0f, 5.0f});
+    child.GetTransform().SetParent(&holder.GetTransform(), false);
+    holder.GetTransform().SetPosition({40.0f, 0.0f, 10.0f});
+    world.Step();
+
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({30.0f, 10.0f, 0.0f}, Vector3::Down()));
+    ASSERT_TRUE(Physics::Raycast({30.0f, 10.0f, 5.0f}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider.Get(), moved.GetComponent<Collider>());
+    EXPECT_FALSE(Physics::Raycast({50.0f, 10.0f, 0.0f}, Vector3::Down()));
+    ASSERT_TRUE(Physics::Raycast({90.0f, 10.0f, 10.0f}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider.Get(), child.GetComponent<Collider>());
+    EXPECT_NEAR(hit.point.y, 0.5f, TOLERANCE);
+}
+
+TEST_F(PhysicsQueryTest, BodiesOnMaskedLayersAreNotHitButWhatLiesBehindIs)
+{
+    Rigidbody& body = test::MakeDynamicBox({15.0f, 5.0f, 15.0f}, Vector3::One(), 1.0f);
+    body.SetIsKinematic(true);
+    body.GetSceneObject().SetLayer(TRACK_LAYER + 1);
+    world.Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({15.0f, 10.0f, 15.0f}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider.Get(), body.GetSceneObject().GetComponent<Collider>());
+    ASSERT_TRUE(Physics::Raycast({15.0f, 10.0f, 15.0f}, Vector3::Down(), hit, Mathf::Infinity(), 1 << TRACK_LAYER));
+    EXPECT_EQ(hit.collider.Get(), mesh);
+}
+
 TEST_F(PhysicsQueryTest, BadArgumentsLogAndMiss)
 {
     RaycastHit hit;

@@ -5,6 +5,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -133,6 +134,19 @@ TEST(Material, CopyKeepsEveryValueAndStaysIndependent)
     EXPECT_FLOAT_EQ(original->GetFloat("_Opacity"), 0.5f);
     EXPECT_TRUE(original->IsKeywordEnabled("SPARKLE"));
     EXPECT_NE(copy.GetInstanceId(), original->GetInstanceId());
+}
+
+TEST(Texture, PixelsReadBackAsSetAndClearBeforeAnyWrite)
+{
+    test::TestWorld world;
+    engine::Texture2D texture(4, 2);
+    EXPECT_EQ(texture.GetPixel(3, 1), engine::Color::Clear());
+    texture.SetPixel(3, 1, engine::Color::Red());
+    texture.SetPixel(4, 0, engine::Color::Red());
+    EXPECT_EQ(texture.GetPixel(3, 1), engine::Color::Red());
+    EXPECT_EQ(texture.GetPixel(0, 0), engine::Color::Clear());
+    EXPECT_EQ(texture.GetPixel(4, 0), engine::Color::Clear());
+    EXPECT_EQ(texture.GetPixel(-1, 1), engine::Color::Clear());
 }
 
 TEST(Material, UnsetPropertiesReadAsZero)

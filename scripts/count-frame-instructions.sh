@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Instructions per steady ride frame: RiderBench's fixed-step frame run under callgrind,
+# counting only inside the measured frames, divided by their number. The count does not
+# depend on machine load, so it is the figure to compare between runs.
+# Usage: count-frame-instructions.sh [BUILD_DIR] (default build/)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${1:-$root/build}"
+# The benchmark's MEASURED_FRAMES.
+frames=2000
+
+if ! command -v valgrind >/dev/null; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends valgrind
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" --toggle-collect='*MeasuredFrame*' \
+    "$build_dir/bench/RiderBench" --benchmark_filter='BM_RiderFixedStepFrame$' >"$work/bench.log" 2>"$work/valgrind.log"
+total="$(callgrind_annotate "$work/callgrind.out" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')"
+echo "$((total / frames)) instructions per steady ride frame ($total over $frames frames)"
