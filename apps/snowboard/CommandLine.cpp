@@ -64,6 +64,22 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
                 return std::nullopt;
             }
         }
+        else if (arg == "--post")
+        {
+            line.post = true;
+        }
+        else if (arg == "--score" && hasValue)
+        {
+            if (!ParseNumber(value(), line.score) || line.score < 0)
+            {
+                aError = "--score takes a whole number of 0 or more";
+                return std::nullopt;
+            }
+        }
+        else if (arg == "--server" && hasValue)
+        {
+            line.server = value();
+        }
         else if (arg == "--assets" && hasValue)
         {
             line.assets = value();
@@ -110,6 +126,10 @@ const char* CommandLine::Usage()
            "  ride NAME|all     put a rider on a track (or on every track in turn) under an input\n"
            "                    script; print its mode changes, jumps, landings, grinds, bails and\n"
            "                    respawns, and a summary\n"
+           "  leaderboard [TRACK]\n"
+           "                    show the local leaderboards; with --post, send the player's score\n"
+           "                    on TRACK (default the first freestyle track) to the leaderboard\n"
+           "                    server and print its answer\n"
            "\n"
            "options:\n"
            "  --frames N        frames to run (default: demo 300, testtrack until the session ends)\n"
@@ -117,6 +137,9 @@ const char* CommandLine::Usage()
            "  --input FILE      the ride's input script (default InputScripts/ride_cruise.json)\n"
            "  --realtime        pace frames by the wall clock instead of a fixed 1/60 s step\n"
            "  --seed N          seed of the game's random generator (default 1)\n"
+           "  --post            leaderboard: post a score record to the server\n"
+           "  --score N         leaderboard: the score to post (default the best local one)\n"
+           "  --server HOST     leaderboard: server host[:port] in place of the configured one\n"
            "  --assets PATH     assets folder (default: the one built with the game)\n"
            "  --data PATH       folder for stored settings and profiles\n"
            "  --version         print the version and exit\n"

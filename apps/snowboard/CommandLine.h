@@ -22,6 +22,12 @@ struct CommandLine
     std::string assets;
     std::string data;
     unsigned seed = 1;
+    // leaderboard: post a score record instead of listing the local boards.
+    bool post = false;
+    // The score to post; negative takes the best local score of the track.
+    long long score = -1;
+    // Leaderboard server host (and ":port") in place of the configured one.
+    std::string server;
     bool help = false;
     bool version = false;
 

@@ -1,5 +1,7 @@
 #include "ProfileCommand.h"
 
+#include "LeaderboardCommand.h"
+
 #include "engine/reflection/EnumInfo.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/StoredSettings.h"
@@ -106,6 +108,7 @@ int RunProfileCommand(std::ostream& aOut)
     PrintEquipment(aOut, *database, *profile);
     PrintSettings(aOut, *profile);
     PrintContent(aOut, *database);
+    PrintLocalLeaderboards(aOut, *database);
     profile->Save(TqSystemInfo::deviceUniqueIdentifier());
     engine::StoredSettings::Save();
     return 0;

@@ -12,6 +12,7 @@
 #include "engine/web/WebClient.h"
 
 #include "CommandLine.h"
+#include "LeaderboardCommand.h"
 #include "DemoComponents.h"
 #include "ProfileCommand.h"
 #include "RideCommand.h"
@@ -139,6 +140,11 @@ int main(int argc, char** argv)
     {
         const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
         return RunProfileCommand(std::cout);
+    }
+    if (line->command == "leaderboard")
+    {
+        const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
+        return RunLeaderboardCommand(*line, *engine, std::cout);
     }
     if (line->command == "track")
     {
