@@ -3,6 +3,10 @@
 namespace
 {
 
+// Deeper nesting than any document needs; a further bracket is read as a character, so
+// hostile input cannot exhaust the stack when the tree is freed.
+constexpr std::size_t MAX_DEPTH = 512;
+
 using Container = std::variant<std::shared_ptr<JSON::Table>, std::shared_ptr<JSON::List>>;
 
 struct Reader
@@ -114,6 +118,10 @@ std::shared_ptr<JSON::Table> JSON::ParseJSON(std::string_view aJson)
             inQuote = !inQuote;
         }
         else if (inQuote)
+        {
+            reader.token += c;
+        }
+        else if ((c == '{' || c == '[') && reader.stack.size() >= MAX_DEPTH)
         {
             reader.token += c;
         }

@@ -8,7 +8,8 @@
 #include <vector>
 
 // A forgiving reader of flat JSON text into tables and lists of texts: no escapes, no
-// numbers (every value stays its characters), never refuses a text.
+// numbers (every value stays its characters), never refuses a text. Brackets nested
+// deeper than 512 levels are read as characters.
 class JSON
 {
 public:

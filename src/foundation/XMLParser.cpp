@@ -150,7 +150,38 @@ void InsideStartTag(ParseState& aState, char c, char aNext, std::size_t& aIndex)
     }
 }
 
+// Moves the node's children into aPending, leaving it without any.
+void TakeChildren(std::map<std::string, XMLNode::Value>& aValues, std::vector<std::shared_ptr<XMLNode>>& aPending)
+{
+    for (auto& [key, value] : aValues)
+    {
+        if (auto* children = std::get_if<XMLNodeList>(&value))
+        {
+            for (std::shared_ptr<XMLNode>& child : *children)
+            {
+                aPending.push_back(std::move(child));
+            }
+            children->clear();
+        }
+    }
+}
+
 } // namespace
+
+XMLNode::~XMLNode()
+{
+    std::vector<std::shared_ptr<XMLNode>> pending;
+    TakeChildren(m_values, pending);
+    while (!pending.empty())
+    {
+        std::shared_ptr<XMLNode> node = std::move(pending.back());
+        pending.pop_back();
+        if (node && node.use_count() == 1)
+        {
+            TakeChildren(node->m_values, pending);
+        }
+    }
+}
 
 const XMLNode::Value* XMLNode::Find(const std::string& aKey) const
 {

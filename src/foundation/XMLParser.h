@@ -19,6 +19,12 @@ class XMLNode
 public:
     using Value = std::variant<std::string, XMLNodeList>;
 
+    XMLNode() = default;
+    // Frees deep trees without recursing once per level.
+    ~XMLNode();
+    XMLNode(const XMLNode&) = delete;
+    XMLNode& operator=(const XMLNode&) = delete;
+
     void SetText(const std::string& aKey, std::string aValue) { m_values[aKey] = std::move(aValue); }
     const Value* Find(const std::string& aKey) const;
     // The list under the key, made when missing (or when the key holds a text).

@@ -93,3 +93,20 @@ TEST(JSONTest, ShortAndUnbalancedTexts)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(XMLParserTest, DeepDocumentsAreReadAndFreedWithoutExhaustingTheStack)
+{
+    std::string deep;
+    for (int i = 0; i < 200000; ++i)
+    {
+        deep += "<a>";
+    }
+    EXPECT_NE(XMLParser().Parse(deep)->GetNodeList("a"), nullptr);
+    const auto table = JSON::ParseJSON("{\"k\":" + std::string(200000, '[') + "}");
+    EXPECT_NE(table->at("k").AsList(), nullptr);
+}
+
+} // namespace
