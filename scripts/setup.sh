@@ -11,6 +11,7 @@ PACKAGES=(
     libglm-dev nlohmann-json3-dev libpugixml-dev
     libssl-dev openssl libsqlite3-dev libcurl4-openssl-dev
     libgtest-dev libbenchmark-dev libbullet-dev libcli11-dev
+    libidn2-dev libicu-dev
 )
 read -r -a extra_packages <<< "${SNOWBOARD_EXTRA_PACKAGES:-}"
 PACKAGES+=("${extra_packages[@]}")

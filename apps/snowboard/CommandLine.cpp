@@ -108,6 +108,15 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
 
     aApp.add_subcommand("profile", "start the game once and show the saved profile and the content");
 
+    CLI::App* leaderboard = aApp.add_subcommand(
+        "leaderboard", "show the local leaderboards; with --post, send the player's score on a track to the "
+                       "leaderboard server and print its answer");
+    leaderboard->add_option("track", aLine.argument, "the track of the posted score (default the first freestyle track)");
+    leaderboard->add_flag("--post", aLine.post, "post a score record to the server");
+    leaderboard->add_option("--score", aLine.score, "the score to post (default the best local one)")
+        ->check(CLI::NonNegativeNumber);
+    leaderboard->add_option("--server", aLine.server, "server host[:port] in place of the configured one");
+
     CLI::App* ride = aApp.add_subcommand(
         "ride", "put a rider on a track (or on every track in turn) under an input script and report the ride");
     AddTrack(*ride, aLine, "the track scene, or \"all\" for every track");

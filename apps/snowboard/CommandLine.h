@@ -46,6 +46,12 @@ struct CommandLine
     std::string data;
     unsigned seed = 1;
     Verbosity verbosity = Verbosity::Normal;
+    // leaderboard: post a score record instead of listing the local boards.
+    bool post = false;
+    // The score to post; negative takes the best local score of the track.
+    long long score = -1;
+    // Leaderboard server host (and ":port") in place of the configured one.
+    std::string server;
 
     // The parsed line, or what to print and the code to exit with.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, Exit& aExit);

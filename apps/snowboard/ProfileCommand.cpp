@@ -1,5 +1,7 @@
 #include "ProfileCommand.h"
 
+#include "LeaderboardCommand.h"
+
 #include "engine/reflection/EnumInfo.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/EncryptedStore.h"
@@ -119,6 +121,7 @@ int RunProfileCommand(std::ostream& aOut)
     PrintEquipment(aOut, *database, *profile);
     PrintSettings(aOut, *profile);
     PrintContent(aOut, *database);
+    PrintLocalLeaderboards(aOut, *database);
     profile->Save(TqSystemInfo::deviceUniqueIdentifier());
     // The profile's own save keeps its changes pending on failure; asking again reports it.
     const bool profileSaved = engine::EncryptedStore::Save();

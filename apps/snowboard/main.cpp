@@ -13,6 +13,7 @@
 
 #include "AssetsLocation.h"
 #include "CommandLine.h"
+#include "LeaderboardCommand.h"
 #include "DemoComponents.h"
 #include "ProfileCommand.h"
 #include "RideCommand.h"
@@ -173,6 +174,10 @@ int RunCommand(const CommandLine& aLine)
     if (aLine.command == "profile")
     {
         return RunProfileCommand(std::cout);
+    }
+    if (aLine.command == "leaderboard")
+    {
+        return RunLeaderboardCommand(aLine, *engine, std::cout);
     }
     if (aLine.command == "track")
     {

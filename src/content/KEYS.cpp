@@ -1,5 +1,7 @@
 #include "content/KEYS.h"
 
+#include "content/ServerSettings.h"
+
 namespace
 {
 
@@ -70,3 +72,32 @@ const std::vector<std::string>& KEYS::ParameterNames(LocalyticsEventTags aTag)
     const auto found = ParameterTable().find(aTag);
     return found != ParameterTable().end() ? found->second : none;
 }
+
+namespace
+{
+
+constexpr const char* SCORE_PATH = "/quillonstudio/leaderboards/lb_zandrel2_live/viewscore.php";
+constexpr const char* EMAIL_PATH = "/quillonstudio/leaderboards/lb_zandrel2_live/update_email.php";
+constexpr const char* VERSION_PATH = "/quillonstudio/version_check_univ/velmorra2_versions.xml";
+constexpr const char* UUID_COUNT_PATH = "/quillonstudio/uuid_count/index.php";
+
+const ServerSettings& Server()
+{
+    static const ServerSettings defaults;
+    const ServerSettings* settings = ServerSettings::Current();
+    return settings != nullptr ? *settings : defaults;
+}
+
+std::string Address(const char* aScheme, const char* aPath) { return aScheme + Server().SERVER_HOST + aPath; }
+
+} // namespace
+
+std::string KEYS::SERVER_HASH_KEY() { return Server().SERVER_HASH_KEY; }
+std::string KEYS::Tq_MD5_KEY() { return Server().Tq_MD5_KEY; }
+std::string KEYS::CONTENT_UPDATE_CHECK_1() { return Server().CONTENT_UPDATE_CHECK_1; }
+std::string KEYS::SCORE_URL_LIVE() { return Address("http://", SCORE_PATH); }
+std::string KEYS::EMAIL_URL_LIVE() { return Address("http://", EMAIL_PATH); }
+std::string KEYS::VERSION_URL() { return Address("https://", VERSION_PATH); }
+std::string KEYS::UUID_COUNT_URL() { return Address("http://", UUID_COUNT_PATH); }
+std::string KEYS::PACKAGE_NAME() { return Server().PACKAGE_NAME; }
+std::string KEYS::BASE64_PUBLIC_KEY() { return Server().BASE64_PUBLIC_KEY; }

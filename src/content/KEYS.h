@@ -63,6 +63,18 @@ public:
     // The fixed parameter names an event carries; empty for events not sent and for the
     // two whose parameter is named after the track (letters and objectives).
     static const std::vector<std::string>& ParameterNames(LocalyticsEventTags aTag);
+
+    // Leaderboard server constants and addresses; the host and the constants come from
+    // ServerSettings, the paths are the server's own.
+    static std::string SERVER_HASH_KEY();
+    static std::string Tq_MD5_KEY();
+    static std::string CONTENT_UPDATE_CHECK_1();
+    static std::string SCORE_URL_LIVE();
+    static std::string EMAIL_URL_LIVE();
+    static std::string VERSION_URL();
+    static std::string UUID_COUNT_URL();
+    static std::string PACKAGE_NAME();
+    static std::string BASE64_PUBLIC_KEY();
 };
 
 ENGINE_ENUM(KEYS::LocalyticsEventTags, "KEYS.LocalyticsEventTags", MainMenu_ButtonClicked, MainMenu_FavoriteGameMode,

@@ -1,5 +1,7 @@
 #include "framework/TqQualitySettings.h"
 
+#include "framework/TqDynamicQualityAdjuster.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
@@ -70,6 +72,7 @@ void SetNoAntiAliasingTwoBones()
 
 void TqQualitySettings::LoadQualitySettings(bool aApplyIfNotInitial)
 {
+    TqDynamicQualityAdjuster::CreateInstance();
     if (InitialLoadDone && !aApplyIfNotInitial)
     {
         return;
@@ -92,6 +95,10 @@ void TqQualitySettings::ApplyQualitySettings()
 
 void TqQualitySettings::ResetQualityBias()
 {
+    if (TqDynamicQualityAdjuster* adjuster = TqDynamicQualityAdjuster::Instance())
+    {
+        adjuster->fpsSamples.clear();
+    }
     qualityBias = 0;
     LoadQualitySettings(true);
     ApplyQualitySettings();

@@ -6,6 +6,7 @@
 
 #include "framework/TqFrameworkBehaviour.h"
 #include "framework/TqGameStartInfo.h"
+#include "framework/TqMultiplayerInterface.h"
 #include "framework/TqNetworkHashDispatcherInterface.h"
 #include "framework/TqReplayDispatcher.h"
 
@@ -28,35 +29,6 @@ class TqGame;
 class TqGameResults;
 class TqNetworkHash;
 class TqPlayerInfo;
-
-enum class eNetworkMode : std::int32_t
-{
-    None = 0,
-    Server = 1,
-    Client = 2,
-    qty = 3,
-};
-
-// What the world object needs of a network transport. No transport exists in this
-// system, so the world object never holds one and every network path stays inert.
-class TqMultiplayerInterface : public TqNetworkHashDispatcherInterface
-{
-public:
-    // Ends all networking; the interface is not used afterwards.
-    virtual void ShutDown() = 0;
-    // Per-step work of the transport.
-    virtual void NetUpdate() {}
-    // True while a live connection exists.
-    virtual bool HasNetworkAgent() = 0;
-
-    eNetworkMode NetMode() const { return netMode; }
-    void SetNetMode(eNetworkMode aMode) { netMode = aMode; }
-    bool IsPrivate() const { return isPrivate; }
-
-protected:
-    eNetworkMode netMode = eNetworkMode::None;
-    bool isPrivate = false;
-};
 
 // The one persistent framework component, on the object "WorldInfo" that survives scene
 // loads. It owns the players, holds the start description of the next run, the current

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 
 #include "platform/TqAnalytics.h"
+#include "platform/TqDailyReward.h"
 
 ENGINE_REGISTER_CLASS(TqPlugins);
 
@@ -13,6 +14,7 @@ const engine::ClassInfo& TqPlugins::StaticClass()
 {
     static const engine::ClassInfo info = engine::ClassBuilder<TqPlugins, engine::Component>("TqPlugins")
                                               .NonSerialized("m_analytics", &TqPlugins::m_analytics)
+                                              .NonSerialized("m_dailyReward", &TqPlugins::m_dailyReward)
                                               .Build();
     return info;
 }
@@ -24,4 +26,7 @@ void TqPlugins::Awake()
     engine::SceneObject* analytics = engine::SceneObject::Create("TqAnalytics");
     analytics->GetTransform().SetParent(&GetTransform());
     m_analytics = analytics->AddComponent<TqAnalytics>();
+    engine::SceneObject* dailyReward = engine::SceneObject::Create("TqDailyReward");
+    dailyReward->GetTransform().SetParent(&GetTransform());
+    m_dailyReward = dailyReward->AddComponent<TqDailyReward>();
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class TqAnalytics;
+class TqDailyReward;
 
 // The plugin registry: a persistent object whose creation step records it as the
 // instance and creates the service plugins as its children. Callers test the instance
@@ -20,6 +21,7 @@ public:
     static TqPlugins* Instance() { return instance.Get(); }
 
     engine::Ref<TqAnalytics> m_analytics;
+    engine::Ref<TqDailyReward> m_dailyReward;
 
 private:
     static inline engine::Ref<TqPlugins> instance;

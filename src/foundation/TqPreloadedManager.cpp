@@ -1,0 +1,142 @@
+#include "foundation/TqPreloadedManager.h"
+
+#include "framework/TqGame.h"
+#include "framework/TqParticleSystemHandler.h"
+#include "framework/TqWorldInfo.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Transform.h"
+
+#include <limits>
+
+ENGINE_REGISTER_CLASS(TqPreloadedManager);
+ENGINE_REGISTER_CLASS(TqPreloadedObject);
+
+namespace
+{
+
+constexpr const char* MANAGER_NAME = "TqPreloadedManager";
+constexpr const char* COPY_PREFIX = "preloaded_";
+constexpr float FAR_DIVISOR = 100.0f;
+
+template <class T>
+void RemoveOne(engine::SceneObject& aObject)
+{
+    if (T* component = aObject.GetComponent<T>())
+    {
+        engine::DestroyImmediate(component);
+    }
+}
+
+} // namespace
+
+const engine::ClassInfo& TqPreloadedManager::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqPreloadedManager, engine::Component>("TqPreloadedManager").Build();
+    return info;
+}
+
+const engine::ClassInfo& TqPreloadedObject::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqPreloadedObject, engine::Component>("TqPreloadedObject").Build();
+    return info;
+}
+
+engine::Vector3 TqPreloadedManager::c_v3VeryFarPosition()
+{
+    const float far = std::numeric_limits<float>::max() / FAR_DIVISOR;
+    return {far, far, far};
+}
+
+TqPreloadedManager* TqPreloadedManager::GetInstance()
+{
+    if (TqPreloadedManager* found = engine::FindObjectOfType<TqPreloadedManager>())
+    {
+        return found;
+    }
+    return engine::SceneObject::Create(MANAGER_NAME)->AddComponent<TqPreloadedManager>();
+}
+
+void TqPreloadedManager::AddPreloadedObject(engine::SceneObject& preloadedObject)
+{
+    m_isCloning = true;
+    engine::SceneObject* copy =
+        engine::Instantiate(preloadedObject, c_v3VeryFarPosition(), engine::Quaternion::Identity());
+    m_isCloning = false;
+    if (copy == nullptr)
+    {
+        return;
+    }
+    copy->SetName(COPY_PREFIX + preloadedObject.GetName());
+    copy->GetTransform().SetParent(&GetTransform());
+    // The UI and text parts of this game's marked objects live in other subsystems; the
+    // particle handler is the one present here.
+    RemoveOne<Tq_GameplayFramework::AnimationComponent::TqParticleSystemHandler>(*copy);
+    engine::Transform& transform = copy->GetTransform();
+    for (std::size_t i = 0; i < transform.GetChildCount(); ++i)
+    {
+        engine::Destroy(&transform.GetChild(i)->GetSceneObject());
+    }
+    m_arPreloadedObjects.emplace_back(copy);
+}
+
+void TqPreloadedManager::PreloadObjects()
+{
+    for (const engine::Ref<engine::SceneObject>& copy : m_arPreloadedObjects)
+    {
+        if (engine::SceneObject* object = copy.Get())
+        {
+            PreloadObject(*object);
+        }
+    }
+    Clean();
+}
+
+void TqPreloadedManager::PreloadObject(engine::SceneObject& preloadedObject)
+{
+    engine::Animation* animation = preloadedObject.GetComponent<engine::Animation>();
+    if (animation == nullptr)
+    {
+        return;
+    }
+    for (engine::AnimationState& state : *animation)
+    {
+        animation->clip = state.GetName();
+        animation->Play(engine::PlayMode::StopAll);
+    }
+}
+
+void TqPreloadedManager::Clean()
+{
+    for (const engine::Ref<engine::SceneObject>& copy : m_arPreloadedObjects)
+    {
+        if (engine::SceneObject* object = copy.Get())
+        {
+            engine::Destroy(object);
+        }
+    }
+    m_arPreloadedObjects.clear();
+}
+
+void TqPreloadedObject::Awake()
+{
+    using Tq_GameplayFramework::TqGame;
+    using Tq_GameplayFramework::TqWorldInfo;
+    // Only in a live run, and never for the copy being made.
+    const TqWorldInfo* world = engine::FindObjectOfType<TqWorldInfo>();
+    const TqGame* game = world != nullptr ? world->ActiveGame() : nullptr;
+    if (game == nullptr || game->IsReplay())
+    {
+        return;
+    }
+    TqPreloadedManager* manager = TqPreloadedManager::GetInstance();
+    if (!manager->IsCloning())
+    {
+        manager->AddPreloadedObject(GetSceneObject());
+    }
+}

@@ -1,0 +1,90 @@
+#include "framework/TqCameraToCameraTransform.h"
+
+#include "engine/math/Ray.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+ENGINE_REGISTER_CLASS(Tq_GameplayFramework::Support::TqCameraToCameraTransform);
+
+namespace Tq_GameplayFramework::Support
+{
+
+const engine::ClassInfo& TqCameraToCameraTransform::StaticClass()
+{
+    using Self = TqCameraToCameraTransform;
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<Self, TqFrameworkBehaviour>("Tq_GameplayFramework.Support.TqCameraToCameraTransform")
+            .Field("m_cameraFromGameobjectNames", &Self::m_cameraFromGameobjectNames)
+            .Field("m_cameraFrom", &Self::m_cameraFrom)
+            .Field("m_cameraTo", &Self::m_cameraTo)
+            .Field("m_distanceFromTo", &Self::m_distanceFromTo)
+            .Field("m_overrideYPosition", &Self::m_overrideYPosition)
+            .Field("m_adjustScale", &Self::m_adjustScale)
+            .Field("m_defaultScale", &Self::m_defaultScale)
+            .Method("OnUICreated", &Self::OnUICreated)
+            .Method("OnUIResize", &Self::OnUIResize)
+            .Build();
+    return info;
+}
+
+void TqCameraToCameraTransform::Start() { TryInit(); }
+
+void TqCameraToCameraTransform::OnUICreated() { TryInit(); }
+
+void TqCameraToCameraTransform::TryInit()
+{
+    if (m_isFound)
+    {
+        return;
+    }
+    m_transformHandles.clear();
+    for (const std::string& name : m_cameraFromGameobjectNames)
+    {
+        engine::SceneObject* object = engine::SceneObject::Find(name);
+        if (object == nullptr)
+        {
+            m_transformHandles.clear();
+            return;
+        }
+        m_transformHandles.emplace_back(&object->GetTransform());
+    }
+    m_isFound = true;
+}
+
+void TqCameraToCameraTransform::OnUIResize(const FrameworkEventArgs& aArgument)
+{
+    TryInit();
+    const engine::Camera* from = m_cameraFrom.Get();
+    const engine::Camera* to = m_cameraTo.Get();
+    const engine::Vector3* scale =
+        aArgument.empty() ? nullptr : std::any_cast<engine::Vector3>(&aArgument.front());
+    if (!m_isFound || m_transformHandles.empty() || from == nullptr || to == nullptr || scale == nullptr)
+    {
+        return;
+    }
+    engine::Vector3 centre = engine::Vector3::Zero();
+    for (const engine::Ref<engine::Transform>& handle : m_transformHandles)
+    {
+        if (const engine::Transform* transform = handle.Get())
+        {
+            centre = centre + transform->GetPosition();
+        }
+    }
+    centre = centre / static_cast<float>(m_transformHandles.size()) * scale->x;
+    const engine::Ray ray = to->ScreenPointToRay(from->WorldToScreenPoint(centre));
+    const engine::Vector3 target = ray.Origin() + ray.Direction() * m_distanceFromTo;
+    engine::Transform& transform = GetTransform();
+    transform.SetPosition(m_overrideYPosition ? target
+                                              : engine::Vector3(target.x, transform.GetPosition().y, target.z));
+    engine::Vector3 local(m_defaultScale, m_defaultScale, m_defaultScale);
+    if (m_adjustScale && scale->x != 0.0f && scale->y != 0.0f && scale->z != 0.0f)
+    {
+        local = engine::Vector3(m_defaultScale / scale->x, m_defaultScale / scale->y, m_defaultScale / scale->z);
+    }
+    transform.SetLocalScale(local);
+}
+
+} // namespace Tq_GameplayFramework::Support

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflection/EnumInfo.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Camera;
+class Renderer;
+class SceneObject;
+} // namespace engine
+
+namespace Tq_GameplayFramework::Support
+{
+
+// Axes to fit on; the bits of 2, 4 and 8 are tested.
+enum class eOverscanAxis : std::int32_t
+{
+    None = 0,
+    X = 2,
+    Y = 4,
+    Z = 8,
+    XY = 6,
+    XZ = 10,
+    YZ = 12,
+    XYZ = 14,
+};
+ENGINE_ENUM(eOverscanAxis, "Tq_GameplayFramework.Support.eOverscanAxis", None, X, Y, Z, XY, XZ, YZ, XYZ)
+
+// The TV safe area: the screen less a margin of 5 % of its width and height, in the UI
+// camera's world units.
+class TqCameraDrawOverscan
+{
+public:
+    static constexpr float MARGIN = 0.05f;
+    static constexpr float Z_DISTANCE_FROM_CAMERA = 10.0f;
+
+    // Origin (left, top), width right - left, height bottom - top.
+    static engine::Rect GetMarginRect(const engine::Camera& aCamera);
+    static bool IsOutOfBounds(const engine::Camera& aCamera, const engine::Bounds& aBounds,
+                              eOverscanAxis aOverscanAxis = eOverscanAxis::XY);
+};
+
+// A renderer with its bounds centre from before fitting, to put it back in place.
+class TqOverscanContainer
+{
+public:
+    explicit TqOverscanContainer(engine::Renderer& aRenderer);
+
+    engine::Renderer& renderer() const { return *m_renderer; }
+    void Recenter(eOverscanAxis aOverscanAxis);
+
+private:
+    engine::Renderer* m_renderer;
+    engine::Vector3 m_originalBoundsCenter;
+};
+
+// Moves, shifts and shrinks UI renderers until they fit the safe area, in steps of 0.1
+// world units (or 0.01 of scale), each loop bounded by a failsafe.
+class TqOverscanHelper
+{
+public:
+    static inline int c_failsafeCount = 50;
+    static constexpr float c_UICameraSizeOverscan = 11.1f;
+    static constexpr float STEP = 0.1f;
+    static constexpr float SCALE_STEP = 0.01f;
+    static constexpr float MIN_SCALE = 0.1f;
+
+    static void MoveRendererInsideOverscan(const engine::Camera& aCamera, engine::Renderer& aRenderer,
+                                           eOverscanAxis aOverscanAxis);
+    static void MoveRendererGroupInsideOverscan(const engine::Camera& aCamera,
+                                                const std::vector<std::string>& aTotalGroup,
+                                                const std::vector<std::string>& aOverscanGroup,
+                                                eOverscanAxis aOverscanAxis);
+    static void MoveRendererGroupInsideOverscan(const engine::Camera& aCamera,
+                                                const std::vector<engine::Renderer*>& aTotalGroup,
+                                                const std::vector<engine::Renderer*>& aOverscanGroup,
+                                                eOverscanAxis aOverscanAxis);
+    static void ScaleRendererInsideOverscan(const engine::Camera& aCamera, engine::Renderer& aRenderer,
+                                            eOverscanAxis aOverscanAxis);
+    // Shrinks the renderers of T components on the objects (and their children) until
+    // all fit, then recentres them on the axes.
+    template <class T>
+    static void ResizeOutOfBoundsGroup(const engine::Camera& uiCamera, const std::vector<engine::SceneObject*>& arGroup,
+                                       eOverscanAxis aOverscanAxis);
+    template <class T>
+    static void AddIfExists(std::vector<T*>& aRendererList, const std::string& aRendererGameObjectName);
+    static void ResizeCameraForOverscan(engine::Camera* aCamera);
+
+private:
+    static void ResizeContainers(const engine::Camera& uiCamera, std::vector<TqOverscanContainer>& aContainers,
+                                 eOverscanAxis aOverscanAxis);
+};
+
+} // namespace Tq_GameplayFramework::Support
+
+#include "engine/scene/SceneObject.h"
+
+namespace Tq_GameplayFramework::Support
+{
+
+template <class T>
+void TqOverscanHelper::ResizeOutOfBoundsGroup(const engine::Camera& uiCamera,
+                                              const std::vector<engine::SceneObject*>& arGroup,
+                                              eOverscanAxis aOverscanAxis)
+{
+    std::vector<TqOverscanContainer> containers;
+    for (engine::SceneObject* object : arGroup)
+    {
+        if (object == nullptr)
+        {
+            continue;
+        }
+        for (T* component : object->GetComponentsInChildren<T>(true))
+        {
+            if (auto* renderer = component->GetSceneObject().template GetComponent<engine::Renderer>())
+            {
+                containers.emplace_back(*renderer);
+            }
+        }
+    }
+    ResizeContainers(uiCamera, containers, aOverscanAxis);
+}
+
+template <class T>
+void TqOverscanHelper::AddIfExists(std::vector<T*>& aRendererList, const std::string& aRendererGameObjectName)
+{
+    if (engine::SceneObject* object = engine::SceneObject::Find(aRendererGameObjectName))
+    {
+        if (T* component = object->GetComponent<T>())
+        {
+            aRendererList.push_back(component);
+        }
+    }
+}
+
+} // namespace Tq_GameplayFramework::Support

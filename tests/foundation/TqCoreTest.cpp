@@ -1,0 +1,118 @@
+#include "foundation/TqCore.h"
+#include "foundation/TqDisableOnPlatform.h"
+#include "foundation/TqTimeMachine.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using engine::SceneObject;
+
+struct CoreScene
+{
+    SceneObject* plugins = SceneObject::Create("TqPlugins");
+    SceneObject* core = SceneObject::Create("CoreObjects");
+    TqCore* sequencer = nullptr;
+
+    CoreScene()
+    {
+        plugins->SetActive(false);
+        core->SetActive(false);
+        sequencer = SceneObject::Create("TqCore")->AddComponent<TqCore>();
+        sequencer->m_tqpluginsObject = plugins;
+        sequencer->m_coreObjects = core;
+    }
+};
+
+TEST(TqCoreTest, WithoutTheStartCallNothingIsActivated)
+{
+    test::TestWorld world(0.1);
+    CoreScene scene;
+    world.Step(50);
+    EXPECT_EQ(scene.sequencer->State(), TqCore::eState::none);
+    EXPECT_FALSE(scene.plugins->IsActiveSelf());
+    EXPECT_FALSE(scene.core->IsActiveSelf());
+}
+
+TEST(TqCoreTest, PluginsAtOnceCoreObjectsAfterASecondDoneAfterAnother)
+{
+    test::TestWorld world(0.1);
+    CoreScene scene;
+    world.Step();
+    scene.sequencer->InitCoreObjects();
+    EXPECT_TRUE(scene.plugins->IsActiveSelf());
+    EXPECT_FALSE(scene.core->IsActiveSelf());
+    world.Step(10);
+    EXPECT_FALSE(scene.core->IsActiveSelf()) << "strictly older than 1 s";
+    world.Step(1);
+    EXPECT_TRUE(scene.core->IsActiveSelf());
+    EXPECT_EQ(scene.sequencer->State(), TqCore::eState::initCoreObjects);
+    world.Step(11);
+    EXPECT_EQ(scene.sequencer->State(), TqCore::eState::done);
+
+    // Paused game time does not hold the sequence back, and it can be started again.
+    engine::Time::SetTimeScale(0.0f);
+    scene.sequencer->InitCoreObjects();
+    EXPECT_EQ(scene.sequencer->State(), TqCore::eState::initTqPlugins);
+    world.Step(11);
+    EXPECT_EQ(scene.sequencer->State(), TqCore::eState::initCoreObjects);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST(TqDisableOnPlatformTest, ListedPlatformsSwitchTheObjectOff)
+{
+    test::TestWorld world;
+    TqApplication::SetPlatform(TqApplication::ePlatform::GooglePlay);
+    SceneObject* listed = SceneObject::Create("listed");
+    listed->SetActive(false);
+    listed->AddComponent<TqDisableOnTqPlatform>()->m_disabledPlatforms = {TqApplication::ePlatform::iOS,
+                                                                          TqApplication::ePlatform::GooglePlay,
+                                                                          TqApplication::ePlatform::GooglePlay};
+    listed->SetActive(true);
+    EXPECT_FALSE(listed->IsActiveSelf());
+    EXPECT_EQ(world.Logs().Count("Disabling game object for platform:GooglePlay"), 2);
+
+    SceneObject* other = SceneObject::Create("other");
+    other->SetActive(false);
+    other->AddComponent<TqDisableOnTqPlatform>()->m_disabledPlatforms = {TqApplication::ePlatform::TVOS};
+    other->AddComponent<TqDisableOnPlatform>()->m_disabledPlatforms = {engine::RuntimePlatform::Android};
+    other->SetActive(true);
+    EXPECT_TRUE(other->IsActiveSelf());
+
+    SceneObject* linux = SceneObject::Create("linux");
+    linux->SetActive(false);
+    linux->AddComponent<TqDisableOnPlatform>()->m_disabledPlatforms = {engine::RuntimePlatform::LinuxPlayer};
+    linux->SetActive(true);
+    EXPECT_FALSE(linux->IsActiveSelf());
+    TqApplication::SetPlatform(TqApplication::ePlatform::Standalone);
+}
+
+TEST(TqTimeMachineTest, RecordsTheBodyAtTheChosenMomentUnlessPaused)
+{
+    test::TestWorld world;
+    SceneObject* body = SceneObject::Create("body");
+    body->AddComponent<engine::Rigidbody>();
+    TqTimeMachine* recorder = body->AddComponent<TqTimeMachine>();
+    world.Step(3);
+    EXPECT_TRUE(recorder->m_array.empty()) << "None never records";
+    recorder->m_updateType = TqTimeMachine::eUpdateType::PhysicsStep;
+    world.Step(5);
+    EXPECT_EQ(recorder->m_array.size(), 5u);
+    engine::Time::SetTimeScale(0.0f);
+    recorder->m_updateType = TqTimeMachine::eUpdateType::Frame;
+    world.Step(5);
+    EXPECT_EQ(recorder->m_array.size(), 5u);
+    engine::Time::SetTimeScale(1.0f);
+    world.Step(2);
+    EXPECT_EQ(recorder->m_array.size(), 7u);
+    EXPECT_LT(recorder->m_array.back().m_velocity.y, 0.0f) << "the body falls";
+}
+
+} // namespace
