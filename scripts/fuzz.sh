@@ -44,8 +44,13 @@ run_target() {
     if [ -d "$root/fuzz/regressions/$target" ]; then
         seeds+=("$root/fuzz/regressions/$target")
     fi
+    local dict=()
+    if [ -f "$root/fuzz/dict/$target.dict" ]; then
+        dict=(-dict="$root/fuzz/dict/$target.dict")
+    fi
     if "$build_dir/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" "${seeds[@]}" >"$work/log" 2>&1; then
+        -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" "${seeds[@]}" \
+        >"$work/log" 2>&1; then
         echo "fuzz: $target: $(grep -E '^stat::number_of_executed_units' "$work/log" | awk '{print $2}') runs, no fault"
     else
         echo "fuzz: $target: FAULT; input in $findings, log $work/log"
