@@ -13,9 +13,18 @@
 #include "hud/SnowboardScoringHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFrameworkConst.h"
+#include "framework/TqGameState.h"
 #include "rules/SnowboardGame.h"
+#include "rules/SnowboardPlayerState.h"
+
+#include <algorithm>
 
 #include <string>
+
+namespace
+{
+constexpr double SECONDS_PER_MINUTE = 60.0;
+} // namespace
 
 ENGINE_REGISTER_CLASS(SnowboardHUD);
 
@@ -31,6 +40,7 @@ const engine::ClassInfo& SnowboardHUD::StaticClass()
 void SnowboardHUD::Update()
 {
     TqHUD::Update();
+    WatchTimeAttack();
     if (shouldRespawn)
     {
         RespawnPawn();
@@ -90,4 +100,62 @@ void SnowboardHUD::RespawnPawn()
     engine::Transform& transform = rider->GetSceneObject().GetTransform();
     transform.SetPositionAndRotation(spawn.Position, spawn.Rotation);
     rider->NotifyRespawn();
+}
+
+double SnowboardHUD::TimeAttackTimeLeft() const
+{
+    using namespace Tq_GameplayFramework;
+    if (frozenTimeLeft >= 0.0)
+    {
+        return frozenTimeLeft;
+    }
+    const TqController* owner = Controller();
+    const auto* state = owner ? dynamic_cast<const SnowboardPlayerState*>(owner->PlayerState()) : nullptr;
+    const auto* game = dynamic_cast<const SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
+    const TqGameState* gameState = game ? game->GameState() : nullptr;
+    if (!state || !gameState)
+    {
+        return 0.0;
+    }
+    // The background limit counts down from the end of the countdown.
+    double elapsed = 0.0;
+    if (gameState->GameStartUnlock && gameState->TimeRemaining != TqGameState::INVALID_GAME_TIME)
+    {
+        elapsed = game->TimeLimit() * SECONDS_PER_MINUTE - gameState->TimeRemaining;
+    }
+    return std::max(0.0, state->TotalTime() - elapsed);
+}
+
+void SnowboardHUD::WatchTimeAttack()
+{
+    using namespace Tq_GameplayFramework;
+    auto* game = dynamic_cast<SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
+    const TqController* owner = Controller();
+    const TqPlayerState* state = owner ? owner->PlayerState() : nullptr;
+    const TqGameState* gameState = game ? game->GameState() : nullptr;
+    if (!game || game->IsReplay() || game->gameMode != eSnowboardGameMode::Boardercross || !state || !gameState ||
+        !gameState->GameStartUnlock || gameState->GameOver)
+    {
+        return;
+    }
+    if (state->PlayerFinishState() != TqPlayerState::eFinishState::NONE)
+    {
+        if (frozenTimeLeft < 0.0)
+        {
+            frozenTimeLeft = TimeAttackTimeLeft();
+        }
+        return;
+    }
+    if (TimeAttackTimeLeft() <= 0.0)
+    {
+        game->GameplayTimeOver();
+    }
+}
+
+void SnowboardHUD::ClearPointsRoller()
+{
+    if (SnowboardScoringHUD* scoring = m_scoringHUD.Get())
+    {
+        scoring->ClearPointsRoller();
+    }
 }

@@ -12,6 +12,7 @@
 #include "framework/TqHUD.h"
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringHUD.h"
+#include "rules/SnowboardScoringComponent.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
@@ -170,13 +171,12 @@ TEST_F(SnowboardGroundPhysicsTest, SpeedBoostComesOnlyFromTheScoringDisplayOfThe
     hud.m_scoringHUD = Ref<SnowboardScoringHUD>(&scoring);
     EXPECT_EQ(SnowboardGroundPhysics::SpeedBoostFactor(pawn), 1.0f);
 
-    SnowboardSpeedBoostMultiplier boost;
+    SnowboardSpeedBoostMultiplier& boost =
+        pawn->GetSceneObject().AddComponent<SnowboardScoringComponent>()->SpeedBoostMultiplier();
     boost.CurrentSpeedBoostMultiplier = 25.0f;
-    scoring.m_speedBoostMultiplier = &boost;
     EXPECT_EQ(SnowboardGroundPhysics::SpeedBoostFactor(pawn), 1.0f);
     boost.m_speedPointTimer = 2.0f;
     EXPECT_FLOAT_EQ(SnowboardGroundPhysics::SpeedBoostFactor(pawn), 1.25f);
-    scoring.m_speedBoostMultiplier = nullptr;
 }
 
 TEST_F(SnowboardGroundPhysicsTest, PushForcesStopHighAboveTheLowestAltitudeExceptOnALoop)
