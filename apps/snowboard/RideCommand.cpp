@@ -10,6 +10,7 @@
 
 #include "CommandLine.h"
 #include "RideReporter.h"
+#include "RunReporter.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "input/TqControllerJoystick.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,6 @@ namespace
 {
 
 constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
-constexpr float DEFAULT_MINUTES = 1.0f;
 // Intro, countdown and the run's end on top of the time limit.
 constexpr float EXTRA_SECONDS = 20.0f;
 
@@ -71,7 +72,7 @@ void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSumma
 }
 
 bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::filesystem::path& aScript,
-             engine::Engine& aEngine, std::ostream& aOut)
+             engine::Engine& aEngine, std::ostream& aOut, std::string& aResultsLine)
 {
     using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
     using Tq_SnowboardGame::LegacyInput::TqInput_Old;
@@ -82,20 +83,24 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     engine::DontDestroyOnLoad(watcher);
     RideReporter* reporter = watcher->AddComponent<RideReporter>();
     reporter->SetOutput(&aOut);
+    RunReporter* run = watcher->AddComponent<RunReporter>();
+    run->SetOutput(&aOut);
 
-    const float minutes = aLine.timeLimitSet ? aLine.timeLimitMinutes : DEFAULT_MINUTES;
-    aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
-         << aScript.filename().string() << ", " << minutes << " min\n";
+    const std::optional<double> given =
+        aLine.timeLimitSet ? std::optional<double>(aLine.timeLimitMinutes) : std::nullopt;
     // A player's profile at its reset values (sound on, the first rider and board).
     auto profile = std::make_unique<SnowboardPlayerProfile>();
     profile->Reset();
-    if (!RideSession::Start(aScene, minutes, std::move(profile)))
+    if (!RideSession::StartRun(aScene, given, std::move(profile)))
     {
         return false;
     }
+    const double minutes = RideSession::RunMinutes(given);
+    aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
+         << aScript.filename().string() << ", " << minutes << " min\n";
     const int frameLimit = aLine.frames > 0
                                ? aLine.frames
-                               : static_cast<int>(std::ceil((minutes * 60.0f + EXTRA_SECONDS) / aLine.frameSeconds));
+                               : static_cast<int>(std::ceil((minutes * 60.0 + EXTRA_SECONDS) / aLine.frameSeconds));
     for (int frame = 0; frame < frameLimit && !reporter->IsRunOver(); ++frame)
     {
         aEngine.RunFrames(1);
@@ -106,6 +111,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
         }
     }
     PrintSummary(aScene, reporter->GetSummary(), aOut);
+    aResultsLine = run->ResultsLine(aScene);
     // A tutorial run has no time limit: its ride ends with the frame budget.
     return reporter->Rider() != nullptr;
 }
@@ -127,10 +133,20 @@ int RunRideCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
         script = ScriptPath(aLine);
     }
     bool allRan = !scenes.empty();
+    std::vector<std::string> results;
     for (const std::string& scene : scenes)
     {
         const std::unique_ptr<engine::Engine> engine = aMakeEngine();
-        allRan = RideOne(aLine, scene, script, *engine, aOut) && allRan;
+        std::string line;
+        allRan = RideOne(aLine, scene, script, *engine, aOut, line) && allRan;
+        results.push_back(line);
+    }
+    if (scenes.size() > 1)
+    {
+        for (const std::string& line : results)
+        {
+            aOut << line << "\n";
+        }
     }
     return allRan ? 0 : 1;
 }

@@ -68,7 +68,9 @@ public:
     SpecialTrickDelegate& OnSpecialTrick() { return m_onSpecialTrick; }
 
     SnowboardScoringMultiplier& ScoringMultiplier() { return *m_scoringMultiplier; }
+    const SnowboardScoringMultiplier& ScoringMultiplier() const { return *m_scoringMultiplier; }
     SnowboardSpeedBoostMultiplier& SpeedBoostMultiplier() { return *m_speedBoostMultiplier; }
+    const SnowboardSpeedBoostMultiplier& SpeedBoostMultiplier() const { return *m_speedBoostMultiplier; }
     const SnowboardScoringTrickRef& CurrentTrick() const { return m_currentTrick; }
     const std::vector<SnowboardScoringTrickRef>& LandedTricks() const { return m_arLandedTricks; }
 
