@@ -134,8 +134,18 @@ void SnowboardGame::OnGameStart()
 
 void SnowboardGame::SetupPlayer(TqPlayerInfo* aPlayerInfo)
 {
+    const std::size_t before = Controllers().size();
     TqGame::SetupPlayer(aPlayerInfo);
-    if (isReplay || !aPlayerInfo)
+    if (!aPlayerInfo)
+    {
+        return;
+    }
+    const std::vector<TqController*> made = Controllers();
+    if (made.size() > before)
+    {
+        ReportMissingParts(*made.back(), *aPlayerInfo);
+    }
+    if (isReplay)
     {
         return;
     }
@@ -145,6 +155,23 @@ void SnowboardGame::SetupPlayer(TqPlayerInfo* aPlayerInfo)
     if (objectives && aPlayerInfo->IsLocal() && aPlayerInfo->SavedProfile())
     {
         CreateObjectives(*aPlayerInfo);
+    }
+}
+
+void SnowboardGame::ReportMissingParts(const TqController& aController, const TqPlayerInfo& aPlayerInfo) const
+{
+    const std::string rules = GetSceneObject().GetName();
+    if (!aController.PlayerState())
+    {
+        engine::Log::Error("Game: the rules template " + rules + " names no player state; " + aPlayerInfo.GetName() +
+                               " rides without a score",
+                           this);
+    }
+    if (aPlayerInfo.IsHuman() && aPlayerInfo.IsLocal() && !aController.HUD())
+    {
+        engine::Log::Error("Game: the rules template " + rules + " names no HUD; " + aPlayerInfo.GetName() +
+                               " rides without one",
+                           this);
     }
 }
 

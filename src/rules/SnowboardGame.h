@@ -66,6 +66,8 @@ private:
     void ApplyLevelTimeLimit();
     void PrepareTutorial();
     void CreateObjectives(Tq_GameplayFramework::TqPlayerInfo& aPlayerInfo);
+    void ReportMissingParts(const Tq_GameplayFramework::TqController& aController,
+                            const Tq_GameplayFramework::TqPlayerInfo& aPlayerInfo) const;
     void SingleplayerWinAnimationCheck();
     void MultiplayerWinAnimationCheck();
 };
