@@ -66,9 +66,12 @@ std::string Side(eJumpSide aSide)
 {
     switch (aSide)
     {
-        case eJumpSide::Frontside: return "Frontside";
-        case eJumpSide::Backside: return "Backside";
-        default: return {};
+        case eJumpSide::Frontside:
+            return "Frontside";
+        case eJumpSide::Backside:
+            return "Backside";
+        default:
+            return {};
     }
 }
 
@@ -300,8 +303,8 @@ void RunReporter::PrintResults()
     out << "  score          " << Points(m_results.score) << "\n";
     if (game->gameMode == eSnowboardGameMode::Boardercross)
     {
-        out << "  time left      " << Clock(m_results.timeLeft) << "  (" << Points(results->baseScore)
-            << " base, " << m_results.flagsMissed << " flags missed)\n";
+        out << "  time left      " << Clock(m_results.timeLeft) << "  (" << Points(results->baseScore) << " base, "
+            << m_results.flagsMissed << " flags missed)\n";
     }
     out << "  finished       " << (m_results.completed ? "yes" : "no") << "\n";
     out << "  best trick     "

@@ -77,11 +77,11 @@ const engine::ClassInfo& SnowboardScoringDefinition::StaticClass()
 
 int SnowboardScoringDefinition::GetSpecialTrickPoints(int aTrickType) const
 {
-    const int points[] = {SpecialTrickPointsCrippler,  SpecialTrickPointsWildCat,    SpecialTrickPointsTamedog,
-                          SpecialTrickPointsMcTwist,   SpecialTrickPointsHaakonFlip, SpecialTrickPointsLandoRoll,
-                          SpecialTrickPointsMistyFlip, SpecialTrickPointsChicane,    SpecialTrickPointsRodeoFlip,
+    const int points[] = {SpecialTrickPointsCrippler,   SpecialTrickPointsWildCat,    SpecialTrickPointsTamedog,
+                          SpecialTrickPointsMcTwist,    SpecialTrickPointsHaakonFlip, SpecialTrickPointsLandoRoll,
+                          SpecialTrickPointsMistyFlip,  SpecialTrickPointsChicane,    SpecialTrickPointsRodeoFlip,
                           SpecialTrickPointsNinetyRoll, SpecialTrickPointsChuckyFlip, SpecialTrickPointsRipFlip,
-                          SpecialTrickPointsSatoFlip,  SpecialTrickPointsCorkscrew};
+                          SpecialTrickPointsSatoFlip,   SpecialTrickPointsCorkscrew};
     if (aTrickType < 0 || aTrickType >= static_cast<int>(std::size(points)))
     {
         engine::Log::Warning("Invalid special trick type!" + std::to_string(aTrickType));

@@ -1,24 +1,23 @@
 #include "hud/SnowboardHUD.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 #include "framework/TqController.h"
+#include "framework/TqGameState.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFrameworkConst.h"
-#include "framework/TqGameState.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerState.h"
 
 #include <algorithm>
-
 #include <string>
 
 namespace

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -12,7 +13,6 @@
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
-#include "engine/scene/Objects.h"
 #include "framework/TqAchievement.h"
 #include "framework/TqController.h"
 #include "framework/TqFrameworkConst.h"
@@ -31,7 +31,6 @@
 #include "rules/SnowboardLevelInfo.h"
 
 #include <algorithm>
-
 #include <vector>
 
 using namespace Tq_GameplayFramework;
@@ -47,16 +46,17 @@ ENGINE_REGISTER_CLASS(SnowboardGame);
 
 const engine::ClassInfo& SnowboardGame::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<SnowboardGame, TqGame>("Tq_SnowboardGame.SnowboardGame")
-                                              .Field("completionExpGain", &SnowboardGame::completionExpGain)
-                                              .Field("completionExpGainMinRatio", &SnowboardGame::completionExpGainMinRatio)
-                                              .Field("completionExpGainMaxRatio", &SnowboardGame::completionExpGainMaxRatio)
-                                              .Field("maxPointsForEXP", &SnowboardGame::maxPointsForEXP)
-                                              .Field("gameMode", &SnowboardGame::gameMode)
-                                              .Method("OnGameInitialize", &SnowboardGame::OnGameInitialize)
-                                              .Method("OnGameStart", &SnowboardGame::OnGameStart)
-                                              .Method("OnGameEnd", &SnowboardGame::OnGameEnd)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<SnowboardGame, TqGame>("Tq_SnowboardGame.SnowboardGame")
+            .Field("completionExpGain", &SnowboardGame::completionExpGain)
+            .Field("completionExpGainMinRatio", &SnowboardGame::completionExpGainMinRatio)
+            .Field("completionExpGainMaxRatio", &SnowboardGame::completionExpGainMaxRatio)
+            .Field("maxPointsForEXP", &SnowboardGame::maxPointsForEXP)
+            .Field("gameMode", &SnowboardGame::gameMode)
+            .Method("OnGameInitialize", &SnowboardGame::OnGameInitialize)
+            .Method("OnGameStart", &SnowboardGame::OnGameStart)
+            .Method("OnGameEnd", &SnowboardGame::OnGameEnd)
+            .Build();
     return info;
 }
 
@@ -99,8 +99,9 @@ void SnowboardGame::ApplyLevelTimeLimit()
         {
             // Boardercross runs a long limit in the background; the player's own allowance
             // is held by the player state.
-            timeLimit = gameMode == eSnowboardGameMode::Boardercross ? SnowboardConst::BOARDER_CROSS_TIME_LIMIT_BACKGROUND
-                                                                      : overrides.TimeLimit();
+            timeLimit = gameMode == eSnowboardGameMode::Boardercross
+                            ? SnowboardConst::BOARDER_CROSS_TIME_LIMIT_BACKGROUND
+                            : overrides.TimeLimit();
             return;
         }
     }

@@ -1,5 +1,3 @@
-#include "rules/SnowboardGame.h"
-
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardLevelProgress.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -8,6 +6,7 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
 #include "rider/SnowboardPawn.h"
+#include "rules/SnowboardGame.h"
 
 using namespace Tq_GameplayFramework;
 

@@ -39,20 +39,19 @@ const engine::ClassInfo& SnowboardLevelInfo::PrecipitationInfo::StaticClass()
 
 const engine::ClassInfo& SnowboardLevelInfo::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<SnowboardLevelInfo, TqLevelInfo>("SnowboardLevelInfo")
-            .Field("snowInfo", &SnowboardLevelInfo::snowInfo)
-            .Field("effectInfo", &SnowboardLevelInfo::effectInfo)
-            .Field("precipitationInfo", &SnowboardLevelInfo::precipitationInfo)
-            .Field("grindTracks", &SnowboardLevelInfo::grindTracks)
-            .Field("cinematicViewpoints", &SnowboardLevelInfo::cinematicViewpoints)
-            .Field("treesHaveSnow", &SnowboardLevelInfo::treesHaveSnow)
-            .Field("ultraDrawDistance", &SnowboardLevelInfo::ultraDrawDistance)
-            .Field("highDrawDistance", &SnowboardLevelInfo::highDrawDistance)
-            .Field("mediumDrawDistance", &SnowboardLevelInfo::mediumDrawDistance)
-            .Field("lowDrawDistance", &SnowboardLevelInfo::lowDrawDistance)
-            .Field("minimumDrawDistance", &SnowboardLevelInfo::minimumDrawDistance)
-            .Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<SnowboardLevelInfo, TqLevelInfo>("SnowboardLevelInfo")
+                                              .Field("snowInfo", &SnowboardLevelInfo::snowInfo)
+                                              .Field("effectInfo", &SnowboardLevelInfo::effectInfo)
+                                              .Field("precipitationInfo", &SnowboardLevelInfo::precipitationInfo)
+                                              .Field("grindTracks", &SnowboardLevelInfo::grindTracks)
+                                              .Field("cinematicViewpoints", &SnowboardLevelInfo::cinematicViewpoints)
+                                              .Field("treesHaveSnow", &SnowboardLevelInfo::treesHaveSnow)
+                                              .Field("ultraDrawDistance", &SnowboardLevelInfo::ultraDrawDistance)
+                                              .Field("highDrawDistance", &SnowboardLevelInfo::highDrawDistance)
+                                              .Field("mediumDrawDistance", &SnowboardLevelInfo::mediumDrawDistance)
+                                              .Field("lowDrawDistance", &SnowboardLevelInfo::lowDrawDistance)
+                                              .Field("minimumDrawDistance", &SnowboardLevelInfo::minimumDrawDistance)
+                                              .Build();
     return info;
 }
 
@@ -79,8 +78,8 @@ void SnowboardLevelInfo::UpdateShaders()
     TqLevelInfo::UpdateShaders();
     engine::Shader::SetGlobalFloat("_SnowSparkleIntensity", snowInfo.sparkleIntensity);
     engine::Shader::SetGlobalColor("_SnowFresnelColor", snowInfo.fresnelColor);
-    for (const auto keyword :
-         {eEnvironmentSnowShaderSparkleKeyword::SPARKLE_TRIPLANAR, eEnvironmentSnowShaderSparkleKeyword::SPARKLE_LIGHTMAP})
+    for (const auto keyword : {eEnvironmentSnowShaderSparkleKeyword::SPARKLE_TRIPLANAR,
+                               eEnvironmentSnowShaderSparkleKeyword::SPARKLE_LIGHTMAP})
     {
         engine::Shader::DisableKeyword(engine::EnumName(keyword));
     }

@@ -7,9 +7,9 @@
 SnowboardPlayerResults::SnowboardPlayerResults(std::string aName, bool aIsRemote, std::int64_t aScore,
                                                std::int64_t aBestCombo, int aNumberOfTricks, int aTricksLanded,
                                                bool aHasCompletedTrack, float aLongestGrab, float aLongestSlide,
-                                               float aLongestAir, double aTotalTime, double aTimeLeft,
-                                               float aTopSpeed, float aTotalAirTime, float aTotalBoostTime,
-                                               int aFlagsMissed, std::int64_t aBaseScore, int aSnowflakeCount,
+                                               float aLongestAir, double aTotalTime, double aTimeLeft, float aTopSpeed,
+                                               float aTotalAirTime, float aTotalBoostTime, int aFlagsMissed,
+                                               std::int64_t aBaseScore, int aSnowflakeCount,
                                                std::int64_t aTotalPointsLost)
     : TqPlayerResults(std::move(aName), aIsRemote, aScore)
     , bestCombo(aBestCombo)

@@ -15,9 +15,9 @@ public:
     using TqPlayerResults::TqPlayerResults;
     SnowboardPlayerResults(std::string aName, bool aIsRemote, std::int64_t aScore, std::int64_t aBestCombo,
                            int aNumberOfTricks, int aTricksLanded, bool aHasCompletedTrack, float aLongestGrab,
-                           float aLongestSlide, float aLongestAir, double aTotalTime, double aTimeLeft,
-                           float aTopSpeed, float aTotalAirTime, float aTotalBoostTime, int aFlagsMissed,
-                           std::int64_t aBaseScore, int aSnowflakeCount, std::int64_t aTotalPointsLost);
+                           float aLongestSlide, float aLongestAir, double aTotalTime, double aTimeLeft, float aTopSpeed,
+                           float aTotalAirTime, float aTotalBoostTime, int aFlagsMissed, std::int64_t aBaseScore,
+                           int aSnowflakeCount, std::int64_t aTotalPointsLost);
 
     // The stored score while the world object still holds the run's results, else 0.
     std::int64_t Score() const;
@@ -27,10 +27,7 @@ public:
     bool HasUnlockedObjective() const { return unlockedObjectives && !unlockedObjectives->empty(); }
     bool HasUnlockedAchievement() const { return unlockedAchievements && !unlockedAchievements->empty(); }
     int UnlockedItemCount() const { return unlockedItems ? static_cast<int>(unlockedItems->size()) : 0; }
-    int UnlockedObjectiveCount() const
-    {
-        return unlockedObjectives ? static_cast<int>(unlockedObjectives->size()) : 0;
-    }
+    int UnlockedObjectiveCount() const { return unlockedObjectives ? static_cast<int>(unlockedObjectives->size()) : 0; }
     int UnlockedAchievementCount() const
     {
         return unlockedAchievements ? static_cast<int>(unlockedAchievements->size()) : 0;

@@ -208,9 +208,15 @@ float SnowboardPlayerState::GetDistancePenalty(engine::Vector3 aTrickStartPositi
         float radius = 0.0f;
         switch (trick.StartType())
         {
-            case eScoringTrickStartType::jump: radius = definition.TrickDistancePenaltyRadius; break;
-            case eScoringTrickStartType::halfpipe: radius = definition.HalfpipeTrickDistancePenaltyRadius; break;
-            default: engine::Log::Warning("INVALID START TYPE", this); continue;
+            case eScoringTrickStartType::jump:
+                radius = definition.TrickDistancePenaltyRadius;
+                break;
+            case eScoringTrickStartType::halfpipe:
+                radius = definition.HalfpipeTrickDistancePenaltyRadius;
+                break;
+            default:
+                engine::Log::Warning("INVALID START TYPE", this);
+                continue;
         }
         if ((trick.LandPosition() - aTrickStartPosition).SqrMagnitude() <= radius * radius)
         {
@@ -300,8 +306,8 @@ void SnowboardPlayerState::ComputeBoardercrossScore()
             break;
         }
     }
-    Score = std::max<std::int64_t>(
-        0, BaseTimeAttackScore - static_cast<std::int64_t>(m_FlagsMissed) * SnowboardConst::BOARDERCROSS_SCORE_REDUCTION_PENALTY);
+    Score = std::max<std::int64_t>(0, BaseTimeAttackScore - static_cast<std::int64_t>(m_FlagsMissed) *
+                                                                SnowboardConst::BOARDERCROSS_SCORE_REDUCTION_PENALTY);
 }
 
 void SnowboardPlayerState::SetPlayerFinishState(eFinishState aFinishState)

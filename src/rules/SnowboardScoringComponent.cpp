@@ -91,8 +91,7 @@ void SnowboardScoringComponent::OnPawnModeChanged(Mode aPreviousMode, Mode aNewM
 {
     switch (aNewMode)
     {
-        case Mode::InAir:
-        {
+        case Mode::InAir: {
             const SnowboardPawn* pawn = Pawn();
             if (pawn && pawn->InAirFromHopForward())
             {
@@ -337,7 +336,8 @@ void SnowboardScoringComponent::SpecialTricksCheck(const SnowboardScoringTrickRe
     {
         return;
     }
-    for (const SnowboardScoringActiveSpecialTrick& found : SnowboardScoringSpecialTrickManager::GetActiveSpecialTricks(*aTrick))
+    for (const SnowboardScoringActiveSpecialTrick& found :
+         SnowboardScoringSpecialTrickManager::GetActiveSpecialTricks(*aTrick))
     {
         if (aTrick->IsSpecialTrickPerformedTimes(found.Type, found.Count))
         {

@@ -20,12 +20,41 @@ struct SnowboardScoringActiveSpecialTrick
 class SnowboardScoringSpecialTrick
 {
 public:
-    enum class eSwitchStanceRequirement { none = 0, normal = 1, switched = 2 };
-    enum class eSpinRequirement { none = 0, clockwise = 1, counterclockwise = 2 };
-    enum class eFlipRequirement { none = 0, frontflip = 1, backflip = 2 };
-    enum class eGrabRequirement { none = 0, hasGrab = 1, noGrab = 2 };
-    enum class eJumpRequirement { none = 0, halfpipe = 1, jump = 2 };
-    enum class eDisplayProperty { none = 0, showSpin = 1 };
+    enum class eSwitchStanceRequirement
+    {
+        none = 0,
+        normal = 1,
+        switched = 2
+    };
+    enum class eSpinRequirement
+    {
+        none = 0,
+        clockwise = 1,
+        counterclockwise = 2
+    };
+    enum class eFlipRequirement
+    {
+        none = 0,
+        frontflip = 1,
+        backflip = 2
+    };
+    enum class eGrabRequirement
+    {
+        none = 0,
+        hasGrab = 1,
+        noGrab = 2
+    };
+    enum class eJumpRequirement
+    {
+        none = 0,
+        halfpipe = 1,
+        jump = 2
+    };
+    enum class eDisplayProperty
+    {
+        none = 0,
+        showSpin = 1
+    };
 
     explicit SnowboardScoringSpecialTrick(eSpecialTrick aType = eSpecialTrick::none);
 

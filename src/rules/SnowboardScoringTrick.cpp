@@ -79,8 +79,8 @@ const SnowboardScoringDefinition& SnowboardScoringGrab::ScoringDefinition()
 std::int64_t SnowboardScoringGrab::GetPoints(int aGrabIndex) const
 {
     const SnowboardScoringDefinition& definition = Definition();
-    const int bases[] = {definition.GrabPoints1, definition.GrabPoints2, definition.GrabPoints3,
-                         definition.GrabPoints4, definition.GrabPointsMore};
+    const int bases[] = {definition.GrabPoints1, definition.GrabPoints2, definition.GrabPoints3, definition.GrabPoints4,
+                         definition.GrabPointsMore};
     const float rates[] = {definition.GrabPointsPerSecond1, definition.GrabPointsPerSecond2,
                            definition.GrabPointsPerSecond3, definition.GrabPointsPerSecond4,
                            definition.GrabPointsPerSecondMore};
@@ -98,17 +98,28 @@ std::string SnowboardScoringGrab::GetName(Grab aType)
 {
     switch (aType)
     {
-        case Grab::None: return {};
-        case Grab::NoseGrab: return Text("tricks_grab_nosegrab");
-        case Grab::Melon: return Text("tricks_grab_melon");
-        case Grab::Mute: return Text("tricks_grab_mutegrab");
-        case Grab::Seatbelt: return Text("tricks_grab_seatbelt");
-        case Grab::Method: return Text("tricks_grab_method");
-        case Grab::Stalefish: return Text("tricks_grab_stalefish");
-        case Grab::Roastbeef: return Text("tricks_grab_roastbeef");
-        case Grab::Crail: return Text("tricks_grab_crail");
-        case Grab::Tail: return Text("tricks_grab_tailgrab");
-        case Grab::Indy: return Text("tricks_grab_indy");
+        case Grab::None:
+            return {};
+        case Grab::NoseGrab:
+            return Text("tricks_grab_nosegrab");
+        case Grab::Melon:
+            return Text("tricks_grab_melon");
+        case Grab::Mute:
+            return Text("tricks_grab_mutegrab");
+        case Grab::Seatbelt:
+            return Text("tricks_grab_seatbelt");
+        case Grab::Method:
+            return Text("tricks_grab_method");
+        case Grab::Stalefish:
+            return Text("tricks_grab_stalefish");
+        case Grab::Roastbeef:
+            return Text("tricks_grab_roastbeef");
+        case Grab::Crail:
+            return Text("tricks_grab_crail");
+        case Grab::Tail:
+            return Text("tricks_grab_tailgrab");
+        case Grab::Indy:
+            return Text("tricks_grab_indy");
     }
     engine::Log::Warning("INVALID GRAB TYPE!" + std::to_string(static_cast<int>(aType)));
     return {};
@@ -157,12 +168,18 @@ std::string SnowboardScoringGrind::GetName(Grind aType)
 {
     switch (aType)
     {
-        case Grind::None: return {};
-        case Grind::NoseSlide: return Text("tricks_slide_noseslide");
-        case Grind::BoardSlide: return Text("tricks_slide_boardslide");
-        case Grind::LipSlide: return Text("tricks_slide_lipslide");
-        case Grind::TailSlide: return Text("tricks_slide_tailslide");
-        case Grind::FiftyFifty: return Text("tricks_slide_5050");
+        case Grind::None:
+            return {};
+        case Grind::NoseSlide:
+            return Text("tricks_slide_noseslide");
+        case Grind::BoardSlide:
+            return Text("tricks_slide_boardslide");
+        case Grind::LipSlide:
+            return Text("tricks_slide_lipslide");
+        case Grind::TailSlide:
+            return Text("tricks_slide_tailslide");
+        case Grind::FiftyFifty:
+            return Text("tricks_slide_5050");
     }
     engine::Log::Warning("INVALID TRICK TYPE" + std::to_string(static_cast<int>(aType)));
     return {};
@@ -362,8 +379,12 @@ std::int64_t SnowboardScoringTrick::GetSpinPoints() const
 {
     const SnowboardScoringDefinition& definition = Definition();
     const int n = std::abs(HalfSpinCount());
-    const int table[] = {0, definition.SpinPoints1, definition.SpinPoints2, definition.SpinPoints3,
-                         definition.SpinPoints4, definition.SpinPoints5};
+    const int table[] = {0,
+                         definition.SpinPoints1,
+                         definition.SpinPoints2,
+                         definition.SpinPoints3,
+                         definition.SpinPoints4,
+                         definition.SpinPoints5};
     if (n <= 5)
     {
         return table[n];

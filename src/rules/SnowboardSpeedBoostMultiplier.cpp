@@ -93,9 +93,11 @@ void SnowboardSpeedBoostMultiplier::Update(const SnowboardPawn* aPawn, float aDe
             player->AddTotalBoostTime(aDeltaTime);
         }
         const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-        const SnowboardPhysicsDefinition physics = database ? database->PhysicsDefinition : SnowboardPhysicsDefinition();
+        const SnowboardPhysicsDefinition physics =
+            database ? database->PhysicsDefinition : SnowboardPhysicsDefinition();
         const float speed = aPawn ? aPawn->GetSpeedMultiplier() : physics.SpeedMinMultiplier;
-        const float ratio = (speed - physics.SpeedMinMultiplier) / (physics.SpeedMaxMultiplier - physics.SpeedMinMultiplier);
+        const float ratio =
+            (speed - physics.SpeedMinMultiplier) / (physics.SpeedMaxMultiplier - physics.SpeedMinMultiplier);
         target = SnowboardConst::BOARDERCROSS_MAX_SPEED_BOOST_PERCENTAGE -
                  ratio * (SnowboardConst::BOARDERCROSS_MAX_SPEED_BOOST_PERCENTAGE -
                           SnowboardConst::BOARDERCROSS_MIN_SPEED_BOOST_PERCENTAGE);

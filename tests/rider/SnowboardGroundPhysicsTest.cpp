@@ -8,17 +8,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "ModeTestRider.h"
 #include "framework/TqController.h"
 #include "framework/TqHUD.h"
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringHUD.h"
-#include "rules/SnowboardScoringComponent.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
+#include "rules/SnowboardScoringComponent.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 #include "support/TestWorld.h"
-
-#include "ModeTestRider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioClipList.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/RenderResourceList.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
