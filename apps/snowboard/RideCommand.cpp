@@ -10,6 +10,7 @@
 
 #include "CommandLine.h"
 #include "tools/RideReporter.h"
+#include "RunReporter.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "input/TqControllerJoystick.h"
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -33,7 +35,6 @@ namespace
 // Each track also has a scene for weak devices under this suffix; `ride all` skips them.
 constexpr std::string_view LOW_RESOLUTION_SUFFIX = "_LOWRES";
 constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
-constexpr float DEFAULT_MINUTES = 5.0f;
 // Intro, countdown and the run's end on top of the time limit.
 constexpr float EXTRA_SECONDS = 20.0f;
 
@@ -121,7 +122,7 @@ void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSumma
 }
 
 bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::filesystem::path& aScript,
-             engine::Engine& aEngine, std::ostream& aOut)
+             engine::Engine& aEngine, std::ostream& aOut, std::string& aResultsLine)
 {
     using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
     using Tq_SnowboardGame::LegacyInput::TqInput_Old;
@@ -133,20 +134,24 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     RideReporter* reporter = watcher->AddComponent<RideReporter>();
     reporter->SetOutput(&aOut);
     reporter->SetQuiet(aLine.report);
+    RunReporter* run = watcher->AddComponent<RunReporter>();
+    run->SetOutput(&aOut);
 
-    const float minutes = aLine.timeLimitSet ? aLine.timeLimitMinutes : DEFAULT_MINUTES;
-    aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
-         << aScript.filename().string() << ", " << minutes << " min\n";
+    const std::optional<double> given =
+        aLine.timeLimitSet ? std::optional<double>(aLine.timeLimitMinutes) : std::nullopt;
     // A player's profile at its reset values (sound on, the first rider and board).
     auto profile = std::make_unique<SnowboardPlayerProfile>();
     profile->Reset();
-    if (!RideSession::Start(aScene, minutes, std::move(profile)))
+    if (!RideSession::StartRun(aScene, given, std::move(profile)))
     {
         return false;
     }
+    const double minutes = RideSession::RunMinutes(given);
+    aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
+         << aScript.filename().string() << ", " << minutes << " min\n";
     const int frameLimit = aLine.frames > 0
                                ? aLine.frames
-                               : static_cast<int>(std::ceil((minutes * 60.0f + EXTRA_SECONDS) / aLine.frameSeconds));
+                               : static_cast<int>(std::ceil((minutes * 60.0 + EXTRA_SECONDS) / aLine.frameSeconds));
     for (int frame = 0; frame < frameLimit && !reporter->IsRunOver(); ++frame)
     {
         aEngine.RunFrames(1);
@@ -161,6 +166,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     {
         PrintReport(aScene, reporter->GetSummary(), aOut);
     }
+    aResultsLine = run->ResultsLine(aScene);
     // A tutorial run has no time limit: its ride ends with the frame budget.
     return reporter->Rider() != nullptr;
 }
@@ -185,10 +191,20 @@ int RunRideCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
         return CommandLine::USAGE_ERROR;
     }
     bool allRan = true;
+    std::vector<std::string> results;
     for (const std::string& scene : scenes)
     {
         const std::unique_ptr<engine::Engine> engine = aMakeEngine();
-        allRan = RideOne(aLine, scene, script, *engine, aOut) && allRan;
+        std::string line;
+        allRan = RideOne(aLine, scene, script, *engine, aOut, line) && allRan;
+        results.push_back(line);
+    }
+    if (scenes.size() > 1)
+    {
+        for (const std::string& line : results)
+        {
+            aOut << line << "\n";
+        }
     }
     return allRan ? CommandLine::SUCCESS : CommandLine::RUN_FAILED;
 }

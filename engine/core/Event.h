@@ -93,7 +93,9 @@ public:
         {
             if (entry.owner.IsNull() || Object::Find(entry.owner))
             {
-                entry.handler(std::forward<Args>(args)...);
+                // Every listener gets the same value: a by-value argument is copied, never
+                // moved from, so later listeners do not see an emptied one.
+                entry.handler(args...);
             }
         }
     }

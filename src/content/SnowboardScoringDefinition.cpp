@@ -1,6 +1,10 @@
 #include "content/SnowboardScoringDefinition.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflection/ClassBuilder.h"
+
+#include <iterator>
+#include <string>
 
 const engine::ClassInfo& SnowboardScoringDefinition::StaticClass()
 {
@@ -69,4 +73,19 @@ const engine::ClassInfo& SnowboardScoringDefinition::StaticClass()
             .Field("DailyRewardsPoints", &SnowboardScoringDefinition::DailyRewardsPoints)
             .Build();
     return info;
+}
+
+int SnowboardScoringDefinition::GetSpecialTrickPoints(int aTrickType) const
+{
+    const int points[] = {SpecialTrickPointsCrippler,   SpecialTrickPointsWildCat,    SpecialTrickPointsTamedog,
+                          SpecialTrickPointsMcTwist,    SpecialTrickPointsHaakonFlip, SpecialTrickPointsLandoRoll,
+                          SpecialTrickPointsMistyFlip,  SpecialTrickPointsChicane,    SpecialTrickPointsRodeoFlip,
+                          SpecialTrickPointsNinetyRoll, SpecialTrickPointsChuckyFlip, SpecialTrickPointsRipFlip,
+                          SpecialTrickPointsSatoFlip,   SpecialTrickPointsCorkscrew};
+    if (aTrickType < 0 || aTrickType >= static_cast<int>(std::size(points)))
+    {
+        engine::Log::Warning("Invalid special trick type!" + std::to_string(aTrickType));
+        return 0;
+    }
+    return points[aTrickType];
 }

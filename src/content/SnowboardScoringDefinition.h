@@ -13,6 +13,9 @@ class SnowboardScoringDefinition
     ENGINE_RECORD(SnowboardScoringDefinition)
 
 public:
+    // The points of a special trick by its number (0-13); another number logs and gives 0.
+    int GetSpecialTrickPoints(int aTrickType) const;
+
     int GrabPoints1 = 90;
     float GrabPointsPerSecond1 = 120.0f;
     int GrabPoints2 = 180;

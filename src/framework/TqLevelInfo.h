@@ -84,6 +84,7 @@ public:
     virtual void OnSceneLoaded(engine::Scene& aScene);
 
     static TqLevelInfo* Instance() { return instance.Get(); }
+    const std::string& LevelName() const { return levelName; }
     TqGame* GetDefaultGameModeTemplate() const;
     const std::vector<TqLevelOverrides>& LevelOverrides() const { return levelOverrides; }
     // Keeps the sun flare in the sun's direction from the main camera.

@@ -1,12 +1,13 @@
 #include "hud/SnowboardHUD.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 #include "framework/TqController.h"
+#include "framework/TqGameState.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
@@ -14,8 +15,15 @@
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFrameworkConst.h"
 #include "rules/SnowboardGame.h"
+#include "rules/SnowboardPlayerState.h"
 
+#include <algorithm>
 #include <string>
+
+namespace
+{
+constexpr double SECONDS_PER_MINUTE = 60.0;
+} // namespace
 
 ENGINE_REGISTER_CLASS(SnowboardHUD);
 
@@ -31,6 +39,7 @@ const engine::ClassInfo& SnowboardHUD::StaticClass()
 void SnowboardHUD::Update()
 {
     TqHUD::Update();
+    WatchTimeAttack();
     if (shouldRespawn)
     {
         shouldRespawn = !RespawnPawn();
@@ -96,4 +105,62 @@ bool SnowboardHUD::RespawnPawn()
     transform.SetPositionAndRotation(spawn.Position, spawn.Rotation);
     rider->NotifyRespawn();
     return true;
+}
+
+double SnowboardHUD::TimeAttackTimeLeft() const
+{
+    using namespace Tq_GameplayFramework;
+    if (frozenTimeLeft >= 0.0)
+    {
+        return frozenTimeLeft;
+    }
+    const TqController* owner = Controller();
+    const auto* state = owner ? dynamic_cast<const SnowboardPlayerState*>(owner->PlayerState()) : nullptr;
+    const auto* game = dynamic_cast<const SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
+    const TqGameState* gameState = game ? game->GameState() : nullptr;
+    if (!state || !gameState)
+    {
+        return 0.0;
+    }
+    // The background limit counts down from the end of the countdown.
+    double elapsed = 0.0;
+    if (gameState->GameStartUnlock && gameState->TimeRemaining != TqGameState::INVALID_GAME_TIME)
+    {
+        elapsed = game->TimeLimit() * SECONDS_PER_MINUTE - gameState->TimeRemaining;
+    }
+    return std::max(0.0, state->TotalTime() - elapsed);
+}
+
+void SnowboardHUD::WatchTimeAttack()
+{
+    using namespace Tq_GameplayFramework;
+    auto* game = dynamic_cast<SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
+    const TqController* owner = Controller();
+    const TqPlayerState* state = owner ? owner->PlayerState() : nullptr;
+    const TqGameState* gameState = game ? game->GameState() : nullptr;
+    if (!game || game->IsReplay() || game->gameMode != eSnowboardGameMode::Boardercross || !state || !gameState ||
+        !gameState->GameStartUnlock || gameState->GameOver)
+    {
+        return;
+    }
+    if (state->PlayerFinishState() != TqPlayerState::eFinishState::NONE)
+    {
+        if (frozenTimeLeft < 0.0)
+        {
+            frozenTimeLeft = TimeAttackTimeLeft();
+        }
+        return;
+    }
+    if (TimeAttackTimeLeft() <= 0.0)
+    {
+        game->GameplayTimeOver();
+    }
+}
+
+void SnowboardHUD::ClearPointsRoller()
+{
+    if (SnowboardScoringHUD* scoring = m_scoringHUD.Get())
+    {
+        scoring->ClearPointsRoller();
+    }
 }

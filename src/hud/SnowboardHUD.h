@@ -30,10 +30,25 @@ public:
     // False while the rider waits for its first update; the respawn is tried again next frame.
     bool RespawnPawn();
 
+    // Boardercross: the player's time allowance minus the run time so far, at least 0,
+    // frozen once the player has finished.
+    double TimeAttackTimeLeft() const;
+    // Headless there are no touch controls, fades or sounds to show; the calls are kept
+    // so the rules reach the HUD where the screens will.
+    void HideControls() { controlsHidden = true; }
+    void FadeIn() {}
+    void PlayBoostSound() {}
+    void ClearPointsRoller();
+    bool AreControlsHidden() const { return controlsHidden; }
+
     engine::Ref<SnowboardScoringHUD> m_scoringHUD;
 
 private:
+    void WatchTimeAttack();
+
     bool shouldRespawn = false;
+    bool controlsHidden = false;
+    double frozenTimeLeft = -1.0;
     bool isRespawnTutorial = false;
     engine::Ref<Tq_GameplayFramework::TqSpawnPoint> tutorialSpawnPoint;
 };

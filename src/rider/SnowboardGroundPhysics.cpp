@@ -204,7 +204,7 @@ float SnowboardGroundPhysics::SpeedBoostFactor(const SnowboardPawn* aPawn)
     const Tq_GameplayFramework::TqController* controller = aPawn ? aPawn->Controller() : nullptr;
     const auto* hud = controller ? dynamic_cast<const SnowboardHUD*>(controller->HUD()) : nullptr;
     const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
-    const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->m_speedBoostMultiplier : nullptr;
+    const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->SpeedBoost() : nullptr;
     return boost ? boost->SpeedBoostMultiplier() : 1.0f;
 }
 

@@ -482,7 +482,7 @@ void SnowboardPawnAudioComponent::UpdateBoostSound(const SnowboardPawn& aPawn, b
     const auto* hud = dynamic_cast<const SnowboardHUD*>(controller.HUD());
     const Tq_GameplayFramework::TqPlayerState* playerState = controller.PlayerState();
     const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
-    const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->m_speedBoostMultiplier : nullptr;
+    const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->SpeedBoost() : nullptr;
     if (!playerState || !boost)
     {
         return;

@@ -5,21 +5,32 @@
 #include "engine/math/Vector3.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "content/SnowboardConst.h"
+#include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardLevelDefinition.h"
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqAchievement.h"
 #include "framework/TqController.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqGameState.h"
 #include "framework/TqLevelInfo.h"
 #include "framework/TqNetworkHashRecorder.h"
 #include "framework/TqPawn.h"
+#include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardHUD.h"
+#include "hud/SnowboardTutorialController.h"
 #include "rider/SnowboardController.h"
+#include "rider/SnowboardPawn.h"
+#include "rules/SnowboardLevelInfo.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace Tq_GameplayFramework;
@@ -28,17 +39,24 @@ namespace
 {
 // Only pawns are recorded for the replay.
 constexpr std::string_view REPLAY_LABEL_FILTER = "Pawn";
+constexpr const char* TUTORIAL_CONTROLLER = "TutorialController";
 } // namespace
 
 ENGINE_REGISTER_CLASS(SnowboardGame);
 
 const engine::ClassInfo& SnowboardGame::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<SnowboardGame, TqGame>("Tq_SnowboardGame.SnowboardGame")
-                                              .Field("gameMode", &SnowboardGame::gameMode)
-                                              .Method("OnGameInitialize", &SnowboardGame::OnGameInitialize)
-                                              .Method("OnGameStart", &SnowboardGame::OnGameStart)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<SnowboardGame, TqGame>("Tq_SnowboardGame.SnowboardGame")
+            .Field("completionExpGain", &SnowboardGame::completionExpGain)
+            .Field("completionExpGainMinRatio", &SnowboardGame::completionExpGainMinRatio)
+            .Field("completionExpGainMaxRatio", &SnowboardGame::completionExpGainMaxRatio)
+            .Field("maxPointsForEXP", &SnowboardGame::maxPointsForEXP)
+            .Field("gameMode", &SnowboardGame::gameMode)
+            .Method("OnGameInitialize", &SnowboardGame::OnGameInitialize)
+            .Method("OnGameStart", &SnowboardGame::OnGameStart)
+            .Method("OnGameEnd", &SnowboardGame::OnGameEnd)
+            .Build();
     return info;
 }
 
@@ -46,6 +64,26 @@ void SnowboardGame::Start()
 {
     ApplyLevelTimeLimit();
     TqGame::Start();
+    if (gameMode == eSnowboardGameMode::Tutorial)
+    {
+        PrepareTutorial();
+    }
+}
+
+void SnowboardGame::PrepareTutorial()
+{
+    // The tutorial has no intro to wait for.
+    for (TqController* controller : Controllers())
+    {
+        if (TqPlayerState* state = controller->PlayerState())
+        {
+            state->isCinematic = false;
+        }
+    }
+    if (!SnowboardTutorialController::Instance())
+    {
+        engine::SceneObject::Create(TUTORIAL_CONTROLLER)->AddComponent<SnowboardTutorialController>();
+    }
 }
 
 void SnowboardGame::ApplyLevelTimeLimit()
@@ -59,7 +97,11 @@ void SnowboardGame::ApplyLevelTimeLimit()
     {
         if (overrides.eSnowboardGameMode() == gameModeName)
         {
-            timeLimit = overrides.TimeLimit();
+            // Boardercross runs a long limit in the background; the player's own allowance
+            // is held by the player state.
+            timeLimit = gameMode == eSnowboardGameMode::Boardercross
+                            ? SnowboardConst::BOARDER_CROSS_TIME_LIMIT_BACKGROUND
+                            : overrides.TimeLimit();
             return;
         }
     }
@@ -72,14 +114,195 @@ void SnowboardGame::OnGameInitialize()
 
 void SnowboardGame::OnGameStart()
 {
+    SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
     if (isReplay)
     {
         StartReplay();
+        if (level)
+        {
+            level->ApplyEffects(static_cast<int>(SnowboardLevelInfo::EffectInfo::eEffectBit::BLOOM));
+        }
     }
     else
     {
         StartGame();
+        if (level)
+        {
+            level->ApplyEffects(static_cast<int>(SnowboardLevelInfo::EffectInfo::eEffectBit::ALL));
+        }
     }
+}
+
+void SnowboardGame::SetupPlayer(TqPlayerInfo* aPlayerInfo)
+{
+    const std::size_t before = Controllers().size();
+    TqGame::SetupPlayer(aPlayerInfo);
+    if (!aPlayerInfo)
+    {
+        return;
+    }
+    const std::vector<TqController*> made = Controllers();
+    if (made.size() > before)
+    {
+        ReportMissingParts(*made.back(), *aPlayerInfo);
+    }
+    if (isReplay)
+    {
+        return;
+    }
+    const TqWorldInfo* world = TqWorldInfo::Instance();
+    const bool objectives = world && world->GetMainPlayer() && !isMultiplayerGame && currentProfile() &&
+                            gameMode != eSnowboardGameMode::Tutorial;
+    if (objectives && aPlayerInfo->IsLocal() && aPlayerInfo->SavedProfile())
+    {
+        CreateObjectives(*aPlayerInfo);
+    }
+}
+
+void SnowboardGame::ReportMissingParts(const TqController& aController, const TqPlayerInfo& aPlayerInfo) const
+{
+    const std::string rules = GetSceneObject().GetName();
+    if (!aController.PlayerState())
+    {
+        engine::Log::Error("Game: the rules template " + rules + " names no player state; " + aPlayerInfo.GetName() +
+                               " rides without a score",
+                           this);
+    }
+    if (aPlayerInfo.IsHuman() && aPlayerInfo.IsLocal() && !aController.HUD())
+    {
+        engine::Log::Error("Game: the rules template " + rules + " names no HUD; " + aPlayerInfo.GetName() +
+                               " rides without one",
+                           this);
+    }
+}
+
+void SnowboardGame::CreateObjectives(TqPlayerInfo& aPlayerInfo)
+{
+    TqPlayerProfile* profile = aPlayerInfo.SavedProfile();
+    const SnowboardLevelDefinition* level = currentProfile()->GetCurrentLevelDefinition();
+    const engine::Transform& here = GetSceneObject().GetTransform();
+    const auto create = [&](const engine::SceneObject& aTemplate) {
+        engine::SceneObject* made = engine::Instantiate(aTemplate, here.GetPosition(), here.GetRotation());
+        if (auto* objective = made ? made->GetComponent<TqAchievement>() : nullptr)
+        {
+            objective->SetOwnerAfterInstantiation(profile);
+        }
+    };
+    if (level)
+    {
+        for (const engine::Ref<engine::SceneObject>& entry : level->LevelAchievements())
+        {
+            const engine::SceneObject* objective = entry.Get();
+            auto* achievement = objective ? objective->GetComponent<TqAchievement>() : nullptr;
+            if (achievement && !achievement->IsUnlocked(profile))
+            {
+                create(*objective);
+            }
+        }
+    }
+    if (const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance())
+    {
+        for (const engine::Ref<engine::SceneObject>& entry : database->AchievementDefinitions)
+        {
+            const engine::SceneObject* achievementObject = entry.Get();
+            auto* achievement = achievementObject ? achievementObject->GetComponent<TqAchievement>() : nullptr;
+            if (achievement && !achievement->IsUnlocked(profile) && achievement->createInGame)
+            {
+                create(*achievementObject);
+            }
+        }
+    }
+}
+
+SnowboardPlayerProfile* SnowboardGame::currentProfile()
+{
+    const TqWorldInfo* world = TqWorldInfo::Instance();
+    const TqPlayerInfo* main = world ? world->GetMainPlayer() : nullptr;
+    return main ? dynamic_cast<SnowboardPlayerProfile*>(main->SavedProfile()) : nullptr;
+}
+
+void SnowboardGame::PawnReachedFinish(SnowboardPawn* aPawn)
+{
+    TqController* controller = aPawn ? aPawn->Controller() : nullptr;
+    TqPlayerState* state = controller ? controller->PlayerState() : nullptr;
+    if (!state)
+    {
+        return;
+    }
+    state->SetPlayerFinishState(TqPlayerState::eFinishState::LEVEL_COMPLETE);
+    if (auto* hud = isReplay ? nullptr : dynamic_cast<SnowboardHUD*>(controller->HUD()))
+    {
+        hud->HideControls();
+    }
+}
+
+void SnowboardGame::GameplayTimeOver()
+{
+    const TqGameState* state = GameState();
+    if (!state)
+    {
+        return;
+    }
+    for (const engine::Ref<TqPlayerState>& entry : state->PlayerStates)
+    {
+        TqPlayerState* player = entry.Get();
+        if (!player || player->PlayerFinishState() != TqPlayerState::eFinishState::NONE || !player->PlayerInfo ||
+            !player->PlayerInfo->IsLocal())
+        {
+            continue;
+        }
+        const TqController* controller = player->Controller.Get();
+        if (auto* hud = controller ? dynamic_cast<SnowboardHUD*>(controller->HUD()) : nullptr)
+        {
+            hud->ClearPointsRoller();
+        }
+        player->SetPlayerFinishState(TqPlayerState::eFinishState::TIME_OUT);
+        player->Score = 0;
+    }
+}
+
+void SnowboardGame::EndGame()
+{
+    TqGame::EndGame();
+    engine::Log::Info("EndGame", this);
+    for (TqController* controller : Controllers())
+    {
+        if (auto* hud = dynamic_cast<SnowboardHUD*>(controller->HUD()))
+        {
+            hud->FadeIn();
+        }
+    }
+}
+
+void SnowboardGame::OnGameEnd()
+{
+    if (isMultiplayerGame)
+    {
+        MultiplayerWinAnimationCheck();
+    }
+    else
+    {
+        SingleplayerWinAnimationCheck();
+    }
+}
+
+std::int64_t SnowboardGame::GetLevelGainWithoutBase(std::int64_t aPlayerScore) const
+{
+    const auto score = static_cast<float>(aPlayerScore);
+    if (maxPointsForEXP <= 0.0f)
+    {
+        // Without a score range every point earns the low-end rate.
+        return static_cast<std::int64_t>(completionExpGainMinRatio * score);
+    }
+    const float clamped = std::clamp(score, 0.0f, maxPointsForEXP);
+    const float ratio = clamped / maxPointsForEXP;
+    return static_cast<std::int64_t>(completionExpGainMaxRatio * (ratio * score) +
+                                     completionExpGainMinRatio * ((1.0f - ratio) * score));
+}
+
+std::int64_t SnowboardGame::GetLevelGain(std::int64_t aPlayerScore) const
+{
+    return GetLevelGainWithoutBase(aPlayerScore) + completionExpGain;
 }
 
 void SnowboardGame::BeginStartCountdownGameTimer(float aSeconds)
@@ -126,6 +349,7 @@ void SnowboardGame::OnCountdownEnd()
 
 void SnowboardGame::GameTimeOver()
 {
+    GameplayTimeOver();
     if (TqGameState* state = GameState())
     {
         state->TimeRunOut = true;

@@ -3,9 +3,15 @@
 #include "content/eSnowboardGameMode.h"
 #include "framework/TqGame.h"
 
+#include <cstdint>
+
+class SnowboardPawn;
+class SnowboardPlayerProfile;
+
 // The game's rules class: every game mode's rules object is one (or derives from one).
-// It extends the framework's run with the countdown that unlocks input, the time-limit
-// end, the win test on the players' finish states, and the exit into the replay.
+// It extends the framework's run with the track's objectives, the countdown that unlocks
+// input, the finish line and the time-out, the win reaction, the experience a score is
+// worth and the exit into the replay.
 class SnowboardGame : public Tq_GameplayFramework::TqGame
 {
     ENGINE_CLASS(SnowboardGame)
@@ -15,10 +21,12 @@ public:
     // Respawns the riders whose controllers asked for it, then the base step.
     void Update() override;
 
+    void SetupPlayer(Tq_GameplayFramework::TqPlayerInfo* aPlayerInfo) override;
     bool CheckForGameWin() override;
     // Spawns the riders with their input locked for the intro and countdown, and asks
     // for each rider's first respawn, which stands it at its spawn point in Idle.
     void StartGame() override;
+    void EndGame() override;
     void BeginStartCountdownGameTimer(float aSeconds) override;
     void GameTimeOver() override;
     void ExitGame() override;
@@ -27,18 +35,39 @@ public:
     // starting from the first initial point.
     Tq_GameplayFramework::TqSpawnInfo FindRespawnPoint(const Tq_GameplayFramework::TqController* aController) const;
 
+    // The finish line reports a rider; the run ends on the next frame.
+    void PawnReachedFinish(SnowboardPawn* aPawn);
+    // Every local player without a finish scores 0 and is timed out.
+    void GameplayTimeOver();
+    // Experience for a run score, with and without the completion base.
+    std::int64_t GetLevelGain(std::int64_t aPlayerScore) const;
+    std::int64_t GetLevelGainWithoutBase(std::int64_t aPlayerScore) const;
+    // The main player's saved profile when it is the game's profile.
+    static SnowboardPlayerProfile* currentProfile();
+
     // Framework event handlers, reached by name.
     void OnGameInitialize();
     void OnGameStart() override;
+    void OnGameEnd();
 
     // Whether the world's active rules object is a game of this kind running that mode;
     // any other rules object, or none, runs no mode of the game.
     static bool IsActiveGameMode(eSnowboardGameMode aMode);
 
     eSnowboardGameMode gameMode = eSnowboardGameMode::None;
+    std::int32_t completionExpGain = 0;
+    float completionExpGainMinRatio = 0.1f;
+    float completionExpGainMaxRatio = 0.075f;
+    float maxPointsForEXP = 0.0f;
 
 private:
     void RespawnPawns();
     void OnCountdownEnd();
     void ApplyLevelTimeLimit();
+    void PrepareTutorial();
+    void CreateObjectives(Tq_GameplayFramework::TqPlayerInfo& aPlayerInfo);
+    void ReportMissingParts(const Tq_GameplayFramework::TqController& aController,
+                            const Tq_GameplayFramework::TqPlayerInfo& aPlayerInfo) const;
+    void SingleplayerWinAnimationCheck();
+    void MultiplayerWinAnimationCheck();
 };

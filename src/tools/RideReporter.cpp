@@ -9,8 +9,10 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include "framework/TqController.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameState.h"
+#include "framework/TqPlayerState.h"
 #include "framework/TqWorldInfo.h"
 #include "presentation/SnowboardCollisionCuller.h"
 #include "rider/SnowboardPawn.h"
@@ -95,6 +97,14 @@ void RideReporter::LateUpdate()
 {
     Accumulate();
     WatchSounds();
+}
+
+// The run's rules say so as the rider enters the finish volume, before its middle.
+bool RideReporter::HasFinished(const SnowboardPawn& aRider)
+{
+    const Tq_GameplayFramework::TqController* controller = aRider.Controller();
+    const Tq_GameplayFramework::TqPlayerState* state = controller ? controller->PlayerState() : nullptr;
+    return state && state->PlayerFinishState() == Tq_GameplayFramework::TqPlayerState::eFinishState::LEVEL_COMPLETE;
 }
 
 void RideReporter::FindRider()
@@ -185,7 +195,7 @@ void RideReporter::Accumulate()
     const float at = TrackPosition(position);
     WatchFigures(*rider, position, body->GetVelocity().Magnitude(), at);
     m_summary.furthest = std::max(m_summary.furthest, at);
-    if (!m_summary.reachedFinish && m_finishAt > 0.0f && at >= m_finishAt)
+    if (!m_summary.reachedFinish && m_finishAt > 0.0f && (at >= m_finishAt || HasFinished(*rider)))
     {
         m_summary.reachedFinish = true;
         m_finishedAt = engine::Time::GameTime();

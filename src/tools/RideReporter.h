@@ -73,6 +73,7 @@ public:
     SnowboardPawn* Rider() const;
 
 private:
+    static bool HasFinished(const SnowboardPawn& aRider);
     void FindRider();
     void WatchRun();
     void WatchSounds();

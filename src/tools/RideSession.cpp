@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 
+#include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/GameParam.h"
@@ -9,11 +10,13 @@
 #include "framework/TqGame.h"
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqHUD.h"
+#include "framework/TqLevelInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerInfo.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace Tq_GameplayFramework;
@@ -22,6 +25,7 @@ namespace
 {
 // Matches no level override, so the ride keeps its own time limit.
 constexpr const char* RIDE_MODE_NAME = "Ride";
+constexpr double DEFAULT_RUN_MINUTES = 1.0;
 } // namespace
 
 bool RideSession::Start(const std::string& aScene, double aMinutes, std::unique_ptr<SnowboardPlayerProfile> aProfile)
@@ -41,6 +45,50 @@ bool RideSession::Start(const std::string& aScene, double aMinutes, std::unique_
         game->gameMode = ModeOf(aScene);
     }
     return true;
+}
+
+bool RideSession::StartRun(const std::string& aScene, std::optional<double> aMinutes,
+                           std::unique_ptr<SnowboardPlayerProfile> aProfile)
+{
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    const SnowboardLevelDefinition* level = database ? database->GetLevelDefinationBySceneName(aScene) : nullptr;
+    if (!level)
+    {
+        return Start(aScene, aMinutes.value_or(DEFAULT_RUN_MINUTES), std::move(aProfile));
+    }
+    TqWorldInfo* world = TqWorldInfo::Instance();
+    // The run is this track of its mode, as the track selection leaves it.
+    SnowboardConst::GAME_MODE = level->Type();
+    if (aProfile)
+    {
+        aProfile->SetCurrentTrack(level->ID());
+    }
+    world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(aProfile)));
+    std::vector<GameParam> overrides;
+    if (aMinutes)
+    {
+        overrides = {GameParam("timeLimit", *aMinutes), GameParam("gameModeName", std::string(RIDE_MODE_NAME))};
+    }
+    world->SetPendingGame(TqGameStartInfo(level->GameModeTemplate(), EXIT_SCENE, EXIT_SCENE, overrides));
+    return engine::SceneManager::LoadSceneNow(aScene);
+}
+
+double RideSession::RunMinutes(std::optional<double> aMinutes)
+{
+    if (aMinutes)
+    {
+        return *aMinutes;
+    }
+    double minutes = 0.0;
+    if (const TqLevelInfo* level = TqLevelInfo::Instance())
+    {
+        for (const TqLevelOverrides& entry : level->LevelOverrides())
+        {
+            minutes = std::max(minutes, static_cast<double>(entry.TimeLimit()));
+        }
+    }
+    const TqGame* game = TqWorldInfo::Instance()->ActiveGame();
+    return minutes > 0.0 ? minutes : (game ? game->TimeLimit() : DEFAULT_RUN_MINUTES);
 }
 
 eSnowboardGameMode RideSession::ModeOf(const std::string& aScene)

@@ -3,6 +3,7 @@
 #include "content/eSnowboardGameMode.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class SnowboardPawn;
@@ -20,6 +21,13 @@ public:
     // Loads the scene with the ride pending; false (after the loader's log line) when it
     // does not load.
     static bool Start(const std::string& aScene, double aMinutes, std::unique_ptr<SnowboardPlayerProfile> aProfile);
+    // A run of a content track under its own game mode's rules object (any other scene
+    // gets the ride rules); the time limit is the track's unless minutes are given.
+    static bool StartRun(const std::string& aScene, std::optional<double> aMinutes,
+                         std::unique_ptr<SnowboardPlayerProfile> aProfile);
+    // The minutes a run of the scene lasts at most: the given ones, else the longest of
+    // the loaded track's time limits.
+    static double RunMinutes(std::optional<double> aMinutes);
     // The game mode of a content track's scene; Freestyle for any other scene.
     static eSnowboardGameMode ModeOf(const std::string& aScene);
     // The player skips the intro on every HUD of the running game.

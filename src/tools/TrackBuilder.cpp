@@ -16,6 +16,8 @@
 
 #include "framework/TqLevelInfo.h"
 #include "framework/TqSpawnPoint.h"
+#include "rules/SnowboardFinishTrigger.h"
+#include "rules/SnowboardLevelInfo.h"
 #include "tools/TrackDescription.h"
 #include "tools/TrackGeometry.h"
 #include "tools/TrackLayers.h"
@@ -252,7 +254,7 @@ void SceneWriter::Skip(const std::string& aWhat, const std::string& aProblem) co
 void SceneWriter::MakeLevelInfo()
 {
     SceneObject* object = Root("LevelInfo");
-    auto* level = object->AddComponent<Tq_GameplayFramework::TqLevelInfo>();
+    auto* level = object->AddComponent<SnowboardLevelInfo>();
     const engine::ClassInfo& levelClass = level->GetClass();
     engine::Value::List overrides;
     for (const TrackOverride& entry : m_track.overrides)
@@ -323,6 +325,7 @@ void SceneWriter::MakeFinish()
     auto* box = object->AddComponent<engine::BoxCollider>();
     box->SetSize({2.0f * m_line.BermHalfWidth(finish.at), finish.height, finish.depth});
     box->SetIsTrigger(true);
+    object->AddComponent<SnowboardFinishTrigger>();
     m_info->SetFinish(object);
 }
 

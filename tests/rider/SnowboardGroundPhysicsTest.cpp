@@ -8,16 +8,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "ModeTestRider.h"
 #include "framework/TqController.h"
 #include "framework/TqHUD.h"
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
+#include "rules/SnowboardScoringComponent.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 #include "support/TestWorld.h"
-
-#include "ModeTestRider.h"
 
 #include <gtest/gtest.h>
 
@@ -170,13 +170,12 @@ TEST_F(SnowboardGroundPhysicsTest, SpeedBoostComesOnlyFromTheScoringDisplayOfThe
     hud.m_scoringHUD = Ref<SnowboardScoringHUD>(&scoring);
     EXPECT_EQ(SnowboardGroundPhysics::SpeedBoostFactor(pawn), 1.0f);
 
-    SnowboardSpeedBoostMultiplier boost;
+    SnowboardSpeedBoostMultiplier& boost =
+        pawn->GetSceneObject().AddComponent<SnowboardScoringComponent>()->SpeedBoostMultiplier();
     boost.CurrentSpeedBoostMultiplier = 25.0f;
-    scoring.m_speedBoostMultiplier = &boost;
     EXPECT_EQ(SnowboardGroundPhysics::SpeedBoostFactor(pawn), 1.0f);
     boost.m_speedPointTimer = 2.0f;
     EXPECT_FLOAT_EQ(SnowboardGroundPhysics::SpeedBoostFactor(pawn), 1.25f);
-    scoring.m_speedBoostMultiplier = nullptr;
 }
 
 TEST_F(SnowboardGroundPhysicsTest, PushForcesStopHighAboveTheLowestAltitudeExceptOnALoop)

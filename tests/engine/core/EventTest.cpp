@@ -69,6 +69,17 @@ TEST(Event, ReferenceArgumentsAreSeenByLaterListeners)
     EXPECT_TRUE(record.consumed);
 }
 
+TEST(Event, EveryListenerGetsTheSameValueArgument)
+{
+    engine::Event<std::shared_ptr<int>> event;
+    std::vector<int> seen;
+    const auto take = [&seen](std::shared_ptr<int> aValue) { seen.push_back(aValue ? *aValue : -1); };
+    event.Add(take);
+    event.Add(take);
+    event.Raise(std::make_shared<int>(7));
+    EXPECT_EQ(seen, (std::vector<int>{7, 7}));
+}
+
 TEST(Event, DeadTargetsAreSkipped)
 {
     std::vector<std::string> calls;

@@ -1,0 +1,344 @@
+#include "RunReporter.h"
+
+#include "engine/localization/Localization.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/text/TextFormat.h"
+
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqController.h"
+#include "framework/TqGameState.h"
+#include "framework/TqPlayerState.h"
+#include "framework/TqWorldInfo.h"
+#include "hud/SnowboardHUD.h"
+#include "rider/SnowboardPawn.h"
+#include "rules/SnowboardEXPGenerator.h"
+#include "rules/SnowboardGame.h"
+#include "rules/SnowboardPlayerResults.h"
+#include "rules/SnowboardPlayerState.h"
+#include "tools/RideSession.h"
+
+#include <cmath>
+#include <cstdio>
+
+using namespace Tq_GameplayFramework;
+
+namespace
+{
+constexpr int CLOCK_STEP_SECONDS = 30;
+constexpr int SECONDS_PER_MINUTE = 60;
+
+SnowboardGame* LiveGame()
+{
+    const TqWorldInfo* world = TqWorldInfo::Instance();
+    auto* game = world ? dynamic_cast<SnowboardGame*>(world->ActiveGame()) : nullptr;
+    return game && !game->IsReplay() ? game : nullptr;
+}
+
+SnowboardPlayerState* FirstPlayer(const SnowboardGame& aGame)
+{
+    const TqGameState* state = aGame.GameState();
+    if (!state)
+    {
+        return nullptr;
+    }
+    for (const engine::Ref<TqPlayerState>& entry : state->PlayerStates)
+    {
+        if (auto* player = dynamic_cast<SnowboardPlayerState*>(entry.Get()))
+        {
+            return player;
+        }
+    }
+    return nullptr;
+}
+
+std::string Clock(double aSeconds)
+{
+    const int whole = static_cast<int>(std::ceil(std::max(0.0, aSeconds)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", whole / SECONDS_PER_MINUTE, whole % SECONDS_PER_MINUTE);
+    return text;
+}
+
+std::string Side(eJumpSide aSide)
+{
+    switch (aSide)
+    {
+        case eJumpSide::Frontside:
+            return "Frontside";
+        case eJumpSide::Backside:
+            return "Backside";
+        default:
+            return {};
+    }
+}
+
+std::string Join(std::initializer_list<std::string> aParts)
+{
+    std::string text;
+    for (const std::string& part : aParts)
+    {
+        if (!part.empty())
+        {
+            text += (text.empty() ? "" : " ") + part;
+        }
+    }
+    return text;
+}
+} // namespace
+
+ENGINE_REGISTER_CLASS(RunReporter);
+
+const engine::ClassInfo& RunReporter::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<RunReporter, TqFrameworkBehaviour>("RunReporter").Build();
+    return info;
+}
+
+std::string RunReporter::Points(std::int64_t aPoints)
+{
+    return engine::TextFormat::Format("{0:N0}", aPoints);
+}
+
+std::string RunReporter::TrickName(const SnowboardScoringTrick& aTrick)
+{
+    if (aTrick.IsGrinding())
+    {
+        return Join({aTrick.IsSwitched() ? "Switch" : "", aTrick.GetGrindName()});
+    }
+    const bool spin = aTrick.HalfSpinCount() > 0;
+    return Join({aTrick.IsSwitched() ? "Switch" : "", aTrick.GetFlipName(), spin ? Side(aTrick.JumpSide()) : "",
+                 aTrick.GetGrabName(spin)});
+}
+
+void RunReporter::Update()
+{
+    TqFrameworkBehaviour::Update();
+    if (m_over || !LiveGame())
+    {
+        return;
+    }
+    Bind();
+    WatchCountdown();
+    WatchClock();
+    WatchEnd();
+}
+
+void RunReporter::Bind()
+{
+    if (m_scoring.Get())
+    {
+        return;
+    }
+    SnowboardPawn* rider = RideSession::FindRider();
+    auto* scoring = rider ? rider->GetSceneObject().GetComponent<SnowboardScoringComponent>() : nullptr;
+    if (!scoring)
+    {
+        return;
+    }
+    m_scoring = scoring;
+    scoring->OnTrickConsumed().Add(this, &RunReporter::OnTrickConsumed);
+    scoring->OnSpecialTrick().Add(this, &RunReporter::OnSpecialTrick);
+    scoring->OnPointsLost().Add(this, &RunReporter::OnPointsLost);
+}
+
+void RunReporter::WatchCountdown()
+{
+    const SnowboardGame* game = LiveGame();
+    const TqGameState* state = game->GameState();
+    const SnowboardPlayerState* player = FirstPlayer(*game);
+    if (!state || !player || state->GameStartUnlock || player->isCinematic ||
+        game->gameMode == eSnowboardGameMode::Tutorial)
+    {
+        return;
+    }
+    if (m_countdownStart < 0.0f)
+    {
+        m_countdownStart = engine::Time::GameTime();
+    }
+    // The display counts the last three seconds down, then shows GO.
+    const float left = state->StartCountdownTimer - (engine::Time::GameTime() - m_countdownStart);
+    const int shown = static_cast<int>(std::ceil(left));
+    if (shown <= 3 && shown >= 1 && shown != m_countdownShown)
+    {
+        m_countdownShown = shown;
+        Say("countdown " + std::to_string(shown));
+    }
+}
+
+void RunReporter::WatchClock()
+{
+    const SnowboardGame* game = LiveGame();
+    const TqGameState* state = game->GameState();
+    if (!state || !state->GameStartUnlock || state->GameOver || game->gameMode == eSnowboardGameMode::Tutorial)
+    {
+        return;
+    }
+    double left = state->TimeRemaining;
+    if (game->gameMode == eSnowboardGameMode::Boardercross)
+    {
+        const SnowboardPlayerState* player = FirstPlayer(*game);
+        const TqController* controller = player ? player->Controller.Get() : nullptr;
+        const auto* hud = controller ? dynamic_cast<const SnowboardHUD*>(controller->HUD()) : nullptr;
+        left = hud ? hud->TimeAttackTimeLeft() : 0.0;
+    }
+    // A new step at each half minute: "1:30", "1:00", ...
+    const int step = (static_cast<int>(std::ceil(left)) - 1) / CLOCK_STEP_SECONDS;
+    if (step != m_lastClockStep)
+    {
+        m_lastClockStep = step;
+        Say("clock " + Clock(left) + " left");
+    }
+    if (const SnowboardScoringComponent* scoring = m_scoring.Get())
+    {
+        const bool boosting = scoring->SpeedBoostMultiplier().IsBoosting();
+        if (boosting && !m_boosting)
+        {
+            Say("speed boost!");
+        }
+        m_boosting = boosting;
+    }
+}
+
+void RunReporter::WatchEnd()
+{
+    SnowboardGame* game = LiveGame();
+    const TqGameState* state = game->GameState();
+    SnowboardPlayerState* player = FirstPlayer(*game);
+    if (!state || !player)
+    {
+        return;
+    }
+    if (!m_finishSeen && player->PlayerFinishState() != TqPlayerState::eFinishState::NONE)
+    {
+        m_finishSeen = true;
+        const bool finished = player->PlayerFinishState() == TqPlayerState::eFinishState::LEVEL_COMPLETE;
+        Say(finished ? "FINISH!" : "TIME UP!");
+    }
+    if (state->GameOver)
+    {
+        m_over = true;
+        PrintResults();
+    }
+}
+
+void RunReporter::OnTrickConsumed(SnowboardScoringTrickRef aTrick)
+{
+    if (!aTrick)
+    {
+        return;
+    }
+    const std::int64_t points = aTrick->GetPoints();
+    const std::string name = TrickName(*aTrick);
+    if (points > m_bestPoints)
+    {
+        m_bestPoints = points;
+        m_results.bestTrickName = name;
+    }
+    const std::string praise = aTrick->GetPointsMessage();
+    Say(name + ": " + Points(points) + (praise.empty() ? "" : "  " + praise));
+    const SnowboardScoringComponent* scoring = m_scoring.Get();
+    const int combo = scoring ? scoring->ScoringMultiplier().UIMultiplier() : 1;
+    if (combo > m_lastCombo && !SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Boardercross))
+    {
+        Say("combo x" + std::to_string(combo));
+    }
+    m_lastCombo = combo;
+}
+
+void RunReporter::OnSpecialTrick(SnowboardScoringTrickRef aTrick, SnowboardScoringActiveSpecialTrick aSpecial)
+{
+    const SnowboardScoringSpecialTrick& special = SnowboardScoringSpecialTrickManager::GetSpecialTrick(aSpecial.Type);
+    std::string name = engine::Localization::Instance().Get(special.Name);
+    if (special.DisplayProperty == SnowboardScoringSpecialTrick::eDisplayProperty::showSpin && aTrick)
+    {
+        name += " " + aTrick->GetSpinName();
+    }
+    Say("special trick: " + name + (aSpecial.Count > 1 ? " x" + std::to_string(aSpecial.Count) : ""));
+}
+
+void RunReporter::OnPointsLost(std::int64_t aPoints)
+{
+    Say("trick lost: bail (" + Points(aPoints) + " points)");
+    m_lastCombo = 1;
+}
+
+void RunReporter::PrintResults()
+{
+    const SnowboardGame* game = LiveGame();
+    const SnowboardPlayerState* player = FirstPlayer(*game);
+    const auto made = player->CreatePlayerResults();
+    const auto* results = dynamic_cast<const SnowboardPlayerResults*>(made.get());
+    if (!results)
+    {
+        return;
+    }
+    m_results.present = true;
+    m_results.score = results->score;
+    m_results.bestTrick = results->bestCombo;
+    m_results.totalAir = results->totalAirTime;
+    m_results.tricksLanded = results->tricksLanded;
+    m_results.bails = player->BailedTricks();
+    m_results.pointsLost = results->totalPointsLost;
+    m_results.completed = results->hasCompletedTrack;
+    m_results.timeLeft = results->timeLeft;
+    m_results.flagsMissed = results->flagsMissed;
+    const TqWorldInfo* world = TqWorldInfo::Instance();
+    const auto* rules = world ? dynamic_cast<const SnowboardGame*>(world->ActiveGameTemplate()) : nullptr;
+    const SnowboardGame& experienceRules = rules ? *rules : *game;
+    const std::int64_t gain = m_results.completed ? experienceRules.GetLevelGain(m_results.score)
+                                                  : experienceRules.GetLevelGainWithoutBase(m_results.score);
+    m_results.experience = game->gameMode == eSnowboardGameMode::Tutorial
+                               ? 0
+                               : SnowboardEXPGenerator::GetEXPReward(SnowboardGame::currentProfile(), gain);
+    if (!m_out)
+    {
+        return;
+    }
+    std::ostream& out = *m_out;
+    out << "results\n";
+    out << "  score          " << Points(m_results.score) << "\n";
+    if (game->gameMode == eSnowboardGameMode::Boardercross)
+    {
+        out << "  time left      " << Clock(m_results.timeLeft) << "  (" << Points(results->baseScore) << " base, "
+            << m_results.flagsMissed << " flags missed)\n";
+    }
+    out << "  finished       " << (m_results.completed ? "yes" : "no") << "\n";
+    out << "  best trick     "
+        << (m_results.bestTrickName.empty() ? std::string("-")
+                                            : m_results.bestTrickName + " (" + Points(m_results.bestTrick) + ")")
+        << "\n";
+    char air[64];
+    std::snprintf(air, sizeof air, "%.1f s", m_results.totalAir);
+    out << "  air time       " << air << "\n";
+    out << "  tricks landed  " << m_results.tricksLanded << "\n";
+    out << "  tricks bailed  " << m_results.bails << " (" << Points(m_results.pointsLost) << " points lost)\n";
+    out << "  experience     " << Points(m_results.experience) << "\n";
+}
+
+std::string RunReporter::ResultsLine(const std::string& aScene) const
+{
+    if (!m_results.present)
+    {
+        return "results " + aScene + ": no result (the run did not end)";
+    }
+    return "results " + aScene + ": score " + Points(m_results.score) + ", " +
+           (m_results.completed ? "finished" : "not finished") + ", best trick " +
+           (m_results.bestTrickName.empty() ? std::string("-") : m_results.bestTrickName) + " " +
+           Points(m_results.bestTrick) + ", " + std::to_string(m_results.tricksLanded) + " tricks, " +
+           std::to_string(m_results.bails) + " bailed, experience " + Points(m_results.experience);
+}
+
+void RunReporter::Say(const std::string& aText) const
+{
+    if (!m_out)
+    {
+        return;
+    }
+    char line[320];
+    std::snprintf(line, sizeof line, "%8.2f s  %s\n", engine::Time::GameTime(), aText.c_str());
+    *m_out << line;
+}

@@ -1,0 +1,82 @@
+#include "engine/audio/AudioClipList.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/render/RenderResourceList.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+
+#include "content/SnowboardPlayerProfile.h"
+#include "rider/SnowboardPawn.h"
+#include "rules/SnowboardScoringComponent.h"
+#include "tools/RideSession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+// What the trick scoring and the run's player state add to one fixed step of a riding
+// rider: the same ride as the rider benchmark, once as shipped and once with the
+// rider's scoring component taken off before the measure.
+namespace
+{
+
+constexpr double FIXED_STEP_SECONDS = 0.02;
+constexpr int WARM_UP_FRAMES = 500;
+constexpr double TIME_LIMIT_MINUTES = 30.0;
+constexpr double GOAL_MICROSECONDS = 5.0;
+constexpr const char* TRACK = "Level1";
+
+void Ride(benchmark::State& aState, bool aWithScoring)
+{
+    engine::Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
+    engine::Engine engine(std::make_unique<engine::VirtualClock>(FIXED_STEP_SECONDS));
+    engine::SceneManager::LoadBuildList();
+    engine::AudioClipList::Register();
+    engine::RenderResourceList::Register();
+    engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(R"({"events": []})", "bench"));
+    RideSession::Start(TRACK, TIME_LIMIT_MINUTES, std::make_unique<SnowboardPlayerProfile>());
+    engine.RunFrames(2);
+    RideSession::SkipIntro();
+    SnowboardPawn* rider = RideSession::FindRider();
+    if (!rider)
+    {
+        aState.SkipWithError("no rider on the track");
+        return;
+    }
+    if (!aWithScoring)
+    {
+        engine::DestroyImmediate(rider->GetSceneObject().GetComponent<SnowboardScoringComponent>());
+    }
+    engine.RunFrames(WARM_UP_FRAMES);
+    for (auto _ : aState)
+    {
+        engine.RunFrames(1);
+    }
+}
+
+void BM_RiderWithScoring(benchmark::State& aState)
+{
+    Ride(aState, true);
+}
+void BM_RiderWithoutScoring(benchmark::State& aState)
+{
+    Ride(aState, false);
+}
+BENCHMARK(BM_RiderWithScoring)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_RiderWithoutScoring)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("goal: scoring adds under %.0f us to a fixed step (with minus without)\n", GOAL_MICROSECONDS);
+    return 0;
+}

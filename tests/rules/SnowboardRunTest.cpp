@@ -1,0 +1,266 @@
+#include "engine/audio/AudioClipList.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/RenderResourceList.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqController.h"
+#include "framework/TqGameResults.h"
+#include "framework/TqGameStartInfo.h"
+#include "framework/TqGameState.h"
+#include "framework/TqWorldInfo.h"
+#include "hud/SnowboardTutorialController.h"
+#include "input/TqControllerJoystick.h"
+#include "input/TqInput_Old.h"
+#include "rider/SnowboardController.h"
+#include "rider/SnowboardPawn.h"
+#include "rules/SnowboardFinishTrigger.h"
+#include "rules/SnowboardGame.h"
+#include "rules/SnowboardPlayerInfo.h"
+#include "rules/SnowboardPlayerResults.h"
+#include "rules/SnowboardPlayerState.h"
+#include "rules/SnowboardScoringComponent.h"
+#include "support/TestWorld.h"
+#include "tools/RideSession.h"
+#include "tools/TrackBuilder.h"
+#include "tools/TrackDescription.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <optional>
+#include <string>
+
+// Whole runs of each game mode on a small built track, through the shipped rules-object
+// templates, rider and HUD: the rider rides down without input, spins off a kicker when
+// the test asks, crosses the finish, and the run ends in its results and replay.
+namespace
+{
+
+using Tq_GameplayFramework::TqGameState;
+using Tq_GameplayFramework::TqPlayerState;
+using Tq_GameplayFramework::TqWorldInfo;
+
+constexpr const char* TRACK_SCENE = "RunTestTrack";
+constexpr float RUN_SECONDS = 90.0f;
+constexpr float INJECT_SECONDS = 8.0f;
+constexpr float PI = std::numbers::pi_v<float>;
+
+std::string Track(const std::string& aMode, bool aFinish = true, bool aKicker = true)
+{
+    return R"({"name": "RunTest", "mode": ")" + aMode + R"(", "levelName": "Run Test",
+               "overrides": [{"gameMode": ")" +
+           aMode + R"(", "timeLimit": 1}],
+               "slope": {"step": 10, "berm": {"height": 2, "width": 4}, "shoulder": 10,
+                         "sections": [{"length": 30, "gradient": 6, "width": 30},
+                                      {"length": 270, "gradient": 14, "width": 30}]},
+               "spawns": [{"name": "start", "at": 8, "height": 1}],)" +
+           (aFinish ? R"("finish": {"at": 150, "height": 6, "depth": 4},)" : "") +
+           R"("outOfBounds": {"depth": 20, "margin": 60},
+               "features": [)" +
+           (aKicker ? R"({"kind": "kicker", "at": 60, "length": 6, "width": 24, "height": 1.5})" : "") + "]}";
+}
+
+class SnowboardRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { engine::Resources::SetAssetsRoot(SNOWBOARD_TEST_ASSETS); }
+
+    bool Start(const std::string& aRules, const std::string& aTrack)
+    {
+        engine::AudioClipList::Register();
+        engine::RenderResourceList::Register();
+        engine::SceneManager::RegisterBuilder(TRACK_SCENE, [aTrack](engine::Scene&) {
+            std::optional<TrackDescription> track = TrackDescription::Parse(aTrack, "RunTest.json");
+            ASSERT_TRUE(track.has_value());
+            TrackBuilder::Build(*track);
+        });
+        engine::SceneManager::SetBuildList({TRACK_SCENE, RideSession::EXIT_SCENE});
+        engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(R"({"events": []})", "run test"));
+        Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(
+            std::make_unique<Tq_SnowboardGame::LegacyInput::TqControllerJoystick>(true));
+        auto profile = std::make_unique<SnowboardPlayerProfile>();
+        profile->Reset();
+        TqWorldInfo* info = TqWorldInfo::Instance();
+        info->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(profile)));
+        info->SetPendingGame(
+            Tq_GameplayFramework::TqGameStartInfo(aRules, RideSession::EXIT_SCENE, RideSession::EXIT_SCENE, {}));
+        if (!engine::SceneManager::LoadSceneNow(TRACK_SCENE))
+        {
+            return false;
+        }
+        world.Step(2);
+        RideSession::SkipIntro();
+        return true;
+    }
+
+    SnowboardGame* Game() const { return dynamic_cast<SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame()); }
+    SnowboardPlayerState* Player() const
+    {
+        SnowboardGame* game = Game();
+        const TqGameState* state = game ? game->GameState() : nullptr;
+        return state && !state->PlayerStates.empty()
+                   ? dynamic_cast<SnowboardPlayerState*>(state->PlayerStates.front().Get())
+                   : nullptr;
+    }
+
+    // Rides until the live run is over, spinning whenever the rider is in the air.
+    void RideToTheEnd(float aSeconds = RUN_SECONDS)
+    {
+        while (engine::Time::GameTime() < aSeconds)
+        {
+            SnowboardGame* game = Game();
+            if (!game || game->IsReplay() || (game->GameState() && game->GameState()->GameOver))
+            {
+                return;
+            }
+            if (SnowboardPawn* rider = RideSession::FindRider())
+            {
+                auto* scoring = rider->GetSceneObject().GetComponent<SnowboardScoringComponent>();
+                if (scoring && !bound)
+                {
+                    bound = true;
+                    scoring->OnTrickConsumed().Add(
+                        [this](SnowboardScoringTrickRef aTrick) { banked += aTrick->GetPoints(); });
+                }
+                // One spin landed mid-run, through the rider's own scoring hooks.
+                if (inject && scoring && engine::Time::GameTime() > INJECT_SECONDS)
+                {
+                    inject = false;
+                    scoring->OnPawnModeChanged(eSnowboardPawnMode::OnGround, eSnowboardPawnMode::InAir);
+                    scoring->CurrentTrick()->UpdateTrick({0.0f, 3.0f * PI, 0.0f}, {}, engine::Vector3::Up(), 0.5f,
+                                                         eJumpSide::Backside);
+                    scoring->OnPawnModeChanged(eSnowboardPawnMode::InAir, eSnowboardPawnMode::OnGround);
+                }
+            }
+            world.Step();
+        }
+    }
+
+    // Steps on until the replay has loaded (or the exit scene, for a tutorial).
+    void RunToTheReplay()
+    {
+        for (int frame = 0; frame < 200 && !(Game() && Game()->IsReplay()); ++frame)
+        {
+            world.Step();
+        }
+    }
+
+    test::TestWorld world{1.0 / 50.0};
+    bool bound = false;
+    bool inject = true;
+    std::int64_t banked = 0;
+};
+
+class SnowboardTrickModeRunTest : public SnowboardRunTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(SnowboardTrickModeRunTest, BanksTricksReachesTheFinishAndStoresItsResults)
+{
+    const std::string rules = GetParam();
+    ASSERT_TRUE(Start(rules, Track("Freestyle")));
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->GetSceneObject().GetName().rfind(rules, 0), 0u);
+    RideToTheEnd(INJECT_SECONDS + 1.0f);
+    // The rider reaches the finish line, and touches it again before the run ends.
+    SnowboardFinishTrigger* finish = SnowboardFinishTrigger::GetInstance();
+    SnowboardPawn* rider = RideSession::FindRider();
+    ASSERT_TRUE(finish && rider);
+    auto* body = rider->GetSceneObject().GetComponent<engine::Collider>();
+    ASSERT_NE(body, nullptr);
+    finish->OnTriggerEnter(*body);
+    finish->OnTriggerEnter(*body);
+    RideToTheEnd();
+    SnowboardPlayerState* player = Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->PlayerFinishState(), TqPlayerState::eFinishState::LEVEL_COMPLETE);
+    EXPECT_GT(banked, 0);
+    EXPECT_EQ(player->Score, banked) << "the score is the banked trick points";
+    EXPECT_NE(SnowboardFinishTrigger::GetInstance(), nullptr);
+
+    RunToTheReplay();
+    const Tq_GameplayFramework::TqGameResults* results = TqWorldInfo::Instance()->PreviousGameResults();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->PlayerStateList().size(), 1u);
+    const auto* record = dynamic_cast<const SnowboardPlayerResults*>(results->PlayerStateList().front().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->hasCompletedTrack);
+    EXPECT_EQ(record->Score(), banked);
+    ASSERT_TRUE(Game() && Game()->IsReplay());
+
+    // The replayed rider crosses the finish again: the replay goes on, nothing is stored twice.
+    for (int frame = 0; frame < 1500 && Game() && Game()->IsReplay(); ++frame)
+    {
+        world.Step();
+    }
+    EXPECT_EQ(TqWorldInfo::Instance()->PreviousGameResults(), results);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrickModes, SnowboardTrickModeRunTest,
+                         ::testing::Values("SnowboardFreestyleGame", "SnowboardBigAirGame", "SnowboardHalfpipeGame"));
+
+TEST_F(SnowboardRunTest, ABoardercrossRunScoresTheTimeLeftAtTheFinish)
+{
+    ASSERT_TRUE(Start("SnowboardBoardercrossGame", Track("Boardercross")));
+    EXPECT_FLOAT_EQ(Game()->TimeLimit(), 60.0f) << "the background limit";
+    ASSERT_NE(Player(), nullptr);
+    EXPECT_DOUBLE_EQ(Player()->TotalTime(), 60.0) << "the track's allowance";
+    RideToTheEnd();
+    SnowboardPlayerState* player = Player();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->PlayerFinishState(), TqPlayerState::eFinishState::LEVEL_COMPLETE);
+    EXPECT_GT(player->TimeAttackTimeLeft, 10.0);
+    EXPECT_LT(player->TimeAttackTimeLeft, 55.0);
+    EXPECT_EQ(player->Score, player->BaseTimeAttackScore);
+    EXPECT_NEAR(static_cast<double>(player->Score), 7500.0 * player->TimeAttackTimeLeft, 1.0);
+}
+
+TEST_F(SnowboardRunTest, ABoardercrossRiderOutOfTimeScoresNothing)
+{
+    ASSERT_TRUE(Start("SnowboardBoardercrossGame", Track("Boardercross", false)));
+    RideToTheEnd(200.0f);
+    SnowboardPlayerState* player = Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->PlayerFinishState(), TqPlayerState::eFinishState::TIME_OUT);
+    EXPECT_EQ(player->Score, 0);
+    EXPECT_FALSE(Game()->GameState()->TimeRunOut) << "the HUD's time-out, not the background limit";
+}
+
+TEST_F(SnowboardRunTest, ATutorialRunHasNoCountdownAndItsFinishFailsTheTask)
+{
+    ASSERT_TRUE(Start("SnowboardTutorialGame", Track("Tutorial", true, false)));
+    world.Step(3);
+    ASSERT_NE(Game()->GameState(), nullptr);
+    EXPECT_TRUE(Game()->GameState()->GameStartUnlock) << "input unlocks at once";
+    ASSERT_NE(SnowboardTutorialController::Instance(), nullptr);
+    // The rider touches the finish line twice.
+    SnowboardFinishTrigger* finish = SnowboardFinishTrigger::GetInstance();
+    SnowboardPawn* rider = RideSession::FindRider();
+    ASSERT_TRUE(finish && rider);
+    auto* body = rider->GetSceneObject().GetComponent<engine::Collider>();
+    ASSERT_NE(body, nullptr);
+    finish->OnTriggerEnter(*body);
+    world.Step();
+    finish->OnTriggerEnter(*body);
+    world.Step();
+    EXPECT_EQ(SnowboardTutorialController::Instance()->FailedTasks(), 2);
+    EXPECT_EQ(Player()->PlayerFinishState(), TqPlayerState::eFinishState::NONE);
+    EXPECT_FALSE(Game()->GameState()->GameOver);
+}
+
+TEST_F(SnowboardRunTest, BadRulesInputIsLoggedOnceAndTheRunGoesOnOrEndsCleanly)
+{
+    ASSERT_TRUE(Start("NoSuchGameMode", Track("Freestyle")));
+    EXPECT_EQ(world.Logs().Count("NoSuchGameMode"), 1) << world.Logs().Dump();
+    EXPECT_EQ(TqWorldInfo::Instance()->ActiveGame(), nullptr);
+    world.Step(50);
+}
+
+} // namespace
