@@ -12,8 +12,6 @@
 #include "RideReporter.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
-#include "input/TqControllerJoystick.h"
-#include "input/TqInput_Old.h"
 #include "tools/RideSession.h"
 
 #include <cmath>
@@ -73,11 +71,7 @@ void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSumma
 bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::filesystem::path& aScript,
              engine::Engine& aEngine, std::ostream& aOut)
 {
-    using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
-    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
-
     engine::Input::SetBackend(engine::ScriptedInputBackend::FromFile(aScript));
-    TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
     engine::SceneObject* watcher = engine::SceneObject::Create("RideReporter");
     engine::DontDestroyOnLoad(watcher);
     RideReporter* reporter = watcher->AddComponent<RideReporter>();

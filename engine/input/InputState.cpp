@@ -188,6 +188,20 @@ void InputState::SetAxis(const std::string& aName, float aValue)
     m_axes[aName] = aValue;
 }
 
+void InputState::ConnectJoystick(const std::string& aName, bool aConnected)
+{
+    std::vector<std::string> names = JoystickNames();
+    if (aConnected)
+    {
+        names.push_back(aName);
+    }
+    else if (auto found = std::find(names.rbegin(), names.rend(), aName); found != names.rend())
+    {
+        names.erase(std::next(found).base());
+    }
+    m_joystickNames = std::move(names);
+}
+
 void InputState::AddScroll(Vector2 aDelta)
 {
     m_scroll = m_scroll + aDelta;
