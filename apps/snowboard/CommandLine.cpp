@@ -39,6 +39,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
         {
             line.realtime = true;
         }
+        else if (arg == "--menu-events")
+        {
+            line.menuEvents = true;
+        }
         else if (arg == "--frames" && hasValue)
         {
             if (!ParseNumber(value(), line.frames) || line.frames < 0 || line.frames > MAX_FRAMES)
@@ -115,6 +119,8 @@ const char* CommandLine::Usage()
            "  --frames N        frames to run (default: demo 300, testtrack until the session ends)\n"
            "  --time-limit MIN  the run's time limit in minutes (default: testtrack 0.25, ride 1)\n"
            "  --input FILE      the ride's input script (default InputScripts/ride_cruise.json)\n"
+           "  --menu-events     the ride also prints the menu events its input raises (ok, cancel,\n"
+           "                    start, back, the four directions)\n"
            "  --realtime        pace frames by the wall clock instead of a fixed 1/60 s step\n"
            "  --seed N          seed of the game's random generator (default 1)\n"
            "  --assets PATH     assets folder (default: the one built with the game)\n"

@@ -1,5 +1,6 @@
 #include "RideCommand.h"
 
+#include "engine/device/DeviceInfo.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/reflection/EnumInfo.h"
@@ -9,9 +10,11 @@
 #include "engine/scene/SceneObject.h"
 
 #include "CommandLine.h"
+#include "InputReporter.h"
 #include "RideReporter.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "platform/TqEtcetera.h"
 #include "tools/RideSession.h"
 
 #include <cmath>
@@ -68,14 +71,28 @@ void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSumma
     aOut << line;
 }
 
+// The platform answers for the device the script names (a TV stick, a phone model).
+void PlayOnScriptDevice()
+{
+    const engine::DeviceFacts& device = engine::DeviceInfo::Current();
+    TqEtcetera::DeviceFacts facts;
+    facts.isAndroid = device.isAndroid;
+    facts.model = device.model;
+    facts.manufacturer = device.manufacturer;
+    facts.deviceModel = device.model;
+    TqEtcetera::SetFacts(std::move(facts));
+}
+
 bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::filesystem::path& aScript,
              engine::Engine& aEngine, std::ostream& aOut)
 {
     engine::Input::SetBackend(engine::ScriptedInputBackend::FromFile(aScript));
+    PlayOnScriptDevice();
     engine::SceneObject* watcher = engine::SceneObject::Create("RideReporter");
     engine::DontDestroyOnLoad(watcher);
     RideReporter* reporter = watcher->AddComponent<RideReporter>();
     reporter->SetOutput(&aOut);
+    watcher->AddComponent<InputReporter>()->Configure(&aOut, aLine.menuEvents);
 
     const float minutes = aLine.timeLimitSet ? aLine.timeLimitMinutes : DEFAULT_MINUTES;
     aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
