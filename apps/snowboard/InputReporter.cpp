@@ -47,12 +47,12 @@ void InputReporter::ListenToMenuEvents()
         {&TqInput_Old::UnbindDeviceBackEvent, TqInput_Old::BindDeviceBackEvent(menu("back"), this)},
         {&TqInput_Old::UnbindActiveEvent, TqInput_Old::BindActiveEvent(menu("device active"), this)},
         {&TqInput_Old::UnbindInactiveEvent, TqInput_Old::BindInactiveEvent(menu("device inactive"), this)},
-        {&TqInput_Old::UnbindNavigateEvent,
-         TqInput_Old::BindNavigateEvent(
-             [this](TqInput_Old::eInputNavigation aDirection, eInputEvent& aEvent) {
-                 Print("menu " + engine::EnumName(aDirection) + " (" + engine::EnumName(aEvent.controllerType) + ")");
-             },
-             this)},
+        {&TqInput_Old::UnbindNavigateEvent, TqInput_Old::BindNavigateEvent(
+                                                [this](TqInput_Old::eInputNavigation aDirection, eInputEvent& aEvent) {
+                                                    Print("menu " + engine::EnumName(aDirection) + " (" +
+                                                          engine::EnumName(aEvent.controllerType) + ")");
+                                                },
+                                                this)},
     };
 }
 

@@ -348,8 +348,8 @@ bool ScriptedInputBackend::ParsePad(const json& aEntry, Event& aEvent, std::stri
     aEvent.action = focus ? Action::WindowFocus : Action::SlideOutPad;
     const json& value = aEntry.at(focus ? "windowFocus" : "slideOutPad");
     aEvent.on = value.is_boolean() && value.get<bool>();
-    return value.is_boolean() || Fail(aError, std::string(focus ? "\"windowFocus\"" : "\"slideOutPad\"") +
-                                                  " must be true or false");
+    return value.is_boolean() ||
+           Fail(aError, std::string(focus ? "\"windowFocus\"" : "\"slideOutPad\"") + " must be true or false");
 }
 
 bool ScriptedInputBackend::ParseKey(const json& aEntry, Event& aEvent, std::string& aError)
@@ -433,7 +433,11 @@ bool ScriptedInputBackend::ParseDevice(const json& aEntry, Event& aEvent, std::s
         {
             aEvent.action = action;
             aEvent.name = StringOf(aEntry.at(field));
-            return aEntry.at(field).is_string() || Fail(aError, "\"" + std::string(field) + "\" must be a string");
+            // A null keyboard entry is the user backing out.
+            aEvent.on = !aEntry.at(field).is_null();
+            const bool cancel = action == Action::Keyboard && !aEvent.on;
+            return aEntry.at(field).is_string() || cancel ||
+                   Fail(aError, "\"" + std::string(field) + "\" must be a string");
         }
     }
     if (aEntry.contains("joysticks"))
@@ -528,7 +532,12 @@ void ScriptedInputBackend::SubmitKeyboard(const Event& aEvent) const
                      ": no on-screen keyboard is open; the text is dropped");
         return;
     }
-    keyboard->Submit(aEvent.name);
+    if (aEvent.on)
+    {
+        keyboard->Submit(aEvent.name);
+        return;
+    }
+    keyboard->Cancel();
 }
 
 void ScriptedInputBackend::StartTouch(const Event& aEvent)

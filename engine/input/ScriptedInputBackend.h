@@ -35,7 +35,7 @@ namespace engine
 //   {"accel": [0.3, -1, 0]}                 held until changed
 //   {"mouse": [320, 200]}, {"mouseButton": 0, "down": true}, {"scroll": [0, 1]}
 //   {"text": "ab\b"}                        typed characters for that frame
-//   {"keyboard": "RIDER"}                   submits the open on-screen keyboard
+//   {"keyboard": "RIDER"}                   submits the open on-screen keyboard (null cancels it)
 //   {"joysticks": ["Pad", ""]}              connected joystick names; null: no list at all
 //   {"connect": "Pad"}, {"disconnect": "Pad"}
 //                                           a game pad plugged in or pulled out

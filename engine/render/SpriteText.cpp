@@ -10,7 +10,8 @@ ENGINE_REGISTER_CLASS(SpriteText);
 
 const ClassInfo& SpriteText::StaticClass()
 {
-    static const ClassInfo info = ClassBuilder<SpriteText, Component>("Engine.SpriteText").Field("text", &SpriteText::text).Build();
+    static const ClassInfo info =
+        ClassBuilder<SpriteText, Component>("Engine.SpriteText").Field("text", &SpriteText::text).Build();
     return info;
 }
 

@@ -29,7 +29,8 @@ void KeyboardController::SetKeyboardArrowsOnly()
 {
     using LegacyInput::TqInput_Old;
     TqInput_Old* input = TqInput_Old::Instance();
-    auto* keyboard = input ? dynamic_cast<LegacyInput::TqControllerKeyboard*>(input->GetController("Keyboard")) : nullptr;
+    auto* keyboard =
+        input ? dynamic_cast<LegacyInput::TqControllerKeyboard*>(input->GetController("Keyboard")) : nullptr;
     if (keyboard)
     {
         keyboard->SetOnlyNavWithArrows(true);

@@ -85,7 +85,7 @@ float TqControllerBase::GetAxis(eAxis aAxis) const
         if (slot >= 1 && slot <= TqControllerConst::MAX_JOYSTICK)
         {
             return EngineAxis(TqControllerConst::FormattedJoystickAllAxisNames[static_cast<std::size_t>(slot - 1)]
-                                                                                [static_cast<std::size_t>(axis)]);
+                                                                              [static_cast<std::size_t>(axis)]);
         }
         return EngineAxis(JoystickAxisName(slot, axis));
     }

@@ -66,9 +66,7 @@ public:
     virtual bool UsesTiltControls() const { return false; }
     // The per-frame poll: devices connect and disconnect and raise menu events here.
     virtual void Update() {}
-    virtual void OnGameInputModeChanged(TqInput_Old::eGameInputMode /*aFrom*/, TqInput_Old::eGameInputMode /*aTo*/)
-    {
-    }
+    virtual void OnGameInputModeChanged(TqInput_Old::eGameInputMode /*aFrom*/, TqInput_Old::eGameInputMode /*aTo*/) {}
 
     virtual bool GetKey(eKey aKey) const;
     virtual bool GetKeyUp(eKey aKey) const;

@@ -12,9 +12,9 @@ namespace
 
 using engine::KeyCode;
 
-constexpr std::array ACTIVITY_KEYS = {KeyCode::LeftArrow, KeyCode::A,         KeyCode::RightArrow, KeyCode::D,
-                                      KeyCode::UpArrow,   KeyCode::W,         KeyCode::DownArrow,  KeyCode::S,
-                                      KeyCode::Escape,    KeyCode::Return,    KeyCode::Backspace};
+constexpr std::array ACTIVITY_KEYS = {KeyCode::LeftArrow, KeyCode::A,      KeyCode::RightArrow, KeyCode::D,
+                                      KeyCode::UpArrow,   KeyCode::W,      KeyCode::DownArrow,  KeyCode::S,
+                                      KeyCode::Escape,    KeyCode::Return, KeyCode::Backspace};
 constexpr std::array ARROW_KEYS = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow};
 
 } // namespace
@@ -52,7 +52,8 @@ bool TqControllerKeyboard::GetKeyUp(eKey aKey) const
 
 bool TqControllerKeyboard::HasKeyActivity() const
 {
-    const auto& keys = m_onlyNavWithArrows ? std::span<const KeyCode>(ARROW_KEYS) : std::span<const KeyCode>(ACTIVITY_KEYS);
+    const auto& keys =
+        m_onlyNavWithArrows ? std::span<const KeyCode>(ARROW_KEYS) : std::span<const KeyCode>(ACTIVITY_KEYS);
     for (KeyCode key : keys)
     {
         if (engine::Input::GetKeyDown(key))

@@ -1,8 +1,8 @@
+#include "engine/input/Input.h"
+
 #include "input/TqControllerAmazon.h"
 #include "input/TqControllerHIDJoystick.h"
 #include "input/TqControllerJoystick.h"
-
-#include "engine/input/Input.h"
 
 #include <array>
 #include <string_view>
@@ -25,12 +25,36 @@ constexpr std::string_view BUTTON_8 = "joystick button 8";
 // Up to two engine key names per action; empty where the pad has nothing.
 using KeyTable = std::array<std::array<std::string_view, 2>, 10>;
 
-constexpr KeyTable HID_KEYS = {{{}, {}, {}, {}, {"joystick button 0"}, {"joystick button 2"}, {"joystick button 3"},
-                                {"joystick button 1"}, {"pause", "return"}, {}}};
-constexpr KeyTable TV_KEYS = {{{}, {}, {}, {}, {"joystick button 0"}, {"joystick button 2"}, {"joystick button 3"},
-                               {"joystick button 1"}, {"joystick button 7"}, {"joystick button 8"}}};
-constexpr KeyTable PAD_KEYS = {{{}, {}, {}, {}, {"joystick button 0"}, {"joystick button 2"}, {"joystick button 3"},
-                                {"joystick button 1"}, {"joystick button 7"}, {}}};
+constexpr KeyTable HID_KEYS = {{{},
+                                {},
+                                {},
+                                {},
+                                {"joystick button 0"},
+                                {"joystick button 2"},
+                                {"joystick button 3"},
+                                {"joystick button 1"},
+                                {"pause", "return"},
+                                {}}};
+constexpr KeyTable TV_KEYS = {{{},
+                               {},
+                               {},
+                               {},
+                               {"joystick button 0"},
+                               {"joystick button 2"},
+                               {"joystick button 3"},
+                               {"joystick button 1"},
+                               {"joystick button 7"},
+                               {"joystick button 8"}}};
+constexpr KeyTable PAD_KEYS = {{{},
+                                {},
+                                {},
+                                {},
+                                {"joystick button 0"},
+                                {"joystick button 2"},
+                                {"joystick button 3"},
+                                {"joystick button 1"},
+                                {"joystick button 7"},
+                                {}}};
 
 enum class Query
 {

@@ -75,7 +75,7 @@ void TqInput_Old::CreateInstance()
     }
     for (TqInput_Old* stale : engine::FindObjectsOfType<TqInput_Old>())
     {
-        engine::DestroyImmediate(&stale->GetSceneObject());
+        engine::Destroy(&stale->GetSceneObject());
     }
     m_appIsQuitting = false;
     engine::SceneObject::Create("Tq_Input_Old")->AddComponent<TqInput_Old>();
@@ -101,8 +101,8 @@ bool TqInput_Old::HasAnyTouch()
 
 bool TqInput_Old::IsSlideOutPadModel(std::string_view aModel)
 {
-    const bool r800 = aModel.find("Sony Ericsson") != std::string_view::npos &&
-                      aModel.find("R800") != std::string_view::npos;
+    const bool r800 =
+        aModel.find("Sony Ericsson") != std::string_view::npos && aModel.find("R800") != std::string_view::npos;
     return r800 || aModel.find("Z1i") != std::string_view::npos;
 }
 
@@ -325,8 +325,9 @@ void TqInput_Old::AddController(std::unique_ptr<TqControllerBase> aController)
 
 bool TqInput_Old::GetKey(eKey aKey) const
 {
-    return std::any_of(m_arControllers.begin(), m_arControllers.end(),
-                       [aKey](const auto& aController) { return aController->IsAvailable() && aController->GetKey(aKey); });
+    return std::any_of(m_arControllers.begin(), m_arControllers.end(), [aKey](const auto& aController) {
+        return aController->IsAvailable() && aController->GetKey(aKey);
+    });
 }
 
 bool TqInput_Old::GetKeyUp(eKey aKey) const
@@ -355,8 +356,9 @@ float TqInput_Old::GetAxis(eAxis aAxis) const
 
 bool TqInput_Old::AnyKey() const
 {
-    return std::any_of(m_arControllers.begin(), m_arControllers.end(),
-                       [](const auto& aController) { return aController->IsAvailable() && aController->HasActivity(); });
+    return std::any_of(m_arControllers.begin(), m_arControllers.end(), [](const auto& aController) {
+        return aController->IsAvailable() && aController->HasActivity();
+    });
 }
 
 bool TqInput_Old::AnyKeyOnly() const
@@ -514,7 +516,7 @@ engine::EventToken TqInput_Old::BindListenToTouch(std::function<void(eTouchType)
 }
 
 #define TQ_INPUT_MENU_FORWARDERS(NAME, EVENT, LISTENER)                                                                \
-    engine::EventToken TqInput_Old::Bind##NAME##Event(LISTENER aListener, const engine::Object* aOwner)               \
+    engine::EventToken TqInput_Old::Bind##NAME##Event(LISTENER aListener, const engine::Object* aOwner)                \
     {                                                                                                                  \
         return TqControllerBase::EVENT.Add(std::move(aListener), aOwner);                                              \
     }                                                                                                                  \

@@ -10,8 +10,8 @@
 #include "input/eControllerType.h"
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -237,7 +237,7 @@ ENGINE_ENUM(TqInput_Old::eAxis, "Tq_SnowboardGame.LegacyInput.TqInput_Old.eAxis"
             Axis5, Axis6, Axis7, Axis8, Axis9, Qty)
 ENGINE_ENUM(TqInput_Old::eInputMode, "Tq_SnowboardGame.LegacyInput.TqInput_Old.eInputMode", Touchscreen, Devices, Qty)
 ENGINE_ENUM(TqInput_Old::eGameInputMode, "Tq_SnowboardGame.LegacyInput.TqInput_Old.eGameInputMode", UI, Game, Qty)
-ENGINE_ENUM(TqInput_Old::eInputNavigation, "Tq_SnowboardGame.LegacyInput.TqInput_Old.eInputNavigation", Up, Down,
-            Left, Right, Qty)
+ENGINE_ENUM(TqInput_Old::eInputNavigation, "Tq_SnowboardGame.LegacyInput.TqInput_Old.eInputNavigation", Up, Down, Left,
+            Right, Qty)
 
 } // namespace Tq_SnowboardGame::LegacyInput

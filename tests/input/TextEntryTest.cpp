@@ -1,12 +1,11 @@
-#include "input/KeyboardController.h"
-#include "input/MobileKeyboardController.h"
-
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/scene/SceneObject.h"
 
+#include "input/KeyboardController.h"
+#include "input/MobileKeyboardController.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +30,9 @@ public:
 
 const engine::ClassInfo& NameTarget::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<NameTarget, engine::Component>("Test.NameTarget").Method("TakeName", &NameTarget::TakeName).Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<NameTarget, engine::Component>("Test.NameTarget")
+                                              .Method("TakeName", &NameTarget::TakeName)
+                                              .Build();
     return info;
 }
 

@@ -1,9 +1,3 @@
-#include "input/TqControllerAmazon.h"
-#include "input/TqControllerBase.h"
-#include "input/TqControllerConst.h"
-#include "input/TqControllerHIDJoystick.h"
-#include "input/TqControllerKeyboard.h"
-#include "input/TqControllerXperia.h"
 #include "input/TqInput_Old.h"
 
 #include "engine/device/AndroidJava.h"
@@ -12,8 +6,16 @@
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "platform/TqEtcetera.h"
+#include "engine/storage/StoredSettings.h"
 
+#include "input/TqControllerAmazon.h"
+#include "input/TqControllerBase.h"
+#include "input/TqControllerConst.h"
+#include "input/TqControllerHIDJoystick.h"
+#include "input/TqControllerKeyboard.h"
+#include "input/TqControllerXperia.h"
+#include "platform/TqEtcetera.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +39,9 @@ public:
     MenuLog()
     {
         const auto add = [this](TqControllerBase::TqControllerEvent& aEvent, std::string aName) {
-            aEvent.Add([this, aName](eInputEvent& aEvt) { lines.push_back(aName + " " + engine::EnumName(aEvt.controllerType)); });
+            aEvent.Add([this, aName](eInputEvent& aEvt) {
+                lines.push_back(aName + " " + engine::EnumName(aEvt.controllerType));
+            });
         };
         add(TqControllerBase::onOk, "ok");
         add(TqControllerBase::onCancel, "cancel");
@@ -55,12 +59,25 @@ public:
     std::vector<std::string> lines;
 };
 
+// The slide-out pad writes a stored setting: keep it inside a fresh folder.
+struct StoredSettingsInTemp
+{
+    StoredSettingsInTemp() { engine::StoredSettings::Open(folder.Path()); }
+    ~StoredSettingsInTemp() { engine::StoredSettings::Close(); }
+    test::TempDir folder;
+};
+
 class InputTest : public ::testing::Test
 {
 protected:
     ~InputTest() override { TqEtcetera::SetFacts({}); }
 
-    void Play(const std::string& aJson) { engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(aJson, "pad.json")); }
+    StoredSettingsInTemp settings;
+
+    void Play(const std::string& aJson)
+    {
+        engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(aJson, "pad.json"));
+    }
     TqInput_Old& Input() { return *TqInput_Old::Instance(); }
 
     test::TestWorld world;
@@ -76,8 +93,10 @@ TEST(TqControllerBase, DefaultNamesCoverEveryActionAndAxis)
     {
         EXPECT_EQ(TqControllerBase::arDefaultActionNames[k], "joystick button " + std::to_string(k));
     }
-    const StringList axes = {"Horizontal", "Vertical", "Horizontal2", "Vertical2", "Horizontal3", "Vertical3", "", "", "", ""};
-    EXPECT_EQ(StringList(TqControllerBase::arDefaultAxisNames.begin(), TqControllerBase::arDefaultAxisNames.end()), axes);
+    const StringList axes = {"Horizontal", "Vertical", "Horizontal2", "Vertical2", "Horizontal3", "Vertical3", "", "",
+                             "",           ""};
+    EXPECT_EQ(StringList(TqControllerBase::arDefaultAxisNames.begin(), TqControllerBase::arDefaultAxisNames.end()),
+              axes);
     EXPECT_EQ(TqControllerConst::FormattedJoystickAllAxisNames[4][1], "joystick 5 axis 1");
     EXPECT_EQ(TqControllerConst::FormattedJoystickAllButtonNames[0][16], "joystick 1 button 16");
 
@@ -121,11 +140,11 @@ TEST(TqControllerBase, AxisTrackerStepsByItsTable)
         eState to;
     };
     const Case cases[] = {
-        {eState::AXIS_UNDEFINE, 0.51f, eState::AXIS_DOWN}, {eState::AXIS_UNDEFINE, 0.5f, eState::AXIS_UNDEFINE},
+        {eState::AXIS_UNDEFINE, 0.51f, eState::AXIS_DOWN},    {eState::AXIS_UNDEFINE, 0.5f, eState::AXIS_UNDEFINE},
         {eState::AXIS_UNDEFINE, 0.0f, eState::AXIS_UNDEFINE}, {eState::AXIS_DOWN, -0.9f, eState::AXIS_HOLD},
-        {eState::AXIS_DOWN, 0.0f, eState::AXIS_UNDEFINE},    {eState::AXIS_DOWN, 0.2f, eState::AXIS_UNDEFINE},
-        {eState::AXIS_HOLD, 1.0f, eState::AXIS_HOLD},        {eState::AXIS_HOLD, 0.0f, eState::AXIS_UP},
-        {eState::AXIS_HOLD, 0.1f, eState::AXIS_UNDEFINE},    {eState::AXIS_UP, 1.0f, eState::AXIS_UNDEFINE},
+        {eState::AXIS_DOWN, 0.0f, eState::AXIS_UNDEFINE},     {eState::AXIS_DOWN, 0.2f, eState::AXIS_UNDEFINE},
+        {eState::AXIS_HOLD, 1.0f, eState::AXIS_HOLD},         {eState::AXIS_HOLD, 0.0f, eState::AXIS_UP},
+        {eState::AXIS_HOLD, 0.1f, eState::AXIS_UNDEFINE},     {eState::AXIS_UP, 1.0f, eState::AXIS_UNDEFINE},
         {eState::AXIS_UP, 0.0f, eState::AXIS_UNDEFINE},
     };
     for (const Case& c : cases)
@@ -166,6 +185,7 @@ TEST(TqInput_Old, DeviceChoiceFollowsTheDevice)
         std::string model;
         eControllerType type;
     };
+    StoredSettingsInTemp settings;
     TqEtcetera::DeviceFacts fireTv;
     fireTv.isAndroid = true;
     fireTv.model = "AFTB";
@@ -291,6 +311,7 @@ TEST_F(InputTest, SlideOutPadOpensAndClosesOnceAndRaisesOkThenCancel)
         {"frame": 4, "padButton": 0, "down": false}, {"frame": 4, "padButton": 1, "down": false},
         {"frame": 4, "key": "LeftArrow", "down": false}, {"frame": 6, "slideOutPad": false}]})");
     TqInput_Old& input = Input();
+    EXPECT_EQ(engine::StoredSettings::GetInt(std::string(TqControllerXperia::SONY_ERICSSON_DEVICE_KEY)), 1);
     world.Step(3);
     EXPECT_EQ(log.Take(), StringList{"active Xperia"});
     EXPECT_TRUE(TqInput_Old::IsActive(eControllerType::Xperia));
@@ -341,13 +362,11 @@ TEST_F(InputTest, GameInputModeFollowsTheSceneName)
         const char* scene;
         TqInput_Old::eGameInputMode mode;
     };
-    const Case cases[] = {{"main_menu", TqInput_Old::eGameInputMode::UI},
-                          {"Level_03_HalfPipe", TqInput_Old::eGameInputMode::Game},
-                          {"session_results", TqInput_Old::eGameInputMode::UI},
-                          {"BigAir_Night", TqInput_Old::eGameInputMode::Game},
-                          {"dummy_scene", TqInput_Old::eGameInputMode::UI},
-                          {"TUTORIAL", TqInput_Old::eGameInputMode::Game},
-                          {"track_selection", TqInput_Old::eGameInputMode::UI}};
+    const Case cases[] = {
+        {"main_menu", TqInput_Old::eGameInputMode::UI},       {"Level_03_HalfPipe", TqInput_Old::eGameInputMode::Game},
+        {"session_results", TqInput_Old::eGameInputMode::UI}, {"BigAir_Night", TqInput_Old::eGameInputMode::Game},
+        {"dummy_scene", TqInput_Old::eGameInputMode::UI},     {"TUTORIAL", TqInput_Old::eGameInputMode::Game},
+        {"track_selection", TqInput_Old::eGameInputMode::UI}};
     std::vector<std::string> names;
     for (const Case& c : cases)
     {

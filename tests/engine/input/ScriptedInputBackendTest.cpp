@@ -282,6 +282,17 @@ TEST(ScriptedInputBackend, PlaysGamePadsTheDeviceAndTheAndroidActivity)
     EXPECT_TRUE(Input::GetJoystickNames().empty());
 }
 
+TEST(ScriptedInputBackend, ANullKeyboardEntryCancelsTheOpenKeyboard)
+{
+    test::TestWorld world;
+    engine::TouchScreenKeyboard* keyboard = engine::TouchScreenKeyboard::Open("RIDER");
+    Play(R"({"events": [{"frame": 0, "keyboard": null}]})");
+    world.Step();
+    EXPECT_TRUE(keyboard->IsDone());
+    EXPECT_TRUE(keyboard->WasCanceled());
+    EXPECT_EQ(keyboard->Text(), "RIDER");
+}
+
 TEST(ScriptedInputBackend, BadGamePadEntriesAreLoggedAndSkipped)
 {
     test::TestWorld world;
