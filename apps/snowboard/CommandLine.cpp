@@ -121,6 +121,8 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
         "ride", "put a rider on a track (or on every track in turn) under an input script and report the ride");
     AddTrack(*ride, aLine, "the track scene, or \"all\" for every track");
     ride->add_option("--input", aLine.input, "the input script (default InputScripts/ride_cruise.json)");
+    ride->add_flag("--menu-events", aLine.menuEvents,
+                   "also print the menu events the input raises (ok, cancel, start, back, the four directions)");
     ride->add_flag("--report", aLine.report,
                    "print per track the figures a player would notice (exits, flicker, respawns, stalls, hard "
                    "landings, grabs, grinds, finish)");

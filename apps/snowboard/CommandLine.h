@@ -42,6 +42,8 @@ struct CommandLine
     bool report = false;
     double frameSeconds = 1.0 / 60.0;
     bool realtime = false;
+    // The ride prints the menu events its input raises.
+    bool menuEvents = false;
     std::string assets;
     std::string data;
     unsigned seed = 1;

@@ -1,5 +1,6 @@
 #include "RideCommand.h"
 
+#include "engine/device/DeviceInfo.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/reflection/EnumInfo.h"
@@ -9,13 +10,15 @@
 #include "engine/scene/SceneObject.h"
 
 #include "CommandLine.h"
-#include "tools/RideReporter.h"
+#include "InputReporter.h"
 #include "RunReporter.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
+#include "platform/TqEtcetera.h"
 #include "tools/CourseAutopilot.h"
+#include "tools/RideReporter.h"
 #include "tools/RideSession.h"
 
 #include <algorithm>
@@ -98,16 +101,6 @@ void PrintReport(const std::string& aScene, const RideReporter::Summary& aSummar
     aOut << line;
 }
 
-// The course-following pilot when the script asks for it, else the plain timeline.
-std::unique_ptr<engine::InputBackend> MakeInput(const std::filesystem::path& aScript)
-{
-    if (std::unique_ptr<CourseAutopilot> pilot = CourseAutopilot::FromFile(aScript))
-    {
-        return pilot;
-    }
-    return engine::ScriptedInputBackend::FromFile(aScript);
-}
-
 void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSummary, std::ostream& aOut)
 {
     char line[512];
@@ -121,14 +114,40 @@ void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSumma
     aOut << line;
 }
 
+// The platform answers for the device the script names (a TV stick, a phone model).
+void PlayOnScriptDevice()
+{
+    const engine::DeviceFacts& device = engine::DeviceInfo::Current();
+    TqEtcetera::DeviceFacts facts;
+    facts.isAndroid = device.isAndroid;
+    facts.model = device.model;
+    facts.manufacturer = device.manufacturer;
+    facts.deviceModel = device.model;
+    TqEtcetera::SetFacts(std::move(facts));
+}
+
 bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::filesystem::path& aScript,
              engine::Engine& aEngine, std::ostream& aOut, std::string& aResultsLine)
 {
     using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
     using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
-    engine::Input::SetBackend(MakeInput(aScript));
-    TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
+    std::unique_ptr<CourseAutopilot> pilot = CourseAutopilot::FromFile(aScript);
+    const bool piloted = pilot != nullptr;
+    if (piloted)
+    {
+        engine::Input::SetBackend(std::move(pilot));
+    }
+    else
+    {
+        engine::Input::SetBackend(engine::ScriptedInputBackend::FromFile(aScript));
+    }
+    PlayOnScriptDevice();
+    if (piloted)
+    {
+        // The pilot writes the pad's buttons and stick with no device connected.
+        TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
+    }
     engine::SceneObject* watcher = engine::SceneObject::Create("RideReporter");
     engine::DontDestroyOnLoad(watcher);
     RideReporter* reporter = watcher->AddComponent<RideReporter>();
@@ -136,6 +155,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     reporter->SetQuiet(aLine.report);
     RunReporter* run = watcher->AddComponent<RunReporter>();
     run->SetOutput(&aOut);
+    watcher->AddComponent<InputReporter>()->Configure(&aOut, aLine.menuEvents);
 
     const std::optional<double> given =
         aLine.timeLimitSet ? std::optional<double>(aLine.timeLimitMinutes) : std::nullopt;

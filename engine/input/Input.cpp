@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/AndroidJava.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/input/InputState.h"
 #include "engine/input/NullInputBackend.h"
 #include "engine/input/TouchScreenKeyboard.h"
@@ -50,6 +52,8 @@ InputStorage& Bound()
     s_binding.Bind({{FramePhase::EarlyFrame, Poll}}, [] {
         Storage() = InputStorage();
         TouchScreenKeyboard::Reset();
+        DeviceInfo::Reset();
+        AndroidBridge::Reset();
     });
     return Storage();
 }
@@ -193,6 +197,11 @@ void Input::ResetInputAxes()
 std::vector<std::string> Input::GetJoystickNames()
 {
     return Bound().state.JoystickNames();
+}
+
+std::optional<std::vector<std::string>> Input::JoystickNameList()
+{
+    return Bound().state.JoystickNameList();
 }
 
 Vector3 Input::MousePosition()

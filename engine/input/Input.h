@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ public:
 
     // An empty entry is a disconnected joystick.
     static std::vector<std::string> GetJoystickNames();
+    // Missing (not just empty) when the platform gives no list.
+    static std::optional<std::vector<std::string>> JoystickNameList();
 
     static Vector3 MousePosition();
     static Vector2 MouseScrollDelta();

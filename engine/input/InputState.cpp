@@ -1,5 +1,6 @@
 #include "engine/input/InputState.h"
 
+#include "engine/input/InputConfig.h"
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
@@ -9,57 +10,6 @@ namespace engine
 
 namespace
 {
-
-constexpr int JOYSTICK_AXES = 2;
-
-constexpr std::array<std::string_view, 8> NAMED_AXES = {
-    "Horizontal", "Vertical", "Horizontal2", "Vertical2", "Horizontal3", "Vertical3", "5th_Axis", "6th_Axis",
-};
-
-struct AxisKey
-{
-    std::string_view axis;
-    KeyCode key;
-    float sign;
-};
-
-// The keyboard drives the two main axes, so a keyboard script steers like a stick.
-constexpr std::array<AxisKey, 8> AXIS_KEYS = {
-    AxisKey{"Horizontal", KeyCode::RightArrow, 1.0f}, AxisKey{"Horizontal", KeyCode::D, 1.0f},
-    AxisKey{"Horizontal", KeyCode::LeftArrow, -1.0f}, AxisKey{"Horizontal", KeyCode::A, -1.0f},
-    AxisKey{"Vertical", KeyCode::UpArrow, 1.0f},      AxisKey{"Vertical", KeyCode::W, 1.0f},
-    AxisKey{"Vertical", KeyCode::DownArrow, -1.0f},   AxisKey{"Vertical", KeyCode::S, -1.0f},
-};
-
-struct ButtonKeys
-{
-    std::string_view name;
-    std::array<KeyCode, 3> keys;
-};
-
-constexpr std::array<ButtonKeys, 6> BUTTON_KEYS = {
-    ButtonKeys{"Fire1", {KeyCode::LeftControl, KeyCode::Mouse0, KeyCode::JoystickButton0}},
-    ButtonKeys{"Fire2", {KeyCode::LeftAlt, KeyCode::Mouse1, KeyCode::JoystickButton1}},
-    ButtonKeys{"Fire3", {KeyCode::LeftShift, KeyCode::Mouse2, KeyCode::JoystickButton2}},
-    ButtonKeys{"Jump", {KeyCode::Space, KeyCode::JoystickButton3, KeyCode::None}},
-    ButtonKeys{"Submit", {KeyCode::Return, KeyCode::JoystickButton0, KeyCode::None}},
-    ButtonKeys{"Cancel", {KeyCode::Escape, KeyCode::JoystickButton1, KeyCode::None}},
-};
-
-bool IsJoystickAxisName(std::string_view aName)
-{
-    for (int joystick = 1; joystick <= JOYSTICK_SLOTS; ++joystick)
-    {
-        for (int axis = 0; axis < JOYSTICK_AXES; ++axis)
-        {
-            if (aName == "joystick " + std::to_string(joystick) + " axis " + std::to_string(axis))
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 void Merge(KeyStatus& aInto, const KeyStatus& aFrom)
 {
@@ -77,13 +27,12 @@ bool IsAnyJoystickButton(KeyCode aCode)
 
 bool InputState::IsAxisName(std::string_view aName)
 {
-    return std::find(NAMED_AXES.begin(), NAMED_AXES.end(), aName) != NAMED_AXES.end() || IsJoystickAxisName(aName);
+    return InputConfig::Current().FindAxis(aName) != nullptr;
 }
 
 bool InputState::IsButtonName(std::string_view aName)
 {
-    return std::any_of(BUTTON_KEYS.begin(), BUTTON_KEYS.end(),
-                       [aName](const ButtonKeys& aButton) { return aButton.name == aName; });
+    return InputConfig::Current().FindButton(aName) != nullptr;
 }
 
 KeyStatus InputState::Key(KeyCode aCode) const
@@ -107,18 +56,11 @@ KeyStatus InputState::Button(std::string_view aName) const
     {
         status = found->second;
     }
-    for (const ButtonKeys& button : BUTTON_KEYS)
+    if (const InputConfig::Button* button = InputConfig::Current().FindButton(aName))
     {
-        if (button.name != aName)
+        for (KeyCode key : button->keys)
         {
-            continue;
-        }
-        for (KeyCode key : button.keys)
-        {
-            if (key != KeyCode::None)
-            {
-                Merge(status, Key(key));
-            }
+            Merge(status, Key(key));
         }
     }
     return status;
@@ -188,6 +130,20 @@ void InputState::SetAxis(const std::string& aName, float aValue)
     m_axes[aName] = aValue;
 }
 
+void InputState::ConnectJoystick(const std::string& aName, bool aConnected)
+{
+    std::vector<std::string> names = JoystickNames();
+    if (aConnected)
+    {
+        names.push_back(aName);
+    }
+    else if (auto found = std::find(names.rbegin(), names.rend(), aName); found != names.rend())
+    {
+        names.erase(std::next(found).base());
+    }
+    m_joystickNames = std::move(names);
+}
+
 void InputState::AddScroll(Vector2 aDelta)
 {
     m_scroll = m_scroll + aDelta;
@@ -215,15 +171,14 @@ void InputState::Apply(KeyStatus& aStatus, bool aDown)
 
 float InputState::BoundKeys(std::string_view aAxis) const
 {
-    float value = 0.0f;
-    for (const AxisKey& binding : AXIS_KEYS)
+    const InputConfig::Axis* axis = InputConfig::Current().FindAxis(aAxis);
+    if (!axis)
     {
-        if (binding.axis == aAxis && Key(binding.key).held)
-        {
-            value += binding.sign;
-        }
+        return 0.0f;
     }
-    return value;
+    const auto held = [this](KeyCode aKey) { return Key(aKey).held; };
+    return static_cast<float>(std::count_if(axis->positive.begin(), axis->positive.end(), held) -
+                              std::count_if(axis->negative.begin(), axis->negative.end(), held));
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,10 @@ public:
     Vector2 MouseScrollDelta() const { return m_scroll; }
     const std::vector<Touch>& Touches() const { return m_touches; }
     Vector3 Acceleration() const { return m_acceleration; }
-    const std::vector<std::string>& JoystickNames() const { return m_joystickNames; }
+    // Empty when the list is missing.
+    std::vector<std::string> JoystickNames() const { return m_joystickNames.value_or(std::vector<std::string>()); }
+    // Missing when the platform gives no list at all.
+    const std::optional<std::vector<std::string>>& JoystickNameList() const { return m_joystickNames; }
     const std::string& InputString() const { return m_inputString; }
     bool IsRearPadEnabled() const { return m_rearPadEnabled; }
     Vector2 RearPadSize() const { return m_rearPadSize; }
@@ -62,7 +66,9 @@ public:
     void AddScroll(Vector2 aDelta);
     void SetTouches(std::vector<Touch> aTouches) { m_touches = std::move(aTouches); }
     void SetAcceleration(Vector3 aAcceleration) { m_acceleration = aAcceleration; }
-    void SetJoystickNames(std::vector<std::string> aNames) { m_joystickNames = std::move(aNames); }
+    void SetJoystickNames(std::optional<std::vector<std::string>> aNames) { m_joystickNames = std::move(aNames); }
+    // Adds a joystick by name (a connect), or drops the last one of that name (a disconnect).
+    void ConnectJoystick(const std::string& aName, bool aConnected);
     void AppendInputString(std::string_view aText) { m_inputString += aText; }
     void SetRearPad(bool aEnabled, Vector2 aSize);
     void SetRearTouches(std::vector<Touch> aTouches) { m_rearTouches = std::move(aTouches); }
@@ -78,7 +84,7 @@ private:
     Vector2 m_scroll;
     std::vector<Touch> m_touches;
     Vector3 m_acceleration;
-    std::vector<std::string> m_joystickNames;
+    std::optional<std::vector<std::string>> m_joystickNames = std::vector<std::string>();
     std::string m_inputString;
     bool m_rearPadEnabled = false;
     Vector2 m_rearPadSize;

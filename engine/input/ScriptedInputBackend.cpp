@@ -1,6 +1,8 @@
 #include "engine/input/ScriptedInputBackend.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/AndroidJava.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/input/InputState.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/scene/Time.h"
@@ -25,6 +27,9 @@ using nlohmann::json;
 constexpr double TIME_TOLERANCE = 1e-4;
 constexpr int DEFAULT_DRAG_FRAMES = 10;
 constexpr int MOUSE_BUTTON_COUNT = 3;
+// The Android configuration's navigationHidden: keys exposed, keys hidden.
+constexpr int SLIDE_OUT_OPEN = 1;
+constexpr int SLIDE_OUT_CLOSED = 2;
 
 bool ReadNumber(const json& aValue, float& aOut)
 {
@@ -171,6 +176,10 @@ void ScriptedInputBackend::Load(std::string_view aJson)
         Log::Error("ScriptedInputBackend: " + m_source + " has no \"events\" list; no input is played");
         return;
     }
+    if (const auto device = root.find("device"); device != root.end())
+    {
+        LoadDevice(*device);
+    }
     for (std::size_t index = 0; index < events->size(); ++index)
     {
         Event event;
@@ -184,6 +193,30 @@ void ScriptedInputBackend::Load(std::string_view aJson)
         Log::Error("ScriptedInputBackend: " + m_source + " entry " + std::to_string(index) + ": " + error +
                    "; entry skipped");
     }
+}
+
+void ScriptedInputBackend::LoadDevice(const json& aDevice)
+{
+    const auto text = [&aDevice](const char* aField, std::string& aOut) {
+        const auto found = aDevice.find(aField);
+        if (found == aDevice.end())
+        {
+            return true;
+        }
+        aOut = StringOf(*found);
+        return found->is_string();
+    };
+    DeviceFacts facts;
+    const auto android = aDevice.is_object() ? aDevice.find("android") : aDevice.end();
+    const bool androidOk = !aDevice.is_object() || android == aDevice.end() || android->is_boolean();
+    if (!aDevice.is_object() || !text("model", facts.model) || !text("manufacturer", facts.manufacturer) || !androidOk)
+    {
+        Log::Error("ScriptedInputBackend: " + m_source +
+                   ": \"device\" must be {\"model\", \"manufacturer\", \"android\"}; the desktop is kept");
+        return;
+    }
+    facts.isAndroid = android != aDevice.end() && android->get<bool>();
+    DeviceInfo::Set(std::move(facts));
 }
 
 bool ScriptedInputBackend::ParseEvent(const json& aEntry, Event& aEvent, std::string& aError)
@@ -233,6 +266,13 @@ bool ScriptedInputBackend::ParseAction(const json& aEntry, Event& aEvent, std::s
             return ParseControl(aEntry, aEvent, aError);
         }
     }
+    for (const char* pad : {"padButton", "stick", "connect", "disconnect", "windowFocus", "slideOutPad"})
+    {
+        if (aEntry.contains(pad))
+        {
+            return ParsePad(aEntry, aEvent, aError);
+        }
+    }
     for (const char* touch : {"tap", "drag", "rearTouch"})
     {
         if (aEntry.contains(touch))
@@ -270,6 +310,47 @@ bool ScriptedInputBackend::ParseControl(const json& aEntry, Event& aEvent, std::
         return false;
     }
     return ReadDown(aEntry, aEvent.on) || Fail(aError, "\"down\" must be true or false");
+}
+
+bool ScriptedInputBackend::ParsePad(const json& aEntry, Event& aEvent, std::string& aError)
+{
+    if (aEntry.contains("padButton"))
+    {
+        aEvent.action = Action::Key;
+        const json& button = aEntry.at("padButton");
+        const json joystick = aEntry.value("joystick", json(0));
+        const auto inRange = [](const json& aValue, int aCount) {
+            return aValue.is_number_integer() && aValue.get<long long>() >= 0 && aValue.get<long long>() < aCount;
+        };
+        if (!inRange(button, JOYSTICK_BUTTONS) || !inRange(joystick, JOYSTICK_SLOTS + 1))
+        {
+            return Fail(aError, "\"padButton\" must be 0 to " + std::to_string(JOYSTICK_BUTTONS - 1) +
+                                    " and \"joystick\" 0 to " + std::to_string(JOYSTICK_SLOTS));
+        }
+        aEvent.key = JoystickButtonCode(joystick.get<int>(), button.get<int>());
+        return ReadDown(aEntry, aEvent.on) || Fail(aError, "\"down\" must be true or false");
+    }
+    if (aEntry.contains("stick"))
+    {
+        aEvent.action = Action::Stick;
+        return ReadVector2(aEntry.at("stick"), aEvent.from) || Fail(aError, "\"stick\" must be [x, y]");
+    }
+    for (const char* field : {"connect", "disconnect"})
+    {
+        if (aEntry.contains(field))
+        {
+            aEvent.action = Action::Connect;
+            aEvent.on = std::string_view(field) == "connect";
+            aEvent.name = StringOf(aEntry.at(field));
+            return aEntry.at(field).is_string() || Fail(aError, "\"" + std::string(field) + "\" must be a pad name");
+        }
+    }
+    const bool focus = aEntry.contains("windowFocus");
+    aEvent.action = focus ? Action::WindowFocus : Action::SlideOutPad;
+    const json& value = aEntry.at(focus ? "windowFocus" : "slideOutPad");
+    aEvent.on = value.is_boolean() && value.get<bool>();
+    return value.is_boolean() ||
+           Fail(aError, std::string(focus ? "\"windowFocus\"" : "\"slideOutPad\"") + " must be true or false");
 }
 
 bool ScriptedInputBackend::ParseKey(const json& aEntry, Event& aEvent, std::string& aError)
@@ -353,13 +434,22 @@ bool ScriptedInputBackend::ParseDevice(const json& aEntry, Event& aEvent, std::s
         {
             aEvent.action = action;
             aEvent.name = StringOf(aEntry.at(field));
-            return aEntry.at(field).is_string() || Fail(aError, "\"" + std::string(field) + "\" must be a string");
+            // A null keyboard entry is the user backing out.
+            aEvent.on = !aEntry.at(field).is_null();
+            const bool cancel = action == Action::Keyboard && !aEvent.on;
+            return aEntry.at(field).is_string() || cancel ||
+                   Fail(aError, "\"" + std::string(field) + "\" must be a string");
         }
     }
     if (aEntry.contains("joysticks"))
     {
         aEvent.action = Action::Joysticks;
         const json& names = aEntry.at("joysticks");
+        if (names.is_null())
+        {
+            aEvent.names.reset();
+            return true;
+        }
         const bool isList = names.is_array() && std::all_of(names.begin(), names.end(),
                                                             [](const json& aName) { return aName.is_string(); });
         if (!isList)
@@ -415,6 +505,19 @@ void ScriptedInputBackend::Apply(const Event& aEvent, InputState& aState)
         case Action::Joysticks:
             aState.SetJoystickNames(aEvent.names);
             break;
+        case Action::Connect:
+            aState.ConnectJoystick(aEvent.name, aEvent.on);
+            break;
+        case Action::Stick:
+            aState.SetAxis("Horizontal", aEvent.from.x);
+            aState.SetAxis("Vertical", aEvent.from.y);
+            break;
+        case Action::WindowFocus:
+            AndroidBridge::SetWindowFocus(aEvent.on);
+            break;
+        case Action::SlideOutPad:
+            AndroidBridge::SetNavigationHidden(aEvent.on ? SLIDE_OUT_OPEN : SLIDE_OUT_CLOSED);
+            break;
         case Action::RearPad:
             aState.SetRearPad(aEvent.on, aEvent.from);
             break;
@@ -430,7 +533,12 @@ void ScriptedInputBackend::SubmitKeyboard(const Event& aEvent) const
                      ": no on-screen keyboard is open; the text is dropped");
         return;
     }
-    keyboard->Submit(aEvent.name);
+    if (aEvent.on)
+    {
+        keyboard->Submit(aEvent.name);
+        return;
+    }
+    keyboard->Cancel();
 }
 
 void ScriptedInputBackend::StartTouch(const Event& aEvent)

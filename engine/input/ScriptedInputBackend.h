@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,18 @@ namespace engine
 //   {"accel": [0.3, -1, 0]}                 held until changed
 //   {"mouse": [320, 200]}, {"mouseButton": 0, "down": true}, {"scroll": [0, 1]}
 //   {"text": "ab\b"}                        typed characters for that frame
-//   {"keyboard": "RIDER"}                   submits the open on-screen keyboard
-//   {"joysticks": ["Pad", ""]}              connected joystick names
+//   {"keyboard": "RIDER"}                   submits the open on-screen keyboard (null cancels it)
+//   {"joysticks": ["Pad", ""]}              connected joystick names; null: no list at all
+//   {"connect": "Pad"}, {"disconnect": "Pad"}
+//                                           a game pad plugged in or pulled out
+//   {"padButton": 0, "joystick": 1, "down": true}
+//                                           a game-pad button (joystick 0 or absent: any)
+//   {"stick": [x, y]}                       the left stick ("Horizontal", "Vertical")
+//   {"windowFocus": false}                  the Android activity loses or gains focus
+//   {"slideOutPad": true}                   the slide-out pad opens (false: closes)
 //   {"rearPad": [960, 544]} or {"rearPad": false}, {"rearTouch": [x, y], "frames": 5}
+// The script may name the device it plays on, set when it loads (before the game picks
+// its controller): "device": {"model": "...", "manufacturer": "...", "android": true}.
 // Events due on the same frame apply in file order. A bad entry is logged with the file
 // and its index and skipped; the rest still play.
 class ScriptedInputBackend final : public InputBackend
@@ -65,6 +75,10 @@ private:
         Text,
         Keyboard,
         Joysticks,
+        Connect,
+        Stick,
+        WindowFocus,
+        SlideOutPad,
         RearPad,
     };
 
@@ -85,7 +99,7 @@ private:
         int frames = 1;
         int tapCount = 1;
         bool rear = false;
-        std::vector<std::string> names;
+        std::optional<std::vector<std::string>> names;
         bool applied = false;
     };
 
@@ -111,6 +125,8 @@ private:
     static bool ParseKey(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
     static bool ParseTouch(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
     static bool ParseDevice(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
+    static bool ParsePad(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
+    void LoadDevice(const nlohmann::json& aDevice);
     bool IsDue(const Event& aEvent) const;
     void Apply(const Event& aEvent, InputState& aState);
     void SubmitKeyboard(const Event& aEvent) const;

@@ -39,6 +39,13 @@ void TouchScreenKeyboard::Submit(std::string aText)
     m_active = false;
 }
 
+void TouchScreenKeyboard::Cancel()
+{
+    m_done = true;
+    m_canceled = true;
+    m_active = false;
+}
+
 TouchScreenKeyboard& TouchScreenKeyboard::Instance()
 {
     static TouchScreenKeyboard keyboard;

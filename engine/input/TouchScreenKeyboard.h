@@ -28,7 +28,9 @@ public:
     static void Reset();
 
     const std::string& Text() const { return m_text; }
+    // Done once the user confirms or cancels; WasCanceled tells which.
     bool IsDone() const { return m_done; }
+    bool WasCanceled() const { return m_canceled; }
     bool IsActive() const { return m_active; }
     TouchScreenKeyboardType Type() const { return m_type; }
     bool HasAutocorrection() const { return m_autocorrection; }
@@ -42,6 +44,8 @@ public:
     void SetActive(bool aActive) { m_active = aActive; }
     // The user confirms: the text is taken, the entry is done and the keyboard closes.
     void Submit(std::string aText);
+    // The user backs out: the text stays as it was, the entry is done and the keyboard closes.
+    void Cancel();
 
 private:
     static TouchScreenKeyboard& Instance();
@@ -54,6 +58,7 @@ private:
     bool m_secure = false;
     bool m_alert = false;
     bool m_done = false;
+    bool m_canceled = false;
     bool m_active = false;
     bool m_opened = false;
 };

@@ -11,13 +11,23 @@ namespace
 constexpr float CORNER_FACTOR = 0.7071068f;
 // sqrt(2) - 1: how far |x| + |y| can grow past 1 on the unit circle.
 constexpr float CORNER_REACH = 0.41421366f;
+} // namespace
 
-float Deadzone(float aValue, float aDeadzone)
+float InputAdjustments::Deadzone(float aValue, float aDeadzone)
 {
     return engine::Mathf::Sign(aValue) * engine::Mathf::Clamp01(engine::Mathf::Abs(aValue) - aDeadzone) /
            (1.0f - aDeadzone);
 }
-} // namespace
+
+engine::Vector2 InputAdjustments::RadialDeadzone(engine::Vector2 aValue, float aDeadzone)
+{
+    return aValue.Normalized() * (engine::Mathf::Clamp01(aValue.Magnitude() - aDeadzone) / (1.0f - aDeadzone));
+}
+
+engine::Vector2 InputAdjustments::AxialCurve(engine::Vector2 aValue, float aCurvePowerX, float aCurvePowerY)
+{
+    return {Curve(aValue.x, aCurvePowerX), Curve(aValue.y, aCurvePowerY)};
+}
 
 engine::Vector2 InputAdjustments::ProjectCircularToSquare(engine::Vector2 aValue)
 {

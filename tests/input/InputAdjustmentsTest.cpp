@@ -82,3 +82,29 @@ TEST(InputAdjustments, RadialCurveShapesTheLengthAndKeepsTheDirection)
     ExpectNear(InputAdjustments::RadialCurve({-0.3f, 0.4f}, 2.0f), {-0.15f, 0.2f});
     ExpectNear(InputAdjustments::RadialCurve({0.0f, 0.0f}, 0.7f), {0.0f, 0.0f});
 }
+
+TEST(InputAdjustments, DeadzonesAndCurvesFollowTheirFormulas)
+{
+    struct Case
+    {
+        float value;
+        float parameter;
+        float expected;
+    };
+    const Case deadzones[] = {{0.2f, 0.2f, 0.0f}, {0.6f, 0.2f, 0.5f}, {-1.0f, 0.2f, -1.0f}, {0.1f, 0.2f, 0.0f}};
+    for (const Case& c : deadzones)
+    {
+        SCOPED_TRACE(testing::Message() << "deadzone " << c.value << " with " << c.parameter);
+        EXPECT_NEAR(InputAdjustments::Deadzone(c.value, c.parameter), c.expected, TOLERANCE);
+    }
+    const Case curves[] = {{-0.5f, 2.0f, -0.25f}, {0.0f, 2.0f, 0.0f}, {0.25f, 0.5f, 0.5f}};
+    for (const Case& c : curves)
+    {
+        SCOPED_TRACE(testing::Message() << "curve " << c.value << " with " << c.parameter);
+        EXPECT_NEAR(InputAdjustments::Curve(c.value, c.parameter), c.expected, TOLERANCE);
+    }
+    ExpectNear(InputAdjustments::RadialDeadzone({0.1f, 0.1f}, 0.2f), {0.0f, 0.0f});
+    ExpectNear(InputAdjustments::RadialDeadzone({0.0f, 0.0f}, 0.2f), {0.0f, 0.0f});
+    ExpectNear(InputAdjustments::RadialDeadzone({0.0f, -0.6f}, 0.2f), {0.0f, -0.5f});
+    ExpectNear(InputAdjustments::AxialCurve({-0.5f, 0.5f}, 2.0f, 1.0f), {-0.25f, 0.5f});
+}

@@ -24,20 +24,24 @@ protected:
     }
 
     test::TestWorld world;
-    TqControllerJoystick pad;
+    TqControllerJoystick pad{true};
 };
 
 } // namespace
 
-TEST_F(TqControllerJoystickTest, AnswersWhileTheEngineListsAJoystickOrWhenMadeAlwaysAvailable)
+TEST_F(TqControllerJoystickTest, AnswersOnceItsPollHasSeenAJoystickOrWhenMadeAlwaysAvailable)
 {
     Play(R"({"events": [{"frame": 1, "joysticks": ["Pad"]}]})");
+    TqControllerJoystick unplugged;
     world.Step();
-    EXPECT_FALSE(pad.IsAvailable());
-    EXPECT_TRUE(TqControllerJoystick(true).IsAvailable());
-    world.Step();
+    unplugged.Update();
+    EXPECT_FALSE(unplugged.IsAvailable());
     EXPECT_TRUE(pad.IsAvailable());
-    EXPECT_EQ(pad.Name(), "Joystick");
+    TqControllerJoystick later;
+    world.Step();
+    later.Update();
+    EXPECT_TRUE(later.IsAvailable());
+    EXPECT_EQ(later.Name(), "Joystick");
 }
 
 TEST_F(TqControllerJoystickTest, MapsTheFaceButtonsAndStartToTheirActions)

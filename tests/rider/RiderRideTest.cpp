@@ -98,7 +98,8 @@ protected:
     void SetUp() override { engine::Resources::SetAssetsRoot(SNOWBOARD_TEST_ASSETS); }
 
     // Loads a track with the given features and starts a ride under the input script.
-    void Ride(const std::string& aFeatures, const std::string& aScript, double aMinutes = 5.0)
+    // Without the generic pad the script must connect a game pad for the device's own controller.
+    void Ride(const std::string& aFeatures, const std::string& aScript, double aMinutes = 5.0, bool aGenericPad = true)
     {
         engine::AudioClipList::Register();
         engine::RenderResourceList::Register();
@@ -111,8 +112,11 @@ protected:
         engine::SceneManager::SetBuildList({TRACK_SCENE, RideSession::EXIT_SCENE});
         engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(aScript, "ride test"));
         using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
-        Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(
-            std::make_unique<TqControllerJoystick>(true));
+        if (aGenericPad)
+        {
+            Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(
+                std::make_unique<TqControllerJoystick>(true));
+        }
         ASSERT_TRUE(RideSession::Start(TRACK_SCENE, aMinutes, std::make_unique<SnowboardPlayerProfile>()));
         world.Step(2);
         RideSession::SkipIntro();
@@ -185,6 +189,22 @@ TEST_F(RiderRideTest, BrakingSlowsTheRiderAndAStandstillTurnsIdle)
     EXPECT_LT(Speed(), cruising * 0.8f);
     RunTo(20.0f, Mode::Idle);
     EXPECT_EQ(rider->PawnMode(), Mode::Idle) << "braking to a stop sends the rider to Idle";
+}
+
+TEST_F(RiderRideTest, AGamePadBrakesThroughTheDevicesControllerAndReadsNeutralOncePulledOut)
+{
+    Ride("", Script(R"({"frame": 0, "connect": "Pad"}, {"time": 9.0, "stick": [0, -1]},
+                   {"time": 10.5, "disconnect": "Pad"})"),
+         5.0, false);
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+    RunTo(9.0f);
+    const float cruising = Speed();
+    RunTo(10.5f);
+    EXPECT_LT(Speed(), cruising * 0.8f) << "the HID pad's stick brakes";
+    EXPECT_TRUE(TqInput_Old::IsActive(Tq_SnowboardGame::LegacyInput::eControllerType::HID));
+    RunTo(13.0f);
+    EXPECT_FLOAT_EQ(TqInput_Old::Instance()->GetAxis(TqInput_Old::eAxis::Axis1), 0.0f)
+        << "a pulled-out pad answers nothing, though its stick was left pushed";
 }
 
 TEST_F(RiderRideTest, AKickerLaunchesTheRiderWhoSpinsWhenAskedAndLands)

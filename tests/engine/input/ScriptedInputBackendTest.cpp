@@ -1,5 +1,7 @@
 #include "engine/input/ScriptedInputBackend.h"
 
+#include "engine/device/AndroidJava.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/scene/Time.h"
@@ -250,4 +252,61 @@ TEST(ScriptedInputBackend, StraightRunJumpsAtTwoSeconds)
     EXPECT_TRUE(Input::GetKeyDown("joystick button 0"));
     world.Step(20);
     EXPECT_TRUE(Input::GetKeyUp("joystick button 0"));
+}
+
+TEST(ScriptedInputBackend, PlaysGamePadsTheDeviceAndTheAndroidActivity)
+{
+    test::TestWorld world;
+    Play(R"({"device": {"model": "AFTB", "manufacturer": "Amazon", "android": true}, "events": [
+        {"frame": 0, "connect": "Pad A"}, {"frame": 0, "connect": "Pad B"}, {"frame": 0, "padButton": 3, "joystick": 2},
+        {"frame": 0, "stick": [0.5, -1]}, {"frame": 0, "windowFocus": false}, {"frame": 0, "slideOutPad": true},
+        {"frame": 1, "disconnect": "Pad A"}, {"frame": 1, "padButton": 3, "joystick": 2, "down": false},
+        {"frame": 2, "joysticks": null}
+    ]})");
+    EXPECT_EQ(engine::DeviceInfo::Model(), "AFTB") << "the device is set when the script loads";
+    EXPECT_TRUE(engine::DeviceInfo::IsAndroid());
+    world.Step();
+    EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"Pad A", "Pad B"}));
+    EXPECT_TRUE(Input::GetKey("joystick 2 button 3"));
+    EXPECT_TRUE(Input::GetKey("joystick button 3"));
+    EXPECT_FALSE(Input::GetKey("joystick 1 button 3"));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -1.0f);
+    EXPECT_FALSE(engine::AndroidBridge::CurrentActivity().CallBool("hasWindowFocus"));
+    EXPECT_EQ(engine::AndroidBridge::CurrentConfiguration().GetInt("navigationHidden"), 1);
+    world.Step();
+    EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"Pad B"}));
+    EXPECT_TRUE(Input::GetKeyUp("joystick button 3"));
+    world.Step();
+    EXPECT_FALSE(Input::JoystickNameList().has_value());
+    EXPECT_TRUE(Input::GetJoystickNames().empty());
+}
+
+TEST(ScriptedInputBackend, ANullKeyboardEntryCancelsTheOpenKeyboard)
+{
+    test::TestWorld world;
+    engine::TouchScreenKeyboard* keyboard = engine::TouchScreenKeyboard::Open("RIDER");
+    Play(R"({"events": [{"frame": 0, "keyboard": null}]})");
+    world.Step();
+    EXPECT_TRUE(keyboard->IsDone());
+    EXPECT_TRUE(keyboard->WasCanceled());
+    EXPECT_EQ(keyboard->Text(), "RIDER");
+}
+
+TEST(ScriptedInputBackend, BadGamePadEntriesAreLoggedAndSkipped)
+{
+    test::TestWorld world;
+    Play(R"({"device": {"model": 7}, "events": [
+        {"frame": 0, "padButton": 20}, {"frame": 0, "padButton": 1, "joystick": 6}, {"frame": 0, "stick": [1]},
+        {"frame": 0, "connect": 5}, {"frame": 0, "slideOutPad": "open"}, {"frame": 0, "padButton": 1}
+    ]})");
+    world.Step();
+    EXPECT_TRUE(Input::GetKey("joystick button 1"));
+    EXPECT_EQ(engine::DeviceInfo::Model(), engine::DeviceFacts().model);
+    for (const char* fragment : {"\"device\" must be", "entry 0: \"padButton\" must be 0 to 19",
+                                 "entry 1: \"padButton\" must be", "entry 2: \"stick\" must be [x, y]",
+                                 "entry 3: \"connect\" must be a pad name", "entry 4: \"slideOutPad\" must be"})
+    {
+        EXPECT_EQ(world.Logs().Count(engine::LogType::Error, fragment), 1) << fragment << "\n" << world.Logs().Dump();
+    }
 }

@@ -33,3 +33,16 @@ TEST(TouchScreenKeyboard, ReopeningRearmsTheSameKeyboard)
     EXPECT_FALSE(second->IsDone());
     TouchScreenKeyboard::Reset();
 }
+
+TEST(TouchScreenKeyboard, CancelEndsTheEntryWithTheTextUnchanged)
+{
+    TouchScreenKeyboard* keyboard = TouchScreenKeyboard::Open("Bo");
+    EXPECT_FALSE(keyboard->WasCanceled());
+    keyboard->Cancel();
+    EXPECT_TRUE(keyboard->IsDone());
+    EXPECT_TRUE(keyboard->WasCanceled());
+    EXPECT_FALSE(keyboard->IsActive());
+    EXPECT_EQ(keyboard->Text(), "Bo");
+    EXPECT_FALSE(TouchScreenKeyboard::Open("again")->WasCanceled());
+    TouchScreenKeyboard::Reset();
+}
