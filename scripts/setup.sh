@@ -9,6 +9,7 @@ PACKAGES=(
     libglm-dev nlohmann-json3-dev libpugixml-dev
     libssl-dev openssl libsqlite3-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
+    libfreetype-dev fonts-dejavu-core fonts-wqy-microhei
 )
 
 missing=()
