@@ -5,6 +5,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/localization/LanguageCode.h"
+#include "engine/localization/Localization.h"
+#include "engine/text/Culture.h"
 #include "engine/text/TextCase.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/text/TextFormat.h"
@@ -305,4 +308,10 @@ engine::Vector3 Utils::ClosestPointOnLine(engine::Vector3 vA, engine::Vector3 vB
         return vB;
     }
     return vA + segment * t;
+}
+
+std::string Utils::FormatN0(std::int64_t aValue)
+{
+    const std::string language = engine::LanguageCodeName(engine::Localization::Instance().CurrentLanguage());
+    return engine::TextFormat::ToString(engine::Culture::ForLanguage(language), aValue, "N0");
 }

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,9 @@ public:
     // A degenerate segment (vA == vB) gives vA with tNorm 0.
     static engine::Vector3 ClosestPointOnLine(engine::Vector3 vA, engine::Vector3 vB, engine::Vector3 vPoint,
                                               float& tNorm);
+
+    // A count in "N0" form (digit groups, no decimals) of the current language's culture.
+    static std::string FormatN0(std::int64_t aValue);
 
     // The word-character test of "\W+" splitting (see Utils.cpp).
     static bool IsWordCharacter(char32_t aCodePoint);
