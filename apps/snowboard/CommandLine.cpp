@@ -110,6 +110,8 @@ const char* CommandLine::Usage()
            "  ride NAME|all     put a rider on a track (or on every track in turn) under an input\n"
            "                    script; print its mode changes, jumps, landings, grinds, bails and\n"
            "                    respawns, and a summary\n"
+           "  ui [PLAN]         open the popup screen and play a UI plan (default\n"
+           "                    UiPlans/popups.json): each popup as shown, each press and callback\n"
            "\n"
            "options:\n"
            "  --frames N        frames to run (default: demo 300, testtrack until the session ends)\n"

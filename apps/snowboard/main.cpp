@@ -17,6 +17,7 @@
 #include "RideCommand.h"
 #include "RunDemoComponents.h"
 #include "TrackCommands.h"
+#include "UiCommand.h"
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
@@ -153,6 +154,11 @@ int main(int argc, char** argv)
     {
         const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
         return RunDropCommand(*engine, line->argument, std::cout);
+    }
+    if (line->command == "ui")
+    {
+        const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
+        return RunUiCommand(*engine, line->argument, std::cout);
     }
     std::cerr << "snowboard: unknown command " << line->command << "\n\n" << CommandLine::Usage();
     return 2;

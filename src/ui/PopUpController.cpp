@@ -392,6 +392,14 @@ void PopUpController::ActiveButton(eActiveButton aSet)
     m_currentButton = aSet;
 }
 
+void PopUpController::RestoreYesCaption()
+{
+    if (engine::SceneObject* yes = ObjectOf(yesBTN))
+    {
+        yes->SendMessage("SetLocalizeTextByKey", std::any(std::string(YES_CAPTION_KEY)));
+    }
+}
+
 void PopUpController::Focus(bool aDelayed)
 {
     if (!Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController())
@@ -491,6 +499,7 @@ void PopUpController::ShowSmallYesNoPopup(std::string txtMsg, std::string title,
     SetShown(sCloseBtn, false);
     currentPopUp = PopupType::QueryPopUp;
     ActiveButton(eActiveButton::YesNo);
+    RestoreYesCaption();
     Focus(false);
     Opened();
 }
@@ -618,6 +627,8 @@ void PopUpController::ShowLargeConfirmPopup(std::string txtMsg, std::string titl
     SetText(largeBodyText, "\n" + txtMsg);
     SetText(largeTitleText, title);
     SetText(largePtsText, "");
+    // A cost line an earlier popup showed does not belong to a confirmation.
+    SetHidden(largeCostText, true);
     StoreTarget(callBackTarget);
     targetConfirmFunc = onConfirm.value_or("");
     targetCancelFunc = onCancel.value_or("");
@@ -694,6 +705,7 @@ void PopUpController::ShowPurchaseMoney(engine::Component* callBackTarget, Optio
     ShowPanel(popupPurchaseGO);
     currentPopUp = PopupType::QueryPopUp;
     ActiveButton(eActiveButton::YesNo);
+    RestoreYesCaption();
     if (engine::KitText* cost = purchaseCostText.Get())
     {
         cost->GetSceneObject().SendMessage("SpriteTextUpdateText");

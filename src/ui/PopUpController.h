@@ -59,6 +59,8 @@ public:
     static constexpr float CLOSE_TOUCH_SCALE = 2.0f;
     static constexpr float MOVED_UP_HEIGHT = 2.5f;
     static constexpr int CLICK_SOUND = 0;
+    // The yes button's own caption, put back where another popup forced a different one.
+    static constexpr const char* YES_CAPTION_KEY = "popup_btn_yes";
 
     // The popup screen with its layout built, or null with a warning.
     static PopUpController* GetInstance();
@@ -208,6 +210,7 @@ private:
     void Wire(const engine::Ref<engine::KitButton>& aButton, Wiring aWiring);
     void SetShown(const engine::Ref<engine::KitButton>& aButton, bool aShown);
     void ActiveButton(eActiveButton aSet);
+    void RestoreYesCaption();
     void Focus(bool aDelayed);
     void Opened();
     void HideLayout();
