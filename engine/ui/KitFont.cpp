@@ -185,19 +185,26 @@ float KitFont::Advance(char32_t aCodePoint) const
 
 float KitFont::Kerning(char32_t aLeft, char32_t aRight) const
 {
+    const std::uint64_t pair = (static_cast<std::uint64_t>(aLeft) << 32) | aRight;
+    if (auto found = m_kerning.find(pair); found != m_kerning.end())
+    {
+        return found->second;
+    }
+    float kerning = 0.0f;
     const Face* face = GetFace();
-    if (face == nullptr || !FT_HAS_KERNING(face->face))
+    if (face != nullptr && FT_HAS_KERNING(face->face))
     {
-        return 0.0f;
+        FT_Vector delta{};
+        const FT_UInt left = FT_Get_Char_Index(face->face, aLeft);
+        const FT_UInt right = FT_Get_Char_Index(face->face, aRight);
+        if (left != 0 && right != 0 && FT_Get_Kerning(face->face, left, right, FT_KERNING_UNSCALED, &delta) == 0)
+        {
+            kerning = static_cast<float>(delta.x) * static_cast<float>(size) /
+                      static_cast<float>(face->face->units_per_EM);
+        }
     }
-    FT_Vector delta{};
-    const FT_UInt left = FT_Get_Char_Index(face->face, aLeft);
-    const FT_UInt right = FT_Get_Char_Index(face->face, aRight);
-    if (left == 0 || right == 0 || FT_Get_Kerning(face->face, left, right, FT_KERNING_UNSCALED, &delta) != 0)
-    {
-        return 0.0f;
-    }
-    return static_cast<float>(delta.x) * static_cast<float>(size) / static_cast<float>(face->face->units_per_EM);
+    m_kerning.emplace(pair, kerning);
+    return kerning;
 }
 
 float KitFont::LineHeight() const

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Asset.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,6 +59,7 @@ private:
     mutable std::unique_ptr<Face> m_face;
     mutable bool m_faceTried = false;
     mutable std::unordered_map<char32_t, float> m_advances;
+    mutable std::unordered_map<std::uint64_t, float> m_kerning;
 };
 
 } // namespace engine

@@ -44,7 +44,11 @@ const KitFont* KitTextMesh::GetFont() const
     {
         return own;
     }
-    return Resources::Load<KitFont>(DEFAULT_FONT);
+    if (!m_defaultFont)
+    {
+        m_defaultFont = Resources::Load<KitFont>(DEFAULT_FONT);
+    }
+    return m_defaultFont.Get();
 }
 
 int KitTextMesh::EffectiveFontSize() const
@@ -64,20 +68,33 @@ float KitTextMesh::UnitScale() const
     return characterSize * static_cast<float>(EffectiveFontSize()) / static_cast<float>(baseSize);
 }
 
-std::vector<float> KitTextMesh::LineWidths() const
+template <class LineEnd>
+float KitTextMesh::Walk(std::string_view aText, LineEnd&& aLineEnd) const
 {
     const KitFont* used = GetFont();
     const float unit = UnitScale();
-    std::vector<float> widths(1, 0.0f);
+    float width = 0.0f;
+    float widest = 0.0f;
     char32_t previous = 0;
     bool inTag = false;
-    for (std::size_t offset = 0; offset < text.size();)
+    for (std::size_t offset = 0; offset < aText.size();)
     {
-        const auto [codePoint, length] = TextEncoding::DecodeAt(text, offset);
-        offset += length;
+        char32_t codePoint = static_cast<unsigned char>(aText[offset]);
+        if (codePoint < 0x80)
+        {
+            ++offset;
+        }
+        else
+        {
+            const auto decoded = TextEncoding::DecodeAt(aText, offset);
+            codePoint = decoded.codePoint;
+            offset += decoded.length;
+        }
         if (codePoint == U'\n')
         {
-            widths.push_back(0.0f);
+            aLineEnd(width);
+            widest = std::max(widest, width);
+            width = 0.0f;
             previous = 0;
             continue;
         }
@@ -88,31 +105,56 @@ std::vector<float> KitTextMesh::LineWidths() const
         }
         if (used == nullptr)
         {
-            widths.back() += static_cast<float>(KitFont::DEFAULT_SIZE) * 0.5f * unit;
+            width += static_cast<float>(KitFont::DEFAULT_SIZE) * 0.5f * unit;
             continue;
         }
         if (previous != 0)
         {
-            widths.back() += used->Kerning(previous, codePoint) * unit;
+            width += used->Kerning(previous, codePoint) * unit;
         }
-        widths.back() += used->Advance(codePoint) * unit;
+        width += used->Advance(codePoint) * unit;
         previous = codePoint;
     }
+    aLineEnd(width);
+    return std::max(widest, width);
+}
+
+std::vector<float> KitTextMesh::LineWidths() const
+{
+    std::vector<float> widths;
+    Walk(text, [&widths](float aWidth) { widths.push_back(aWidth); });
     return widths;
+}
+
+float KitTextMesh::Measure(int& aLines) const
+{
+    aLines = 0;
+    return Walk(text, [&aLines](float) { ++aLines; });
+}
+
+float KitTextMesh::MeasureWidth(std::string_view aText) const
+{
+    return Walk(aText, [](float) {});
+}
+
+float KitTextMesh::GetWidth() const
+{
+    int lines = 0;
+    return text.empty() ? 0.0f : Measure(lines) * std::abs(GetTransform().GetLossyScale().x);
 }
 
 Bounds KitTextMesh::GetBounds() const
 {
     const Transform& transform = GetTransform();
     const Vector3 scale = transform.GetLossyScale();
-    const std::vector<float> widths = LineWidths();
-    const float widest = *std::max_element(widths.begin(), widths.end());
+    int lines = 1;
+    const float widest = Measure(lines);
     const KitFont* used = GetFont();
     const float lineHeight =
         (used != nullptr ? used->LineHeight() : static_cast<float>(KitFont::DEFAULT_SIZE)) * UnitScale() * lineSpacing;
     const bool empty = text.empty();
     const float w = empty ? 0.0f : widest * std::abs(scale.x);
-    const float h = empty ? 0.0f : lineHeight * static_cast<float>(widths.size()) * std::abs(scale.y);
+    const float h = empty ? 0.0f : lineHeight * static_cast<float>(lines) * std::abs(scale.y);
     const int column = static_cast<int>(anchor) % ANCHOR_COLUMNS;
     const int row = static_cast<int>(anchor) / ANCHOR_COLUMNS;
     const Vector3 position = transform.GetPosition();

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
@@ -57,6 +58,10 @@ public:
     // Bounds of the laid-out text in world units, placed by the anchor; empty text gives
     // zero extents at the anchor point.
     Bounds GetBounds() const;
+    // The bounds' full width, without placing them.
+    float GetWidth() const;
+    // The width `aText` would take, before the world scale, leaving the text as it is.
+    float MeasureWidth(std::string_view aText) const;
 
     std::string text;
     Ref<KitFont> font;
@@ -70,6 +75,12 @@ public:
 
 private:
     float UnitScale() const;
+    // Widest line and line count in UI units before the world scale.
+    float Measure(int& aLines) const;
+    template <class LineEnd>
+    float Walk(std::string_view aText, LineEnd&& aLineEnd) const;
+
+    mutable Ref<KitFont> m_defaultFont;
 };
 
 } // namespace engine

@@ -71,7 +71,7 @@ const engine::ClassInfo& TqTextController::StaticClass()
 float TqTextController::TextWidth() const
 {
     const engine::KitTextMesh* mesh = m_textMesh.Get();
-    return mesh != nullptr ? mesh->GetBounds().extents.x * 2.0f : 0.0f;
+    return mesh != nullptr ? mesh->GetWidth() : 0.0f;
 }
 
 float TqTextController::TextHeight() const
@@ -232,6 +232,7 @@ void TqTextController::AdaptTextToMaxWidth()
     const engine::KitText* label = m_spriteText.Get();
     if (MaxWidth() > 0.0f && mesh != nullptr && label != nullptr)
     {
+        m_measureScale = std::abs(GetTransform().GetLossyScale().x);
         const std::string source = label->Text();
         m_curChar = " ";
         m_curWord.clear();
@@ -264,8 +265,8 @@ float TqTextController::GetWordWidth(const std::string& aWord)
     {
         return -2.0f * GetSpaceWidth();
     }
-    m_textMesh->SetText(aWord);
-    return TextWidth();
+    // The same width laying the word out in the renderer would give, without the copy.
+    return m_textMesh->MeasureWidth(aWord) * m_measureScale;
 }
 
 float TqTextController::GetSpaceWidth()

@@ -106,6 +106,8 @@ private:
     float m_lineWidthSum = 0.0f;
     float m_wordWidthSum = 0.0f;
     engine::Ref<engine::KitFont> m_rebuildFont;
+    // The label's world x scale while one width fit measures.
+    float m_measureScale = 1.0f;
 };
 ENGINE_ENUM(TqTextController::eWrapMode, "TqTextController.eWrapMode", newline, cutbeginning, cutend)
 ENGINE_ENUM(TqTextController::eFontEffect, "TqTextController.eFontEffect", none, shadow, outline4, outline8)
