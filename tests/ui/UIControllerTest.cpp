@@ -13,6 +13,9 @@
 #include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
+#include "framework/TqPlayerInfo.h"
+#include "framework/TqPlayerProfile.h"
+#include "framework/TqWorldInfo.h"
 #include "platform/TqMediationController.h"
 
 #include "support/TempDir.h"
@@ -245,4 +248,50 @@ TEST_F(SceneSwitch, LeavingTrackSelectionWaitsTwoSeconds)
     EXPECT_NE(SnowboardMenuHelper::Instance().KEY_CURRENT_SCENE, "dummy_scene");
     // The overlay is missing from this folder: one line, and the switch went on.
     EXPECT_TRUE(world.Logs().Contains("no loading overlay at Prefabs/UI/LOADING_SCREEN_1280"));
+}
+
+namespace
+{
+
+class CountingProfile : public Tq_GameplayFramework::TqPlayerProfile
+{
+public:
+    explicit CountingProfile(int& aSaves, std::string& aKey)
+        : m_saves(aSaves)
+        , m_key(aKey)
+    {
+    }
+    void Save(const std::string& encryptKey) override
+    {
+        ++m_saves;
+        m_key = encryptKey;
+    }
+
+private:
+    int& m_saves;
+    std::string& m_key;
+};
+
+} // namespace
+
+TEST_F(SceneSwitch, EachLocalProfileIsSavedOnceWithTheStoredKey)
+{
+    int localSaves = 0;
+    int remoteSaves = 0;
+    std::string key;
+    std::string remoteKey;
+    engine::StoredSettings::SetString(SnowboardConst::encryptKey, "profile-key");
+    auto* worldInfo = Tq_GameplayFramework::TqWorldInfo::Instance();
+    worldInfo->AddPlayer(std::make_shared<Tq_GameplayFramework::TqPlayerInfo>(
+        "local", false, false, false, std::make_unique<CountingProfile>(localSaves, key)));
+    worldInfo->AddPlayer(std::make_shared<Tq_GameplayFramework::TqPlayerInfo>(
+        "remote", false, true, false, std::make_unique<CountingProfile>(remoteSaves, remoteKey)));
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("main_menu"));
+    UIController* screen = Screen();
+    screen->StartCoroutine(screen->LoadLevelByName("Level1", false));
+    screen->StartCoroutine(screen->LoadLevelByName("Level1", false));
+    ASSERT_GT(StepUntil("Level1", 20), 0);
+    EXPECT_EQ(localSaves, 1);
+    EXPECT_EQ(key, "profile-key");
+    EXPECT_EQ(remoteSaves, 0);
 }
