@@ -58,7 +58,7 @@ public:
 
     static constexpr float CLOSE_TOUCH_SCALE = 2.0f;
     static constexpr float MOVED_UP_HEIGHT = 2.5f;
-    static constexpr int CLICK_SOUND = 0;
+    static constexpr int CLICK_SOUND = 1;
     // The yes button's own caption, put back where another popup forced a different one.
     static constexpr const char* YES_CAPTION_KEY = "popup_btn_yes";
 
