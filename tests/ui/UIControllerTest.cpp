@@ -156,12 +156,18 @@ TEST_F(PopupFixture, LayoutLoadsScaledAndResizeClampsTheWidth)
     world.Step();
     ASSERT_TRUE(screen->templateGO);
     EXPECT_FLOAT_EQ(screen->templateGO->GetTransform().GetLocalScale().x, SnowboardConst::DELTA_RATIO);
-    const float saved = SnowboardConst::DELTA_RATIO;
-    screen->minWidthRatio = 0.01f;
-    SnowboardConst::DELTA_RATIO = 0.001f;
-    screen->templateGO->GetTransform().SetLocalScale({std::max(screen->minWidthRatio, SnowboardConst::DELTA_RATIO), 1, 1});
+    const float savedDelta = SnowboardConst::DELTA_RATIO;
+    const float savedWidth = SnowboardConst::WIDTH_RATIO;
+    // A screen far narrower than any UI class: the ratio falls below 0.01, the scale stops there.
+    engine::Screen::SetResolution(10, 2000, false);
+    screen->OnScreenResize();
+    EXPECT_LT(SnowboardConst::DELTA_RATIO, 0.01f);
     EXPECT_FLOAT_EQ(screen->templateGO->GetTransform().GetLocalScale().x, 0.01f);
-    SnowboardConst::DELTA_RATIO = saved;
+    engine::Screen::SetResolution(1280, 720, false);
+    screen->OnScreenResize();
+    EXPECT_FLOAT_EQ(screen->templateGO->GetTransform().GetLocalScale().x, SnowboardConst::DELTA_RATIO);
+    SnowboardConst::DELTA_RATIO = savedDelta;
+    SnowboardConst::WIDTH_RATIO = savedWidth;
 }
 
 namespace
