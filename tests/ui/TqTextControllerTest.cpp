@@ -1,4 +1,8 @@
 #include "ui/TqTextController.h"
+#include "ui/TqTextGlow.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -135,4 +139,32 @@ TEST_F(FittedLabel, EffectCopiesFollowTheEffectAndTheColour)
     world.Step();
     EXPECT_EQ(controller->GetTransform().Find("EFFECT"), nullptr);
     EXPECT_GE(world.Logs().Count("DestroyImmediate"), 1);
+}
+
+TEST(TqTextGlow, CopiesItsParentLabelAndWarnsWithoutAnOffset)
+{
+    test::TestWorld world;
+    engine::SceneObject* parent = engine::SceneObject::Create("Title");
+    auto* parentMesh = parent->AddComponent<engine::KitTextMesh>();
+    parentMesh->fontSize = 40;
+    auto* label = parent->AddComponent<engine::KitText>();
+    engine::SceneObject* child = engine::SceneObject::Create("Glow");
+    child->GetTransform().SetParent(&parent->GetTransform(), false);
+    child->GetTransform().SetLocalScale({3, 3, 3});
+    auto* glow = child->AddComponent<TqTextGlow>();
+    engine::Material material;
+    material.SetColor("_Color", {1.0f, 0.5f, 0.0f, 1.0f});
+    glow->Init(&material);
+    EXPECT_TRUE(world.Logs().Contains("WARNING: Glow material should have _Offset property!"));
+    EXPECT_EQ(glow->m_initColor, engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    EXPECT_EQ(child->GetTransform().GetLocalScale(), engine::Vector3(1, 1, 1));
+    label->SetText("WINNER");
+    EXPECT_EQ(glow->textMesh()->GetText(), "WINNER");
+    EXPECT_EQ(glow->textMesh()->fontSize, 40);
+    glow->Hide(true);
+    EXPECT_FALSE(glow->m_meshRenderer->IsEnabled());
+
+    auto* offsets = engine::SceneObject::Create("Offsets")->AddComponent<TqTextLanguageOffset>();
+    (void)offsets;
+    EXPECT_TRUE(world.Logs().Contains("Null or not equal lengths!"));
 }
