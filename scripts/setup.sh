@@ -12,6 +12,7 @@ PACKAGES=(
     libssl-dev openssl libsqlite3-dev libcurl4-openssl-dev
     libgtest-dev libbenchmark-dev libbullet-dev libcli11-dev
     libidn2-dev libicu-dev
+    libfreetype-dev fonts-dejavu-core fonts-wqy-microhei
 )
 read -r -a extra_packages <<< "${SNOWBOARD_EXTRA_PACKAGES:-}"
 PACKAGES+=("${extra_packages[@]}")

@@ -108,6 +108,10 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
 
     aApp.add_subcommand("profile", "start the game once and show the saved profile and the content");
 
+    CLI::App* ui = aApp.add_subcommand(
+        "ui", "open the popup screen and play a UI plan: each popup as shown, each press and callback");
+    ui->add_option("plan", aLine.argument, "the UI plan (default UiPlans/popups.json)");
+
     CLI::App* leaderboard = aApp.add_subcommand(
         "leaderboard", "show the local leaderboards; with --post, send the player's score on a track to the "
                        "leaderboard server and print its answer");

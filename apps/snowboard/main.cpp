@@ -22,6 +22,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameDatabase.h"
+#include "UiCommand.h"
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
@@ -182,6 +183,10 @@ int RunCommand(const CommandLine& aLine)
     if (aLine.command == "track")
     {
         return RunTrackCommand(aLine.argument, std::cout);
+    }
+    if (aLine.command == "ui")
+    {
+        return RunUiCommand(*engine, aLine.argument, std::cout);
     }
     if (aLine.command == "tracks")
     {

@@ -7,6 +7,7 @@
 #include "platform/TqDailyReward.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqSystemInfo.h"
+#include "engine/ui/KitText.h"
 #include "ui/PopUpController.h"
 
 #include "engine/scene/SceneObject.h"
@@ -24,6 +25,11 @@ namespace
 {
 
 using engine::LocalDate;
+
+std::string Shown(const engine::Ref<engine::KitText>& aLabel)
+{
+    return aLabel ? aLabel->ShownText() : std::string();
+}
 
 class SnowboardDailyRewardTest : public ::testing::Test
 {
@@ -56,7 +62,7 @@ protected:
     {
         m_today = LocalDate{2024, 7, aDay};
         const std::int64_t points = SnowboardDailyReward::TryConsumeReward(nullptr, "");
-        m_popup->Close();
+        m_popup->HidePopup();
         return points;
     }
 
@@ -86,8 +92,11 @@ TEST_F(SnowboardDailyRewardTest, ExperienceGeneratorsMultiplyTheReward)
     m_profile->Set_bool_prof_p1(true);
     EXPECT_EQ(VisitOn(2), 200);
     m_profile->Set_bool_prof_p2(true);
-    EXPECT_EQ(VisitOn(3), 800) << "the quadruple generator wins over the double one";
-    EXPECT_NE(m_popup->Body().find("800"), std::string::npos);
+    m_today = LocalDate{2024, 7, 3};
+    EXPECT_EQ(SnowboardDailyReward::TryConsumeReward(nullptr, ""), 800)
+        << "the quadruple generator wins over the double one";
+    EXPECT_NE(Shown(m_popup->smallBodyText).find("800"), std::string::npos);
+    m_popup->HidePopup();
 }
 
 TEST_F(SnowboardDailyRewardTest, ARewardIsAnnouncedOnceAndNotOverAnotherPopup)
@@ -96,10 +105,10 @@ TEST_F(SnowboardDailyRewardTest, ARewardIsAnnouncedOnceAndNotOverAnotherPopup)
     m_today = LocalDate{2024, 7, 2};
     m_popup->ShowSmallInfoPopup("other", "Other", nullptr, "", true);
     EXPECT_FALSE(SnowboardDailyReward::TryShowDailyRewardPopup(nullptr, ""));
-    m_popup->Close();
+    m_popup->HidePopup();
     EXPECT_TRUE(SnowboardDailyReward::TryShowDailyRewardPopup(nullptr, ""));
-    EXPECT_EQ(m_popup->Title(), "Daily Reward");
-    m_popup->Close();
+    EXPECT_EQ(Shown(m_popup->smallTitleText), "Daily Reward");
+    m_popup->HidePopup();
     EXPECT_FALSE(SnowboardDailyReward::TryShowDailyRewardPopup(nullptr, "")) << "already announced";
     EXPECT_EQ(VisitOn(2), 100);
     m_today = LocalDate{2024, 7, 3};

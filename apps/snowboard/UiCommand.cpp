@@ -1,0 +1,30 @@
+#include "UiCommand.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+
+#include "ui/UiPlan.h"
+
+namespace
+{
+constexpr const char* SHOWCASE_SCENE = "ui_showcase";
+constexpr const char* DEFAULT_PLAN = "UiPlans/popups.json";
+} // namespace
+
+int RunUiCommand(engine::Engine& aEngine, const std::string& aPlan, std::ostream& aOut)
+{
+    std::string error;
+    const std::optional<UiPlan> plan = UiPlan::Load(aPlan.empty() ? DEFAULT_PLAN : aPlan, error);
+    if (!plan)
+    {
+        aOut << "snowboard ui: " << error << '\n';
+        return 1;
+    }
+    if (!engine::SceneManager::LoadSceneNow(SHOWCASE_SCENE))
+    {
+        aOut << "snowboard ui: the scene " << SHOWCASE_SCENE << " does not load\n";
+        return 1;
+    }
+    aEngine.RunFrame();
+    return plan->Run(aEngine, aOut) ? 0 : 1;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/input/InputBackend.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+class Engine;
+class IKitControl;
+
+// Input a scripted player adds on top of another backend (or none): touches that begin
+// on one frame and end on the next, key presses that last one frame, typed text.
+class KitPlayerInput final : public InputBackend
+{
+public:
+    explicit KitPlayerInput(std::unique_ptr<InputBackend> aInner = nullptr);
+
+    void Poll(InputState& aState) override;
+
+    void QueueTap(Vector2 aScreenPoint);
+    void QueueKey(KeyCode aKey);
+    void QueueAxis(std::string aAxis, float aValue);
+    void QueueText(std::string aText);
+    bool IsIdle() const;
+
+private:
+    struct Pending
+    {
+        enum class Kind
+        {
+            Tap,
+            Key,
+            Axis,
+            Text,
+        } kind = Kind::Tap;
+        Vector2 point;
+        KeyCode key = KeyCode::None;
+        std::string text;
+        float value = 0.0f;
+        int age = 0;
+        int finger = 0;
+    };
+
+    std::unique_ptr<InputBackend> m_inner;
+    std::vector<Pending> m_pending;
+    // Far above the fingers a device or script reports.
+    int m_nextFinger = 100;
+};
+
+// The scripted player of the menus: it finds controls by name, presses them with a real
+// touch at their screen point (so hit testing, locks and blocking all take part), sends
+// game-pad navigation, types text and waits for what it expects. Every wait has a
+// timeout in unscaled seconds; a wait that runs out sets Error() to one line naming what
+// never came.
+class KitPlayer
+{
+public:
+    static constexpr float DEFAULT_TIMEOUT = 5.0f;
+
+    // Installs its input on the running engine, keeping `aInner` underneath.
+    explicit KitPlayer(Engine& aEngine, std::unique_ptr<InputBackend> aInner = nullptr);
+
+    // Waits for a shown control of that name, then taps its centre.
+    bool Press(std::string_view aControlName, float aTimeout = DEFAULT_TIMEOUT);
+    // "Up", "Down", "Left", "Right", "Ok" or "Back".
+    bool Navigate(std::string_view aDirection);
+    // Into the open on-screen keyboard, else as typed characters.
+    bool Type(std::string_view aText);
+    bool WaitForControl(std::string_view aControlName, float aTimeout = DEFAULT_TIMEOUT);
+    // A shown label whose text holds `aText`.
+    bool WaitForText(std::string_view aText, float aTimeout = DEFAULT_TIMEOUT);
+    // An active object of that name (a screen's root) or the loaded scene's name.
+    bool WaitForScreen(std::string_view aScreenName, float aTimeout = DEFAULT_TIMEOUT);
+    // Runs frames until the condition holds; false (and Error()) after the timeout.
+    bool WaitUntil(const std::function<bool()>& aCondition, float aTimeout, std::string_view aWhat);
+    void Frames(int aCount);
+
+    const std::string& Error() const { return m_error; }
+
+    // A shown control of that name (the frontmost when several), or null.
+    static IKitControl* FindControl(std::string_view aName);
+    // The texts of every shown label, frontmost first.
+    static std::vector<std::string> VisibleTexts();
+    // Where a touch lands on the control's centre, in screen pixels.
+    static Vector2 ScreenPointOf(const IKitControl& aControl);
+
+private:
+    Engine& m_engine;
+    KitPlayerInput* m_input = nullptr;
+    std::string m_error;
+};
+
+} // namespace engine

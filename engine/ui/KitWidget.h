@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/reflection/Reflected.h"
+#include "engine/scene/Component.h"
+
+namespace engine
+{
+
+// Base of the sprite kit's widgets: a rectangle of `width` x `height` UI units around
+// the object's position, placed by `pivot` (0..1 from the bottom left), drawn at `depth`
+// (higher is in front), tinted by `color`, hidden by the message "Hide"(true).
+class KitWidget : public Component
+{
+    ENGINE_CLASS(KitWidget)
+
+public:
+    // The rectangle in world units (UI units of the kit camera), scaled by the object's
+    // world scale.
+    Rect WorldRect() const;
+    bool IsHidden() const { return hidden; }
+    virtual void Hide(bool aHidden);
+    void SetColor(Color aColor) { color = aColor; }
+    // Visible: active, enabled and not hidden.
+    bool IsShown() const;
+
+    int depth = 0;
+    Vector2 pivot{0.5f, 0.5f};
+    float width = 0.0f;
+    float height = 0.0f;
+    Color color = Color::White();
+    bool hidden = false;
+};
+
+// An image from an atlas.
+class KitSprite : public KitWidget
+{
+    ENGINE_CLASS(KitSprite)
+
+public:
+    std::string atlas;
+    std::string spriteName;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/reflection/Reflected.h"
+#include "engine/scene/Component.h"
+
+#include <deque>
+
+// The ad mediator as the menus reach it: the reward of a watched video that the game
+// has not granted yet, and the event raised when a reward arrives.
+class TqMediationController : public engine::Component
+{
+    ENGINE_CLASS(TqMediationController)
+
+public:
+    static TqMediationController* Instance() { return instance.Get(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    bool IsImplemented() const { return false; }
+    // The oldest reward not granted yet (then forgotten), or 0.
+    int ConsumePendingReward();
+    void AddPendingReward(int aAmount);
+
+    engine::Event<int> OnRewardReceived;
+
+private:
+    std::deque<int> m_pendingRewards;
+    static inline engine::Ref<TqMediationController> instance;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/reflection/Reflected.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+// The per-screen records the menu state carries between menu scenes. Their screens own
+// their meaning; the menu state only creates and holds them.
+struct CharacterRoomHandlerHelper
+{
+    int LOCKER_ROOM_STATE = 0;
+    int LOCKER_PREVIEW_OUTFIT = -1;
+    int lastBoardId = -1;
+    float lastSpeed = 0.0f;
+    float lastOllie = 0.0f;
+    float lastBalance = 0.0f;
+    float lastSpin = 0.0f;
+};
+
+struct TrackSelectionHandlerHelper
+{
+    bool HasSelection = false;
+    bool SESSION_HAS_NEW_TRACK = false;
+    std::string lastTrackIds[4];
+    std::string unlockedTrackIds[4];
+};
+
+struct SessionResultHandlerHelper
+{
+    bool didUploadSessionVideo = false;
+};
+
+struct LeaderBoardHandlerHelper
+{
+    std::string KEY_LEADERBOARD_LOADER;
+    bool LeaderboardHasContinueBtn = false;
+    int LastIndex = 0;
+};
+
+struct ExtrasMenuHandlerHelper
+{
+    int SKATEBOARD_ROOM_STATE = 0;
+};
+
+struct CongratsHandlerHelper
+{
+    std::string PREV_SCENE;
+    std::string NEXT_SCENE;
+};
+
+// The in-memory menu state that lasts from one menu scene to the next: the scene
+// history and one record per screen. Nothing of it is stored.
+class SnowboardMenuHelper : public engine::Component
+{
+    ENGINE_CLASS(SnowboardMenuHelper)
+
+public:
+    // Made on first use on its own persistent object.
+    static SnowboardMenuHelper& Instance();
+
+    void Awake() override;
+
+    float TotalRecordingTime() const;
+
+    std::string KEY_PREV_SCENE;
+    std::string KEY_CURRENT_SCENE;
+    float RecordingStartTime = 0.0f;
+    float RecordingStopTime = 0.0f;
+    CharacterRoomHandlerHelper characterRoomHandlerHelper;
+    TrackSelectionHandlerHelper trackSelectionHandlerHelper;
+    SessionResultHandlerHelper sessionResultHandlerHelper;
+    LeaderBoardHandlerHelper leaderBoardHandlerHelper;
+    ExtrasMenuHandlerHelper extrasMenuHandlerHelper;
+    CongratsHandlerHelper congratsHandlerHelper;
+
+private:
+    static inline engine::Ref<SnowboardMenuHelper> s_instance;
+};

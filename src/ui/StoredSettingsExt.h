@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The stored settings with 64-bit integers besides (kept as their decimal text).
+class StoredSettingsExt
+{
+public:
+    static void SetLong(std::string_view key, std::int64_t value);
+    // A stored text that is not a decimal integer logs an error and reads as the default;
+    // the stored text is left as it is.
+    static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue);
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue);
+    static void Save();
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+};

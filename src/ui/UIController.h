@@ -1,0 +1,154 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/reflection/Reflected.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+#include "input/TqInput_Old.h"
+#include "input/eControllerType.h"
+#include "ui/UIButtonNavigation.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class SceneObject;
+}
+
+enum class eNetworkMode
+{
+    None = 0,
+    Server = 1,
+    Client = 2,
+};
+ENGINE_ENUM(eNetworkMode, "eNetworkMode", None, Server, Client)
+
+enum class eTouchType
+{
+    None = 0,
+    Touch = 1,
+    Mouse = 2,
+};
+ENGINE_ENUM(eTouchType, "eTouchType", None, Touch, Mouse)
+
+// The base of every menu screen: it loads and scales the screen's layout, keeps the
+// game-pad navigation graph, runs the start-up popup queue, grants pending video
+// rewards, opens the name entry, saves the profiles on pause and quit, and owns the
+// scene switch. Screens log and go on; nothing here throws to a caller.
+class UIController : public engine::Component
+{
+    ENGINE_CLASS(UIController)
+
+public:
+    using Navigation = Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation;
+    using InputEvent = Tq_SnowboardGame::LegacyInput::eInputEvent;
+    using Candidates = UIButtonNavigation::Candidates;
+
+    static constexpr float FIND_NAV_DELAY = 0.2f;
+    static constexpr float TRACK_SELECTION_WAIT = 2.0f;
+    static constexpr float SERVER_LOAD_DELAY = 1.0f;
+    // Layouts are "Prefabs/UI/" + prefix + resolution text + language suffix.
+    static inline const std::string UI_RESOURCE_BASE = "Prefabs/UI/";
+
+    void Awake() override {}
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationFocus(bool aFocused) override;
+    void OnApplicationPause(bool aPaused) override;
+    void OnApplicationQuit() override;
+
+    virtual void OnScreenResize();
+    virtual engine::Routine LoadLevelByName(std::string levelName, bool hasBackground);
+    virtual void HandleUserReward(int /*reward*/) {}
+    virtual void CheckPendingReward();
+    virtual void OnQueueComplete() {}
+    virtual void UpdateProfileExpInfo(int /*exp*/) {}
+    virtual void ChangeNameText(std::string /*nameText*/) {}
+    virtual void OnMMReadyToLoad(std::string aLevel, eNetworkMode netMode);
+    virtual void EnableImpl() {}
+    virtual void DisableImpl() {}
+    virtual void OnActivity(bool everHadActivity);
+    virtual void OnTouch(eTouchType aTouchType);
+    virtual void OnGamePadOpen();
+    virtual void SetUIControlState(engine::SceneObject* target, bool active);
+    virtual void OnGamePadClose();
+    virtual void FindNextNav();
+    virtual bool CanBeActiveNav() const;
+
+    // Layout.
+    void CreateInstance();
+    void DoKeepAspectRation();
+    std::string LayoutResourceName() const;
+    void HideLoadingScreen();
+    void PlaySoundById(int id);
+    void SaveLocalProfiles();
+    void ServerDelayedLoad();
+    bool IsApplicationFocused() const { return m_focusCount == 0; }
+
+    // Start-up popup queue.
+    void EnqueuePopup(std::function<void()> aAction) { m_popupQueue.push_back(std::move(aAction)); }
+    void NextPopup();
+    void CheckVersion();
+    void OnCheckVersionDone() {}
+
+    // Name entry.
+    void HandleOnNameInputEvent();
+    void OnConfirmNameChange(std::string textInput);
+    static std::string GetDefaultPlayerName();
+
+    void OnControllerActive(InputEvent& evt);
+
+    // Navigation graph.
+    void AddNavButton(engine::SceneObject* ownerB, Candidates leftB, Candidates rightB, Candidates upB, Candidates downB,
+                      std::optional<std::string> func, NavigationAction action, NavigationAction dSction);
+    void RemoveNavButton(engine::SceneObject* owner);
+    void ChangeNavCallBack(engine::SceneObject* owner, std::string newMethod);
+    UIButtonNavigation* GetNavigationObject(const engine::SceneObject* obj) const;
+    UIButtonNavigation* GetNavigationObject(const engine::SceneObject* obj, Navigation direction) const;
+    bool TryUseForNavigation(const engine::SceneObject* target) const;
+    bool CanUseNav(const UIButtonNavigation* record) const;
+    bool CanUseCaurrentNav() const { return CanUseNav(currentNav); }
+    void SelectNavItem(UIButtonNavigation* record);
+    void DeSelectNavItem(UIButtonNavigation* record);
+    void OnXperiaUpdate();
+    void ItemDeselect();
+    void PushNavBy(engine::SceneObject* newOwner);
+    void SetNavBy(engine::SceneObject* owner);
+    void PopNav();
+    void CheckLocationPermission() {}
+    // The screen's menu-event handlers (a screen binds them in EnableImpl).
+    virtual void OnChangeNavigation(Navigation direction, InputEvent& evt);
+    virtual void OnItemSelect(InputEvent& evt);
+
+    bool isTV = false;
+    bool isLoading = false;
+    std::string templateName;
+    engine::Ref<engine::SceneObject> templateGO;
+    bool autoDestoryLoading = true;
+    float loadingDelay = 0.0f;
+    float minWidthRatio = 0.01f;
+    UIButtonNavigation* currentNav = nullptr;
+    std::vector<std::unique_ptr<UIButtonNavigation>> navButtonList;
+    int m_focusCount = 0;
+    std::deque<std::function<void()>> m_popupQueue;
+    std::string levelToLoad;
+    std::vector<UIButtonNavigation*> m_pushedStack;
+
+protected:
+    void Highlight(UIButtonNavigation* record, bool aActive);
+    void MoveFocus(Navigation direction);
+    static std::string DirectionName(Navigation direction);
+
+private:
+    static constexpr const char* LOADING_SCREEN_PREFIX = "LOADING_SCREEN_";
+
+    void ShowLoadingOverlay();
+    engine::Routine SwitchRoutine(std::string levelName, bool hasBackground);
+};

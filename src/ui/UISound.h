@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/reflection/EnumInfo.h"
+
+// The interface sound numbers screens and widgets hand to the UI sound player.
+enum class UISound
+{
+    ACCEPT_SOUND = 0,
+    CLICK_SOUND = 1,
+    LOCKED_SOUND = 2,
+    CHANGE_SELECTION_SOUND = 3,
+    POPUP_APPEAR = 4,
+    POPUP_CLOSE = 5,
+    PURCHASE_CONFIRM = 6,
+    ATTRIBUTE_FULL = 7,
+    BONUS_GIVEN = 8,
+    TOTAL_BONUS = 9,
+    CONTINUE_SOUND = 10,
+    BACK_SOUND = 11,
+    ITEM_PICKED = 12,
+    POINT_ADDED = 13,
+    GAIN_EXP = 14,
+    BIG_HEAD_ENABLED = 15,
+    BIG_HEAD_DISABLED = 16,
+    MAX_UI_SOUND = 17,
+    NONE = 18,
+};
+ENGINE_ENUM(UISound, "UISound", ACCEPT_SOUND, CLICK_SOUND, LOCKED_SOUND, CHANGE_SELECTION_SOUND, POPUP_APPEAR,
+            POPUP_CLOSE, PURCHASE_CONFIRM, ATTRIBUTE_FULL, BONUS_GIVEN, TOTAL_BONUS, CONTINUE_SOUND, BACK_SOUND,
+            ITEM_PICKED, POINT_ADDED, GAIN_EXP, BIG_HEAD_ENABLED, BIG_HEAD_DISABLED, MAX_UI_SOUND, NONE)

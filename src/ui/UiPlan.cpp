@@ -1,0 +1,393 @@
+#include "ui/UiPlan.h"
+
+#include "engine/localization/Localization.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/KitButton.h"
+#include "engine/ui/KitPlayer.h"
+#include "engine/ui/KitText.h"
+
+#include "input/TqInput_Old.h"
+#include "input/eControllerType.h"
+#include "ui/PopUpController.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+using Navigation = Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation;
+
+constexpr const char* CALLBACK_TARGET = "UiPlanTarget";
+
+std::string Localized(const std::string& aKey)
+{
+    return aKey.empty() ? std::string() : engine::Localization::Instance().Get(aKey);
+}
+
+
+// Receives the popups' callbacks by name and says which one came.
+class UiPlanTarget : public engine::Component
+{
+    ENGINE_CLASS(UiPlanTarget)
+
+public:
+    void Done() { Say("done"); }
+    void Yes() { Say("yes"); }
+    void No() { Say("no"); }
+    void Confirm(std::string aText) { Say("confirm \"" + aText + "\""); }
+    void Cancel() { Say("cancel"); }
+
+    std::ostream* out = nullptr;
+
+private:
+    void Say(const std::string& aWhat) const
+    {
+        if (out != nullptr)
+        {
+            *out << "  callback: " << aWhat << '\n';
+        }
+    }
+};
+
+const engine::ClassInfo& UiPlanTarget::StaticClass()
+{
+    static const engine::ClassInfo info = engine::ClassBuilder<UiPlanTarget, engine::Component>("UiPlanTarget")
+                                              .Method("Done", &UiPlanTarget::Done)
+                                              .Method("Yes", &UiPlanTarget::Yes)
+                                              .Method("No", &UiPlanTarget::No)
+                                              .Method("Confirm", &UiPlanTarget::Confirm)
+                                              .Method("Cancel", &UiPlanTarget::Cancel)
+                                              .Build();
+    return info;
+}
+
+void Show(PopUpController& aPopup, const UiPlanStep& aStep, engine::Component* aTarget)
+{
+    const std::string text = Localized(aStep.text);
+    const std::string title = Localized(aStep.title);
+    const std::string& kind = aStep.value;
+    if (kind == "Info")
+        aPopup.ShowInfoPopup(text, title, aTarget, "Done", false);
+    else if (kind == "SmallInfo")
+        aPopup.ShowSmallInfoPopup(text, title, aTarget, "Done", false);
+    else if (kind == "SmallConfirm")
+        aPopup.ShowSmallConfirmPopup(text, title, aTarget, "Yes", "Cancel");
+    else if (kind == "SmallYesNo")
+        aPopup.ShowSmallYesNoPopup(text, title, aTarget, "Yes", "No");
+    else if (kind == "LargeInfo")
+        aPopup.ShowLargeInfoPopup(text, title, aTarget, "Done", aStep.number);
+    else if (kind == "Splash")
+        aPopup.ShowInfoSplashscreenPopup(text, title, aTarget, "Done", 0, false);
+    else if (kind == "Update")
+        aPopup.ShowContentUpdatePopup(text, "", "", title, aTarget, "Done", 0);
+    else if (kind == "Reward")
+        aPopup.ShowRewardPopup(aTarget, "No", "Yes");
+    else if (kind == "TutorialWin" || kind == "TutorialFail")
+        aPopup.ShowTutorialPopup(text, title, aTarget, "Confirm", "Cancel", kind == "TutorialWin", 0);
+    else if (kind == "LargeConfirm")
+        aPopup.ShowLargeConfirmPopup(text, title, aTarget, "Confirm", "Cancel");
+    else if (kind == "LargeYesNo")
+        aPopup.ShowLargeYesNoPopup(text, title, aTarget, "Yes", "No", aStep.number > 0, aStep.number);
+    else if (kind == "GetReward")
+        aPopup.ShowGetRewardPopup(text, title, aTarget, "Yes", "No");
+    else if (kind == "Purchase")
+        aPopup.ShowPurchaseMoney(aTarget, "Yes", "No", aStep.number);
+    else
+        aPopup.TakeUserName("", aTarget, "Confirm", "Cancel", false, kind == "Email", "popup_title_profile_name",
+                            "popup_new_profile_text", false);
+}
+
+bool Pad(PopUpController& aPopup, const std::string& aDirection)
+{
+    Tq_SnowboardGame::LegacyInput::eInputEvent event;
+    if (aDirection == "Ok")
+    {
+        aPopup.OnItemSelect(event);
+        return true;
+    }
+    if (aDirection == "Back")
+    {
+        aPopup.OnControllerBack(event);
+        return true;
+    }
+    const std::optional<std::int64_t> direction = engine::EnumOf<Navigation>().ValueOf(aDirection);
+    if (!direction)
+    {
+        return false;
+    }
+    aPopup.OnChangeNavigation(static_cast<Navigation>(*direction), event);
+    return true;
+}
+
+// The caption a player reads on a button: its shown label, else its name.
+std::string Caption(const engine::KitButton& aButton)
+{
+    for (const engine::KitText* label : aButton.GetSceneObject().GetComponentsInChildren<engine::KitText>())
+    {
+        if (label->IsShown() && !label->ShownText().empty())
+        {
+            return label->ShownText();
+        }
+    }
+    return aButton.GetName();
+}
+
+// A wrapped text read as one line: breaks and runs of spaces become one space.
+std::string OneLine(const std::string& aText)
+{
+    std::string line;
+    for (char c : aText)
+    {
+        const char shown = c == '\n' ? ' ' : c;
+        if (shown != ' ' || (!line.empty() && line.back() != ' '))
+        {
+            line += shown;
+        }
+    }
+    while (!line.empty() && line.back() == ' ')
+    {
+        line.pop_back();
+    }
+    return line;
+}
+
+// What the open popup shows: its texts, then its buttons.
+std::string Describe(const PopUpController& aPopup)
+{
+    std::string line = "popup:";
+    const engine::SceneObject* layout = aPopup.templateGO.Get();
+    if (layout == nullptr || !layout->IsActiveInHierarchy())
+    {
+        return "popup: (none)";
+    }
+    for (const engine::KitText* label : layout->GetComponentsInChildren<engine::KitText>())
+    {
+        if (label->GetComponentInParent<engine::KitButton>() == nullptr && !label->ShownText().empty())
+        {
+            line += " " + OneLine(label->ShownText());
+        }
+    }
+    for (const engine::KitButton* button : layout->GetComponentsInChildren<engine::KitButton>())
+    {
+        if (button->IsShown() && button->width > 0.0f && button->GetName() != "BG_LAYER")
+        {
+            line += " [" + Caption(*button) + "]";
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+const std::vector<std::string_view>& UiPlan::ShowKinds()
+{
+    static const std::vector<std::string_view> kinds = {
+        "Info",      "SmallInfo",    "SmallConfirm", "SmallYesNo",   "LargeInfo",  "Splash",   "Update",   "Reward",
+        "TutorialWin", "TutorialFail", "LargeConfirm", "LargeYesNo", "GetReward", "Purchase", "Name", "Email"};
+    return kinds;
+}
+
+bool UiPlan::ParseStep(const nlohmann::json& aEntry, UiPlanStep& aStep, std::string& aError)
+{
+    if (!aEntry.is_object())
+    {
+        aError = "a step is not an object";
+        return false;
+    }
+    static const char* const ACTIONS[] = {"show", "press", "pad", "type", "waitText", "waitControl", "waitScreen",
+                                          "frames"};
+    for (const char* action : ACTIONS)
+    {
+        if (!aEntry.contains(action))
+        {
+            continue;
+        }
+        aStep.action = action;
+        const nlohmann::json& value = aEntry.at(action);
+        if (aStep.action == "frames")
+        {
+            if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 100000)
+            {
+                aError = "\"frames\" takes a count from 0 to 100000";
+                return false;
+            }
+            aStep.number = value.get<int>();
+            return true;
+        }
+        if (!value.is_string())
+        {
+            aError = std::string("\"") + action + "\" takes a text";
+            return false;
+        }
+        aStep.value = value.get<std::string>();
+        if (aStep.action == "show" && std::find(ShowKinds().begin(), ShowKinds().end(), aStep.value) == ShowKinds().end())
+        {
+            aError = "unknown popup kind \"" + aStep.value + "\"";
+            return false;
+        }
+        auto text = [&aEntry](const char* aName) {
+            return aEntry.contains(aName) && aEntry.at(aName).is_string() ? aEntry.at(aName).get<std::string>()
+                                                                          : std::string();
+        };
+        aStep.title = text("title");
+        aStep.text = text("text");
+        for (const char* number : {"price", "points"})
+        {
+            if (aEntry.contains(number) && aEntry.at(number).is_number_integer())
+            {
+                aStep.number = static_cast<int>(std::clamp<long long>(aEntry.at(number).get<long long>(), -1, 1000000000));
+            }
+        }
+        if (aEntry.contains("timeout"))
+        {
+            const nlohmann::json& timeout = aEntry.at("timeout");
+            if (!timeout.is_number() || timeout.get<double>() <= 0.0 || timeout.get<double>() > 3600.0)
+            {
+                aError = "\"timeout\" takes seconds above 0, at most 3600";
+                return false;
+            }
+            aStep.timeout = timeout.get<float>();
+        }
+        return true;
+    }
+    aError = "a step names no action";
+    return false;
+}
+
+std::optional<UiPlan> UiPlan::Parse(std::string_view aJson, std::string& aError)
+{
+    const nlohmann::json document = nlohmann::json::parse(aJson, nullptr, false);
+    if (document.is_discarded() || !document.is_object() || !document.contains("steps") ||
+        !document.at("steps").is_array())
+    {
+        aError = "a plan is {\"steps\": [...]}";
+        return std::nullopt;
+    }
+    UiPlan plan;
+    std::size_t index = 0;
+    for (const nlohmann::json& entry : document.at("steps"))
+    {
+        UiPlanStep step;
+        std::string problem;
+        if (!ParseStep(entry, step, problem))
+        {
+            aError = "step " + std::to_string(index) + ": " + problem;
+            return std::nullopt;
+        }
+        plan.steps.push_back(std::move(step));
+        ++index;
+    }
+    return plan;
+}
+
+std::optional<UiPlan> UiPlan::Load(std::string_view aAssetPath, std::string& aError)
+{
+    const auto file = engine::Resources::ResolveAssetFile(aAssetPath);
+    std::ifstream input;
+    if (file)
+    {
+        input.open(*file);
+    }
+    if (!input)
+    {
+        aError = "cannot read the plan " + std::string(aAssetPath);
+        return std::nullopt;
+    }
+    std::stringstream content;
+    content << input.rdbuf();
+    std::optional<UiPlan> plan = Parse(content.str(), aError);
+    if (!plan)
+    {
+        aError = std::string(aAssetPath) + ": " + aError;
+    }
+    return plan;
+}
+
+bool UiPlan::Run(engine::Engine& aEngine, std::ostream& aOut) const
+{
+    PopUpController* popup = PopUpController::GetInstance();
+    if (popup == nullptr || !popup->templateGO)
+    {
+        aOut << "no popup screen in this scene\n";
+        return false;
+    }
+    auto* target = engine::SceneObject::Create(CALLBACK_TARGET)->AddComponent<UiPlanTarget>();
+    target->out = &aOut;
+    engine::KitPlayer player(aEngine);
+    bool ok = true;
+    for (const UiPlanStep& step : steps)
+    {
+        if (step.action == "show")
+        {
+            Show(*popup, step, target);
+            player.Frames(1);
+            aOut << Describe(*popup) << '\n';
+        }
+        else if (step.action == "press")
+        {
+            if (player.WaitForControl(step.value, step.timeout))
+            {
+                const auto* button = dynamic_cast<engine::KitButton*>(engine::KitPlayer::FindControl(step.value));
+                aOut << "pressed " << (button != nullptr ? Caption(*button) : step.value) << '\n';
+            }
+            ok = player.Press(step.value, step.timeout);
+            if (ok && popup->IsPopupActive())
+            {
+                aOut << Describe(*popup) << '\n';
+            }
+        }
+        else if (step.action == "pad")
+        {
+            ok = Pad(*popup, step.value);
+            if (!ok)
+            {
+                aOut << "plan stopped: unknown pad input \"" << step.value << "\"\n";
+                break;
+            }
+            player.Frames(1);
+            const UIButtonNavigation* focus = popup->currentNav;
+            if (popup->IsPopupActive() && focus != nullptr && focus->owner)
+            {
+                const auto* button = focus->owner->GetComponent<engine::KitButton>();
+                aOut << "pad " << step.value << ": focus on " << (button ? Caption(*button) : focus->owner->GetName())
+                     << '\n';
+            }
+        }
+        else if (step.action == "type")
+        {
+            ok = player.Type(step.value);
+            aOut << "typed \"" << step.value << "\"\n";
+        }
+        else if (step.action == "waitText")
+        {
+            const bool isKey = engine::Localization::Instance().HasKey(step.value);
+            ok = player.WaitForText(isKey ? Localized(step.value) : step.value, step.timeout);
+        }
+        else if (step.action == "waitControl")
+        {
+            ok = player.WaitForControl(step.value, step.timeout);
+        }
+        else if (step.action == "waitScreen")
+        {
+            ok = player.WaitForScreen(step.value, step.timeout);
+        }
+        else
+        {
+            player.Frames(step.number);
+        }
+        if (!ok)
+        {
+            aOut << "plan stopped: " << player.Error() << '\n';
+            break;
+        }
+    }
+    return ok;
+}

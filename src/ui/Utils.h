@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine
+{
+class Component;
+class KitButton;
+class SceneObject;
+class Texture;
+} // namespace engine
+
+// Static helpers of the menu screens: child lookup and button wiring, player names,
+// time texts, analytics and geometry.
+class Utils
+{
+public:
+    // Depth first, the parent itself first; inactive objects only when asked.
+    static engine::SceneObject* FindChildByName(engine::SceneObject* parentGO, std::string_view childName,
+                                                bool includeInactive);
+    static engine::KitButton* QuickButtonSetup(engine::SceneObject* parent, std::string_view childName,
+                                               engine::Component* scriptWithMethodToInvoke,
+                                               std::string_view methodToInvoke, bool includeInactive);
+    static engine::KitButton* QuickButtonSetup(engine::SceneObject* parent, std::string_view childName,
+                                               engine::Component* scriptWithMethodToInvoke,
+                                               std::string_view methodToInvoke, engine::Vector3 touchScaleFactor,
+                                               bool includeInactive);
+    static void TrySetChildActive(engine::SceneObject* parentGO, std::string_view childName, bool isActive,
+                                  bool includeInactive);
+    static void TrySetTqTextControllerColor(engine::SceneObject* root, std::string_view childName, engine::Color col);
+
+    static float TimeLengthFromFrame(float frameNum, float totalFrame, float timeLength);
+    // "mm:ss:hh" or "mm:ss"; minutes are not capped.
+    static std::string getFormattedTime(float currentTime, bool includeMilli);
+    static engine::Texture* LoadTexture(std::string_view path);
+
+    static bool IsWordProfanity(std::string_view word);
+    static bool ContainsOnlyASCIICharacter(std::string_view input);
+    // Letters of any script, digits and underscores, at most 12 UTF-16 units.
+    static std::string ValidateName(std::string_view name);
+    static bool IsValidPlayerName(std::string_view name);
+
+    static void LogEvent(const std::string& aEventName);
+    static void LogEventWithParameter(const std::string& aEventName, const std::string& aParameterName,
+                                      const std::string& aParameterValue);
+    static std::string GetUUID();
+    // A degenerate segment (vA == vB) gives vA with tNorm 0.
+    static engine::Vector3 ClosestPointOnLine(engine::Vector3 vA, engine::Vector3 vB, engine::Vector3 vPoint,
+                                              float& tNorm);
+
+    // A count in "N0" form (digit groups, no decimals) of the current language's culture.
+    static std::string FormatN0(std::int64_t aValue);
+
+    // The word-character test of "\W+" splitting (see Utils.cpp).
+    static bool IsWordCharacter(char32_t aCodePoint);
+};

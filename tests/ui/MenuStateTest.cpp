@@ -1,0 +1,124 @@
+#include "ui/SnowboardMenuHelper.h"
+#include "ui/StoredSettingsExt.h"
+#include "ui/Utils.h"
+
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/KitButton.h"
+
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+TEST(Utils, NamesAreCleanedThenValidated)
+{
+    test::TestWorld world;
+    struct Case
+    {
+        const char* typed;
+        const char* cleaned;
+        bool valid;
+    } cases[] = {
+        {"rider one!", "riderone", true},
+        {"snow-boarder_7", "snowboarder_", true},
+        {"player", "player", false},
+        {"Spieler", "Spieler", false},
+        {"player2", "player2", true},
+        {"Zoë", "Zoë", false},
+        {"...", "", false},
+        {"ab cd.ef,gh;ij", "abcdefghij", true},
+        {"shitty", "shitty", false},
+        {"雪板", "雪板", false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.typed);
+        EXPECT_EQ(Utils::ValidateName(test.typed), test.cleaned);
+        EXPECT_EQ(Utils::IsValidPlayerName(Utils::ValidateName(test.typed)), test.valid);
+    }
+    // An alias of more than 12 letters keeps its first 12.
+    EXPECT_EQ(Utils::ValidateName("ABCDEFGHIJKLMNOP"), "ABCDEFGHIJKL");
+}
+
+TEST(Utils, AnEmptyProfanityEntryMakesEveryNameProfane)
+{
+    test::TestWorld world;
+    test::TempDir assets;
+    std::filesystem::create_directories(assets.Path() / "Resources/Text");
+    std::ofstream(assets.Path() / "Resources/Text/profanity.txt") << "BAD,,WORSE";
+    const std::filesystem::path previous = engine::Resources::AssetsRoot();
+    engine::Resources::SetAssetsRoot(assets.Path());
+    EXPECT_TRUE(Utils::IsWordProfanity("RIDER"));
+    engine::Resources::SetAssetsRoot(previous);
+    EXPECT_FALSE(Utils::IsWordProfanity("RIDER"));
+}
+
+TEST(Utils, TimesAndClosestPoints)
+{
+    EXPECT_EQ(Utils::getFormattedTime(125.678f, true), "02:05:67");
+    EXPECT_EQ(Utils::getFormattedTime(3600.0f, false), "60:00");
+    EXPECT_EQ(Utils::getFormattedTime(5.0f, true), "00:05:00");
+    float t = 0.0f;
+    EXPECT_EQ(Utils::ClosestPointOnLine({0, 0, 0}, {10, 0, 0}, {15, 3, 0}, t), engine::Vector3(10, 0, 0));
+    EXPECT_FLOAT_EQ(t, 1.5f);
+    EXPECT_EQ(Utils::ClosestPointOnLine({0, 0, 0}, {10, 0, 0}, {4, 3, 0}, t), engine::Vector3(4, 0, 0));
+    EXPECT_EQ(Utils::ClosestPointOnLine({1, 1, 1}, {1, 1, 1}, {4, 3, 0}, t), engine::Vector3(1, 1, 1));
+    EXPECT_FLOAT_EQ(t, 0.0f);
+}
+
+TEST(Utils, ChildLookupAndButtonWiring)
+{
+    test::TestWorld world;
+    engine::SceneObject* root = engine::SceneObject::Create("Root");
+    engine::SceneObject* panel = engine::SceneObject::Create("Panel");
+    panel->GetTransform().SetParent(&root->GetTransform(), false);
+    engine::SceneObject* ok = engine::SceneObject::Create("BTN_OK");
+    ok->GetTransform().SetParent(&panel->GetTransform(), false);
+    ok->AddComponent<engine::KitButton>();
+    EXPECT_EQ(Utils::FindChildByName(root, "Root", false), root);
+    EXPECT_EQ(Utils::FindChildByName(root, "BTN_OK", false), ok);
+    panel->SetActive(false);
+    EXPECT_EQ(Utils::FindChildByName(root, "BTN_OK", false), nullptr);
+    auto* button = Utils::QuickButtonSetup(root, "BTN_OK", root->GetComponent<engine::Transform>(), "OnOk", true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->methodToInvoke, "OnOk");
+    EXPECT_EQ(Utils::QuickButtonSetup(root, "Panel", nullptr, "OnOk", true), nullptr);
+    EXPECT_EQ(Utils::QuickButtonSetup(root, "Missing", nullptr, "OnOk", true), nullptr);
+    EXPECT_TRUE(world.Logs().Contains("Can't find button:Panel"));
+    EXPECT_TRUE(world.Logs().Contains("Can't find gameobject:Missing"));
+}
+
+TEST(StoredSettingsExt, LongsRoundTripAsDecimalTextAndBadTextLogs)
+{
+    test::TestWorld world;
+    test::TempDir data;
+    engine::StoredSettings::Open(data.Path());
+    StoredSettingsExt::SetLong("points", 9000000000LL);
+    EXPECT_EQ(engine::StoredSettings::GetString("points"), "9000000000");
+    EXPECT_EQ(StoredSettingsExt::GetLong("points", 0), 9000000000LL);
+    EXPECT_EQ(StoredSettingsExt::GetLong("absent", -5), -5);
+    engine::StoredSettings::SetString("points", "12abc");
+    EXPECT_EQ(StoredSettingsExt::GetLong("points", 7), 7);
+    EXPECT_EQ(engine::StoredSettings::GetString("points"), "12abc");
+    EXPECT_TRUE(world.Logs().Contains("not a 64-bit integer"));
+    engine::StoredSettings::Close();
+}
+
+TEST(SnowboardMenuHelper, OneInstanceAcrossScenesStartingAtTheMainMenu)
+{
+    test::TestWorld world;
+    SnowboardMenuHelper& first = SnowboardMenuHelper::Instance();
+    EXPECT_EQ(first.KEY_PREV_SCENE, "main_menu");
+    EXPECT_EQ(first.KEY_CURRENT_SCENE, "main_menu");
+    first.RecordingStartTime = 5.0f;
+    EXPECT_FLOAT_EQ(first.TotalRecordingTime(), 0.0f);
+    first.RecordingStopTime = 8.0f;
+    EXPECT_FLOAT_EQ(first.TotalRecordingTime(), 3.0f);
+    EXPECT_EQ(&SnowboardMenuHelper::Instance(), &first);
+}

@@ -1,0 +1,303 @@
+#include "PopupFixture.h"
+
+#include "ui/SnowboardMenuHelper.h"
+#include "ui/UIController.h"
+
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/KitButton.h"
+#include "engine/ui/KitManager.h"
+#include "engine/ui/KitText.h"
+
+#include "content/SnowboardConst.h"
+#include "framework/TqPlayerInfo.h"
+#include "framework/TqPlayerProfile.h"
+#include "framework/TqWorldInfo.h"
+#include "platform/TqMediationController.h"
+
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+
+using test::PopupFixture;
+using Navigation = Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation;
+
+namespace
+{
+
+class TestScreen : public UIController
+{
+    ENGINE_CLASS(TestScreen)
+
+public:
+    void OnQueueComplete() override { ++completed; }
+    void UpdateProfileExpInfo(int exp) override { granted.push_back(exp); }
+    int completed = 0;
+    std::vector<int> granted;
+};
+
+const engine::ClassInfo& TestScreen::StaticClass()
+{
+    static const engine::ClassInfo info = engine::ClassBuilder<TestScreen, UIController>("Tests.TestScreen").Build();
+    return info;
+}
+ENGINE_REGISTER_CLASS(TestScreen);
+
+engine::SceneObject* NavButton(const std::string& aName)
+{
+    engine::SceneObject* object = engine::SceneObject::Create(aName);
+    object->AddComponent<engine::KitButton>()->methodToInvoke = "On" + aName;
+    return object;
+}
+
+} // namespace
+
+TEST_F(PopupFixture, NavigationTakesTheFirstUsableListedNeighbourAndPushesAndPops)
+{
+    auto* screen = engine::SceneObject::Create("Screen")->AddComponent<TestScreen>();
+    engine::SceneObject* play = NavButton("Play");
+    engine::SceneObject* hidden = NavButton("Hidden");
+    engine::SceneObject* orphan = NavButton("Orphan");
+    engine::SceneObject* shop = NavButton("Shop");
+    const auto on = [](std::initializer_list<engine::SceneObject*> aObjects) {
+        UIController::Candidates candidates;
+        for (engine::SceneObject* object : aObjects)
+        {
+            candidates.emplace_back(object);
+        }
+        return candidates;
+    };
+    const NavigationAction highlight = NavigationAction::HighLightItem;
+    screen->AddNavButton(play, {}, on({hidden, orphan, shop}), {}, {}, std::nullopt, highlight, highlight);
+    screen->AddNavButton(hidden, {}, {}, {}, {}, std::nullopt, highlight, highlight);
+    screen->AddNavButton(shop, on({play}), {}, {}, {}, std::nullopt, highlight, highlight);
+    hidden->GetComponent<engine::KitButton>()->Hide(true);
+
+    screen->OnGamePadOpen();
+    ASSERT_NE(screen->currentNav, nullptr);
+    EXPECT_EQ(screen->currentNav->owner.Get(), play);
+    Tq_SnowboardGame::LegacyInput::eInputEvent event;
+    screen->OnChangeNavigation(Navigation::Right, event);
+    // Hidden is skipped, Orphan has no record of its own: Shop.
+    EXPECT_EQ(screen->currentNav->owner.Get(), shop);
+    EXPECT_EQ(play->GetComponent<engine::KitButton>()->GetControlState(), engine::KitControlState::NORMAL);
+    EXPECT_EQ(shop->GetComponent<engine::KitButton>()->GetControlState(), engine::KitControlState::OVER);
+    screen->OnChangeNavigation(Navigation::Up, event);
+    EXPECT_TRUE(world.Logs().Contains("OnChangeNavigation -> Up no Nav!"));
+    EXPECT_EQ(screen->currentNav->owner.Get(), shop);
+
+    screen->PushNavBy(play);
+    EXPECT_EQ(screen->currentNav->owner.Get(), play);
+    screen->PopNav();
+    EXPECT_EQ(screen->currentNav->owner.Get(), shop);
+    screen->ItemDeselect();
+    EXPECT_EQ(screen->currentNav, nullptr);
+    screen->FindNextNav();
+    EXPECT_EQ(screen->currentNav->owner.Get(), play);
+
+    // While a popup shows the screen leaves the game pad to it.
+    popup->ShowSmallInfoPopup("b", "t", nullptr, std::nullopt, false);
+    screen->OnChangeNavigation(Navigation::Right, event);
+    EXPECT_EQ(screen->currentNav->owner.Get(), play);
+}
+
+TEST_F(PopupFixture, StartUpQueueRunsInOrderAndPendingRewardsShowOnePopupEach)
+{
+    auto* screen = engine::SceneObject::Create("Screen")->AddComponent<TestScreen>();
+    std::vector<int> order;
+    screen->EnqueuePopup([&] {
+        order.push_back(1);
+        screen->NextPopup();
+    });
+    screen->EnqueuePopup([&] {
+        order.push_back(2);
+        screen->CheckPendingReward();
+    });
+    auto* mediator = engine::SceneObject::Create("Ads")->AddComponent<TqMediationController>();
+    mediator->AddPendingReward(250);
+    mediator->AddPendingReward(1200);
+    screen->NextPopup();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(screen->completed, 0);
+    ASSERT_TRUE(popup->IsPopupActive());
+    EXPECT_NE(popup->smallBodyText->Text().find("250"), std::string::npos);
+    popup->OnDone();
+    ASSERT_TRUE(popup->IsPopupActive());
+    EXPECT_NE(popup->smallBodyText->Text().find("1,200"), std::string::npos);
+    popup->OnDone();
+    EXPECT_FALSE(popup->IsPopupActive());
+    EXPECT_EQ(screen->granted, (std::vector<int>{250, 1200}));
+    EXPECT_EQ(screen->completed, 1);
+
+    auto* empty = engine::SceneObject::Create("Empty")->AddComponent<TestScreen>();
+    empty->NextPopup();
+    EXPECT_EQ(empty->completed, 1);
+}
+
+TEST_F(PopupFixture, ARejectedNameReopensTheEntry)
+{
+    auto* screen = engine::SceneObject::Create("Screen")->AddComponent<TestScreen>();
+    screen->OnConfirmNameChange("...");
+    ASSERT_TRUE(popup->IsPopupActive());
+    EXPECT_EQ(popup->currentPopUp, PopupType::InfoPopup);
+    popup->OnDone();
+    EXPECT_TRUE(popup->IsPopupActive());
+    EXPECT_EQ(popup->currentPopUp, PopupType::InputPopup);
+}
+
+TEST_F(PopupFixture, LayoutLoadsScaledAndResizeClampsTheWidth)
+{
+    auto* screen = engine::SceneObject::Create("Screen")->AddComponent<TestScreen>();
+    screen->templateName = "POPUP_";
+    world.Step();
+    ASSERT_TRUE(screen->templateGO);
+    EXPECT_FLOAT_EQ(screen->templateGO->GetTransform().GetLocalScale().x, SnowboardConst::DELTA_RATIO);
+    const float savedDelta = SnowboardConst::DELTA_RATIO;
+    const float savedWidth = SnowboardConst::WIDTH_RATIO;
+    // A screen far narrower than any UI class: the ratio falls below 0.01, the scale stops there.
+    engine::Screen::SetResolution(10, 2000, false);
+    screen->OnScreenResize();
+    EXPECT_LT(SnowboardConst::DELTA_RATIO, 0.01f);
+    EXPECT_FLOAT_EQ(screen->templateGO->GetTransform().GetLocalScale().x, 0.01f);
+    engine::Screen::SetResolution(1280, 720, false);
+    screen->OnScreenResize();
+    EXPECT_FLOAT_EQ(screen->templateGO->GetTransform().GetLocalScale().x, SnowboardConst::DELTA_RATIO);
+    SnowboardConst::DELTA_RATIO = savedDelta;
+    SnowboardConst::WIDTH_RATIO = savedWidth;
+}
+
+namespace
+{
+
+// A private assets folder with the menu scenes a switch passes through.
+class SceneSwitch : public ::testing::Test
+{
+protected:
+    SceneSwitch()
+    {
+        namespace fs = std::filesystem;
+        fs::create_directories(assets.Path() / "Scenes");
+        auto scene = [this](const std::string& aName, const std::string& aComponent) {
+            std::ofstream(assets.Path() / "Scenes" / (aName + ".json"))
+                << R"({"scene": ")" << aName << R"(", "objects": [{"name": "Screen", "components": [{"type": ")"
+                << aComponent << R"("}]}]})";
+        };
+        scene("main_menu", "Tests.TestScreen");
+        scene("track_selection", "Tests.TestScreen");
+        scene("Level1", "Tests.TestScreen");
+        scene("dummy_scene", "DummyLoader");
+        std::ofstream(assets.Path() / "Scenes/SceneList.json")
+            << R"({"scenes": ["main_menu", "track_selection", "Level1", "dummy_scene"]})";
+        previousRoot = engine::Resources::AssetsRoot();
+        engine::Resources::SetAssetsRoot(assets.Path());
+        engine::StoredSettings::Open(data.Path());
+        engine::SceneManager::LoadBuildList();
+    }
+    ~SceneSwitch() override
+    {
+        engine::StoredSettings::Close();
+        engine::Resources::SetAssetsRoot(previousRoot);
+    }
+    UIController* Screen() { return engine::SceneObject::Find("Screen")->GetComponent<UIController>(); }
+    // Frames until the named scene is loaded, at most `aLimit`.
+    int StepUntil(const std::string& aScene, int aLimit)
+    {
+        for (int frame = 1; frame <= aLimit; ++frame)
+        {
+            world.Step();
+            if (engine::SceneManager::GetActiveScene().GetName() == aScene)
+            {
+                return frame;
+            }
+        }
+        return -1;
+    }
+
+    test::TempDir assets;
+    test::TempDir data;
+    std::filesystem::path previousRoot;
+    test::TestWorld world;
+};
+
+} // namespace
+
+TEST_F(SceneSwitch, OneSwitchPerDoubleRequestThroughTheIntermediateScene)
+{
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("main_menu"));
+    UIController* screen = Screen();
+    engine::KitManager::Instance();
+    screen->StartCoroutine(screen->LoadLevelByName("Level1", false));
+    screen->StartCoroutine(screen->LoadLevelByName("track_selection", false));
+    EXPECT_TRUE(engine::KitManager::Instance().IsInputLocked());
+    const int frames = StepUntil("Level1", 20);
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(frames, 10);
+    EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_PREV_SCENE, "main_menu");
+    EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_CURRENT_SCENE, "Level1");
+    EXPECT_EQ(StepUntil("track_selection", 10), -1);
+}
+
+TEST_F(SceneSwitch, LeavingTrackSelectionWaitsTwoSeconds)
+{
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("track_selection"));
+    UIController* screen = Screen();
+    screen->StartCoroutine(screen->LoadLevelByName("main_menu", true));
+    // 2 s at 0.02 s a frame, then the intermediate scene.
+    const int frames = StepUntil("main_menu", 200);
+    EXPECT_GE(frames, 100);
+    EXPECT_LT(frames, 115);
+    EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_PREV_SCENE, "track_selection");
+    EXPECT_NE(SnowboardMenuHelper::Instance().KEY_CURRENT_SCENE, "dummy_scene");
+    // The overlay is missing from this folder: one line, and the switch went on.
+    EXPECT_TRUE(world.Logs().Contains("no loading overlay at Prefabs/UI/LOADING_SCREEN_1280"));
+}
+
+namespace
+{
+
+class CountingProfile : public Tq_GameplayFramework::TqPlayerProfile
+{
+public:
+    explicit CountingProfile(int& aSaves, std::string& aKey)
+        : m_saves(aSaves)
+        , m_key(aKey)
+    {
+    }
+    void Save(const std::string& encryptKey) override
+    {
+        ++m_saves;
+        m_key = encryptKey;
+    }
+
+private:
+    int& m_saves;
+    std::string& m_key;
+};
+
+} // namespace
+
+TEST_F(SceneSwitch, EachLocalProfileIsSavedOnceWithTheStoredKey)
+{
+    int localSaves = 0;
+    int remoteSaves = 0;
+    std::string key;
+    std::string remoteKey;
+    engine::StoredSettings::SetString(SnowboardConst::encryptKey, "profile-key");
+    auto* worldInfo = Tq_GameplayFramework::TqWorldInfo::Instance();
+    worldInfo->AddPlayer(std::make_shared<Tq_GameplayFramework::TqPlayerInfo>(
+        "local", false, false, false, std::make_unique<CountingProfile>(localSaves, key)));
+    worldInfo->AddPlayer(std::make_shared<Tq_GameplayFramework::TqPlayerInfo>(
+        "remote", false, true, false, std::make_unique<CountingProfile>(remoteSaves, remoteKey)));
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("main_menu"));
+    UIController* screen = Screen();
+    screen->StartCoroutine(screen->LoadLevelByName("Level1", false));
+    screen->StartCoroutine(screen->LoadLevelByName("Level1", false));
+    ASSERT_GT(StepUntil("Level1", 20), 0);
+    EXPECT_EQ(localSaves, 1);
+    EXPECT_EQ(key, "profile-key");
+    EXPECT_EQ(remoteSaves, 0);
+}
