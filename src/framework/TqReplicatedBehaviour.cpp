@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace Tq_GameplayFramework
@@ -129,6 +130,45 @@ std::optional<TqNetworkValue> FromFieldValue(const engine::Value& aValue, const 
                                                      MemberOf(aValue, "z"), MemberOf(aValue, "w")));
         case TypeKind::String:
             return TqNetworkValue(aValue.ToText().value_or(std::string()));
+        default:
+            return std::nullopt;
+    }
+}
+
+template <class T>
+T ReadAs(const void* aAddress)
+{
+    T value;
+    std::memcpy(&value, aAddress, sizeof(T));
+    return value;
+}
+
+// The same values FromFieldValue gives, read straight from the field's memory for the
+// types sampled every step; none for the others, which go through the field table.
+std::optional<TqNetworkValue> ReadDirect(const void* aAddress, const engine::FieldInfo& aField)
+{
+    switch (aField.type->kind)
+    {
+        case TypeKind::Bool:
+            return TqNetworkValue(ReadAs<bool>(aAddress));
+        case TypeKind::Int32:
+            return TqNetworkValue(ReadAs<std::int32_t>(aAddress));
+        case TypeKind::Float:
+            return TqNetworkValue(ReadAs<float>(aAddress));
+        case TypeKind::Double:
+            return TqNetworkValue(ReadAs<double>(aAddress));
+        case TypeKind::Enum:
+            if (aField.size == sizeof(std::int32_t))
+            {
+                return TqNetworkValue(TqEnumValue{aField.type->enumInfo, ReadAs<std::int32_t>(aAddress)});
+            }
+            return std::nullopt;
+        case TypeKind::Vector2:
+            return TqNetworkValue(ReadAs<engine::Vector2>(aAddress));
+        case TypeKind::Vector3:
+            return TqNetworkValue(ReadAs<engine::Vector3>(aAddress));
+        case TypeKind::Quaternion:
+            return TqNetworkValue(ReadAs<engine::Quaternion>(aAddress));
         default:
             return std::nullopt;
     }
@@ -364,6 +404,11 @@ void TqReplicatedBehaviour::BuildReplicatedVarInfos()
         ReplicatedFieldInfo entry;
         entry.variableName = field->name;
         entry.fieldInfo = field;
+        if (field->address)
+        {
+            const void* part = GetClass().Upcast(GetClass().FromObject(this), *field->declaringClass);
+            entry.address = part ? field->address(part) : nullptr;
+        }
         entry.reliable = field->replicated->isReliable;
         netReplicatedFieldInfos.push_back(entry);
         replayReplicatedFieldInfos.push_back(entry);
@@ -493,6 +538,13 @@ void TqReplicatedBehaviour::ApplyReplicationData(const TqNetworkTable& aHash, fl
 
 std::optional<TqNetworkValue> TqReplicatedBehaviour::ReadField(const ReplicatedFieldInfo& aEntry) const
 {
+    if (aEntry.address)
+    {
+        if (std::optional<TqNetworkValue> value = ReadDirect(aEntry.address, *aEntry.fieldInfo))
+        {
+            return value;
+        }
+    }
     const engine::ClassInfo& type = GetClass();
     return FromFieldValue(type.GetValue(type.FromObject(this), *aEntry.fieldInfo), *aEntry.fieldInfo->type);
 }
@@ -529,9 +581,10 @@ std::shared_ptr<TqNetworkHash> TqReplicatedBehaviour::MakeMessage(const std::vec
 {
     TqNetworkTable table;
     table.Reserve(aPending.size());
+    // QueueInto keeps one entry per name, so every key is new to the table.
     for (const ReplicatedFieldInfo* entry : aPending)
     {
-        table.Set(entry->variableName, *entry->lastReplicatedValue);
+        table.Append(entry->variableName, *entry->lastReplicatedValue);
     }
     return std::make_shared<TqNetworkHash>(aTime, GetUpdateCommand(), std::move(table), aTravelTime,
                                            TqWorldInfo::GlobalFixedFrameCount());

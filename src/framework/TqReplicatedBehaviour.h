@@ -52,6 +52,9 @@ public:
 
         std::string variableName;
         const engine::FieldInfo* fieldInfo = nullptr;
+        // The field's memory in its component, for reading plain types directly; null
+        // when the field table's accessors must be used.
+        const void* address = nullptr;
         bool reliable = false;
         bool alwaysSend = false;
         std::optional<TqNetworkValue> lastReplicatedValue;
