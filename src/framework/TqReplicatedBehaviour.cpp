@@ -274,8 +274,9 @@ std::string ValueText(const TqNetworkValue& aValue)
 void QueueInto(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending,
                TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry, const TqNetworkValue& aNewValue)
 {
+    // A name no other entry carries is queued only by this entry itself.
     std::erase_if(aPending, [&aEntry](const TqReplicatedBehaviour::ReplicatedFieldInfo* aQueued) {
-        return aQueued->variableName == aEntry.variableName;
+        return aQueued == &aEntry || (aEntry.nameShared && aQueued->variableName == aEntry.variableName);
     });
     aEntry.lastReplicatedValue = aNewValue;
     aPending.push_back(&aEntry);
@@ -412,6 +413,16 @@ void TqReplicatedBehaviour::BuildReplicatedVarInfos()
         entry.reliable = field->replicated->isReliable;
         netReplicatedFieldInfos.push_back(entry);
         replayReplicatedFieldInfos.push_back(entry);
+    }
+    for (std::vector<ReplicatedFieldInfo>* entries : {&netReplicatedFieldInfos, &replayReplicatedFieldInfos})
+    {
+        for (ReplicatedFieldInfo& entry : *entries)
+        {
+            const auto sameName = [&entry](const ReplicatedFieldInfo& aOther) {
+                return aOther.variableName == entry.variableName;
+            };
+            entry.nameShared = std::count_if(entries->begin(), entries->end(), sameName) > 1;
+        }
     }
 }
 
