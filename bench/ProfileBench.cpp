@@ -37,6 +37,8 @@ namespace
 // objectives of half the tracks done.
 constexpr int OBJECTIVES_PER_TRACK = 5;
 constexpr double KILOBYTES_PER_MEGABYTE = 1024.0;
+constexpr double MICROSECONDS_PER_SECOND = 1e6;
+constexpr double MILLISECONDS_PER_SECOND = 1e3;
 
 class QuietLog final : public engine::LogSink
 {
@@ -167,6 +169,8 @@ void ProfileSave(benchmark::State& aState)
 struct ChildRun
 {
     double seconds = 0.0;
+    // User and system time of the child: what the start costs, whatever else runs.
+    double cpuSeconds = 0.0;
     double peakMegabytes = 0.0;
     bool succeeded = false;
 };
@@ -194,6 +198,8 @@ ChildRun RunProfileCommand(const std::filesystem::path& aDataFolder)
         {
             run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
             run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / KILOBYTES_PER_MEGABYTE;
+            run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                             static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / MICROSECONDS_PER_SECOND;
         }
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -212,13 +218,16 @@ void ProfileCommandFromProcessStart(benchmark::State& aState)
         return;
     }
     double peak = 0.0;
+    double cpu = 0.0;
     for (auto _ : aState)
     {
         const ChildRun run = RunProfileCommand(folder.Path());
         aState.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peakMegabytes);
+        cpu += run.cpuSeconds;
     }
     aState.counters["peak_MB"] = peak;
+    aState.counters["cpu_ms"] = cpu * MILLISECONDS_PER_SECOND / static_cast<double>(aState.iterations());
     aState.SetLabel("goal: under 30 ms and 25 MB");
 }
 

@@ -203,6 +203,16 @@ void BM_ReplicationStep10Components(benchmark::State& aState)
 }
 BENCHMARK(BM_ReplicationStep10Components)->Unit(benchmark::kMicrosecond);
 
+// Out of line so an instruction count can be taken of exactly the sampling.
+[[gnu::noinline]] void SampleAll(const std::vector<BenchPawn*>& aPawns)
+{
+    for (BenchPawn* pawn : aPawns)
+    {
+        pawn->UpdateReplayReplicationData();
+        pawn->SendReplayUpdate();
+    }
+}
+
 // The sampling step alone, as the owners run it four times a second: every replicated
 // field of ten components read and compared, the changed ones sent and recorded. The
 // fields move between samples outside the timing.
@@ -224,11 +234,7 @@ void BM_ReplicationSamplingStep10Components(benchmark::State& aState)
             pawn->Move(step);
         }
         const auto start = std::chrono::steady_clock::now();
-        for (BenchPawn* pawn : pawns)
-        {
-            pawn->UpdateReplayReplicationData();
-            pawn->SendReplayUpdate();
-        }
+        SampleAll(pawns);
         aState.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (step % RECORDING_STEPS == 0)
         {

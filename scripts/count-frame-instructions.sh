@@ -18,6 +18,11 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" --toggle-collect='*MeasuredFrame*' \
-    "$build_dir/bench/RiderBench" --benchmark_filter='BM_RiderFixedStepFrame$' >"$work/bench.log" 2>"$work/valgrind.log"
+    "$build_dir/bench/RiderBench" --benchmark_filter='BM_RiderFixedStepFrame' >"$work/bench.log" 2>"$work/valgrind.log"
 total="$(callgrind_annotate "$work/callgrind.out" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')"
+if ! [[ "$total" =~ ^[0-9]+$ ]]; then
+    echo "no instructions counted; the benchmark said:" >&2
+    cat "$work/bench.log" >&2
+    exit 1
+fi
 echo "$((total / frames)) instructions per steady ride frame ($total over $frames frames)"

@@ -16,17 +16,21 @@ struct Slot
 
 // Single-threaded like the rest of the engine: objects are made and destroyed on the
 // main thread only.
+// Slot 0 stays empty (the null id); it is made with the first object. Constant
+// initialisation keeps the table alive for as long as any object, and handle lookups
+// free of a guard.
 struct Registry
 {
-    std::vector<Slot> slots = std::vector<Slot>(1);
+    std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
     std::size_t live = 0;
 };
 
+constinit Registry g_registry;
+
 Registry& GetRegistry()
 {
-    static Registry registry;
-    return registry;
+    return g_registry;
 }
 
 } // namespace
@@ -42,6 +46,10 @@ Object::Object()
     }
     else
     {
+        if (registry.slots.empty())
+        {
+            registry.slots.emplace_back();
+        }
         index = static_cast<std::uint32_t>(registry.slots.size());
         registry.slots.emplace_back();
     }

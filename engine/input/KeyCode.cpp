@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine
@@ -100,18 +102,29 @@ const std::vector<KeyEntry>& Table()
     return table;
 }
 
+// Both names of every key, the first entry in table order winning, since scripts and
+// game code look keys up by name every frame.
+const std::unordered_map<std::string_view, KeyCode>& NameIndex()
+{
+    static const std::unordered_map<std::string_view, KeyCode> index = [] {
+        std::unordered_map<std::string_view, KeyCode> names;
+        for (const KeyEntry& entry : Table())
+        {
+            names.try_emplace(entry.enumName, entry.code);
+            names.try_emplace(entry.keyName, entry.code);
+        }
+        return names;
+    }();
+    return index;
+}
+
 } // namespace
 
 std::optional<KeyCode> ParseKeyCode(std::string_view aName)
 {
-    for (const KeyEntry& entry : Table())
-    {
-        if (entry.enumName == aName || entry.keyName == aName)
-        {
-            return entry.code;
-        }
-    }
-    return std::nullopt;
+    const auto& index = NameIndex();
+    const auto found = index.find(aName);
+    return found == index.end() ? std::nullopt : std::optional<KeyCode>(found->second);
 }
 
 std::string KeyName(KeyCode aCode)

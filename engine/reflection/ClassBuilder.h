@@ -180,6 +180,10 @@ private:
         field.get = [aMember](const void* aObject) {
             return FieldCodec<F>::Get(static_cast<const T*>(aObject)->*aMember);
         };
+        field.address = [aMember](const void* aObject) -> const void* {
+            return &(static_cast<const T*>(aObject)->*aMember);
+        };
+        field.size = sizeof(F);
         field.set = [aMember](void* aObject, const Value& aValue) {
             return FieldCodec<F>::Set(static_cast<T*>(aObject)->*aMember, aValue);
         };

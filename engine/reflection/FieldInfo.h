@@ -2,6 +2,7 @@
 
 #include "engine/reflection/Value.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +43,10 @@ struct FieldInfo
     std::optional<ReplicatedMarker> replicated;
 
     std::function<Value(const void*)> get;
+    // For plain fields: where the field lives in an object of the declaring class and
+    // its size, so a reader that knows the type can read it without a Value.
+    std::function<const void*(const void*)> address;
+    std::size_t size = 0;
     // Converts the value to the field's type; false (field unchanged) when it cannot.
     std::function<bool(void*, const Value&)> set;
     // Copies the field from the second object into the first; null for properties.

@@ -97,27 +97,46 @@ void Transform::SetLocalScale(const Vector3& aScale)
     }
 }
 
-// The same products, in the same order, as walking the parent chain on every read.
+// The same products, in the same order, as walking the parent chain on every read; the
+// matrices only when asked for, since most reads want a position or a rotation.
 void Transform::UpdateWorldPose() const
 {
-    const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
     if (m_parent)
     {
-        if (!m_parent->m_worldValid)
-        {
-            m_parent->UpdateWorldPose();
-        }
-        m_worldMatrix = m_parent->m_worldMatrix * local;
-        m_worldPosition = m_parent->m_worldMatrix.MultiplyPoint3x4(m_localPosition);
-        m_worldRotation = m_parent->m_worldRotation * m_localRotation;
+        m_worldPosition = m_parent->WorldMatrix().MultiplyPoint3x4(m_localPosition);
+        m_worldRotation = m_parent->GetRotation() * m_localRotation;
     }
     else
     {
-        m_worldMatrix = local;
         m_worldPosition = m_localPosition;
         m_worldRotation = m_localRotation;
     }
     m_worldValid = true;
+}
+
+const Matrix4x4& Transform::WorldMatrix() const
+{
+    if (!m_worldValid)
+    {
+        UpdateWorldPose();
+    }
+    if (!m_matrixValid)
+    {
+        const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+        m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
+        m_matrixValid = true;
+    }
+    return m_worldMatrix;
+}
+
+const Matrix4x4& Transform::InverseWorldMatrix() const
+{
+    if (!m_worldValid || !m_inverseValid)
+    {
+        m_worldInverse = WorldMatrix().Inverse();
+        m_inverseValid = true;
+    }
+    return m_worldInverse;
 }
 
 // A transform already marked has its whole subtree marked, so the walk stops there.
@@ -128,6 +147,8 @@ void Transform::MarkPoseChanged()
         return;
     }
     m_worldValid = false;
+    m_matrixValid = false;
+    m_inverseValid = false;
     ++m_poseVersion;
     if (m_poseWatched && !m_poseQueued)
     {
@@ -167,26 +188,22 @@ void Transform::SetPositionAndRotation(const Vector3& aPosition, const Quaternio
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
-    if (!m_worldValid)
-    {
-        UpdateWorldPose();
-    }
-    return m_worldMatrix;
+    return WorldMatrix();
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const
 {
-    return LocalToWorldMatrix().Inverse();
+    return InverseWorldMatrix();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& aPoint) const
 {
-    return LocalToWorldMatrix().MultiplyPoint3x4(aPoint);
+    return WorldMatrix().MultiplyPoint3x4(aPoint);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& aPoint) const
 {
-    return WorldToLocalMatrix().MultiplyPoint3x4(aPoint);
+    return InverseWorldMatrix().MultiplyPoint3x4(aPoint);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& aDirection) const

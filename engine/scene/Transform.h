@@ -107,6 +107,8 @@ private:
     // Marks this transform and its subtree for recomputation.
     void MarkPoseChanged();
     void UpdateWorldPose() const;
+    const Matrix4x4& WorldMatrix() const;
+    const Matrix4x4& InverseWorldMatrix() const;
     static void MarkHierarchyChanged() { ++s_hierarchyVersion; }
 
     Vector3 m_localPosition = Vector3::Zero();
@@ -114,12 +116,16 @@ private:
     Vector3 m_localScale = Vector3::One();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
-    // The cached world pose, valid while m_worldValid; a parent that is not valid
-    // implies children that are not valid either.
-    mutable Matrix4x4 m_worldMatrix;
+    // The cached world pose, valid while m_worldValid (the matrices while their own
+    // flags are set too); a parent that is not valid implies children that are not
+    // valid either.
     mutable Vector3 m_worldPosition;
     mutable Quaternion m_worldRotation;
+    mutable Matrix4x4 m_worldMatrix;
+    mutable Matrix4x4 m_worldInverse;
     mutable bool m_worldValid = false;
+    mutable bool m_matrixValid = false;
+    mutable bool m_inverseValid = false;
     std::uint64_t m_poseVersion = 1;
     bool m_poseWatched = false;
     bool m_poseQueued = false;

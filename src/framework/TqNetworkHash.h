@@ -42,6 +42,8 @@ public:
 
     // Replaces the value of a key that is already there.
     void Set(std::string aKey, TqNetworkValue aValue);
+    // For a key the caller knows is not in the table yet: no search.
+    void Append(std::string aKey, TqNetworkValue aValue) { m_entries.emplace_back(std::move(aKey), std::move(aValue)); }
     // The value of the key, or null.
     const TqNetworkValue* Find(std::string_view aKey) const;
     bool Contains(std::string_view aKey) const { return Find(aKey) != nullptr; }

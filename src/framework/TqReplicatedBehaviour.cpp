@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace Tq_GameplayFramework
@@ -134,6 +135,45 @@ std::optional<TqNetworkValue> FromFieldValue(const engine::Value& aValue, const 
     }
 }
 
+template <class T>
+T ReadAs(const void* aAddress)
+{
+    T value;
+    std::memcpy(&value, aAddress, sizeof(T));
+    return value;
+}
+
+// The same values FromFieldValue gives, read straight from the field's memory for the
+// types sampled every step; none for the others, which go through the field table.
+std::optional<TqNetworkValue> ReadDirect(const void* aAddress, const engine::FieldInfo& aField)
+{
+    switch (aField.type->kind)
+    {
+        case TypeKind::Bool:
+            return TqNetworkValue(ReadAs<bool>(aAddress));
+        case TypeKind::Int32:
+            return TqNetworkValue(ReadAs<std::int32_t>(aAddress));
+        case TypeKind::Float:
+            return TqNetworkValue(ReadAs<float>(aAddress));
+        case TypeKind::Double:
+            return TqNetworkValue(ReadAs<double>(aAddress));
+        case TypeKind::Enum:
+            if (aField.size == sizeof(std::int32_t))
+            {
+                return TqNetworkValue(TqEnumValue{aField.type->enumInfo, ReadAs<std::int32_t>(aAddress)});
+            }
+            return std::nullopt;
+        case TypeKind::Vector2:
+            return TqNetworkValue(ReadAs<engine::Vector2>(aAddress));
+        case TypeKind::Vector3:
+            return TqNetworkValue(ReadAs<engine::Vector3>(aAddress));
+        case TypeKind::Quaternion:
+            return TqNetworkValue(ReadAs<engine::Quaternion>(aAddress));
+        default:
+            return std::nullopt;
+    }
+}
+
 engine::Value ComponentsRecord(std::initializer_list<std::pair<const char*, float>> aComponents)
 {
     engine::Value::Record record;
@@ -234,8 +274,9 @@ std::string ValueText(const TqNetworkValue& aValue)
 void QueueInto(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending,
                TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry, const TqNetworkValue& aNewValue)
 {
+    // A name no other entry carries is queued only by this entry itself.
     std::erase_if(aPending, [&aEntry](const TqReplicatedBehaviour::ReplicatedFieldInfo* aQueued) {
-        return aQueued->variableName == aEntry.variableName;
+        return aQueued == &aEntry || (aEntry.nameShared && aQueued->variableName == aEntry.variableName);
     });
     aEntry.lastReplicatedValue = aNewValue;
     aPending.push_back(&aEntry);
@@ -364,9 +405,24 @@ void TqReplicatedBehaviour::BuildReplicatedVarInfos()
         ReplicatedFieldInfo entry;
         entry.variableName = field->name;
         entry.fieldInfo = field;
+        if (field->address)
+        {
+            const void* part = GetClass().Upcast(GetClass().FromObject(this), *field->declaringClass);
+            entry.address = part ? field->address(part) : nullptr;
+        }
         entry.reliable = field->replicated->isReliable;
         netReplicatedFieldInfos.push_back(entry);
         replayReplicatedFieldInfos.push_back(entry);
+    }
+    for (std::vector<ReplicatedFieldInfo>* entries : {&netReplicatedFieldInfos, &replayReplicatedFieldInfos})
+    {
+        for (ReplicatedFieldInfo& entry : *entries)
+        {
+            const auto sameName = [&entry](const ReplicatedFieldInfo& aOther) {
+                return aOther.variableName == entry.variableName;
+            };
+            entry.nameShared = std::count_if(entries->begin(), entries->end(), sameName) > 1;
+        }
     }
 }
 
@@ -493,6 +549,13 @@ void TqReplicatedBehaviour::ApplyReplicationData(const TqNetworkTable& aHash, fl
 
 std::optional<TqNetworkValue> TqReplicatedBehaviour::ReadField(const ReplicatedFieldInfo& aEntry) const
 {
+    if (aEntry.address)
+    {
+        if (std::optional<TqNetworkValue> value = ReadDirect(aEntry.address, *aEntry.fieldInfo))
+        {
+            return value;
+        }
+    }
     const engine::ClassInfo& type = GetClass();
     return FromFieldValue(type.GetValue(type.FromObject(this), *aEntry.fieldInfo), *aEntry.fieldInfo->type);
 }
@@ -529,9 +592,10 @@ std::shared_ptr<TqNetworkHash> TqReplicatedBehaviour::MakeMessage(const std::vec
 {
     TqNetworkTable table;
     table.Reserve(aPending.size());
+    // QueueInto keeps one entry per name, so every key is new to the table.
     for (const ReplicatedFieldInfo* entry : aPending)
     {
-        table.Set(entry->variableName, *entry->lastReplicatedValue);
+        table.Append(entry->variableName, *entry->lastReplicatedValue);
     }
     return std::make_shared<TqNetworkHash>(aTime, GetUpdateCommand(), std::move(table), aTravelTime,
                                            TqWorldInfo::GlobalFixedFrameCount());

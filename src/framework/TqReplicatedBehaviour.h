@@ -52,6 +52,11 @@ public:
 
         std::string variableName;
         const engine::FieldInfo* fieldInfo = nullptr;
+        // The field's memory in its component, for reading plain types directly; null
+        // when the field table's accessors must be used.
+        const void* address = nullptr;
+        // Another marked field has the same name, so queues must match entries by name.
+        bool nameShared = false;
         bool reliable = false;
         bool alwaysSend = false;
         std::optional<TqNetworkValue> lastReplicatedValue;

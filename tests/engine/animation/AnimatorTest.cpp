@@ -456,4 +456,13 @@ TEST(Animator, BonesResolveThroughTheAnimatorMapThenTheControllerMap)
     auto* probe = animator->GetSceneObject().AddComponent<IkProbe>();
     world.Step();
     EXPECT_EQ(probe->seenLeftHand, engine::Vector3(4.0f, 5.0f, 6.0f));
+
+    // A changed rig or map is found again: a bone that appears, one renamed away, a new map.
+    engine::SceneObject* head = engine::SceneObject::Create("Missing");
+    head->GetTransform().SetParent(&hips->GetTransform());
+    EXPECT_EQ(animator->GetBoneTransform(engine::HumanBodyBones::Head), &head->GetTransform());
+    hips->GetTransform().Find("L_Hand")->GetSceneObject().SetName("L_Hand_Old");
+    EXPECT_EQ(animator->GetBoneTransform(engine::HumanBodyBones::LeftHand), nullptr);
+    animator->boneMap = {{engine::HumanBodyBones::LeftHand, "Hips/L_Hand_Old"}};
+    EXPECT_EQ(animator->GetBoneTransform(engine::HumanBodyBones::LeftHand), hips->GetTransform().Find("L_Hand_Old"));
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace
@@ -179,6 +181,29 @@ TEST_F(PhysicsQueryTest, MovedAndReparentedCollidersAreHitAtTheirNewPlace)
     ASSERT_TRUE(Physics::Raycast({90.0f, 10.0f, 10.0f}, Vector3::Down(), hit));
     EXPECT_EQ(hit.collider.Get(), child.GetComponent<Collider>());
     EXPECT_NEAR(hit.point.y, 0.5f, TOLERANCE);
+}
+
+TEST_F(PhysicsQueryTest, CollidersSwitchedOffAndOnInNumbersAreHitExactlyWhileOn)
+{
+    constexpr int COUNT = 6;
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < COUNT; ++i)
+    {
+        boxes.push_back(&test::MakeStaticBox({30.0f + 2.0f * i, 0.0f, 0.0f}, Vector3::One()));
+    }
+    for (int i = 0; i < COUNT; i += 2)
+    {
+        boxes[i]->SetActive(false);
+    }
+    boxes[2]->SetActive(true);
+    world.Step();
+    boxes[3]->SetActive(false);
+    boxes[4]->SetActive(true);
+    for (int i = 0; i < COUNT; ++i)
+    {
+        const bool on = i == 1 || i == 2 || i == 4 || i == 5;
+        EXPECT_EQ(Physics::Raycast({30.0f + 2.0f * i, 10.0f, 0.0f}, Vector3::Down()), on) << "box " << i;
+    }
 }
 
 TEST_F(PhysicsQueryTest, BodiesOnMaskedLayersAreNotHitButWhatLiesBehindIs)

@@ -190,6 +190,26 @@ TEST_F(LifecycleTest, ExecutionOrderRunsLowerFirst)
     EXPECT_EQ(test::JournalOf("Update"), (Lines{"early:Update", "late:Update"}));
 }
 
+TEST_F(LifecycleTest, ComponentWokenAheadInTheOrderDuringUpdateMakesNoneRunTwiceOrBeSkipped)
+{
+    struct Early : Probe
+    {
+        int ExecutionOrder() const override { return -100; }
+    };
+    Probe* maker = MakeProbe("maker");
+    MakeProbe("last");
+    maker->onUpdate = [](Probe& aSelf) {
+        aSelf.onUpdate = nullptr;
+        engine::SceneObject::Create("early")->AddComponent<Early>()->label = "early";
+    };
+    Journal().clear();
+    world.Step();
+    EXPECT_EQ(test::JournalOf("Update"), (Lines{"maker:Update", "last:Update"}));
+    Journal().clear();
+    world.Step();
+    EXPECT_EQ(test::JournalOf("Update"), (Lines{"early:Update", "maker:Update", "last:Update"}));
+}
+
 TEST_F(LifecycleTest, QuitRaisesQuitWithTheFlagSetThenTeardownDisables)
 {
     MakeProbe("a")->onUpdate = [](Probe&) { engine::Application::Quit(); };
