@@ -219,7 +219,7 @@ void SnowboardBailPhysics::UpdateNotMovingTimer()
     else if (speed > bailedNotMovingSpeed || pawn.recoveringFromBail)
     {
         // A timer that has already fired stays here until the rider moves or recovers.
-        respawnNotMovingTimer->Stop();
+        respawnNotMovingTimer.Stop();
         respawnNotMovingTimer = nullptr;
     }
 }

@@ -4,13 +4,9 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/WheelCollider.h"
 
+#include "foundation/TqTimer.h"
 #include "rider/AngleSpring.h"
 #include "rider/SnowboardPhysicsMode.h"
-
-namespace Tq_Timers
-{
-class TqTimer;
-}
 
 // The fallen rider: a special body material and a slippery leg, ground friction,
 // roughly upright on the terrain, sliding side-, back- or front-first by the kind of
@@ -56,7 +52,7 @@ private:
     void DoUprightSpring();
     void ApplyGroundFriction();
 
-    Tq_Timers::TqTimer* respawnNotMovingTimer = nullptr;
+    Tq_Timers::TqTimerHandle respawnNotMovingTimer;
     engine::Ref<engine::PhysicMaterial> previousPhysicsMaterial;
     float bailTime = 0.0f;
     engine::JointSpring oldSpring;

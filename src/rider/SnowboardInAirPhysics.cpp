@@ -129,7 +129,7 @@ void SnowboardInAirPhysics::OnExitMode()
     SnowboardPhysicsMode::OnExitMode();
     if (respawnTimer != nullptr)
     {
-        respawnTimer->Stop();
+        respawnTimer.Stop();
         respawnTimer = nullptr;
     }
     if (SnowboardPawn* pawn = Pawn())

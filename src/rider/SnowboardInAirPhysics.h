@@ -5,13 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
+#include "foundation/TqTimer.h"
 #include "rider/AngleSpring.h"
 #include "rider/SnowboardPhysicsMode.h"
-
-namespace Tq_Timers
-{
-class TqTimer;
-}
 
 class SnowboardGame;
 
@@ -87,7 +83,7 @@ private:
     void UpdateHalfpipeGuideNormal(bool initialRaycast);
     bool UsesTiltControls() const;
 
-    Tq_Timers::TqTimer* respawnTimer = nullptr;
+    Tq_Timers::TqTimerHandle respawnTimer;
     bool basicallyGrounded = false;
     float farthestDistanceFromGround = 0.0f;
     bool doPerfectFlips = true;
