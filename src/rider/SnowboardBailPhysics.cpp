@@ -237,3 +237,20 @@ void SnowboardBailPhysics::ApplyGroundFriction()
     const float slowDown = (groundFriction + Pawn()->GetBrakeInput() * brakeFriction) * engine::Time::FixedDeltaTime();
     body.SetVelocity(Vector3::MoveTowards(velocity, Vector3(0.0f, velocity.y, 0.0f), slowDown));
 }
+
+void SnowboardBailPhysics::LockRigidBodyRotation()
+{
+    if (engine::Rigidbody* body = Body())
+    {
+        previousConstraints = body->GetConstraints();
+        body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    }
+}
+
+void SnowboardBailPhysics::UnlockRigidBodyRoation()
+{
+    if (engine::Rigidbody* body = Body())
+    {
+        body->SetConstraints(previousConstraints);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
 #include "foundation/TqTimer.h"
@@ -24,6 +25,9 @@ public:
     engine::Vector3 GetVelocityAlignAxis() const override;
 
     float BailTime() const { return bailTime; }
+    // Freezes the body's rotation, keeping its constraints to put back.
+    void LockRigidBodyRotation();
+    void UnlockRigidBodyRoation();
 
     float bailedNotMovingSpeed = 2.0f;
     float bailedNotMovingRespawnTime = 1.0f;
@@ -41,6 +45,7 @@ public:
     float brakeFriction = 15.0f;
 
 private:
+    engine::RigidbodyConstraints previousConstraints = engine::RigidbodyConstraints::None;
     void EnablePhysicsMaterial();
     void DisablePhysicsMaterial();
     void SetWheelFriction();

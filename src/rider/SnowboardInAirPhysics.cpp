@@ -502,3 +502,15 @@ bool SnowboardInAirPhysics::UsesTiltControls() const
     const auto* controller = input ? input->GetActiveSlotController() : nullptr;
     return controller != nullptr && controller->UsesTiltControls();
 }
+
+engine::Vector3 SnowboardInAirPhysics::GetRightVelocityVector() const
+{
+    return -engine::Vector3::Cross(GetVelocityAlignmentTargetVector(), engine::Vector3::Up()).Normalized();
+}
+
+engine::Vector3 SnowboardInAirPhysics::GetClosestPointOnLine(engine::Vector3 aLinePointA,
+                                                             engine::Vector3 aLineDirection, engine::Vector3 aPoint)
+{
+    const engine::Vector3 direction = aLineDirection.Normalized();
+    return aLinePointA + direction * engine::Vector3::Dot(direction, aPoint - aLinePointA);
+}

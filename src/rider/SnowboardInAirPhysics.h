@@ -34,6 +34,11 @@ public:
     engine::Vector3 GetFlipAxis() const;
     float FlipControlPercentage() const;
     engine::Vector3 FindUprightSpringTarget() const;
+    // The rider's right as the velocity alignment sees it: -(target x up), normalised.
+    engine::Vector3 GetRightVelocityVector() const;
+    // The point of the line through aLinePointA along aLineDirection nearest to aPoint.
+    static engine::Vector3 GetClosestPointOnLine(engine::Vector3 aLinePointA, engine::Vector3 aLineDirection,
+                                                 engine::Vector3 aPoint);
     engine::Vector3 GetHalfpipeGuideNormal() const { return halfPipeGuideHit.normal; }
     bool BasicallyGrounded() const { return basicallyGrounded; }
     bool DoPerfectFlips() const { return doPerfectFlips; }
