@@ -60,4 +60,24 @@ const TypeInfo& FieldCodec<Color>::Type()
     return info;
 }
 
+const TypeInfo& FieldCodec<Keyframe>::Type()
+{
+    static const ClassInfo fields = ClassBuilder<Keyframe>("engine.Keyframe")
+                                        .Field("time", &Keyframe::time)
+                                        .Field("value", &Keyframe::value)
+                                        .Field("inTangent", &Keyframe::inTangent)
+                                        .Field("outTangent", &Keyframe::outTangent)
+                                        .Build();
+    static const TypeInfo info{TypeKind::Record, fields.Name(), nullptr, nullptr, &fields};
+    return info;
+}
+
+const TypeInfo& FieldCodec<AnimationCurve>::Type()
+{
+    static const ClassInfo fields =
+        ClassBuilder<AnimationCurve>("engine.AnimationCurve").Field("keys", &AnimationCurve::keys).Build();
+    static const TypeInfo info{TypeKind::Record, fields.Name(), nullptr, nullptr, &fields};
+    return info;
+}
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -57,6 +58,20 @@ struct FieldCodec<Quaternion> : detail::MathRecordCodec<Quaternion>
 
 template <>
 struct FieldCodec<Color> : detail::MathRecordCodec<Color>
+{
+    static const TypeInfo& Type();
+};
+
+// A keyed curve is a record with its list of keys, each a record of time, value and the
+// two tangents; a key that leaves a tangent out gets zero.
+template <>
+struct FieldCodec<Keyframe> : detail::MathRecordCodec<Keyframe>
+{
+    static const TypeInfo& Type();
+};
+
+template <>
+struct FieldCodec<AnimationCurve> : detail::MathRecordCodec<AnimationCurve>
 {
     static const TypeInfo& Type();
 };

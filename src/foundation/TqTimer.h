@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace Tq_Timers
@@ -59,6 +61,49 @@ private:
     void TickCountUp(double aDeltaTime);
     // After a firing: reload for the next loop, or finish.
     void ContinueOrFinish(double aRestartTime);
+};
+
+// What a caller keeps of a timer its behaviour owns. The behaviour frees a timer once it
+// has stopped or finished; the handle then reads as empty (false, Get() null), so a caller
+// never reaches freed memory. Two handles are equal when they name the same timer, even
+// after it is freed.
+class TqTimerHandle
+{
+public:
+    TqTimerHandle() = default;
+    TqTimerHandle(std::nullptr_t) {}
+    explicit TqTimerHandle(const std::shared_ptr<TqTimer>& aTimer)
+        : m_timer(aTimer)
+    {
+    }
+
+    // Null once the timer is freed. The owner frees timers only between its ticks, so the
+    // pointer stays good for the rest of the caller's step.
+    TqTimer* Get() const { return m_timer.lock().get(); }
+    TqTimer* operator->() const { return Get(); }
+    explicit operator bool() const { return !m_timer.expired(); }
+    // Stops the timer; nothing to do once it is freed.
+    void Stop() const
+    {
+        if (TqTimer* timer = Get())
+        {
+            timer->Stop();
+        }
+    }
+    // A freed timer has stopped: it counts as finished.
+    bool IsFinished() const
+    {
+        const TqTimer* timer = Get();
+        return timer == nullptr || timer->bTimerFinished;
+    }
+
+    friend bool operator==(const TqTimerHandle& a, const TqTimerHandle& b)
+    {
+        return !a.m_timer.owner_before(b.m_timer) && !b.m_timer.owner_before(a.m_timer);
+    }
+
+private:
+    std::weak_ptr<TqTimer> m_timer;
 };
 
 template <class... Ts>

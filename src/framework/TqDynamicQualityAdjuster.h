@@ -35,7 +35,7 @@ public:
     int samplesUnderMinToKickDown = 5;
     int minBias = -4;
     int maxBias = 3;
-    Tq_Timers::TqTimer* SampleTimer = nullptr;
+    Tq_Timers::TqTimerHandle SampleTimer;
     float sampleRate = 0.7f;
 
 private:

@@ -49,11 +49,18 @@ void TqFrameworkBehaviour::OnDisable()
     }
 }
 
-Tq_Timers::TqTimer* TqFrameworkBehaviour::SetTimer(float TimerLength, Tq_Timers::TqTimer::Action Action,
-                                                   bool IsCountUpTimer, int LoopCount)
+Tq_Timers::TqTimerHandle TqFrameworkBehaviour::SetTimer(float TimerLength, Tq_Timers::TqTimer::Action Action,
+                                                        bool IsCountUpTimer, int LoopCount)
 {
     return AddTimer(
-        std::make_unique<Tq_Timers::TqTimer>(TimerLength, std::move(Action), IsCountUpTimer, LoopCount, false));
+        std::make_shared<Tq_Timers::TqTimer>(TimerLength, std::move(Action), IsCountUpTimer, LoopCount, false));
+}
+
+Tq_Timers::TqTimerHandle TqFrameworkBehaviour::AddTimer(std::shared_ptr<Tq_Timers::TqTimer> aTimer)
+{
+    timers.push_back(aTimer.get());
+    m_ownedTimers.push_back(aTimer);
+    return Tq_Timers::TqTimerHandle(aTimer);
 }
 
 void TqFrameworkBehaviour::TickTimers()
@@ -85,6 +92,11 @@ void TqFrameworkBehaviour::TickTimers()
             ++i;
         }
     }
+    // Freed only here, after every action of this tick has run: callers hold handles,
+    // which read empty from now on.
+    std::erase_if(m_ownedTimers, [this](const std::shared_ptr<Tq_Timers::TqTimer>& aTimer) {
+        return std::find(timers.begin(), timers.end(), aTimer.get()) == timers.end();
+    });
 }
 
 void TqFrameworkBehaviour::RemoveTimer(const Tq_Timers::TqTimer* oldTimer)

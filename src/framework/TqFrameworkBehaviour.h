@@ -39,25 +39,24 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    // A hand-ticked timer running from now. The component keeps every timer it made
-    // until it goes away, so a pointer the caller keeps stays valid after the timer has
-    // finished and left the ticked list.
-    Tq_Timers::TqTimer* SetTimer(float TimerLength, Tq_Timers::TqTimer::Action Action, bool IsCountUpTimer,
+    // A hand-ticked timer running from now. The component frees a timer at the end of the
+    // tick in which it stopped or finished; the handle the caller keeps then reads empty.
+    Tq_Timers::TqTimerHandle SetTimer(float TimerLength, Tq_Timers::TqTimer::Action Action, bool IsCountUpTimer,
                                  int LoopCount = 0);
     template <class T1>
-    Tq_Timers::TqTimerT<T1>* SetTimer(float TimerLength,
+    Tq_Timers::TqTimerHandle SetTimer(float TimerLength,
                                       std::type_identity_t<typename Tq_Timers::TqTimerT<T1>::Action> Action, T1 Arg1,
                                       bool IsCountUpTimer, int LoopCount = 0);
     template <class T1, class T2>
-    Tq_Timers::TqTimerT<T1, T2>* SetTimer(float TimerLength,
+    Tq_Timers::TqTimerHandle SetTimer(float TimerLength,
                                           std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2>::Action> Action,
                                           T1 Arg1, T2 Arg2, bool IsCountUpTimer, int LoopCount = 0);
     template <class T1, class T2, class T3>
-    Tq_Timers::TqTimerT<T1, T2, T3>* SetTimer(
+    Tq_Timers::TqTimerHandle SetTimer(
         float TimerLength, std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2, T3>::Action> Action, T1 Arg1,
         T2 Arg2, T3 Arg3, bool IsCountUpTimer, int LoopCount = 0);
     template <class T1, class T2, class T3, class T4>
-    Tq_Timers::TqTimerT<T1, T2, T3, T4>* SetTimer(
+    Tq_Timers::TqTimerHandle SetTimer(
         float TimerLength, std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2, T3, T4>::Action> Action, T1 Arg1,
         T2 Arg2, T3 Arg3, T4 Arg4, bool IsCountUpTimer, int LoopCount = 0);
 
@@ -65,7 +64,10 @@ public:
     void TickTimers();
     // Takes every occurrence of the timer out of the ticked list.
     void RemoveTimer(const Tq_Timers::TqTimer* oldTimer);
+    // The running timers; the pointers hold until the next tick.
     const std::vector<Tq_Timers::TqTimer*>& Timers() const { return timers; }
+    // Every timer not yet freed, running or not.
+    std::size_t OwnedTimerCount() const { return m_ownedTimers.size(); }
 
     // Calls the registered method aMessage on every component of every scene object that
     // holds a registered framework component, once per object, in registry order. A
@@ -83,57 +85,49 @@ protected:
     std::vector<Tq_Timers::TqTimer*> timers;
 
 private:
-    template <class Timer>
-    Timer* AddTimer(std::unique_ptr<Timer> aTimer);
+    Tq_Timers::TqTimerHandle AddTimer(std::shared_ptr<Tq_Timers::TqTimer> aTimer);
     static void Broadcast(std::string_view aMessage, const std::any* aArgument);
 
     static inline std::vector<engine::Ref<TqFrameworkBehaviour>> allBehaviours;
-    std::vector<std::unique_ptr<Tq_Timers::TqTimer>> m_ownedTimers;
+    // Every timer not yet freed; the tick list above holds the running ones.
+    std::vector<std::shared_ptr<Tq_Timers::TqTimer>> m_ownedTimers;
 };
 
-template <class Timer>
-Timer* TqFrameworkBehaviour::AddTimer(std::unique_ptr<Timer> aTimer)
-{
-    Timer* timer = aTimer.get();
-    m_ownedTimers.push_back(std::move(aTimer));
-    timers.push_back(timer);
-    return timer;
-}
 
 template <class T1>
-Tq_Timers::TqTimerT<T1>* TqFrameworkBehaviour::SetTimer(
+Tq_Timers::TqTimerHandle TqFrameworkBehaviour::SetTimer(
     float TimerLength, std::type_identity_t<typename Tq_Timers::TqTimerT<T1>::Action> Action, T1 Arg1,
     bool IsCountUpTimer, int LoopCount)
 {
-    return AddTimer(std::make_unique<Tq_Timers::TqTimerT<T1>>(TimerLength, std::move(Action), std::move(Arg1),
+    return AddTimer(std::make_shared<Tq_Timers::TqTimerT<T1>>(TimerLength, std::move(Action), std::move(Arg1),
                                                               IsCountUpTimer, LoopCount, false));
 }
 
 template <class T1, class T2>
-Tq_Timers::TqTimerT<T1, T2>* TqFrameworkBehaviour::SetTimer(
+Tq_Timers::TqTimerHandle TqFrameworkBehaviour::SetTimer(
     float TimerLength, std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2>::Action> Action, T1 Arg1, T2 Arg2,
     bool IsCountUpTimer, int LoopCount)
 {
-    return AddTimer(std::make_unique<Tq_Timers::TqTimerT<T1, T2>>(TimerLength, std::move(Action), std::move(Arg1),
+    return AddTimer(std::make_shared<Tq_Timers::TqTimerT<T1, T2>>(TimerLength, std::move(Action), std::move(Arg1),
                                                                   std::move(Arg2), IsCountUpTimer, LoopCount, false));
 }
 
 template <class T1, class T2, class T3>
-Tq_Timers::TqTimerT<T1, T2, T3>* TqFrameworkBehaviour::SetTimer(
+Tq_Timers::TqTimerHandle TqFrameworkBehaviour::SetTimer(
     float TimerLength, std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2, T3>::Action> Action, T1 Arg1, T2 Arg2,
     T3 Arg3, bool IsCountUpTimer, int LoopCount)
 {
-    return AddTimer(std::make_unique<Tq_Timers::TqTimerT<T1, T2, T3>>(TimerLength, std::move(Action), std::move(Arg1),
+    return AddTimer(std::make_shared<Tq_Timers::TqTimerT<T1, T2, T3>>(TimerLength, std::move(Action), std::move(Arg1),
                                                                       std::move(Arg2), std::move(Arg3), IsCountUpTimer,
                                                                       LoopCount, false));
 }
 
 template <class T1, class T2, class T3, class T4>
-Tq_Timers::TqTimerT<T1, T2, T3, T4>* TqFrameworkBehaviour::SetTimer(
+Tq_Timers::TqTimerHandle TqFrameworkBehaviour::SetTimer(
     float TimerLength, std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2, T3, T4>::Action> Action, T1 Arg1,
     T2 Arg2, T3 Arg3, T4 Arg4, bool IsCountUpTimer, int LoopCount)
 {
-    return AddTimer(std::make_unique<Tq_Timers::TqTimerT<T1, T2, T3, T4>>(
+    return AddTimer(std::make_shared<Tq_Timers::TqTimerT<T1, T2, T3, T4>>(
         TimerLength, std::move(Action), std::move(Arg1), std::move(Arg2), std::move(Arg3), std::move(Arg4),
         IsCountUpTimer, LoopCount, false));
 }

@@ -362,7 +362,7 @@ void TqGame::QueuePawnSpawn(TqController* aController)
     m_queuedControllers.emplace_back(aController);
     aController->OnQueuePawn();
     const engine::Ref<TqController> target(aController);
-    Tq_Timers::TqTimer* timer = SetTimer<engine::Ref<TqController>>(
+    const Tq_Timers::TqTimerHandle timer = SetTimer<engine::Ref<TqController>>(
         respawnDelay, [this](engine::Ref<TqController> aTarget) { DoSpawnPawn(aTarget.Get()); }, target, false, 0);
     respawnTimers.push_back(timer);
 }
@@ -374,9 +374,9 @@ void TqGame::DoSpawnPawn(TqController* aController)
 
 void TqGame::ClearRespawnTimers()
 {
-    for (Tq_Timers::TqTimer* timer : respawnTimers)
+    for (const Tq_Timers::TqTimerHandle& timer : respawnTimers)
     {
-        timer->Stop();
+        timer.Stop();
     }
     respawnTimers.clear();
     m_queuedControllers.clear();

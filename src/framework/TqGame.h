@@ -68,7 +68,7 @@ public:
 
     float ExitGameDelay() const { return exitGameDelay; }
     float TimeLimit() const { return timeLimit; }
-    Tq_Timers::TqTimer* StartGameTimer() const { return startGameTimer; }
+    Tq_Timers::TqTimerHandle StartGameTimer() const { return startGameTimer; }
     TqGameState* GameState() const;
     std::vector<TqController*> Controllers() const;
     bool IsTimeUnlimited() const { return isTimeUnlimited; }
@@ -121,9 +121,9 @@ public:
 protected:
     std::string sceneToLoadOnExit;
     std::string sceneToLoadOnQuit;
-    Tq_Timers::TqTimer* startGameTimer = nullptr;
-    std::vector<Tq_Timers::TqTimer*> respawnTimers;
-    Tq_Timers::TqTimer* gameTimeLimit = nullptr;
+    Tq_Timers::TqTimerHandle startGameTimer;
+    std::vector<Tq_Timers::TqTimerHandle> respawnTimers;
+    Tq_Timers::TqTimerHandle gameTimeLimit;
     engine::Ref<TqGameState> gameState;
     std::vector<engine::Ref<TqController>> controllers;
     bool isTimeUnlimited = false;

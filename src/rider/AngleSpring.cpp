@@ -21,11 +21,11 @@ float ValueOrDefault(float aArgument, float aDefault)
 
 const engine::ClassInfo& AngleSpring::StaticClass()
 {
-    // The curve is left out: the reflection layer has no codec for curves.
     static const engine::ClassInfo info = engine::ClassBuilder<AngleSpring>("Tq_SnowboardGame.AngleSpring")
                                               .Field("maxTorque", &AngleSpring::maxTorque)
                                               .Field("damping", &AngleSpring::damping)
                                               .Field("maxTorqueAngle", &AngleSpring::maxTorqueAngle)
+                                              .Field("forceVsMaxAngleCurve", &AngleSpring::forceVsMaxAngleCurve)
                                               .Build();
     return info;
 }

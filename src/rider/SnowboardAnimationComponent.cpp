@@ -372,7 +372,7 @@ void SnowboardAnimationComponent::StopIdleAnimationTimer()
 {
     if (IdleAnimationTimer)
     {
-        IdleAnimationTimer->Stop();
+        IdleAnimationTimer.Stop();
         IdleAnimationTimer = nullptr;
     }
 }

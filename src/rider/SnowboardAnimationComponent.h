@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include "foundation/TqTimer.h"
 #include "rider/OneDSpring.h"
 #include "rider/SnowboardPawnComponent.h"
 
@@ -14,11 +15,6 @@ namespace engine
 class Animator;
 class Collision;
 } // namespace engine
-
-namespace Tq_Timers
-{
-class TqTimer;
-}
 
 class SnowboardFeetIK;
 class SnowboardHandIK;
@@ -116,7 +112,7 @@ public:
     bool animReverseStance = false;
     float minIdleAnimationDelay = 5.0f;
     float maxIdleAnimationDelay = 10.0f;
-    Tq_Timers::TqTimer* IdleAnimationTimer = nullptr;
+    Tq_Timers::TqTimerHandle IdleAnimationTimer;
     std::string LastStateName;
 
 private:

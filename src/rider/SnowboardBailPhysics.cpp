@@ -219,7 +219,7 @@ void SnowboardBailPhysics::UpdateNotMovingTimer()
     else if (speed > bailedNotMovingSpeed || pawn.recoveringFromBail)
     {
         // A timer that has already fired stays here until the rider moves or recovers.
-        respawnNotMovingTimer->Stop();
+        respawnNotMovingTimer.Stop();
         respawnNotMovingTimer = nullptr;
     }
 }
@@ -236,4 +236,21 @@ void SnowboardBailPhysics::ApplyGroundFriction()
     const Vector3 velocity = body.GetVelocity();
     const float slowDown = (groundFriction + Pawn()->GetBrakeInput() * brakeFriction) * engine::Time::FixedDeltaTime();
     body.SetVelocity(Vector3::MoveTowards(velocity, Vector3(0.0f, velocity.y, 0.0f), slowDown));
+}
+
+void SnowboardBailPhysics::LockRigidBodyRotation()
+{
+    if (engine::Rigidbody* body = Body())
+    {
+        previousConstraints = body->GetConstraints();
+        body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    }
+}
+
+void SnowboardBailPhysics::UnlockRigidBodyRoation()
+{
+    if (engine::Rigidbody* body = Body())
+    {
+        body->SetConstraints(previousConstraints);
+    }
 }

@@ -2,15 +2,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
+#include "foundation/TqTimer.h"
 #include "rider/AngleSpring.h"
 #include "rider/SnowboardPhysicsMode.h"
-
-namespace Tq_Timers
-{
-class TqTimer;
-}
 
 // The fallen rider: a special body material and a slippery leg, ground friction,
 // roughly upright on the terrain, sliding side-, back- or front-first by the kind of
@@ -28,6 +25,9 @@ public:
     engine::Vector3 GetVelocityAlignAxis() const override;
 
     float BailTime() const { return bailTime; }
+    // Freezes the body's rotation, keeping its constraints to put back.
+    void LockRigidBodyRotation();
+    void UnlockRigidBodyRoation();
 
     float bailedNotMovingSpeed = 2.0f;
     float bailedNotMovingRespawnTime = 1.0f;
@@ -45,6 +45,7 @@ public:
     float brakeFriction = 15.0f;
 
 private:
+    engine::RigidbodyConstraints previousConstraints = engine::RigidbodyConstraints::None;
     void EnablePhysicsMaterial();
     void DisablePhysicsMaterial();
     void SetWheelFriction();
@@ -56,7 +57,7 @@ private:
     void DoUprightSpring();
     void ApplyGroundFriction();
 
-    Tq_Timers::TqTimer* respawnNotMovingTimer = nullptr;
+    Tq_Timers::TqTimerHandle respawnNotMovingTimer;
     engine::Ref<engine::PhysicMaterial> previousPhysicsMaterial;
     float bailTime = 0.0f;
     engine::JointSpring oldSpring;

@@ -258,7 +258,7 @@ void SnowboardController::TriggerPawnStartTryGrind(SnowboardGrindTrick::eGrindDi
     }
     if (tryGrindClearTimer)
     {
-        tryGrindClearTimer->Stop();
+        tryGrindClearTimer.Stop();
         tryGrindClearTimer = nullptr;
     }
 }

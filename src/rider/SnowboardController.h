@@ -93,7 +93,7 @@ public:
     // Seconds a grind try lasts after the grind button is released.
     float tryGrindPersist = 0.5f;
     // The latest pending end of the grind try; earlier ones still fire.
-    Tq_Timers::TqTimer* tryGrindClearTimer = nullptr;
+    Tq_Timers::TqTimerHandle tryGrindClearTimer;
     bool frontGrabActive = false;
     bool rearGrabActive = false;
     GrabRequest GrabTrickToInvoke;

@@ -391,13 +391,13 @@ void SnowboardGroundPhysics::ApplyDownforce()
 void SnowboardGroundPhysics::UpdateIdleCheck()
 {
     const float speed = Body()->GetVelocity().Magnitude();
-    if (IdleTimer)
+    if (IdleTimer != nullptr)
     {
         // Only speeding up cancels; a timer that fired stays set, so no new one starts
         // until the rider has once gone faster than the idle speed.
         if (speed > physicsComponent->idleVelocity)
         {
-            IdleTimer->Stop();
+            IdleTimer.Stop();
             IdleTimer = nullptr;
         }
         return;
@@ -412,7 +412,7 @@ void SnowboardGroundPhysics::UpdateIdleCheck()
 
 void SnowboardGroundPhysics::LandSkidFinished()
 {
-    landSkidTimer->Stop();
+    landSkidTimer.Stop();
     landSkidTimer = nullptr;
 }
 

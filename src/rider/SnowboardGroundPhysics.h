@@ -2,13 +2,9 @@
 
 #include "engine/math/Vector3.h"
 
+#include "foundation/TqTimer.h"
 #include "rider/AngleSpring.h"
 #include "rider/SnowboardPhysicsMode.h"
-
-namespace Tq_Timers
-{
-class TqTimer;
-}
 
 // The rider riding on the snow: carving and skidding through the leg's sideways
 // friction, steering torque, bank and brake lean, the upright and stance-switch
@@ -93,8 +89,8 @@ private:
     // The automatic brake of a rider without speed input, 0..1.
     float SlowBrakeInput(float aSpeed) const;
 
-    Tq_Timers::TqTimer* landSkidTimer = nullptr;
+    Tq_Timers::TqTimerHandle landSkidTimer;
     engine::Vector3 previousVelocity;
     float previousDrag = 0.0f;
-    Tq_Timers::TqTimer* IdleTimer = nullptr;
+    Tq_Timers::TqTimerHandle IdleTimer;
 };

@@ -33,7 +33,7 @@ void SnowboardIK::TransitionToIKWeight(float aTargetWeight, float aTime)
     // An older blend left running would end this one early with the newest target.
     if (weightTransitionTimer != nullptr)
     {
-        weightTransitionTimer->Stop();
+        weightTransitionTimer.Stop();
     }
     previousWeight = ikWeight;
     targetWeight = aTargetWeight;
@@ -52,12 +52,13 @@ engine::Animator* SnowboardIK::FindAnimator()
 
 void SnowboardIK::UpdateWeightTransition()
 {
-    if (weightTransitionTimer == nullptr)
+    const Tq_Timers::TqTimer* timer = weightTransitionTimer.Get();
+    if (timer == nullptr)
     {
         return;
     }
-    const double length = weightTransitionTimer->timerLength;
-    const double progress = 1.0 - weightTransitionTimer->timeRemaining / length;
+    const double length = timer->timerLength;
+    const double progress = 1.0 - timer->timeRemaining / length;
     ikWeight = engine::Mathf::Lerp(previousWeight, targetWeight, static_cast<float>(progress));
 }
 

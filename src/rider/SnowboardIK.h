@@ -40,7 +40,7 @@ protected:
 
     float ikWeight = 1.0f;
     engine::Ref<engine::Animator> animator;
-    Tq_Timers::TqTimer* weightTransitionTimer = nullptr;
+    Tq_Timers::TqTimerHandle weightTransitionTimer;
     float previousWeight = 0.0f;
     float targetWeight = 0.0f;
 

@@ -129,7 +129,7 @@ void SnowboardInAirPhysics::OnExitMode()
     SnowboardPhysicsMode::OnExitMode();
     if (respawnTimer != nullptr)
     {
-        respawnTimer->Stop();
+        respawnTimer.Stop();
         respawnTimer = nullptr;
     }
     if (SnowboardPawn* pawn = Pawn())
@@ -501,4 +501,16 @@ bool SnowboardInAirPhysics::UsesTiltControls() const
     const TqInput_Old* input = TqInput_Old::Instance();
     const auto* controller = input ? input->GetActiveSlotController() : nullptr;
     return controller != nullptr && controller->UsesTiltControls();
+}
+
+engine::Vector3 SnowboardInAirPhysics::GetRightVelocityVector() const
+{
+    return -engine::Vector3::Cross(GetVelocityAlignmentTargetVector(), engine::Vector3::Up()).Normalized();
+}
+
+engine::Vector3 SnowboardInAirPhysics::GetClosestPointOnLine(engine::Vector3 aLinePointA,
+                                                             engine::Vector3 aLineDirection, engine::Vector3 aPoint)
+{
+    const engine::Vector3 direction = aLineDirection.Normalized();
+    return aLinePointA + direction * engine::Vector3::Dot(direction, aPoint - aLinePointA);
 }

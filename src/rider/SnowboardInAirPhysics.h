@@ -5,13 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
+#include "foundation/TqTimer.h"
 #include "rider/AngleSpring.h"
 #include "rider/SnowboardPhysicsMode.h"
-
-namespace Tq_Timers
-{
-class TqTimer;
-}
 
 class SnowboardGame;
 
@@ -38,6 +34,11 @@ public:
     engine::Vector3 GetFlipAxis() const;
     float FlipControlPercentage() const;
     engine::Vector3 FindUprightSpringTarget() const;
+    // The rider's right as the velocity alignment sees it: -(target x up), normalised.
+    engine::Vector3 GetRightVelocityVector() const;
+    // The point of the line through aLinePointA along aLineDirection nearest to aPoint.
+    static engine::Vector3 GetClosestPointOnLine(engine::Vector3 aLinePointA, engine::Vector3 aLineDirection,
+                                                 engine::Vector3 aPoint);
     engine::Vector3 GetHalfpipeGuideNormal() const { return halfPipeGuideHit.normal; }
     bool BasicallyGrounded() const { return basicallyGrounded; }
     bool DoPerfectFlips() const { return doPerfectFlips; }
@@ -87,7 +88,7 @@ private:
     void UpdateHalfpipeGuideNormal(bool initialRaycast);
     bool UsesTiltControls() const;
 
-    Tq_Timers::TqTimer* respawnTimer = nullptr;
+    Tq_Timers::TqTimerHandle respawnTimer;
     bool basicallyGrounded = false;
     float farthestDistanceFromGround = 0.0f;
     bool doPerfectFlips = true;

@@ -253,7 +253,7 @@ void SnowboardPawn::CountModeRequest()
 {
     // Finished count timers are dropped here so that the list stays as short as the
     // requests still being counted.
-    std::erase_if(statCountTimers, [](const Tq_Timers::TqTimer* aTimer) { return aTimer->bTimerFinished; });
+    std::erase_if(statCountTimers, [](const Tq_Timers::TqTimerHandle& aTimer) { return aTimer.IsFinished(); });
     ++stateChangeCount;
     statCountTimers.push_back(SetTimer(
         stateChangePeriodToRespawn, [this]() { --stateChangeCount; }, false));
@@ -263,7 +263,7 @@ void SnowboardPawn::CountModeRequest()
     }
     for (auto timer = statCountTimers.rbegin(); timer != statCountTimers.rend(); ++timer)
     {
-        (*timer)->Stop();
+        timer->Stop();
     }
     statCountTimers.clear();
     stateChangeCount = 0;
@@ -284,7 +284,7 @@ void SnowboardPawn::OnModeChanged(eSnowboardPawnMode aPreviousMode, eSnowboardPa
     JumpDisabled = true;
     if (StateChangeJumpDelayTimer)
     {
-        StateChangeJumpDelayTimer->Stop();
+        StateChangeJumpDelayTimer.Stop();
     }
     StateChangeJumpDelayTimer = SetTimer(
         StateChangeJumpDelay, [this]() { JumpDisabled = false; }, false);

@@ -209,7 +209,7 @@ public:
     int modeChangeRespawns = 0;
     int stateChangeCountToRespawn = 15;
     float stateChangePeriodToRespawn = 1.5f;
-    std::vector<Tq_Timers::TqTimer*> statCountTimers;
+    std::vector<Tq_Timers::TqTimerHandle> statCountTimers;
     eSnowboardPawnMode pawnMode = eSnowboardPawnMode::None;
     eStanceType stance = eStanceType::Regular;
     bool reversedStance = false;  // R
@@ -241,10 +241,10 @@ public:
     float minBalanceForce = 0.3f;                 // T
     float balanceInitialSpeedInputScaling = 3.0f; // T
     float StateChangeJumpDelay = 1.0f;            // T
-    Tq_Timers::TqTimer* StateChangeJumpDelayTimer = nullptr;
+    Tq_Timers::TqTimerHandle StateChangeJumpDelayTimer;
     float hopDelay = 1.0f;           // T
     float HopForwardMinSpeed = 2.0f; // T
-    Tq_Timers::TqTimer* hopTimer = nullptr;
+    Tq_Timers::TqTimerHandle hopTimer;
     bool hopEnabled = false;
     // This frame's ground probe, written by the physics component.
     float GroundDistance = 0.0f;

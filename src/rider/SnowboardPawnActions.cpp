@@ -87,7 +87,7 @@ void SnowboardPawn::ResetHopTimer()
     hopEnabled = false;
     if (hopTimer)
     {
-        hopTimer->Stop();
+        hopTimer.Stop();
     }
     hopTimer = SetTimer(
         hopDelay,

@@ -279,8 +279,8 @@ void SnowboardPlayerController::UpdateStanceSwitch()
     }
 }
 
-bool SnowboardPlayerController::DetectDoubleTap(float aSide, bool& aWasHeld, Tq_Timers::TqTimer*& aOwnTimer,
-                                                Tq_Timers::TqTimer*& aOtherTimer, int& aCount)
+bool SnowboardPlayerController::DetectDoubleTap(float aSide, bool& aWasHeld, Tq_Timers::TqTimerHandle& aOwnTimer,
+                                                Tq_Timers::TqTimerHandle& aOtherTimer, int& aCount)
 {
     // Harder to enter than to leave, so a stick resting near the edge does not flicker.
     const float threshold = aWasHeld ? TAP_RELEASE_THRESHOLD : TAP_PRESS_THRESHOLD;
@@ -305,11 +305,11 @@ bool SnowboardPlayerController::DetectDoubleTap(float aSide, bool& aWasHeld, Tq_
     return isDoubleTap;
 }
 
-void SnowboardPlayerController::StopAndForget(Tq_Timers::TqTimer*& aTimer)
+void SnowboardPlayerController::StopAndForget(Tq_Timers::TqTimerHandle& aTimer)
 {
     if (aTimer)
     {
-        aTimer->Stop();
+        aTimer.Stop();
         aTimer = nullptr;
     }
 }

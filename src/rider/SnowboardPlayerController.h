@@ -51,8 +51,8 @@ public:
     bool canSwitchStance = true;
     bool wasLeft = false;
     bool wasRight = false;
-    Tq_Timers::TqTimer* LeftExpiryTimer = nullptr;
-    Tq_Timers::TqTimer* RightExpiryTimer = nullptr;
+    Tq_Timers::TqTimerHandle LeftExpiryTimer;
+    Tq_Timers::TqTimerHandle RightExpiryTimer;
     int leftCount = 0;
     int rightCount = 0;
 
@@ -67,8 +67,8 @@ private:
 
     void UpdateStanceSwitch();
     // One side of the double tap; aSide is -1 for left and +1 for right.
-    bool DetectDoubleTap(float aSide, bool& aWasHeld, Tq_Timers::TqTimer*& aOwnTimer, Tq_Timers::TqTimer*& aOtherTimer,
+    bool DetectDoubleTap(float aSide, bool& aWasHeld, Tq_Timers::TqTimerHandle& aOwnTimer, Tq_Timers::TqTimerHandle& aOtherTimer,
                          int& aCount);
-    static void StopAndForget(Tq_Timers::TqTimer*& aTimer);
+    static void StopAndForget(Tq_Timers::TqTimerHandle& aTimer);
     void LockStanceSwitch();
 };

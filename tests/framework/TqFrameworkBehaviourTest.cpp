@@ -297,7 +297,7 @@ TEST_F(TqFrameworkBehaviourTest, TimersFreezeAtTimeScaleZero)
 {
     auto* owner = engine::SceneObject::Create("Owner")->AddComponent<TimerOwner>();
     int fired = 0;
-    Tq_Timers::TqTimer* timer = owner->SetTimer(
+    const Tq_Timers::TqTimerHandle timer = owner->SetTimer(
         1.0f, [&fired] { ++fired; }, false);
     world.Step();
     const double remaining = timer->timeRemaining;
@@ -331,18 +331,62 @@ TEST_F(TqFrameworkBehaviourTest, TimerMadeByAnActionIsTickedInTheSamePass)
 TEST_F(TqFrameworkBehaviourTest, PausedTimerStaysListedAndStoppedTimerLeaves)
 {
     auto* owner = engine::SceneObject::Create("Owner")->AddComponent<TimerOwner>();
-    Tq_Timers::TqTimer* paused = owner->SetTimer(
+    const Tq_Timers::TqTimerHandle paused = owner->SetTimer(
         1.0f, [] {}, false);
-    Tq_Timers::TqTimer* stopped = owner->SetTimer(
+    const Tq_Timers::TqTimerHandle stopped = owner->SetTimer(
         1.0f, [] {}, false);
     paused->Pause();
     stopped->Stop();
 
     world.Step(10);
 
-    EXPECT_EQ(owner->Timers(), std::vector<Tq_Timers::TqTimer*>{paused});
-    // The owner keeps what it made, so the caller's pointer still reads.
-    EXPECT_TRUE(stopped->bTimerFinished);
+    EXPECT_EQ(owner->Timers(), std::vector<Tq_Timers::TqTimer*>{paused.Get()});
+    // The stopped timer is freed; the caller's handle reads empty and finished.
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(stopped.Get(), nullptr);
+    EXPECT_TRUE(stopped.IsFinished());
+    EXPECT_EQ(owner->OwnedTimerCount(), 1u);
+}
+
+TEST_F(TqFrameworkBehaviourTest, FinishedTimersAreFreedAndTheStoreStaysAsSmallAsTheRunningOnes)
+{
+    auto* owner = engine::SceneObject::Create("Owner")->AddComponent<TimerOwner>();
+    std::vector<Tq_Timers::TqTimerHandle> held;
+    int fired = 0;
+    for (int round = 0; round < 50; ++round)
+    {
+        held.push_back(owner->SetTimer(
+            0.01f, [&fired] { ++fired; }, false));
+        world.Step(3);
+    }
+    EXPECT_EQ(fired, 50);
+    EXPECT_EQ(owner->OwnedTimerCount(), 0u) << "every finished timer was freed";
+    for (const Tq_Timers::TqTimerHandle& timer : held)
+    {
+        // Reaching a freed timer through its handle is safe: it reads empty.
+        EXPECT_FALSE(timer);
+        EXPECT_EQ(timer.operator->(), nullptr);
+        EXPECT_TRUE(timer.IsFinished());
+    }
+}
+
+TEST_F(TqFrameworkBehaviourTest, ATimerStoppedByAnotherTimersActionStaysReadableUntilTheTickEnds)
+{
+    auto* owner = engine::SceneObject::Create("Owner")->AddComponent<TimerOwner>();
+    Tq_Timers::TqTimerHandle victim = owner->SetTimer(
+        5.0f, [] {}, false);
+    double readInAction = -1.0;
+    owner->SetTimer(
+        0.0f,
+        [&victim, &readInAction] {
+            victim->Stop();
+            // Still the same timer within this tick.
+            readInAction = victim->timerLength;
+        },
+        false);
+    world.Step();
+    EXPECT_DOUBLE_EQ(readInAction, 5.0);
+    EXPECT_FALSE(victim) << "freed at the end of the tick";
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflection/ClassInfo.h"
+#include "engine/reflection/FieldInfo.h"
+#include "engine/reflection/Value.h"
 #include "engine/scene/SceneObject.h"
 
 #include "support/TestWorld.h"
@@ -170,4 +173,27 @@ TEST(AngleSpring, TurnsABodyOntoTheTargetAndSettles)
 
     EXPECT_LT(AxisAngle(body, target), SETTLED_ANGLE);
     EXPECT_LT(body.GetAngularVelocity().Magnitude(), SETTLED_SPIN);
+}
+
+TEST(AngleSpringFieldsTest, TheTorqueCurveIsSetThroughTheFieldTablesAsKeys)
+{
+    const ClassInfo& fields = AngleSpring::StaticClass();
+    const FieldInfo* curveField = fields.FindField("forceVsMaxAngleCurve");
+    ASSERT_NE(curveField, nullptr);
+    AngleSpring spring(AngleSpring::KEEP_DEFAULT, AngleSpring::KEEP_DEFAULT, AngleSpring::KEEP_DEFAULT);
+    // An eased curve, as a template writes it; the second key leaves its tangents out.
+    const Value::List keys{
+        Value(Value::Record{{"time", Value(0.0)}, {"value", Value(0.0)}, {"inTangent", Value(0.0)},
+                            {"outTangent", Value(0.0)}}),
+        Value(Value::Record{{"time", Value(1.0)}, {"value", Value(0.5)}})};
+    ASSERT_TRUE(fields.SetValue(&spring, *curveField, Value(Value::Record{{"keys", Value(keys)}})));
+    ASSERT_EQ(spring.forceVsMaxAngleCurve.Length(), 2);
+    EXPECT_FLOAT_EQ(spring.forceVsMaxAngleCurve.Evaluate(1.0f), 0.5f);
+    EXPECT_EQ(spring.forceVsMaxAngleCurve[1].inTangent, 0.0f);
+
+    // Read back as it was written.
+    const Value written = fields.GetValue(&spring, *curveField);
+    AngleSpring copy(AngleSpring::KEEP_DEFAULT, AngleSpring::KEEP_DEFAULT, AngleSpring::KEEP_DEFAULT);
+    ASSERT_TRUE(fields.SetValue(&copy, *curveField, written));
+    EXPECT_FLOAT_EQ(copy.forceVsMaxAngleCurve.Evaluate(0.5f), spring.forceVsMaxAngleCurve.Evaluate(0.5f));
 }

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClipList.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Material.h"
@@ -219,3 +220,13 @@ TEST_F(RiderTemplateTest, AGrabStartedInTheAirEngagesAndReleasesThroughTheAnimat
 }
 
 } // namespace
+
+TEST_F(RiderTemplateTest, TheBailedModeWearsThePhysicsMaterialTheTemplateNames)
+{
+    const SnowboardPhysicsComponent* physics = pawn->PhysicsComponent();
+    ASSERT_NE(physics, nullptr);
+    const engine::PhysicMaterial* bailed = physics->bailPhysics.physicsMaterialOverride.Get();
+    ASSERT_NE(bailed, nullptr);
+    EXPECT_EQ(bailed, engine::Resources::Load<engine::PhysicMaterial>("Physics/RiderBailed"));
+    EXPECT_EQ(bailed->bounciness, 0.0f) << "a fallen rider does not bounce";
+}

@@ -241,7 +241,7 @@ TEST_F(SnowboardAnimationComponentTest, IdleFidgetsRepeatEveryFiveToTenSecondsUn
     for (int fidget = 0; fidget < 3; ++fidget)
     {
         SCOPED_TRACE(fidget);
-        const Tq_Timers::TqTimer* armed = animation->IdleAnimationTimer;
+        const Tq_Timers::TqTimerHandle armed = animation->IdleAnimationTimer;
         ASSERT_NE(armed, nullptr);
         EXPECT_GE(armed->timerLength, animation->minIdleAnimationDelay);
         EXPECT_LE(armed->timerLength, animation->maxIdleAnimationDelay);

@@ -241,3 +241,13 @@ TEST_F(SnowboardBailPhysicsTest, FallenRiderSlidesSideBackOrFrontFirstByBailType
             << static_cast<int>(c.bailType);
     }
 }
+
+TEST_F(SnowboardBailPhysicsTest, LockingTheRotationKeepsTheConstraintsToPutBack)
+{
+    Enter();
+    body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY);
+    Mode().LockRigidBodyRotation();
+    EXPECT_EQ(body->GetConstraints(), engine::RigidbodyConstraints::FreezeRotation);
+    Mode().UnlockRigidBodyRoation();
+    EXPECT_EQ(body->GetConstraints(), engine::RigidbodyConstraints::FreezePositionY);
+}

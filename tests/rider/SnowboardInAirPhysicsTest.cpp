@@ -416,3 +416,21 @@ TEST(SnowboardInAirPhysics, TemplateTunesTheTuningValuesButNotTheAirPhaseState)
     EXPECT_EQ(mode.FarthestDistanceFromGround(), 0.0f);
     EXPECT_TRUE(mode.DoPerfectFlips());
 }
+
+TEST_F(SnowboardInAirPhysicsTest, HelperVectorsOfTheAlignment)
+{
+    Enter();
+    body->SetVelocity(Vector3::Forward() * 8.0f);
+    const Vector3 target = Mode().GetVelocityAlignmentTargetVector();
+    const Vector3 right = Mode().GetRightVelocityVector();
+    EXPECT_NEAR(Vector3::Dot(right, target), 0.0f, TOLERANCE);
+    EXPECT_NEAR(right.y, 0.0f, TOLERANCE);
+    EXPECT_NEAR(right.Magnitude(), 1.0f, TOLERANCE);
+    EXPECT_GT(Vector3::Cross(target, right).y, -TOLERANCE) << "right of the target when seen from above";
+
+    const Vector3 onLine =
+        SnowboardInAirPhysics::GetClosestPointOnLine(Vector3(1.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 5.0f),
+                                                     Vector3(4.0f, 2.0f, -3.0f));
+    EXPECT_NEAR(Vector3::Distance(onLine, Vector3(1.0f, 0.0f, -3.0f)), 0.0f, TOLERANCE)
+        << "the line runs on past both points";
+}
