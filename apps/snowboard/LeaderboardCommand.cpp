@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 namespace
@@ -74,7 +75,7 @@ int Post(const CommandLine& aLine, engine::Engine& aEngine, std::ostream& aOut, 
     const std::string track = !aLine.argument.empty() ? aLine.argument : (first ? first->ID() : std::string());
     if (aDatabase.GetLevelDefinition(track) == nullptr)
     {
-        aOut << "snowboard: no track " << track << '\n';
+        std::cerr << "snowboard: no track " << track << '\n';
         return 1;
     }
     const std::int64_t score = aLine.score >= 0 ? aLine.score : Best(SnowboardLocalLeaderboard::GetLocalScore(track));
@@ -148,7 +149,7 @@ int RunLeaderboardCommand(const CommandLine& aLine, engine::Engine& aEngine, std
     SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
     if (profile == nullptr || database == nullptr)
     {
-        aOut << "snowboard: " << (profile == nullptr ? "no profile" : "no content database") << " after start-up\n";
+        std::cerr << "snowboard: " << (profile == nullptr ? "no profile" : "no content database") << " after start-up\n";
         return 1;
     }
     if (!aLine.server.empty())

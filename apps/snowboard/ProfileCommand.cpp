@@ -14,6 +14,7 @@
 #include "framework/TqWorldInfo.h"
 #include "platform/TqSystemInfo.h"
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -103,13 +104,13 @@ int RunProfileCommand(std::ostream& aOut)
     }
     if (!problem.empty())
     {
-        aOut << "snowboard: " << problem << '\n';
+        std::cerr << "snowboard: " << problem << '\n';
     }
     SnowboardPlayerProfile* profile = MainProfile();
     SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
     if (profile == nullptr || database == nullptr)
     {
-        aOut << "snowboard: " << (profile == nullptr ? "no profile" : "no content database") << " after start-up\n";
+        std::cerr << "snowboard: " << (profile == nullptr ? "no profile" : "no content database") << " after start-up\n";
         return 1;
     }
     aOut << "profile \"" << profile->GetProfileName() << "\" in " << engine::DataPaths::DataFolder().string()
@@ -128,7 +129,7 @@ int RunProfileCommand(std::ostream& aOut)
     const bool settingsSaved = engine::StoredSettings::Save();
     if (!profileSaved || !settingsSaved)
     {
-        aOut << "snowboard: the profile and settings were not saved"
+        std::cerr << "snowboard: the profile and settings were not saved"
              << (problem.empty() ? std::string() : " (see above)") << '\n';
         return 1;
     }

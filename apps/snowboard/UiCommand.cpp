@@ -5,6 +5,8 @@
 
 #include "ui/UiPlan.h"
 
+#include <iostream>
+
 namespace
 {
 constexpr const char* SHOWCASE_SCENE = "ui_showcase";
@@ -17,12 +19,12 @@ int RunUiCommand(engine::Engine& aEngine, const std::string& aPlan, std::ostream
     const std::optional<UiPlan> plan = UiPlan::Load(aPlan.empty() ? DEFAULT_PLAN : aPlan, error);
     if (!plan)
     {
-        aOut << "snowboard ui: " << error << '\n';
+        std::cerr << "snowboard ui: " << error << '\n';
         return 1;
     }
     if (!engine::SceneManager::LoadSceneNow(SHOWCASE_SCENE))
     {
-        aOut << "snowboard ui: the scene " << SHOWCASE_SCENE << " does not load\n";
+        std::cerr << "snowboard ui: the scene " << SHOWCASE_SCENE << " does not load\n";
         return 1;
     }
     aEngine.RunFrame();

@@ -12,6 +12,7 @@
 #include "framework/TqController.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameState.h"
+#include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqWorldInfo.h"
 #include "presentation/SnowboardCollisionCuller.h"
@@ -126,7 +127,10 @@ void RideReporter::FindRider()
             m_summary.hasFinish = true;
         }
     }
-    Report("rider " + rider->GetSceneObject().GetName() + " on the track");
+    // The player's name as the player reads it; the object's name carries a temporary id.
+    const Tq_GameplayFramework::TqController* controller = rider->Controller();
+    const Tq_GameplayFramework::TqPlayerInfo* player = controller ? controller->PlayerInfo() : nullptr;
+    Report("rider " + (player ? player->GetName() : std::string("(no player)")) + " on the track");
 }
 
 void RideReporter::WatchRun()

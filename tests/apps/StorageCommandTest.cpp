@@ -24,6 +24,8 @@ namespace
 // Who the read-only case runs as when the tests run as root (whom no mode stops), with
 // its group, so that the root group's bits do not apply either.
 constexpr uid_t NOBODY = 65534;
+// The child's exit code when the game could not be started at all.
+constexpr int EXEC_FAILED = 127;
 constexpr std::size_t SCHEMA_FORMAT_OFFSET = 44;
 constexpr char UNSUPPORTED_FORMAT[] = {0, 0, 0, 5};
 
@@ -60,7 +62,7 @@ GameRun RunGame(const std::vector<std::string>& aArguments, bool aAsNobody = fal
         }
         argv.push_back(nullptr);
         execv(SNOWBOARD_EXECUTABLE, argv.data());
-        _exit(127);
+        _exit(EXEC_FAILED);
     }
     close(pipeEnds[1]);
     GameRun run;
@@ -150,6 +152,10 @@ TEST(StorageCommandTest, ProfileInAReadOnlyFolderShowsTheSavedOneAndExitsNonZero
 
     const GameRun run = RunGame({"profile", "--data", data.string()}, true);
     std::filesystem::permissions(data, perms::owner_all);
+    if (run.exitCode == EXEC_FAILED)
+    {
+        GTEST_SKIP() << "the built game cannot be started as nobody from this folder";
+    }
 
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(Has(run, "cannot be written")) << run.output;
