@@ -18,6 +18,15 @@ struct TqHashtableEntry;
 class TqHashtable
 {
 public:
+    // Declared here and defaulted below, once the entry type is complete: a value can hold a
+    // table, so the value's variant asks about the table's members before the entry exists.
+    TqHashtable();
+    TqHashtable(const TqHashtable& aOther);
+    TqHashtable(TqHashtable&& aOther) noexcept;
+    TqHashtable& operator=(const TqHashtable& aOther);
+    TqHashtable& operator=(TqHashtable&& aOther) noexcept;
+    ~TqHashtable();
+
     // Replaces the value of a key that is already there, keeping its place.
     void Set(std::string aKey, struct TqHashValue aValue);
     // The value of the key, or null.
@@ -70,6 +79,13 @@ struct TqHashtableEntry
 
     friend bool operator==(const TqHashtableEntry&, const TqHashtableEntry&) = default;
 };
+
+inline TqHashtable::TqHashtable() = default;
+inline TqHashtable::TqHashtable(const TqHashtable& aOther) = default;
+inline TqHashtable::TqHashtable(TqHashtable&& aOther) noexcept = default;
+inline TqHashtable& TqHashtable::operator=(const TqHashtable& aOther) = default;
+inline TqHashtable& TqHashtable::operator=(TqHashtable&& aOther) noexcept = default;
+inline TqHashtable::~TqHashtable() = default;
 
 inline void TqHashtable::Set(std::string aKey, TqHashValue aValue)
 {

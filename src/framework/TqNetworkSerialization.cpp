@@ -11,9 +11,9 @@ namespace Tq_GameplayFramework
 TqHashtable ToHashtable(const TqNetworkTable& aTable)
 {
     TqHashtable table;
-    for (const auto& [key, value] : aTable)
+    for (const auto& entry : aTable)
     {
-        std::visit([&](const auto& aItem) { table.Set(key, aItem); }, value);
+        std::visit([&](const auto& aItem) { table.Set(entry.first, aItem); }, entry.second);
     }
     return table;
 }

@@ -66,7 +66,7 @@ bool IsMultiplayerRun()
 
 engine::Routine WaitForOpponent(SnowboardPlayerState& aState)
 {
-    co_await engine::WaitForSeconds(aState.WaitTimeForOpponentWaitMessage);
+    co_await engine::WaitForSeconds{aState.WaitTimeForOpponentWaitMessage};
     aState.isWaitingForOpponent = true;
 }
 } // namespace
