@@ -111,6 +111,8 @@ public:
 
     // Made on first use while the application plays; null after quitting.
     static TqInput_Old* Instance();
+    // The instance as it is: never made here, null when there is none.
+    static TqInput_Old* Existing() { return INSTANCE.Get(); }
     static void CreateInstance();
     // The instance exists, some controller had activity and some controller is available.
     static bool AnyActiveController();

@@ -17,6 +17,7 @@
 #include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
+#include "framework/TqWorldInfo.h"
 #include "input/TqInput_Old.h"
 #include "ui/TqTextController.h"
 #include "ui/UIButtonExtention.h"
@@ -881,6 +882,29 @@ void PopUpController::EndKeyboardEntry()
     }
     keyboard = nullptr;
     m_isKeyboardActive = false;
+}
+
+void PopUpController::EnableImpl()
+{
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+    BindMenuNavigation();
+    m_cancelToken = TqInput_Old::BindCancelEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
+    m_deviceBackToken =
+        TqInput_Old::BindDeviceBackEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
+}
+
+void PopUpController::DisableImpl()
+{
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+    if (Tq_GameplayFramework::TqWorldInfo::ApplicationQuitting() || m_cancelToken.value == 0)
+    {
+        return;
+    }
+    UnbindMenuNavigation();
+    TqInput_Old::UnbindCancelEvent(m_cancelToken);
+    TqInput_Old::UnbindDeviceBackEvent(m_deviceBackToken);
+    m_cancelToken = {};
+    m_deviceBackToken = {};
 }
 
 void PopUpController::OnGamePadOpen()

@@ -122,6 +122,9 @@ public:
     void RemakeTemplate();
     void Initialize();
 
+    // It binds before the screens of later scenes, so it sees ok and back first.
+    void EnableImpl() override;
+    void DisableImpl() override;
     bool CanBeActiveNav() const override { return isActive; }
     void OnGamePadOpen() override;
     void OnChangeNavigation(Navigation direction, InputEvent& evt) override;
@@ -220,4 +223,7 @@ private:
     void MoveTo(Navigation direction);
 
     static inline engine::Ref<PopUpController> instance;
+
+    engine::EventToken m_cancelToken{};
+    engine::EventToken m_deviceBackToken{};
 };

@@ -134,6 +134,7 @@ void UIController::OnEnable()
     {
         mediator->OnRewardReceived.Add(this, &UIController::HandleUserReward);
     }
+    BindInputActivity();
     EnableImpl();
 }
 
@@ -143,7 +144,55 @@ void UIController::OnDisable()
     {
         mediator->OnRewardReceived.Remove(this, &UIController::HandleUserReward);
     }
+    if (!TqWorldInfo::ApplicationQuitting())
+    {
+        UnbindInputActivity();
+    }
     DisableImpl();
+}
+
+void UIController::BindInputActivity()
+{
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+    if (TqInput_Old* input = TqInput_Old::Instance())
+    {
+        m_activityToken = input->BindListenToActivity([this](bool aHad) { OnActivity(aHad); }, this);
+        m_touchToken = input->BindListenToTouch([this](eTouchType aType) { OnTouch(aType); }, this);
+    }
+}
+
+void UIController::UnbindInputActivity()
+{
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+    // A zero token would match an unrelated listener; only remove what was bound.
+    TqInput_Old* input = TqInput_Old::Existing();
+    if (input != nullptr && m_activityToken.value != 0)
+    {
+        input->UnbindListenToActivity(m_activityToken);
+        input->UnbindListenToTouch(m_touchToken);
+    }
+    m_activityToken = {};
+    m_touchToken = {};
+}
+
+void UIController::BindMenuNavigation()
+{
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+    m_navigationToken = TqInput_Old::BindNavigateEvent(
+        [this](Navigation aDirection, InputEvent& aEvent) { OnChangeNavigation(aDirection, aEvent); }, this);
+    m_okToken = TqInput_Old::BindOkEvent([this](InputEvent& aEvent) { OnItemSelect(aEvent); }, this);
+}
+
+void UIController::UnbindMenuNavigation()
+{
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+    if (m_navigationToken.value != 0)
+    {
+        TqInput_Old::UnbindNavigateEvent(m_navigationToken);
+        TqInput_Old::UnbindOkEvent(m_okToken);
+    }
+    m_navigationToken = {};
+    m_okToken = {};
 }
 
 std::string UIController::LayoutResourceName() const

@@ -29,13 +29,8 @@ enum class eNetworkMode
 };
 ENGINE_ENUM(eNetworkMode, "eNetworkMode", None, Server, Client)
 
-enum class eTouchType
-{
-    None = 0,
-    Touch = 1,
-    Mouse = 2,
-};
-ENGINE_ENUM(eTouchType, "eTouchType", None, Touch, Mouse)
+// The touch kinds are the input singleton's own.
+using eTouchType = Tq_SnowboardGame::LegacyInput::eTouchType;
 
 // The base of every menu screen: it loads and scales the screen's layout, keeps the
 // game-pad navigation graph, runs the start-up popup queue, grants pending video
@@ -142,6 +137,10 @@ public:
     std::vector<UIButtonNavigation*> m_pushedStack;
 
 protected:
+    // A screen's EnableImpl and DisableImpl call these to have the input singleton's
+    // navigation and ok events reach OnChangeNavigation and OnItemSelect.
+    void BindMenuNavigation();
+    void UnbindMenuNavigation();
     void Highlight(UIButtonNavigation* record, bool aActive);
     void MoveFocus(Navigation direction);
     static std::string DirectionName(Navigation direction);
@@ -149,6 +148,13 @@ protected:
 private:
     static constexpr const char* LOADING_SCREEN_PREFIX = "LOADING_SCREEN_";
 
+    engine::EventToken m_activityToken{};
+    engine::EventToken m_touchToken{};
+    engine::EventToken m_navigationToken{};
+    engine::EventToken m_okToken{};
+
     void ShowLoadingOverlay();
+    void BindInputActivity();
+    void UnbindInputActivity();
     engine::Routine SwitchRoutine(std::string levelName, bool hasBackground);
 };

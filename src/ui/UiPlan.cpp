@@ -10,6 +10,7 @@
 #include "engine/ui/KitPlayer.h"
 #include "engine/ui/KitText.h"
 
+#include "input/TqControllerBase.h"
 #include "input/TqInput_Old.h"
 #include "input/eControllerType.h"
 #include "ui/PopUpController.h"
@@ -105,17 +106,30 @@ void Show(PopUpController& aPopup, const UiPlanStep& aStep, engine::Component* a
                             "popup_new_profile_text", false);
 }
 
-bool Pad(PopUpController& aPopup, const std::string& aDirection)
+// The pad input goes out as the current controller's menu event, so every screen that
+// listens (the popup screen first) sees it as it would from a real pad.
+bool Pad(const std::string& aDirection)
 {
-    Tq_SnowboardGame::LegacyInput::eInputEvent event;
+    using namespace Tq_SnowboardGame::LegacyInput;
+    TqInput_Old* input = TqInput_Old::Instance();
+    TqControllerBase* controller = input != nullptr ? input->CurrentController() : nullptr;
+    // Until a pad has been used none is current: the device's own controller speaks.
+    if (controller == nullptr && input != nullptr && !input->Controllers().empty())
+    {
+        controller = input->Controllers().front().get();
+    }
+    if (controller == nullptr)
+    {
+        return false;
+    }
     if (aDirection == "Ok")
     {
-        aPopup.OnItemSelect(event);
+        controller->OnOk(controller->Type());
         return true;
     }
     if (aDirection == "Back")
     {
-        aPopup.OnControllerBack(event);
+        controller->OnCancel(controller->Type());
         return true;
     }
     const std::optional<std::int64_t> direction = engine::EnumOf<Navigation>().ValueOf(aDirection);
@@ -123,7 +137,9 @@ bool Pad(PopUpController& aPopup, const std::string& aDirection)
     {
         return false;
     }
-    aPopup.OnChangeNavigation(static_cast<Navigation>(*direction), event);
+    eInputEvent event;
+    event.controllerType = controller->Type();
+    TqControllerBase::OnNavigationChange(static_cast<Navigation>(*direction), event);
     return true;
 }
 
@@ -346,7 +362,7 @@ bool UiPlan::Run(engine::Engine& aEngine, std::ostream& aOut) const
         }
         else if (step.action == "pad")
         {
-            ok = Pad(*popup, step.value);
+            ok = Pad(step.value);
             if (!ok)
             {
                 aOut << "plan stopped: unknown pad input \"" << step.value << "\"\n";

@@ -3,6 +3,8 @@
 #include "ui/SnowboardMenuHelper.h"
 #include "ui/UIController.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -16,6 +18,7 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
+#include "input/TqControllerBase.h"
 #include "platform/TqMediationController.h"
 
 #include "support/TempDir.h"
@@ -47,11 +50,37 @@ const engine::ClassInfo& TestScreen::StaticClass()
 }
 ENGINE_REGISTER_CLASS(TestScreen);
 
+// A screen that takes the pad's navigation and ok as every menu screen does.
+class PadScreen : public UIController
+{
+    ENGINE_CLASS(PadScreen)
+
+public:
+    void EnableImpl() override { BindMenuNavigation(); }
+    void DisableImpl() override { UnbindMenuNavigation(); }
+    void Picked() { ++picked; }
+    int picked = 0;
+};
+
+const engine::ClassInfo& PadScreen::StaticClass()
+{
+    static const engine::ClassInfo info = engine::ClassBuilder<PadScreen, UIController>("Tests.PadScreen")
+                                              .Method("Picked", &PadScreen::Picked)
+                                              .Build();
+    return info;
+}
+ENGINE_REGISTER_CLASS(PadScreen);
+
 engine::SceneObject* NavButton(const std::string& aName)
 {
     engine::SceneObject* object = engine::SceneObject::Create(aName);
     object->AddComponent<engine::KitButton>()->methodToInvoke = "On" + aName;
     return object;
+}
+
+engine::SceneObject* ObjectOfButton(const engine::Ref<engine::KitButton>& aButton)
+{
+    return aButton ? &aButton->GetSceneObject() : nullptr;
 }
 
 } // namespace
@@ -103,6 +132,49 @@ TEST_F(PopupFixture, NavigationTakesTheFirstUsableListedNeighbourAndPushesAndPop
     popup->ShowSmallInfoPopup("b", "t", nullptr, std::nullopt, false);
     screen->OnChangeNavigation(Navigation::Right, event);
     EXPECT_EQ(screen->currentNav->owner.Get(), play);
+}
+
+TEST_F(PopupFixture, RealPadEventsMoveTheScreenAndTheOpenPopupConsumesOk)
+{
+    engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(
+        R"({"events": [{"frame": 0, "connect": "Pad"}, {"frame": 1, "stick": [1, 0]}, {"frame": 2, "stick": [0, 0]},
+            {"frame": 4, "stick": [1, 0]}, {"frame": 6, "stick": [0, 0]},
+            {"frame": 8, "stick": [1, 0]}, {"frame": 10, "stick": [0, 0]},
+            {"frame": 11, "padButton": 0}, {"frame": 12, "padButton": 0, "down": false},
+            {"frame": 13, "padButton": 0}, {"frame": 14, "padButton": 0, "down": false}]})",
+        "pad.json"));
+    auto* screen = engine::SceneObject::Create("Screen")->AddComponent<PadScreen>();
+    engine::SceneObject* play = NavButton("Play");
+    engine::SceneObject* shop = NavButton("Shop");
+    const NavigationAction highlight = NavigationAction::HighLightItem;
+    screen->AddNavButton(play, {}, {engine::Ref<engine::SceneObject>(shop)}, {}, {}, "Picked", highlight, highlight);
+    screen->AddNavButton(shop, {engine::Ref<engine::SceneObject>(play)}, {}, {}, {}, "Picked", highlight, highlight);
+
+    // The first push is the pad's first activity: it takes the focus; the next one moves it.
+    world.Step(3);
+    ASSERT_NE(screen->currentNav, nullptr);
+    EXPECT_EQ(screen->currentNav->owner.Get(), play);
+    world.Step(4);
+    EXPECT_EQ(screen->currentNav->owner.Get(), shop);
+
+    popup->ShowSmallYesNoPopup("b", "t", target, "Yes", "No");
+    ASSERT_NE(popup->currentNav, nullptr);
+    EXPECT_EQ(popup->currentNav->owner.Get(), ObjectOfButton(popup->noBTN));
+    world.Step(4);
+    EXPECT_EQ(popup->currentNav->owner.Get(), ObjectOfButton(popup->yesBTN));
+    EXPECT_EQ(screen->currentNav->owner.Get(), shop) << "the screen under the popup stays put";
+    world.Step(2);
+    EXPECT_FALSE(popup->IsPopupActive());
+    EXPECT_EQ(target->calls, std::vector<std::string>{"Yes"});
+    EXPECT_EQ(screen->picked, 0) << "the popup consumed the ok it handled";
+    world.Step(2);
+    EXPECT_EQ(screen->picked, 1);
+
+    // Disabled screens hear nothing more.
+    screen->SetEnabled(false);
+    using namespace Tq_SnowboardGame::LegacyInput;
+    TqInput_Old::Instance()->CurrentController()->OnOk(eControllerType::HID);
+    EXPECT_EQ(screen->picked, 1);
 }
 
 TEST_F(PopupFixture, StartUpQueueRunsInOrderAndPendingRewardsShowOnePopupEach)
