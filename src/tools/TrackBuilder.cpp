@@ -323,7 +323,9 @@ void SceneWriter::MakeFinish()
     const Vector3 centre = m_line.SurfacePoint(finish.at, 0.0f) + Vector3::Up() * (finish.height * 0.5f);
     SceneObject* object = Child("FinishTrigger", m_course, centre, Upright(finish.at), {}, TrackLayers::IGNORE_RAYCAST);
     auto* box = object->AddComponent<engine::BoxCollider>();
-    box->SetSize({2.0f * m_line.BermHalfWidth(finish.at), finish.height, finish.depth});
+    // Edge to edge, shoulders too: a rider pressed against a fence still crosses the line.
+    const float halfWidth = m_line.BermHalfWidth(finish.at) + m_track.slope.shoulder;
+    box->SetSize({2.0f * halfWidth, finish.height, finish.depth});
     box->SetIsTrigger(true);
     object->AddComponent<SnowboardFinishTrigger>();
     m_info->SetFinish(object);

@@ -62,7 +62,7 @@ std::string Track(const std::string& aMode, bool aFinish = true, bool aKicker = 
                                       {"length": 270, "gradient": 14, "width": 30}]},
                "spawns": [{"name": "start", "at": 8, "height": 1}],)" +
            (aFinish ? R"("finish": {"at": 150, "height": 6, "depth": 4},)" : "") +
-           R"("outOfBounds": {"depth": 20, "margin": 60},
+           R"("outOfBounds": {"depth": 20, "margin": 60}, "boundary": {"height": 6, "thickness": 2},
                "features": [)" +
            (aKicker ? R"({"kind": "kicker", "at": 60, "length": 6, "width": 24, "height": 1.5})" : "") + "]}";
 }

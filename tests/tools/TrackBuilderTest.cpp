@@ -134,6 +134,19 @@ TEST_F(TrackBuilderTest, TriggersAreTriggersAndSolidsCollide)
     EXPECT_TRUE(blocker->IsInWorld());
 }
 
+// A rider riding the shoulder along a fence crosses the finish too.
+TEST_F(TrackBuilderTest, TheFinishSpansTheSlopeFromShoulderToShoulder)
+{
+    ASSERT_NE(Build(""), nullptr);
+    const auto* box = At("Course/FinishTrigger")->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    // Half the bed, the berm and the shoulder of the fixture's slope.
+    constexpr float OUTER_EDGE = 15.0f + 4.0f + 10.0f;
+    const engine::Bounds bounds = box->GetBounds();
+    EXPECT_LE(bounds.Min().x, -OUTER_EDGE + TOLERANCE);
+    EXPECT_GE(bounds.Max().x, OUTER_EDGE - TOLERANCE);
+}
+
 TEST_F(TrackBuilderTest, RailsBecomeGrindTracksOfWorldPointsAboveTheSnow)
 {
     const TrackSceneInfo* info = Build(ALL_FEATURES);
