@@ -26,6 +26,7 @@
 #include "menus/LoadingScreenHandler.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqMediationController.h"
+#include "rules/SnowboardEXPGenerator.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
 #include "ui/StoredSettingsExt.h"
@@ -381,7 +382,10 @@ void UIController::CheckPendingReward()
         NextPopup();
         return;
     }
-    if (SnowboardPlayerProfile* profile = MainProfile())
+    SnowboardPlayerProfile* profile = MainProfile();
+    // Experience boosts the player bought multiply every reward.
+    amount = static_cast<int>(SnowboardEXPGenerator::GetEXPReward(profile, amount));
+    if (profile)
     {
         profile->AddEXP(amount);
     }

@@ -15,6 +15,7 @@
 #include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
+#include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
@@ -208,6 +209,21 @@ TEST_F(PopupFixture, StartUpQueueRunsInOrderAndPendingRewardsShowOnePopupEach)
     auto* empty = engine::SceneObject::Create("Empty")->AddComponent<TestScreen>();
     empty->NextPopup();
     EXPECT_EQ(empty->completed, 1);
+}
+
+TEST_F(PopupFixture, APendingRewardIsMultipliedByTheBoughtExperienceBoost)
+{
+    auto profile = std::make_unique<SnowboardPlayerProfile>();
+    profile->Set_bool_prof_p1(true);
+    SnowboardPlayerProfile* player = profile.get();
+    Tq_GameplayFramework::TqWorldInfo::Instance()->AddPlayer(
+        std::make_shared<Tq_GameplayFramework::TqPlayerInfo>("local", false, false, false, std::move(profile)));
+    const std::int64_t before = player->profileEXP;
+    auto* screen = engine::SceneObject::Create("Screen")->AddComponent<TestScreen>();
+    engine::SceneObject::Create("Ads")->AddComponent<TqMediationController>()->AddPendingReward(250);
+    screen->CheckPendingReward();
+    EXPECT_EQ(player->profileEXP - before, 500) << "the double boost";
+    EXPECT_NE(popup->smallBodyText->Text().find("500"), std::string::npos);
 }
 
 TEST_F(PopupFixture, ARejectedNameReopensTheEntry)
