@@ -1,5 +1,6 @@
 #include "foundation/TqUtils.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/math/Mathf.h"
@@ -243,6 +244,11 @@ void TqUtils::PrewarmParticleTemplate(const std::string& aTemplateResourcePath)
     engine::SceneObject* copy = engine::Instantiate(*original, PREWARM_POSITION, engine::Quaternion::Identity());
     if (copy != nullptr)
     {
+        // The copy only loads its assets; it must not be heard.
+        for (engine::AudioSource* source : copy->GetComponentsInChildren<engine::AudioSource>(true))
+        {
+            source->volume = 0.0f;
+        }
         engine::Destroy(copy);
     }
 }

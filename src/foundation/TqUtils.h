@@ -71,6 +71,10 @@ public:
 
     static void DumpException(const std::exception& ex);
     static void WriteExceptionInfo(const std::exception& ex);
+    // Method tracing is compiled out of this build; the calls stay so callers need not change.
+    static void LogCurrentMethod(const std::string& /*aMessage*/ = {}) {}
+    static void LogPreviousMethod(const std::string& /*aMessage*/ = {}, int /*aDepth*/ = 1) {}
+    static void LogCallStack(const std::string& /*aMessage*/ = {}) {}
 
     // Localised texts of the current language; hours, minutes and seconds as two digits.
     static std::string GetShortFormatTimeSpan(TimeSpan aTimeSpan);

@@ -1,5 +1,6 @@
 #include "foundation/TqUtils.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
@@ -205,6 +206,31 @@ TEST_F(TqUtilsTimeSpan, LongFormatJoinsTheUnitsThatAreNotZero)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(TqUtils::GetLongFormatTimeSpan(c.span), c.text);
     }
+}
+
+TEST(TqUtils, PrewarmMakesASilentCopyThatIsGoneAtTheEndOfTheFrame)
+{
+    test::TempDir assets;
+    std::filesystem::create_directories(assets / "Resources");
+    std::ofstream(assets / "Resources" / "Sparks.json")
+        << R"({"template": {"name": "Sparks", "components": [{"type": "Engine.AudioSource", "fields": {"volume": 0.8}}],
+              "children": [{"name": "Crackle", "components": [{"type": "Engine.AudioSource"}]}]}})";
+    test::TestWorld world;
+    engine::Resources::SetAssetsRoot(assets.Path());
+
+    TqUtils::PrewarmParticleTemplate("Sparks");
+    SceneObject* copy = SceneObject::Find("Sparks(Clone)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTransform().GetPosition(), engine::Vector3(0.0f, 50000.0f, 0.0f));
+    const auto sources = copy->GetComponentsInChildren<engine::AudioSource>(true);
+    ASSERT_EQ(sources.size(), 2u);
+    for (const engine::AudioSource* source : sources)
+    {
+        EXPECT_EQ(source->volume, 0.0f);
+    }
+    world.Step();
+    EXPECT_EQ(SceneObject::Find("Sparks(Clone)"), nullptr);
+    engine::Resources::SetAssetsRoot(SNOWBOARD_TEST_ASSETS);
 }
 
 TEST(TqUtils, FloatPercentToIntPercentRoundsHalvesToEvenAndClamps)
