@@ -2,11 +2,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ImmediateGui.h"
 
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -231,6 +233,45 @@ TEST(TqUtils, PrewarmMakesASilentCopyThatIsGoneAtTheEndOfTheFrame)
     world.Step();
     EXPECT_EQ(SceneObject::Find("Sparks(Clone)"), nullptr);
     engine::Resources::SetAssetsRoot(SNOWBOARD_TEST_ASSETS);
+}
+
+TEST(TqUtils, LayoutBoxOpensAreaGroupAndScrollViewAndClosesThemInOrder)
+{
+    test::TestWorld world;
+    engine::Screen::SetResolution(1280, 720, false);
+    using Kind = engine::ImmediateGui::ScopeKind;
+    const struct
+    {
+        TqUtils::eLayoutBoxPosition position;
+        float boxHeight;
+        engine::Rect area;
+    } cases[] = {
+        {TqUtils::eLayoutBoxPosition::left_of_screen, 0.5f, {0.0f, 180.0f, 640.0f, 360.0f}},
+        {TqUtils::eLayoutBoxPosition::right_of_screen, 0.5f, {640.0f, 180.0f, 640.0f, 360.0f}},
+        {TqUtils::eLayoutBoxPosition::right_of_screen, 1.0f, {640.0f, 0.0f, 640.0f, 720.0f}},
+        {static_cast<TqUtils::eLayoutBoxPosition>(2), 0.5f, {0.0f, -180.0f, 640.0f, 360.0f}},
+    };
+    for (const auto& entry : cases)
+    {
+        TqUtils::BeginLayoutBox("TqLogHandler", entry.position, entry.boxHeight);
+        const auto& scopes = engine::ImmediateGui::OpenScopes();
+        ASSERT_EQ(scopes.size(), 3u);
+        EXPECT_EQ(scopes[0].kind, Kind::Area);
+        EXPECT_EQ(scopes[0].area.x, entry.area.x);
+        EXPECT_EQ(scopes[0].area.y, entry.area.y);
+        EXPECT_EQ(scopes[0].area.width, entry.area.width);
+        EXPECT_EQ(scopes[0].area.height, entry.area.height);
+        EXPECT_EQ(scopes[1].kind, Kind::Vertical);
+        EXPECT_EQ(scopes[1].background, TqUtils::MakeTex(600, 1, engine::Color(0.0f, 0.0f, 0.0f, 0.7f)));
+        EXPECT_EQ(scopes[2].kind, Kind::ScrollView);
+        TqUtils::EndLayoutBox();
+        EXPECT_TRUE(engine::ImmediateGui::OpenScopes().empty());
+    }
+    EXPECT_EQ(TqUtils::ScrollPositions().count("TqLogHandler"), 1u);
+    EXPECT_EQ(world.Logs().Count(engine::LogType::Error), 0) << world.Logs().Dump();
+
+    TqUtils::EndLayoutBox();
+    EXPECT_EQ(world.Logs().Count(engine::LogType::Error, "does not close the innermost open scope"), 3);
 }
 
 TEST(TqUtils, FloatPercentToIntPercentRoundsHalvesToEvenAndClamps)
