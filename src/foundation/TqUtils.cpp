@@ -5,6 +5,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Objects.h"
@@ -29,6 +30,8 @@ constexpr int LAYOUT_BOX_TEXTURE_WIDTH = 600;
 constexpr int LAYOUT_BOX_TEXTURE_HEIGHT = 1;
 constexpr float LAYOUT_BOX_ALPHA = 0.7f;
 constexpr float HALF = 0.5f;
+constexpr int GIZMO_GRID_CELLS = 6;
+constexpr float GIZMO_GRID_ALPHA = 0.25f;
 constexpr float PERCENT_SCALE = 100.0f;
 constexpr int MAX_PERCENT = 100;
 constexpr int TWO_DIGITS = 2;
@@ -288,6 +291,31 @@ void TqUtils::BeginLayoutBox(const std::string& ID, eLayoutBoxPosition aPosition
         MakeTex(LAYOUT_BOX_TEXTURE_WIDTH, LAYOUT_BOX_TEXTURE_HEIGHT, engine::Color(0.0f, 0.0f, 0.0f, LAYOUT_BOX_ALPHA)));
     engine::Vector2& scroll = ScrollPositions()[ID];
     scroll = engine::ImmediateGui::BeginScrollView(scroll);
+}
+
+void TqUtils::DrawGizmoBox(float left, float right, float top, float bottom)
+{
+    using engine::Gizmos;
+    using engine::Vector3;
+    Gizmos::DrawLine(Vector3(left, top, 0.0f), Vector3(right, top, 0.0f));
+    Gizmos::DrawLine(Vector3(left, bottom, 0.0f), Vector3(right, bottom, 0.0f));
+    Gizmos::DrawLine(Vector3(left, top, 0.0f), Vector3(left, bottom, 0.0f));
+    Gizmos::DrawLine(Vector3(right, top, 0.0f), Vector3(right, bottom, 0.0f));
+    engine::Color faint = Gizmos::GetColor();
+    faint.a = GIZMO_GRID_ALPHA;
+    Gizmos::SetColor(faint);
+    for (int line = 1; line < GIZMO_GRID_CELLS; ++line)
+    {
+        const float share = static_cast<float>(line) / static_cast<float>(GIZMO_GRID_CELLS);
+        const float x = left + (right - left) * share;
+        Gizmos::DrawLine(Vector3(x, top, 0.0f), Vector3(x, bottom, 0.0f));
+    }
+    for (int line = 1; line < GIZMO_GRID_CELLS; ++line)
+    {
+        const float share = static_cast<float>(line) / static_cast<float>(GIZMO_GRID_CELLS);
+        const float y = top + (bottom - top) * share;
+        Gizmos::DrawLine(Vector3(left, y, 0.0f), Vector3(right, y, 0.0f));
+    }
 }
 
 void TqUtils::EndLayoutBox()

@@ -85,6 +85,10 @@ public:
     // Scroll position of each debug box, by its ID.
     static std::map<std::string, engine::Vector2>& ScrollPositions();
 
+    // Editor aid: the rectangle's outline at z 0, then, at a quarter of the current gizmo
+    // colour's alpha (left so), a 6 × 6 grid inside it.
+    static void DrawGizmoBox(float left, float right, float top, float bottom);
+
     static void DumpException(const std::exception& ex);
     static void WriteExceptionInfo(const std::exception& ex);
     // Method tracing is compiled out of this build; the calls stay so callers need not change.

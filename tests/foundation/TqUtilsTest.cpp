@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
@@ -272,6 +273,28 @@ TEST(TqUtils, LayoutBoxOpensAreaGroupAndScrollViewAndClosesThemInOrder)
 
     TqUtils::EndLayoutBox();
     EXPECT_EQ(world.Logs().Count(engine::LogType::Error, "does not close the innermost open scope"), 3);
+}
+
+TEST(TqUtils, GizmoBoxDrawsTheOutlineThenAFaintSixBySixGrid)
+{
+    engine::Gizmos::Clear();
+    engine::Gizmos::SetColor(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    TqUtils::DrawGizmoBox(0.0f, 60.0f, 30.0f, -30.0f);
+    const auto& lines = engine::Gizmos::Lines();
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0].from, engine::Vector3(0.0f, 30.0f, 0.0f));
+    EXPECT_EQ(lines[0].to, engine::Vector3(60.0f, 30.0f, 0.0f));
+    EXPECT_EQ(lines[3].from, engine::Vector3(60.0f, 30.0f, 0.0f));
+    EXPECT_EQ(lines[3].color.a, 1.0f);
+    EXPECT_EQ(lines[4].from, engine::Vector3(10.0f, 30.0f, 0.0f));
+    EXPECT_EQ(lines[8].from, engine::Vector3(50.0f, 30.0f, 0.0f));
+    EXPECT_EQ(lines[9].from, engine::Vector3(0.0f, 20.0f, 0.0f));
+    EXPECT_EQ(lines[13].to, engine::Vector3(60.0f, -20.0f, 0.0f));
+    EXPECT_EQ(lines[13].color.r, 1.0f);
+    EXPECT_EQ(lines[13].color.a, 0.25f);
+    EXPECT_EQ(engine::Gizmos::GetColor().a, 0.25f);
+    engine::Gizmos::Clear();
+    engine::Gizmos::SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 TEST(TqUtils, FloatPercentToIntPercentRoundsHalvesToEvenAndClamps)
