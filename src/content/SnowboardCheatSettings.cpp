@@ -37,7 +37,8 @@ const SnowboardCheatSettings& SnowboardCheatSettings::CachedSettings()
 
 void SnowboardCheatSettings::SetJSONCachedSettings(std::string aText)
 {
-    if (TqPlugin::PkSettingsLoader* loader = TqPlugin::PkSettingsLoader::Instance())
+    if (TqPlugin::PkSettingsLoader* loader =
+            engine::Engine::HasInstance() ? TqPlugin::PkSettingsLoader::Instance() : nullptr)
     {
         loader->JSONCachedSettings = std::move(aText);
     }
