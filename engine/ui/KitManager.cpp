@@ -141,6 +141,10 @@ void KitManager::Update()
     const std::vector<Touch> touches = Input::Touches();
     for (const Touch& touch : touches)
     {
+        if (!s_multiTouchEnabled && !m_pointers.empty() && m_pointers.front().fingerId != touch.fingerId)
+        {
+            continue;
+        }
         Track(touch.fingerId, touch.position, touch.phase == TouchPhase::Began,
               touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled);
     }

@@ -37,6 +37,11 @@ public:
     // The UI camera: the one set, else the first in the scenes.
     KitCamera* UICamera() const;
 
+    // With multi-touch off only the first finger down drives the controls until it lifts.
+    // Process-wide, like the toolkit's other settings.
+    static bool MultiTouchEnabled() { return s_multiTouchEnabled; }
+    static void SetMultiTouchEnabled(bool aEnabled) { s_multiTouchEnabled = aEnabled; }
+
     void LockInput();
     void UnlockInput();
     bool IsInputLocked() const { return m_locked; }
@@ -75,6 +80,7 @@ private:
     bool m_locked = false;
 
     static inline Ref<KitManager> s_instance;
+    static inline bool s_multiTouchEnabled = true;
 };
 
 } // namespace engine

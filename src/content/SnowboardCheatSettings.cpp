@@ -2,6 +2,9 @@
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Engine.h"
+
+#include <utility>
 
 ENGINE_REGISTER_CLASS(SnowboardCheatSettings);
 
@@ -10,7 +13,7 @@ const SnowboardCheatSettings SnowboardCheatSettings::s_defaultSettings;
 const engine::ClassInfo& SnowboardCheatSettings::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<SnowboardCheatSettings, TqSerializableJson>("SnowboardCheatSettings")
+        engine::ClassBuilder<SnowboardCheatSettings, TqPlugin::PkCheatSettings>("SnowboardCheatSettings")
             .Field("UIType", &SnowboardCheatSettings::UIType)
             .Build();
     return info;
@@ -18,15 +21,27 @@ const engine::ClassInfo& SnowboardCheatSettings::StaticClass()
 
 const SnowboardCheatSettings& SnowboardCheatSettings::CachedSettings()
 {
-    if (!s_cachedSettings && !s_jsonCachedSettings.empty() && s_jsonCachedSettings != s_rejectedSettings)
+    const TqPlugin::PkSettingsLoader* loader =
+        engine::Engine::HasInstance() ? TqPlugin::PkSettingsLoader::Instance() : nullptr;
+    if (!s_cachedSettings && loader != nullptr && !loader->JSONCachedSettings.empty() &&
+        loader->JSONCachedSettings != s_rejectedSettings)
     {
-        s_cachedSettings = FromJson<SnowboardCheatSettings>(s_jsonCachedSettings);
+        s_cachedSettings = FromJson<SnowboardCheatSettings>(loader->JSONCachedSettings);
         if (!s_cachedSettings)
         {
-            s_rejectedSettings = s_jsonCachedSettings;
+            s_rejectedSettings = loader->JSONCachedSettings;
         }
     }
     return s_cachedSettings ? *s_cachedSettings : s_defaultSettings;
+}
+
+void SnowboardCheatSettings::SetJSONCachedSettings(std::string aText)
+{
+    if (TqPlugin::PkSettingsLoader* loader =
+            engine::Engine::HasInstance() ? TqPlugin::PkSettingsLoader::Instance() : nullptr)
+    {
+        loader->JSONCachedSettings = std::move(aText);
+    }
 }
 
 void SnowboardCheatSettings::ResetCachedSettings()

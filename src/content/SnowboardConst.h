@@ -5,10 +5,14 @@
 #include "engine/reflection/EnumInfo.h"
 
 #include "content/eSnowboardGameMode.h"
+#include "ui/UISoundController.h"
+
+#include "engine/scene/Routine.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Option and layout enumerations of the constants table. Stored formats use the names.
 enum class UIType : std::int32_t
@@ -160,6 +164,10 @@ ENGINE_ENUM(eMeasurementType, "eMeasurementType", KilometersOrMiles, MetersOrFee
 // process-wide variables other parts write at run time (game mode and type, UI class and
 // scale ratios, steering factors in force, run counter). Main thread only, no locking.
 class SnowboardPlayerProfile;
+namespace engine
+{
+class SceneObject;
+}
 
 class SnowboardConst
 {
@@ -398,6 +406,8 @@ public:
     static inline eGameType GAME_TYPE = eGameType::Singleplayer;
     static inline GameState GAME_STATE = GameState::UI;
     static inline float GLOBAL_SFX_VOLUME = 1.0f;
+    // The running sound fade; a newer fade takes over from an older one through it.
+    static inline UISoundController::eFadeState fadeSoundState = UISoundController::eFadeState::None;
 
     // Content ids; the content database builds its id tables from them.
     static inline const std::string DATABASE_CHARACTER_FRED = "DB_CHARACTER_FRED";
@@ -575,6 +585,23 @@ public:
     static std::string GetMeasurementValue(float aValue, eMeasurementType aMetricConversionType,
                                            const SnowboardPlayerProfile& aProfile, std::string_view aFormat,
                                            bool aShowUnit, bool aFullWord);
+
+    // Experience granted by the experience bundle whose Google Play id is productId; 0 for
+    // any other id.
+    static int _s_int_f1(std::string_view productId);
+    // The global sound-effect fades; the caller starts the routine.
+    static engine::Routine VolumeFadeIn();
+    static engine::Routine VolumeFadeOut();
+    // Announces the next track of the mode once, when this track's objectives unlock it.
+    static void NextLevelUnlock(SnowboardPlayerProfile& currentProfile, eSnowboardGameMode aGameMode);
+    // More than three of the current track's objectives are unlocked.
+    static bool NextLevelConditionsMet(SnowboardPlayerProfile& currentProfile);
+    // The trick-list and tutorial screens, made from their layouts; the caller owns them.
+    // Null with a log line when the layout is missing.
+    static engine::SceneObject* ShowTrickList();
+    static engine::SceneObject* ShowTutorial();
+    // The analytics name of the track played in aScene (its low-resolution variant too).
+    static std::string GetLocalyticNameForScene(std::string_view aScene);
 };
 
 ENGINE_ENUM(SnowboardConst::eUIInputMode, "SnowboardConst.eUIInputMode", TOUCH, GAMEPAD, KEYBOARD)

@@ -8,6 +8,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormatter.h"
+#include "engine/ui/KitManager.h"
 
 #include "content/SnowboardCheatSettings.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -265,6 +266,7 @@ void SnowboardGlobalInit::RunSteps()
             engine::Localization::Instance().Get(DEFAULT_PLAYER_NAME_KEY), false, false, false, std::move(loaded)));
     }
     profile.SetIsUsingOwnMusic(false);
+    engine::KitManager::SetMultiTouchEnabled(false);
     ApplyLanguage(profile);
     CountApplicationRun();
     ChooseUIType();
@@ -408,6 +410,7 @@ std::string SnowboardGlobalInit::GetMeasurementValue(float aValue, eMeasurementT
 void SnowboardGlobalInit::ResetProcessState()
 {
     isGlobalInit = false;
+    engine::KitManager::SetMultiTouchEnabled(true);
     std::optional<ConstantsBefore>& before = ConstantsBeforeInit();
     if (!before)
     {

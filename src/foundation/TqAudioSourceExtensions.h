@@ -24,6 +24,13 @@ public:
     template <class Source, class Clip>
     static engine::Routine playAudio(engine::Ref<Source> audioSource, Clip clip, Callback onComplete);
 
+    // The download form: a finished download's audio clip, two-dimensional and streamed
+    // (any download type with GetAudioClip(threeD, stream)). Without a download it waits
+    // one frame and calls back. The download is read only inside this call.
+    template <class Source, class Download>
+        requires requires(const Download& aDownload) { aDownload.GetAudioClip(false, true); }
+    static engine::Routine playAudio(engine::Ref<Source> audioSource, const Download* www, Callback onComplete);
+
     template <class Source>
     static void PauseAudio(Source& audioSource)
     {
@@ -38,6 +45,7 @@ public:
     }
 
 private:
+    static engine::Routine WaitThenCallBack(Callback aOnComplete);
     // A source destroyed while playing ends the routine without the callback.
     template <class Source>
     static engine::Routine PlayUntilDone(engine::Ref<Source> aSource, std::function<void(Source&)> aBeforePlay,
@@ -55,6 +63,30 @@ engine::Routine TqAudioSourceExtensions::playAudio(engine::Ref<Source> audioSour
 {
     return PlayUntilDone<Source>(
         audioSource, [clip = std::move(clip)](Source& aSource) { aSource.SetClip(clip); }, std::move(onComplete));
+}
+
+template <class Source, class Download>
+    requires requires(const Download& aDownload) { aDownload.GetAudioClip(false, true); }
+engine::Routine TqAudioSourceExtensions::playAudio(engine::Ref<Source> audioSource, const Download* www,
+                                                   Callback onComplete)
+{
+    if (www == nullptr)
+    {
+        return WaitThenCallBack(std::move(onComplete));
+    }
+    return PlayUntilDone<Source>(
+        audioSource, [clip = www->GetAudioClip(false, true)](Source& aSource) { aSource.SetClip(clip); },
+        std::move(onComplete));
+}
+
+inline engine::Routine TqAudioSourceExtensions::WaitThenCallBack(Callback aOnComplete)
+{
+    hasPaused = false;
+    co_await engine::NextFrame{};
+    if (aOnComplete)
+    {
+        aOnComplete();
+    }
 }
 
 template <class Source>

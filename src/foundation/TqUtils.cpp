@@ -1,9 +1,12 @@
 #include "foundation/TqUtils.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
@@ -11,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextFormat.h"
+#include "engine/ui/ImmediateGui.h"
 
 #include "foundation/TqSerializableBase.h"
 
@@ -21,6 +25,13 @@ namespace
 
 // Far from any scene content, so a prewarmed copy is never seen.
 const engine::Vector3 PREWARM_POSITION = {0.0f, 50000.0f, 0.0f};
+// The debug box's background: a wide strip of translucent black.
+constexpr int LAYOUT_BOX_TEXTURE_WIDTH = 600;
+constexpr int LAYOUT_BOX_TEXTURE_HEIGHT = 1;
+constexpr float LAYOUT_BOX_ALPHA = 0.7f;
+constexpr float HALF = 0.5f;
+constexpr int GIZMO_GRID_CELLS = 6;
+constexpr float GIZMO_GRID_ALPHA = 0.25f;
 constexpr float PERCENT_SCALE = 100.0f;
 constexpr int MAX_PERCENT = 100;
 constexpr int TWO_DIGITS = 2;
@@ -243,8 +254,75 @@ void TqUtils::PrewarmParticleTemplate(const std::string& aTemplateResourcePath)
     engine::SceneObject* copy = engine::Instantiate(*original, PREWARM_POSITION, engine::Quaternion::Identity());
     if (copy != nullptr)
     {
+        // The copy only loads its assets; it must not be heard.
+        for (engine::AudioSource* source : copy->GetComponentsInChildren<engine::AudioSource>(true))
+        {
+            source->volume = 0.0f;
+        }
         engine::Destroy(copy);
     }
+}
+
+std::map<std::string, engine::Vector2>& TqUtils::ScrollPositions()
+{
+    static std::map<std::string, engine::Vector2> positions;
+    return positions;
+}
+
+void TqUtils::BeginLayoutBox(const std::string& ID, eLayoutBoxPosition aPosition, float boxHeight)
+{
+    const auto screenWidth = static_cast<float>(engine::Screen::Width());
+    const auto screenHeight = static_cast<float>(engine::Screen::Height());
+    const float height = screenHeight * boxHeight;
+    engine::Rect area(0.0f, (screenHeight - height) * HALF, screenWidth * HALF, height);
+    switch (aPosition)
+    {
+    case eLayoutBoxPosition::left_of_screen:
+        break;
+    case eLayoutBoxPosition::right_of_screen:
+        area.x = screenWidth * HALF;
+        break;
+    default:
+        area.y = -height * HALF;
+        break;
+    }
+    engine::ImmediateGui::BeginArea(area);
+    engine::ImmediateGui::BeginVertical(
+        MakeTex(LAYOUT_BOX_TEXTURE_WIDTH, LAYOUT_BOX_TEXTURE_HEIGHT, engine::Color(0.0f, 0.0f, 0.0f, LAYOUT_BOX_ALPHA)));
+    engine::Vector2& scroll = ScrollPositions()[ID];
+    scroll = engine::ImmediateGui::BeginScrollView(scroll);
+}
+
+void TqUtils::DrawGizmoBox(float left, float right, float top, float bottom)
+{
+    using engine::Gizmos;
+    using engine::Vector3;
+    Gizmos::DrawLine(Vector3(left, top, 0.0f), Vector3(right, top, 0.0f));
+    Gizmos::DrawLine(Vector3(left, bottom, 0.0f), Vector3(right, bottom, 0.0f));
+    Gizmos::DrawLine(Vector3(left, top, 0.0f), Vector3(left, bottom, 0.0f));
+    Gizmos::DrawLine(Vector3(right, top, 0.0f), Vector3(right, bottom, 0.0f));
+    engine::Color faint = Gizmos::GetColor();
+    faint.a = GIZMO_GRID_ALPHA;
+    Gizmos::SetColor(faint);
+    for (int line = 1; line < GIZMO_GRID_CELLS; ++line)
+    {
+        const float share = static_cast<float>(line) / static_cast<float>(GIZMO_GRID_CELLS);
+        const float x = left + (right - left) * share;
+        Gizmos::DrawLine(Vector3(x, top, 0.0f), Vector3(x, bottom, 0.0f));
+    }
+    for (int line = 1; line < GIZMO_GRID_CELLS; ++line)
+    {
+        const float share = static_cast<float>(line) / static_cast<float>(GIZMO_GRID_CELLS);
+        const float y = top + (bottom - top) * share;
+        Gizmos::DrawLine(Vector3(left, y, 0.0f), Vector3(right, y, 0.0f));
+    }
+}
+
+void TqUtils::EndLayoutBox()
+{
+    engine::ImmediateGui::EndScrollView();
+    engine::ImmediateGui::EndVertical();
+    engine::ImmediateGui::EndArea();
 }
 
 engine::Texture2D* TqUtils::MakeTex(int width, int height, engine::Color col)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 #include "platform/TqAnalytics.h"
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,13 +21,19 @@ class Texture2D;
 } // namespace engine
 
 // Shared static helpers: searches and switches over an object's hierarchy, analytics
-// forwarding to the plugin registry, a cache of single-colour textures, time-span texts
-// and small conversions. Name comparisons are exact. Main thread only.
+// forwarding to the plugin registry, a cache of single-colour textures, the debug layout
+// box of GUI passes, time-span texts and small conversions. Name comparisons are exact. Main thread only.
 class TqUtils
 {
 public:
     // A signed span in ticks of 100 ns; whole seconds and minutes convert to it exactly.
     using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+    enum class eLayoutBoxPosition
+    {
+        left_of_screen = 0,
+        right_of_screen = 1,
+    };
 
     struct GeneratedTexture
     {
@@ -69,8 +77,24 @@ public:
     // The cached texture of that size and colour, made and applied on first request.
     static engine::Texture2D* MakeTex(int width, int height, engine::Color col);
 
+    // A debug box for a GUI pass: half the screen wide, aBoxHeight of its height tall and
+    // vertically centred, on the left or right half; inside, a dark group and a scroll
+    // view whose position is kept under ID. Close it with EndLayoutBox.
+    static void BeginLayoutBox(const std::string& ID, eLayoutBoxPosition aPosition, float boxHeight = 0.5f);
+    static void EndLayoutBox();
+    // Scroll position of each debug box, by its ID.
+    static std::map<std::string, engine::Vector2>& ScrollPositions();
+
+    // Editor aid: the rectangle's outline at z 0, then, at a quarter of the current gizmo
+    // colour's alpha (left so), a 6 × 6 grid inside it.
+    static void DrawGizmoBox(float left, float right, float top, float bottom);
+
     static void DumpException(const std::exception& ex);
     static void WriteExceptionInfo(const std::exception& ex);
+    // Method tracing is compiled out of this build; the calls stay so callers need not change.
+    static void LogCurrentMethod(const std::string& /*aMessage*/ = {}) {}
+    static void LogPreviousMethod(const std::string& /*aMessage*/ = {}, int /*aDepth*/ = 1) {}
+    static void LogCallStack(const std::string& /*aMessage*/ = {}) {}
 
     // Localised texts of the current language; hours, minutes and seconds as two digits.
     static std::string GetShortFormatTimeSpan(TimeSpan aTimeSpan);

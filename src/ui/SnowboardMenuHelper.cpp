@@ -1,5 +1,6 @@
 #include "ui/SnowboardMenuHelper.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
@@ -8,6 +9,7 @@
 #include "content/SnowboardConst.h"
 
 #include <algorithm>
+#include <utility>
 
 ENGINE_REGISTER_CLASS(SnowboardMenuHelper);
 
@@ -21,6 +23,31 @@ const engine::ClassInfo& SnowboardMenuHelper::StaticClass()
             .NonSerialized("RecordingStopTime", &SnowboardMenuHelper::RecordingStopTime)
             .Build();
     return info;
+}
+
+int TrackSelectionHandlerHelper::ModeIndex()
+{
+    switch (SnowboardConst::GAME_MODE)
+    {
+    case eSnowboardGameMode::Freestyle:
+    case eSnowboardGameMode::BigAir:
+    case eSnowboardGameMode::Halfpipe:
+    case eSnowboardGameMode::Boardercross:
+        return static_cast<int>(SnowboardConst::GAME_MODE);
+    default:
+        engine::Log::Warning("INVALID GAME MODE");
+        return static_cast<int>(eSnowboardGameMode::Freestyle);
+    }
+}
+
+const std::string& TrackSelectionHandlerHelper::NEW_UNLOCKED_TRACK() const
+{
+    return unlockedTrackIds[ModeIndex()];
+}
+
+void TrackSelectionHandlerHelper::SetNEW_UNLOCKED_TRACK(std::string aTrackId)
+{
+    unlockedTrackIds[ModeIndex()] = std::move(aTrackId);
 }
 
 SnowboardMenuHelper& SnowboardMenuHelper::Instance()

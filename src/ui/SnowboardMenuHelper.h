@@ -21,10 +21,18 @@ struct CharacterRoomHandlerHelper
 
 struct TrackSelectionHandlerHelper
 {
+    // The newly unlocked track of the mode in SnowboardConst::GAME_MODE; any other mode
+    // logs a warning and uses the freestyle entry.
+    const std::string& NEW_UNLOCKED_TRACK() const;
+    void SetNEW_UNLOCKED_TRACK(std::string aTrackId);
+
     bool HasSelection = false;
     bool SESSION_HAS_NEW_TRACK = false;
     std::string lastTrackIds[4];
     std::string unlockedTrackIds[4];
+
+private:
+    static int ModeIndex();
 };
 
 struct SessionResultHandlerHelper

@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/EncryptedStore.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/KitManager.h"
 
 #include "content/SnowboardCheatSettings.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -188,6 +189,15 @@ TEST_F(SnowboardGlobalInitTest, StepsRunInOrderAndEndWithTheirThreeLines)
     EXPECT_EQ(ratio, folder + 1);
     EXPECT_EQ(layout, folder + 2);
     EXPECT_EQ(layout + 1, static_cast<int>(lines.size()));
+}
+
+TEST_F(SnowboardGlobalInitTest, StartUpTurnsOffMultiTouchInTheUIToolkit)
+{
+    ASSERT_TRUE(engine::KitManager::MultiTouchEnabled());
+    SnowboardGlobalInit::InitGlobal();
+    EXPECT_FALSE(engine::KitManager::MultiTouchEnabled());
+    SnowboardGlobalInit::ResetProcessState();
+    EXPECT_TRUE(engine::KitManager::MultiTouchEnabled());
 }
 
 TEST_F(SnowboardGlobalInitTest, SecondCallDoesNothing)

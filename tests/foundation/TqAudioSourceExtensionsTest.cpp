@@ -104,4 +104,32 @@ TEST_F(TqAudioSourceExtensionsTest, APausedSourceKeepsTheRoutineWaitingUntilResu
     EXPECT_EQ(completions, 1);
 }
 
+struct FakeDownload
+{
+    std::string GetAudioClip(bool aThreeD, bool aStream) const
+    {
+        return std::string(aThreeD ? "3d" : "2d") + (aStream ? "-streamed" : "");
+    }
+};
+
+TEST_F(TqAudioSourceExtensionsTest, DownloadFormPlaysTheStreamedClipOrWithoutOneCallsBackNextFrame)
+{
+    const FakeDownload download;
+    source->StartCoroutine(
+        TqAudioSourceExtensions::playAudio(engine::Ref<FakeAudioSource>(source), &download, onComplete));
+    EXPECT_EQ(source->clip, "2d-streamed");
+    EXPECT_EQ(source->plays, 1);
+    world.Step(source->clipFrames + 1);
+    EXPECT_EQ(completions, 1);
+
+    TqAudioSourceExtensions::hasPaused = true;
+    source->StartCoroutine(TqAudioSourceExtensions::playAudio(engine::Ref<FakeAudioSource>(source),
+                                                              static_cast<const FakeDownload*>(nullptr), onComplete));
+    EXPECT_FALSE(TqAudioSourceExtensions::hasPaused);
+    EXPECT_EQ(completions, 1);
+    world.Step();
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(source->plays, 1);
+}
+
 } // namespace

@@ -1,11 +1,15 @@
 #include "foundation/TqUtils.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ImmediateGui.h"
 
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -205,6 +209,92 @@ TEST_F(TqUtilsTimeSpan, LongFormatJoinsTheUnitsThatAreNotZero)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(TqUtils::GetLongFormatTimeSpan(c.span), c.text);
     }
+}
+
+TEST(TqUtils, PrewarmMakesASilentCopyThatIsGoneAtTheEndOfTheFrame)
+{
+    test::TempDir assets;
+    std::filesystem::create_directories(assets / "Resources");
+    std::ofstream(assets / "Resources" / "Sparks.json")
+        << R"({"template": {"name": "Sparks", "components": [{"type": "Engine.AudioSource", "fields": {"volume": 0.8}}],
+              "children": [{"name": "Crackle", "components": [{"type": "Engine.AudioSource"}]}]}})";
+    test::TestWorld world;
+    engine::Resources::SetAssetsRoot(assets.Path());
+
+    TqUtils::PrewarmParticleTemplate("Sparks");
+    SceneObject* copy = SceneObject::Find("Sparks(Clone)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTransform().GetPosition(), engine::Vector3(0.0f, 50000.0f, 0.0f));
+    const auto sources = copy->GetComponentsInChildren<engine::AudioSource>(true);
+    ASSERT_EQ(sources.size(), 2u);
+    for (const engine::AudioSource* source : sources)
+    {
+        EXPECT_EQ(source->volume, 0.0f);
+    }
+    world.Step();
+    EXPECT_EQ(SceneObject::Find("Sparks(Clone)"), nullptr);
+    engine::Resources::SetAssetsRoot(SNOWBOARD_TEST_ASSETS);
+}
+
+TEST(TqUtils, LayoutBoxOpensAreaGroupAndScrollViewAndClosesThemInOrder)
+{
+    test::TestWorld world;
+    engine::Screen::SetResolution(1280, 720, false);
+    using Kind = engine::ImmediateGui::ScopeKind;
+    const struct
+    {
+        TqUtils::eLayoutBoxPosition position;
+        float boxHeight;
+        engine::Rect area;
+    } cases[] = {
+        {TqUtils::eLayoutBoxPosition::left_of_screen, 0.5f, {0.0f, 180.0f, 640.0f, 360.0f}},
+        {TqUtils::eLayoutBoxPosition::right_of_screen, 0.5f, {640.0f, 180.0f, 640.0f, 360.0f}},
+        {TqUtils::eLayoutBoxPosition::right_of_screen, 1.0f, {640.0f, 0.0f, 640.0f, 720.0f}},
+        {static_cast<TqUtils::eLayoutBoxPosition>(2), 0.5f, {0.0f, -180.0f, 640.0f, 360.0f}},
+    };
+    for (const auto& entry : cases)
+    {
+        TqUtils::BeginLayoutBox("TqLogHandler", entry.position, entry.boxHeight);
+        const auto& scopes = engine::ImmediateGui::OpenScopes();
+        ASSERT_EQ(scopes.size(), 3u);
+        EXPECT_EQ(scopes[0].kind, Kind::Area);
+        EXPECT_EQ(scopes[0].area.x, entry.area.x);
+        EXPECT_EQ(scopes[0].area.y, entry.area.y);
+        EXPECT_EQ(scopes[0].area.width, entry.area.width);
+        EXPECT_EQ(scopes[0].area.height, entry.area.height);
+        EXPECT_EQ(scopes[1].kind, Kind::Vertical);
+        EXPECT_EQ(scopes[1].background, TqUtils::MakeTex(600, 1, engine::Color(0.0f, 0.0f, 0.0f, 0.7f)));
+        EXPECT_EQ(scopes[2].kind, Kind::ScrollView);
+        TqUtils::EndLayoutBox();
+        EXPECT_TRUE(engine::ImmediateGui::OpenScopes().empty());
+    }
+    EXPECT_EQ(TqUtils::ScrollPositions().count("TqLogHandler"), 1u);
+    EXPECT_EQ(world.Logs().Count(engine::LogType::Error), 0) << world.Logs().Dump();
+
+    TqUtils::EndLayoutBox();
+    EXPECT_EQ(world.Logs().Count(engine::LogType::Error, "does not close the innermost open scope"), 3);
+}
+
+TEST(TqUtils, GizmoBoxDrawsTheOutlineThenAFaintSixBySixGrid)
+{
+    engine::Gizmos::Clear();
+    engine::Gizmos::SetColor(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    TqUtils::DrawGizmoBox(0.0f, 60.0f, 30.0f, -30.0f);
+    const auto& lines = engine::Gizmos::Lines();
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0].from, engine::Vector3(0.0f, 30.0f, 0.0f));
+    EXPECT_EQ(lines[0].to, engine::Vector3(60.0f, 30.0f, 0.0f));
+    EXPECT_EQ(lines[3].from, engine::Vector3(60.0f, 30.0f, 0.0f));
+    EXPECT_EQ(lines[3].color.a, 1.0f);
+    EXPECT_EQ(lines[4].from, engine::Vector3(10.0f, 30.0f, 0.0f));
+    EXPECT_EQ(lines[8].from, engine::Vector3(50.0f, 30.0f, 0.0f));
+    EXPECT_EQ(lines[9].from, engine::Vector3(0.0f, 20.0f, 0.0f));
+    EXPECT_EQ(lines[13].to, engine::Vector3(60.0f, -20.0f, 0.0f));
+    EXPECT_EQ(lines[13].color.r, 1.0f);
+    EXPECT_EQ(lines[13].color.a, 0.25f);
+    EXPECT_EQ(engine::Gizmos::GetColor().a, 0.25f);
+    engine::Gizmos::Clear();
+    engine::Gizmos::SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 TEST(TqUtils, FloatPercentToIntPercentRoundsHalvesToEvenAndClamps)

@@ -145,3 +145,40 @@ TEST_F(KitManagerTest, PlayerWaitsEndInOneLineNamingWhatNeverCame)
     EXPECT_FALSE(player.Navigate("Sideways"));
     EXPECT_TRUE(player.Navigate("Up"));
 }
+
+TEST_F(KitManagerTest, WithMultiTouchOffOnlyTheFirstFingerDownPressesControls)
+{
+    engine::KitButton& left = MakeButton("Left", {-200, 0, 0}, 100, 0);
+    engine::KitButton& right = MakeButton("Right", {200, 0, 0}, 100, 0);
+    auto* leftRecorder = left.GetSceneObject().AddComponent<Recorder>();
+    auto* rightRecorder = right.GetSceneObject().AddComponent<Recorder>();
+    leftRecorder->Listen(left);
+    rightRecorder->Listen(right);
+    engine::KitCamera* camera = engine::KitManager::Instance().UICamera();
+    auto finger = [&](int aId, float aX, engine::TouchPhase aPhase) {
+        engine::Touch touch;
+        touch.fingerId = aId;
+        touch.position = camera->WorldToScreenPoint({aX, 0, 0});
+        touch.phase = aPhase;
+        return touch;
+    };
+    using P = engine::TouchPhase;
+    const std::vector<std::vector<engine::Touch>> script = {
+        {finger(0, -200, P::Began), finger(1, 200, P::Began)},
+        {finger(0, -200, P::Ended), finger(1, 200, P::Ended)},
+    };
+    for (const bool multiTouch : {false, true})
+    {
+        leftRecorder->kinds.clear();
+        rightRecorder->kinds.clear();
+        engine::KitManager::SetMultiTouchEnabled(multiTouch);
+        for (const auto& touches : script)
+        {
+            engine::Input::State().SetTouches(touches);
+            engine::KitManager::Instance().Update();
+        }
+        using K = engine::KitPointerKind;
+        EXPECT_EQ(leftRecorder->kinds, (std::vector{K::PRESS, K::TAP}));
+        EXPECT_EQ(rightRecorder->kinds.size(), multiTouch ? 2u : 0u) << "multi-touch " << multiTouch;
+    }
+}

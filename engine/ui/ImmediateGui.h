@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+#include <vector>
+
+namespace engine
+{
+
+class Texture2D;
+
+// The immediate-mode GUI of debug screens, headless: nothing is drawn. Areas, vertical
+// groups and scroll views are kept on a stack while open, so a GUI pass can be checked;
+// an end that does not close the innermost open scope of its kind logs an error and
+// changes nothing.
+class ImmediateGui
+{
+public:
+    enum class ScopeKind
+    {
+        Area,
+        Vertical,
+        ScrollView,
+    };
+
+    struct Scope
+    {
+        ScopeKind kind = ScopeKind::Area;
+        Rect area;
+        const Texture2D* background = nullptr;
+        Vector2 scrollPosition;
+    };
+
+    // aScreenRect in screen pixels, top-left origin.
+    static void BeginArea(const Rect& aScreenRect);
+    static void EndArea();
+    static void BeginVertical(const Texture2D* aBackground);
+    static void EndVertical();
+    // Gives the scroll position after this pass's scrolling (headless: unchanged).
+    static Vector2 BeginScrollView(Vector2 aScrollPosition);
+    static void EndScrollView();
+
+    // Innermost last.
+    static const std::vector<Scope>& OpenScopes();
+
+private:
+    static void End(ScopeKind aKind, const char* aName);
+};
+
+} // namespace engine
