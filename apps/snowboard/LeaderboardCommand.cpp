@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <thread>
 
@@ -115,7 +116,9 @@ int Post(const CommandLine& aLine, engine::Engine& aEngine, std::ostream& aOut, 
         aOut << "server: no answer\n";
         return 1;
     }
-    aOut << "server: " << Outcome(text, error) << " after " << seconds << " s of game time\n";
+    char after[48];
+    std::snprintf(after, sizeof after, " after %.2f s of game time\n", static_cast<double>(seconds));
+    aOut << "server: " << Outcome(text, error) << after;
     return error.empty() && LeaderboardReply::Parse(text) ? 0 : 1;
 }
 
