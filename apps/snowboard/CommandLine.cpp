@@ -127,6 +127,7 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
     ride->add_option("--input", aLine.input, "the input script (default InputScripts/ride_cruise.json)");
     ride->add_flag("--menu-events", aLine.menuEvents,
                    "also print the menu events the input raises (ok, cancel, start, back, the four directions)");
+    ride->add_flag("--sounds", aLine.sounds, "also print each sound of the rider starting and stopping");
     ride->add_flag("--report", aLine.report,
                    "print per track the figures a player would notice (exits, flicker, respawns, stalls, hard "
                    "landings, grabs, grinds, finish)");

@@ -44,6 +44,8 @@ struct CommandLine
     bool realtime = false;
     // The ride prints the menu events its input raises.
     bool menuEvents = false;
+    // The ride prints each sound starting and stopping.
+    bool sounds = false;
     std::string assets;
     std::string data;
     unsigned seed = 1;

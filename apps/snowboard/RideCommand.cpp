@@ -153,6 +153,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     RideReporter* reporter = watcher->AddComponent<RideReporter>();
     reporter->SetOutput(&aOut);
     reporter->SetQuiet(aLine.report);
+    reporter->SetSounds(aLine.sounds);
     RunReporter* run = watcher->AddComponent<RunReporter>();
     run->SetOutput(&aOut);
     watcher->AddComponent<InputReporter>()->Configure(&aOut, aLine.menuEvents);

@@ -274,7 +274,7 @@ void RideReporter::WatchSounds()
     const SnowboardPawn* rider = m_rider.Get();
     const SnowboardPawnAudioComponent* audio = rider ? rider->AudioComponent() : nullptr;
     const engine::SceneObject* holder = audio ? audio->AudioSources.Get() : nullptr;
-    if (!holder || m_runOver)
+    if (!m_sounds || !holder || m_runOver)
     {
         return;
     }

@@ -66,6 +66,8 @@ public:
     void SetOutput(std::ostream* aOut) { m_out = aOut; }
     // Only the summary figures are gathered; the event lines are not printed.
     void SetQuiet(bool aQuiet) { m_quiet = aQuiet; }
+    // Sound lines (each clip starting and stopping) only when asked for.
+    void SetSounds(bool aSounds) { m_sounds = aSounds; }
     const Summary& GetSummary() const { return m_summary; }
     // The run was played and has ended, or the rider ran out past the finish (the replay
     // that follows is not followed).
@@ -97,6 +99,7 @@ private:
     float m_finishAt = 0.0f;
     float m_finishedAt = 0.0f;
     bool m_quiet = false;
+    bool m_sounds = false;
     bool m_wasOnCourse = true;
     float m_lastFlip = -1.0f;
     int m_flipRun = 0;

@@ -106,6 +106,7 @@ const Case CASES[] = {
     {{"testtrack", "--frames", "30"}, 0, "frame limit reached", ""},
     {{"profile"}, 0, "name:", ""},
     {{"--verbose", "testtrack", "--frames", "30"}, 0, "", "[info]"},
+    {{"ride", "Level1", "--frames", "300", "--sounds"}, 0, "  sound ", ""},
 };
 
 TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)
@@ -125,6 +126,15 @@ TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)
             EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << shown << "\n" << outcome.err;
         }
     }
+}
+
+TEST(SnowboardCommandTest, RideShowsItsSoundsOnlyWhenAsked)
+{
+    test::TempDir folder;
+    const Outcome plain = RunGame(folder, {"ride", "Level1", "--frames", "300"});
+    EXPECT_EQ(plain.code, 0) << plain.err;
+    EXPECT_NE(plain.out.find("leaves the ground"), std::string::npos) << plain.out;
+    EXPECT_EQ(plain.out.find("  sound "), std::string::npos) << plain.out;
 }
 
 TEST(SnowboardCommandTest, DataFolderThatIsAFileFailsAtOnce)
