@@ -621,22 +621,30 @@ void PopUpController::ShowTutorialPopup(std::string txtMsg, std::string title, e
     Opened();
 }
 
-void PopUpController::ShowLargeConfirmPopup(std::string txtMsg, std::string title, engine::Component* callBackTarget,
-                                            OptionalName onConfirm, OptionalName onCancel)
+// The large panel as the query popups fill it; each sets its cost line, targets and
+// buttons itself.
+void PopUpController::ShowLargeQuery(const std::string& aText, const std::string& aTitle,
+                                     engine::Component* aCallBackTarget)
 {
-    Begin();
-    SetText(largeBodyText, "\n" + txtMsg);
-    SetText(largeTitleText, title);
+    SetText(largeBodyText, "\n" + aText);
+    SetText(largeTitleText, aTitle);
     SetText(largePtsText, "");
-    // A cost line an earlier popup showed does not belong to a confirmation.
-    SetHidden(largeCostText, true);
-    StoreTarget(callBackTarget);
-    targetConfirmFunc = onConfirm.value_or("");
-    targetCancelFunc = onCancel.value_or("");
+    StoreTarget(aCallBackTarget);
     ShowPanel(popupLargeGO);
     Wire(lBGLayer, Wiring::Cleared);
     SetShown(lCloseBtn, false);
     currentPopUp = PopupType::QueryPopUp;
+}
+
+void PopUpController::ShowLargeConfirmPopup(std::string txtMsg, std::string title, engine::Component* callBackTarget,
+                                            OptionalName onConfirm, OptionalName onCancel)
+{
+    Begin();
+    // A cost line an earlier popup showed does not belong to a confirmation.
+    SetHidden(largeCostText, true);
+    targetConfirmFunc = onConfirm.value_or("");
+    targetCancelFunc = onCancel.value_or("");
+    ShowLargeQuery(txtMsg, title, callBackTarget);
     ActiveButton(eActiveButton::NormalConfirm);
     Focus(false);
     Opened();
@@ -647,21 +655,14 @@ void PopUpController::ShowLargeYesNoPopup(std::string txtMsg, std::string title,
 {
     Begin();
     engine::Log::Info(std::string(showPrice ? "True" : "False") + " price: " + std::to_string(price), this);
-    SetText(largeBodyText, "\n" + txtMsg);
-    SetText(largeTitleText, title);
-    SetText(largePtsText, "");
     SetHidden(largeCostText, !showPrice);
     if (showPrice)
     {
         SetText(largeCostText, engine::TextFormat::Format(Localized("popup_cost_text"), Utils::FormatN0(price)));
     }
-    StoreTarget(callBackTarget);
     targetYesFunc = onYes.value_or("");
     targetNoFunc = onNo.value_or("");
-    ShowPanel(popupLargeGO);
-    Wire(lBGLayer, Wiring::Cleared);
-    SetShown(lCloseBtn, false);
-    currentPopUp = PopupType::QueryPopUp;
+    ShowLargeQuery(txtMsg, title, callBackTarget);
     ActiveButton(eActiveButton::YesNo);
     if (engine::SceneObject* yes = ObjectOf(yesBTN))
     {
@@ -675,17 +676,10 @@ void PopUpController::ShowGetRewardPopup(std::string txtMsg, std::string title, 
                                          OptionalName onYes, OptionalName onNo)
 {
     Begin();
-    SetText(largeBodyText, "\n" + txtMsg);
-    SetText(largeTitleText, title);
-    SetText(largePtsText, "");
     SetHidden(largeCostText, true);
-    StoreTarget(callBackTarget);
     targetYesFunc = onYes.value_or("");
     targetNoFunc = onNo.value_or("");
-    ShowPanel(popupLargeGO);
-    Wire(lBGLayer, Wiring::Cleared);
-    SetShown(lCloseBtn, false);
-    currentPopUp = PopupType::QueryPopUp;
+    ShowLargeQuery(txtMsg, title, callBackTarget);
     ActiveButton(eActiveButton::YesNo);
     if (engine::SceneObject* yes = ObjectOf(yesBTN))
     {

@@ -210,6 +210,7 @@ private:
     void Begin();
     void StoreTarget(engine::Component* aTarget);
     void ShowPanel(const engine::Ref<engine::SceneObject>& aPanel);
+    void ShowLargeQuery(const std::string& aText, const std::string& aTitle, engine::Component* aCallBackTarget);
     void Wire(const engine::Ref<engine::KitButton>& aButton, Wiring aWiring);
     void SetShown(const engine::Ref<engine::KitButton>& aButton, bool aShown);
     void ActiveButton(eActiveButton aSet);
