@@ -72,6 +72,25 @@ Value VectorRecord(const Json& aJson, TypeKind aKind)
     return Value(std::move(members));
 }
 
+// Where a value sits in the document, for messages. Kept as a chain of names and
+// spelled out only when something is reported: most values never are.
+struct FieldPath
+{
+    const std::string& head;
+    const FieldPath* parent = nullptr;
+    std::string_view name;
+
+    std::string Text() const
+    {
+        std::string text = parent ? parent->Text() : head;
+        if (parent)
+        {
+            text.append(".").append(name);
+        }
+        return text;
+    }
+};
+
 // One document being built: the objects by path, and the field values to set once
 // every object exists (references may point forward in the file).
 class Builder
@@ -99,8 +118,8 @@ private:
 
     void ApplyPose(SceneObject& aObject, const Json& aJson, const std::string& aPlace);
     void AddComponents(SceneObject& aObject, const Json& aList, const std::string& aPlace);
-    Value ToValue(const Json& aJson, const TypeInfo* aType, const std::string& aPlace);
-    Value ToReference(const Json& aJson, const std::string& aPlace);
+    Value ToValue(const Json& aJson, const TypeInfo* aType, const FieldPath& aPlace);
+    Value ToReference(const Json& aJson, const FieldPath& aPlace);
     std::optional<Vector3> ReadVector(const Json& aJson, const std::string& aPlace, const char* aWhat);
     void Fail(const std::string& aPlace, const std::string& aWhat);
 
@@ -282,18 +301,19 @@ bool Builder::ApplyFields(void* aObject, const ClassInfo& aClass, const Json& aF
             Log::Warning("SceneLoader: " + m_file + ": " + aPlace + ": no field '" + name + "'; ignored");
             continue;
         }
-        const std::string place = aPlace + "." + name;
+        const FieldPath root{aPlace};
+        const FieldPath place{aPlace, &root, name};
         const Value value = ToValue(json, field->type, place);
         if (!aClass.SetValue(aObject, *field, value))
         {
-            Log::Warning("SceneLoader: " + m_file + ": " + place + ": value " + json.dump() +
+            Log::Warning("SceneLoader: " + m_file + ": " + place.Text() + ": value " + json.dump() +
                          " does not fit; default kept");
         }
     }
     return true;
 }
 
-Value Builder::ToReference(const Json& aJson, const std::string& aPlace)
+Value Builder::ToReference(const Json& aJson, const FieldPath& aPlace)
 {
     const std::string component = aJson.contains("component") && aJson["component"].is_string()
                                       ? aJson["component"].get<std::string>()
@@ -324,14 +344,14 @@ Value Builder::ToReference(const Json& aJson, const std::string& aPlace)
     }
     if (!target)
     {
-        Log::Error("SceneLoader: " + m_file + ": " + aPlace + ": reference '" + targetText + "'" +
+        Log::Error("SceneLoader: " + m_file + ": " + aPlace.Text() + ": reference '" + targetText + "'" +
                    (component.empty() ? "" : " (" + component + ")") + " does not resolve; left empty");
         return Value();
     }
     return Value(target->GetInstanceId());
 }
 
-Value Builder::ToValue(const Json& aJson, const TypeInfo* aType, const std::string& aPlace)
+Value Builder::ToValue(const Json& aJson, const TypeInfo* aType, const FieldPath& aPlace)
 {
     switch (aJson.type())
     {
@@ -354,6 +374,7 @@ Value Builder::ToValue(const Json& aJson, const TypeInfo* aType, const std::stri
                 return VectorRecord(aJson, aType->kind);
             }
             Value::List items;
+            items.reserve(aJson.size());
             for (const Json& item : aJson)
             {
                 items.push_back(ToValue(item, element, aPlace));
@@ -366,10 +387,12 @@ Value Builder::ToValue(const Json& aJson, const TypeInfo* aType, const std::stri
                 return ToReference(aJson, aPlace);
             }
             Value::Record members;
+            members.reserve(aJson.size());
             for (const auto& [name, member] : aJson.items())
             {
                 const FieldInfo* field = aType && aType->classInfo ? aType->classInfo->FindField(name) : nullptr;
-                members.emplace_back(name, ToValue(member, field ? field->type : nullptr, aPlace + "." + name));
+                const FieldPath place{aPlace.head, &aPlace, name};
+                members.emplace_back(name, ToValue(member, field ? field->type : nullptr, place));
             }
             return Value(std::move(members));
         }

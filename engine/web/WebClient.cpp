@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-#include <curl/curl.h>
+#include "engine/web/CurlLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,13 +80,13 @@ WebClient& WebClient::Instance()
 
 WebClient::WebClient()
 {
-    m_isCurlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    m_isCurlReady = CurlLibrary::Get() && Curl().global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!m_isCurlReady)
     {
         Log::Error("WebClient: libcurl did not start; every request will fail");
         return;
     }
-    m_multi = curl_multi_init();
+    m_multi = Curl().multi_init();
     if (!m_multi)
     {
         Log::Error("WebClient: no transfer queue; every request will fail");
@@ -102,11 +102,11 @@ WebClient::~WebClient()
     }
     if (m_multi)
     {
-        curl_multi_cleanup(m_multi);
+        Curl().multi_cleanup(m_multi);
     }
     if (m_isCurlReady)
     {
-        curl_global_cleanup();
+        Curl().global_cleanup();
     }
 }
 
@@ -145,10 +145,10 @@ void WebClient::Poll()
         return;
     }
     int running = 0;
-    const CURLMcode code = curl_multi_perform(m_multi, &running);
+    const CURLMcode code = Curl().multi_perform(m_multi, &running);
     if (code != CURLM_OK)
     {
-        Log::Error(std::string("WebClient: transfer step failed: ") + curl_multi_strerror(code));
+        Log::Error(std::string("WebClient: transfer step failed: ") + Curl().multi_strerror(code));
     }
     FinishCompleted();
 }
@@ -160,7 +160,7 @@ bool WebClient::PollUntilDone(const WebRequest& aRequest, double aMaxSeconds)
     Poll();
     while (!aRequest.IsDone() && Clock::now() < deadline)
     {
-        curl_multi_poll(m_multi, nullptr, 0, POLL_WAIT_SLICE_MS, nullptr);
+        Curl().multi_poll(m_multi, nullptr, 0, POLL_WAIT_SLICE_MS, nullptr);
         Poll();
     }
     return aRequest.IsDone();
@@ -198,9 +198,9 @@ std::unique_ptr<WebRequest> WebClient::Start(std::string aUrl, std::string_view 
     {
         return request;
     }
-    if (curl_multi_add_handle(m_multi, request->m_easy) != CURLM_OK)
+    if (Curl().multi_add_handle(m_multi, request->m_easy) != CURLM_OK)
     {
-        curl_easy_cleanup(request->m_easy);
+        Curl().easy_cleanup(request->m_easy);
         request->m_easy = nullptr;
         request->Fail("could not start", "the transfer queue refused the request");
         return request;
@@ -212,7 +212,7 @@ std::unique_ptr<WebRequest> WebClient::Start(std::string aUrl, std::string_view 
 void WebClient::FinishCompleted()
 {
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(m_multi, &queued))
+    while (CURLMsg* message = Curl().multi_info_read(m_multi, &queued))
     {
         if (message->msg != CURLMSG_DONE)
         {
@@ -222,7 +222,7 @@ void WebClient::FinishCompleted()
         CURL* easy = message->easy_handle;
         const CURLcode result = message->data.result;
         void* owner = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+        Curl().easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
         auto* request = static_cast<WebRequest*>(owner);
         request->Complete(result);
         Release(*request);
@@ -231,8 +231,8 @@ void WebClient::FinishCompleted()
 
 void WebClient::Release(WebRequest& aRequest)
 {
-    curl_multi_remove_handle(m_multi, aRequest.m_easy);
-    curl_easy_cleanup(aRequest.m_easy);
+    Curl().multi_remove_handle(m_multi, aRequest.m_easy);
+    Curl().easy_cleanup(aRequest.m_easy);
     aRequest.m_easy = nullptr;
     std::erase(m_active, &aRequest);
 }

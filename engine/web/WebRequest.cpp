@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/web/WebClient.h"
 
-#include <curl/curl.h>
+#include "engine/web/CurlLibrary.h"
 
 #include <cerrno>
 #include <utility>
@@ -63,7 +63,7 @@ std::string DescribeFailure(CURLcode aCode, long aStatus, long aOsErrno, bool aI
         case CURLE_FILE_COULDNT_READ_FILE:
             return "file not found";
         default:
-            return curl_easy_strerror(aCode);
+            return Curl().easy_strerror(aCode);
     }
 }
 
@@ -83,7 +83,7 @@ public:
     template <class T>
     void Set(CURLoption aOption, T aValue)
     {
-        m_isOk = m_isOk && curl_easy_setopt(m_easy, aOption, aValue) == CURLE_OK;
+        m_isOk = m_isOk && Curl().easy_setopt(m_easy, aOption, aValue) == CURLE_OK;
     }
     bool IsOk() const { return m_isOk; }
 
@@ -142,7 +142,7 @@ void WebRequest::Abort()
 
 bool WebRequest::Open(const Settings& aSettings, const std::string* aPostBody)
 {
-    m_easy = curl_easy_init();
+    m_easy = Curl().easy_init();
     if (!m_easy)
     {
         Fail("could not start", "no transfer handle");
@@ -151,7 +151,7 @@ bool WebRequest::Open(const Settings& aSettings, const std::string* aPostBody)
     if (!ConfigureTransport(aSettings, aPostBody))
     {
         // A refused option could be the protocol or certificate rule; never run without it.
-        curl_easy_cleanup(m_easy);
+        Curl().easy_cleanup(m_easy);
         m_easy = nullptr;
         Fail("could not start", "transfer options refused");
         return false;
@@ -191,13 +191,13 @@ void WebRequest::Complete(int aCurlCode)
     const auto code = static_cast<CURLcode>(aCurlCode);
     long status = 0;
     long osErrno = 0;
-    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(m_easy, CURLINFO_OS_ERRNO, &osErrno);
+    Curl().easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(m_easy, CURLINFO_OS_ERRNO, &osErrno);
     m_statusCode = static_cast<int>(status);
     if (code != CURLE_OK)
     {
         m_body.clear();
-        const std::string_view detail = m_curlDetail[0] != '\0' ? m_curlDetail.data() : curl_easy_strerror(code);
+        const std::string_view detail = m_curlDetail[0] != '\0' ? m_curlDetail.data() : Curl().easy_strerror(code);
         Fail(DescribeFailure(code, status, osErrno, m_isTooLarge), detail);
     }
     else if (status >= HTTP_ERROR_FIRST)
