@@ -274,12 +274,29 @@ std::string ValueText(const TqNetworkValue& aValue)
 void QueueInto(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending,
                TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry, const TqNetworkValue& aNewValue)
 {
-    // A name no other entry carries is queued only by this entry itself.
-    std::erase_if(aPending, [&aEntry](const TqReplicatedBehaviour::ReplicatedFieldInfo* aQueued) {
-        return aQueued == &aEntry || (aEntry.nameShared && aQueued->variableName == aEntry.variableName);
-    });
+    // A name no other entry carries is queued only by this entry itself, so a fresh
+    // entry needs no search.
+    if (aEntry.queued || aEntry.nameShared)
+    {
+        std::erase_if(aPending, [&aEntry](TqReplicatedBehaviour::ReplicatedFieldInfo* aQueued) {
+            const bool same =
+                aQueued == &aEntry || (aEntry.nameShared && aQueued->variableName == aEntry.variableName);
+            aQueued->queued = aQueued->queued && !same;
+            return same;
+        });
+    }
     aEntry.lastReplicatedValue = aNewValue;
+    aEntry.queued = true;
     aPending.push_back(&aEntry);
+}
+
+void ClearPending(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending)
+{
+    for (TqReplicatedBehaviour::ReplicatedFieldInfo* entry : aPending)
+    {
+        entry->queued = false;
+    }
+    aPending.clear();
 }
 
 TqReplicatedBehaviour::ReplicatedFieldInfo* FindEntry(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo>& aEntries,
@@ -491,7 +508,7 @@ void TqReplicatedBehaviour::SendReplayUpdate()
         world->SendHash(std::move(message), IsAnyReliable(pendingReplayReplicatedFields), true);
     }
     lastSendHashTimeReplay = engine::Time::GameTime();
-    pendingReplayReplicatedFields.clear();
+    ClearPending(pendingReplayReplicatedFields);
 }
 
 void TqReplicatedBehaviour::SendNetUpdate()
@@ -516,7 +533,7 @@ void TqReplicatedBehaviour::SendNetUpdate()
         world->SendHash(std::move(message), IsAnyReliable(pendingNetReplicatedFields), false);
     }
     lastSendHashTimeNet = engine::Time::GameTime();
-    pendingNetReplicatedFields.clear();
+    ClearPending(pendingNetReplicatedFields);
 }
 
 void TqReplicatedBehaviour::HashTableReceived(const std::shared_ptr<TqNetworkHash>& aNetworkHash)

@@ -59,6 +59,8 @@ public:
         bool nameShared = false;
         bool reliable = false;
         bool alwaysSend = false;
+        // In its channel's pending list, so queueing it again must find it there.
+        bool queued = false;
         std::optional<TqNetworkValue> lastReplicatedValue;
     };
 
