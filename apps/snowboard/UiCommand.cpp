@@ -1,5 +1,7 @@
 #include "UiCommand.h"
 
+#include "CommandLine.h"
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 
@@ -19,14 +21,15 @@ int RunUiCommand(engine::Engine& aEngine, const std::string& aPlan, std::ostream
     const std::optional<UiPlan> plan = UiPlan::Load(aPlan.empty() ? DEFAULT_PLAN : aPlan, error);
     if (!plan)
     {
+        // A plan the user named and that cannot be used is a usage error, like a bad script.
         std::cerr << "snowboard ui: " << error << '\n';
-        return 1;
+        return CommandLine::USAGE_ERROR;
     }
     if (!engine::SceneManager::LoadSceneNow(SHOWCASE_SCENE))
     {
         std::cerr << "snowboard ui: the scene " << SHOWCASE_SCENE << " does not load\n";
-        return 1;
+        return CommandLine::RUN_FAILED;
     }
     aEngine.RunFrame();
-    return plan->Run(aEngine, aOut) ? 0 : 1;
+    return plan->Run(aEngine, aOut) ? CommandLine::SUCCESS : CommandLine::RUN_FAILED;
 }

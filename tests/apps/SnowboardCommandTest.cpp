@@ -99,6 +99,7 @@ const Case CASES[] = {
     {{"ride", "Level1", "--time-limit", "0"}, 2, "", "above 0"},
     {{"ride", "Level1", "--input", "InputScripts/missing.json"}, 2, "", "cannot read the input script"},
     {{"demo", "--frames=-1"}, 2, "", "--frames"},
+    {{"ui", "UiPlans/missing.json"}, 2, "", "cannot read the plan"},
     {{"track", "Level1"}, 0, "length", ""},
     {{"tracks"}, 0, "Halfpipe1", ""},
     {{"demo", "--frames=10"}, 0, "ran 10 frames", ""},
