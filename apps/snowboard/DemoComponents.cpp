@@ -6,6 +6,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include "tools/ReportTimestamp.h"
+
 #include <cstdio>
 
 namespace
@@ -19,7 +21,7 @@ ENGINE_REGISTER_CLASS(DemoSpinner);
 
 void PrintEvent(const std::string& aText)
 {
-    std::printf("[%6.2fs] %s\n", static_cast<double>(engine::Time::GameTime()), aText.c_str());
+    std::printf("%s  %s\n", ReportTimestamp().c_str(), aText.c_str());
 }
 
 const engine::ClassInfo& DemoSpawner::StaticClass()

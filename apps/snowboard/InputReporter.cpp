@@ -7,6 +7,7 @@
 #include "input/TqControllerAmazon.h"
 #include "input/TqControllerBase.h"
 #include "input/TqInput_Old.h"
+#include "tools/ReportTimestamp.h"
 
 #include <cstdio>
 
@@ -117,6 +118,6 @@ void InputReporter::Print(const std::string& aWhat) const
         return;
     }
     char line[256];
-    std::snprintf(line, sizeof line, "%8.2f s  %s\n", engine::Time::GameTime(), aWhat.c_str());
+    std::snprintf(line, sizeof line, "%s  %s\n", ReportTimestamp().c_str(), aWhat.c_str());
     *m_out << line;
 }

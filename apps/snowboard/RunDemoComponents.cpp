@@ -14,6 +14,7 @@
 #include "framework/TqGameState.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
+#include "tools/ReportTimestamp.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,8 +50,8 @@ ENGINE_REGISTER_CLASS(DemoExitReporter);
 
 void PrintStage(const std::string& aText)
 {
-    std::printf("[frame %5lld  %6.2fs] %s\n", static_cast<long long>(engine::Time::FrameCount()),
-                static_cast<double>(engine::Time::GameTime()), aText.c_str());
+    std::printf("%s  frame %5lld  %s\n", ReportTimestamp().c_str(), static_cast<long long>(engine::Time::FrameCount()),
+                aText.c_str());
 }
 
 const engine::ClassInfo& DemoPawn::StaticClass()

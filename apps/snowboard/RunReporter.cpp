@@ -18,6 +18,7 @@
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerResults.h"
 #include "rules/SnowboardPlayerState.h"
+#include "tools/ReportTimestamp.h"
 #include "tools/RideSession.h"
 
 #include <cmath>
@@ -339,6 +340,6 @@ void RunReporter::Say(const std::string& aText) const
         return;
     }
     char line[320];
-    std::snprintf(line, sizeof line, "%8.2f s  %s\n", engine::Time::GameTime(), aText.c_str());
+    std::snprintf(line, sizeof line, "%s  %s\n", ReportTimestamp().c_str(), aText.c_str());
     *m_out << line;
 }
