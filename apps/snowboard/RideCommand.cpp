@@ -82,6 +82,12 @@ std::vector<std::string> TrackScenes(const std::string& aArgument)
     return {aArgument};
 }
 
+// "1 jump", "2 jumps": a count with its noun in the right number.
+std::string Count(int aCount, const char* aOne, const char* aMany)
+{
+    return std::to_string(aCount) + " " + (aCount == 1 ? aOne : aMany);
+}
+
 void PrintReport(const std::string& aScene, const RideReporter::Summary& aSummary, std::ostream& aOut)
 {
     char finish[32] = "no finish";
@@ -91,13 +97,16 @@ void PrintReport(const std::string& aScene, const RideReporter::Summary& aSummar
     }
     char line[512];
     std::snprintf(line, sizeof line,
-                  "report %s: %d exits off the course, %d flicker bursts, %d respawns (%d by mode changes), "
-                  "%d stalls over 3 s, %d landings with a speed jump over 3 m/s, %d grabs started, %d engaged, "
-                  "%d grinds, %.0f of %.0f m down the track, top speed %.1f m/s, %s\n",
-                  aScene.c_str(), aSummary.exits, aSummary.flickerBursts, aSummary.respawns,
-                  aSummary.modeChangeRespawns, aSummary.stalls, aSummary.hardLandings, aSummary.grabsStarted,
-                  aSummary.grabsEngaged, aSummary.grinds, aSummary.furthest, aSummary.trackLength, aSummary.topSpeed,
-                  finish);
+                  "report %s: %s off the course, %s, %s (%d by mode changes), %s over 3 s, %s with a speed jump "
+                  "over 3 m/s, %s started, %d engaged, %s, %.0f of %.0f m down the track, top speed %.1f m/s, %s\n",
+                  aScene.c_str(), Count(aSummary.exits, "exit", "exits").c_str(),
+                  Count(aSummary.flickerBursts, "flicker burst", "flicker bursts").c_str(),
+                  Count(aSummary.respawns, "respawn", "respawns").c_str(), aSummary.modeChangeRespawns,
+                  Count(aSummary.stalls, "stall", "stalls").c_str(),
+                  Count(aSummary.hardLandings, "landing", "landings").c_str(),
+                  Count(aSummary.grabsStarted, "grab", "grabs").c_str(), aSummary.grabsEngaged,
+                  Count(aSummary.grinds, "grind", "grinds").c_str(), aSummary.furthest, aSummary.trackLength,
+                  aSummary.topSpeed, finish);
     aOut << line;
 }
 
@@ -106,11 +115,13 @@ void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSumma
     char line[512];
     std::snprintf(line, sizeof line,
                   "summary %s: %.0f m ridden, %.0f m down the track%s, top speed %.1f m/s, %.1f s in the air, "
-                  "%.1f s grinding, %d jumps, %d landings, %d grinds, %d bails, %d respawns, %d returns to the "
-                  "course\n",
+                  "%.1f s grinding, %s, %s, %s, %s, %s, %s to the course\n",
                   aScene.c_str(), aSummary.distance, aSummary.furthest, aSummary.reachedFinish ? " (finish)" : "",
-                  aSummary.topSpeed, aSummary.airTime, aSummary.grindTime, aSummary.jumps, aSummary.landings,
-                  aSummary.grinds, aSummary.bails, aSummary.respawns, aSummary.outOfBounds);
+                  aSummary.topSpeed, aSummary.airTime, aSummary.grindTime,
+                  Count(aSummary.jumps, "jump", "jumps").c_str(), Count(aSummary.landings, "landing", "landings").c_str(),
+                  Count(aSummary.grinds, "grind", "grinds").c_str(), Count(aSummary.bails, "bail", "bails").c_str(),
+                  Count(aSummary.respawns, "respawn", "respawns").c_str(),
+                  Count(aSummary.outOfBounds, "return", "returns").c_str());
     aOut << line;
 }
 
