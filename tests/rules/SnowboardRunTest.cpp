@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqCameraManager.h"
 #include "framework/TqCinematicViewpoint.h"
@@ -368,16 +369,15 @@ TEST_F(SnowboardRunTest, TheIntroViewpointsPlayUntilTheFadeThenTheHudCountsDown)
 TEST_F(SnowboardRunTest, PauseHandsTheInputToTheMenusAndStopsTheLevelSound)
 {
     ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle")));
-    SnowboardGame::currentProfile()->SetSfxLevel(AudioLevel::LOW);
-    engine::SceneObject* ambience = engine::SceneObject::Create("ambience");
-    auto* source = ambience->AddComponent<engine::AudioSource>();
-    source->clip = engine::Resources::Load<engine::AudioClip>("Audio/GameSounds/snowboard_slide");
-    source->loop = true;
-    ambience->AddComponent<SnowboardLevelAudioController>();
-    source->Play();
+    engine::SceneObject* ambience = engine::SceneObject::Find("Ambience");
+    ASSERT_NE(ambience, nullptr) << "every track plays its wind";
+    auto* source = ambience->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source && source->clip && ambience->GetComponent<SnowboardLevelAudioController>());
     world.Step(300);
     ASSERT_TRUE(Game()->GameState()->GameStartUnlock);
-    EXPECT_FLOAT_EQ(source->volume, 0.3f) << "the profile's sound-effect level";
+    const auto level = static_cast<std::size_t>(SnowboardGame::currentProfile()->GetSfxLevel());
+    EXPECT_FLOAT_EQ(source->volume, SnowboardConst::SOUNDFX_FACTOR[level]) << "the profile's sound-effect level";
+    EXPECT_TRUE(source->IsPlaying());
     EXPECT_TRUE(engine::Input::MultiTouchEnabled());
 
     using Tq_SnowboardGame::LegacyInput::TqInput_Old;
