@@ -27,6 +27,8 @@
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
 #include "hud/SnowboardTutorialController.h"
+#include "hud/TrickListHandler.h"
+#include "input/TqControllerBase.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
 #include "rider/SnowboardController.h"
@@ -83,6 +85,20 @@ std::string Track(const std::string& aMode, bool aFinish = true, bool aKicker = 
                "features": [)" +
            (aKicker ? R"({"kind": "kicker", "at": 60, "length": 6, "width": 24, "height": 1.5})" : "") + "]}";
 }
+
+// A TV remote with a key held, so the input makes its slot the active one.
+class HeldRemote : public Tq_SnowboardGame::LegacyInput::TqControllerBase
+{
+public:
+    HeldRemote() { SetJoystickSlot(1); }
+    std::string Name() const override { return "Remote"; }
+    bool IsAvailable() const override { return true; }
+    Tq_SnowboardGame::LegacyInput::eControllerType Type() const override
+    {
+        return Tq_SnowboardGame::LegacyInput::eControllerType::TVOSRemote;
+    }
+    bool HasKeyActivity() const override { return true; }
+};
 
 class SnowboardRunTest : public ::testing::Test
 {
@@ -445,5 +461,45 @@ TEST_F(SnowboardRunTest, ARaceIsWonByTheRacerTheScoringDisplayShowsFirst)
                   oneWins ? eWinLoseReaction::LoseBad : eWinLoseReaction::WinExcellent);
     }
 }
+
+// A TV-remote player starting a run sees the trick list's first page once: closing it
+// marks it seen, while the end of the intro only takes it away.
+class SnowboardTrickListRunTest : public SnowboardRunTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    // The layouts of the start-up's resolution, as the game's global start-up sets them.
+    void SetUp() override
+    {
+        SnowboardRunTest::SetUp();
+        SnowboardConst::UI_TEMPLATE_BASE_PATH = templates + SnowboardConst::GetResolutionText() + "/";
+    }
+    void TearDown() override { SnowboardConst::UI_TEMPLATE_BASE_PATH = templates; }
+
+    const std::string templates = SnowboardConst::UI_TEMPLATE_BASE_PATH;
+};
+
+TEST_P(SnowboardTrickListRunTest, ATvRemotePlayerSeesTheTrickListOnceUntilTheyCloseIt)
+{
+    const bool closedByPlayer = GetParam();
+    Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(std::make_unique<HeldRemote>());
+    // The remote's slot becomes the active one at the input's next poll.
+    world.Step();
+    skipIntro = false;
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle")));
+    TrickListHandler* list = Game()->TricklistHandler();
+    ASSERT_NE(list, nullptr) << world.Logs().Dump();
+    EXPECT_EQ(list->ShownPage(), 1);
+    if (closedByPlayer)
+    {
+        list->OnClose();
+    }
+    RideSession::SkipIntro();
+    world.Step();
+    EXPECT_EQ(Game()->TricklistHandler(), nullptr);
+    EXPECT_EQ(engine::FindObjectOfType<TrickListHandler>(), nullptr);
+    EXPECT_EQ(SnowboardGame::currentProfile()->GetHasShownTVOSRemoteTrickList(), closedByPlayer);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedByThePlayerOrTheIntro, SnowboardTrickListRunTest, ::testing::Bool());
 
 } // namespace
