@@ -19,7 +19,12 @@ void SnowboardScoringMessageManager::QueueMessage(const SnowboardScoringMessage&
 {
     if (m_arMessages.size() >= MAX_QUEUED_MESSAGES)
     {
-        m_arMessages.erase(m_arMessages.begin());
+        // The least important message (the highest type, the oldest of equals) gives way.
+        m_arMessages.erase(
+            std::max_element(m_arMessages.begin(), m_arMessages.end(),
+                             [](const SnowboardScoringMessage& aLeft, const SnowboardScoringMessage& aRight) {
+                                 return aLeft.Type() < aRight.Type();
+                             }));
     }
     m_arMessages.push_back(aMessage);
 }

@@ -16,7 +16,7 @@ class SnowboardScoringMessageManager : public engine::Component
     ENGINE_CLASS(SnowboardScoringMessageManager)
 
 public:
-    // A queue full of messages drops its oldest before taking a new one.
+    // A full queue drops its least important message before taking a new one.
     static constexpr std::size_t MAX_QUEUED_MESSAGES = 6;
 
     void QueueMessage(const SnowboardScoringMessage& aMessage);

@@ -41,6 +41,7 @@
 #include "input/TqControllerBase.h"
 #include "input/TqInput_Old.h"
 #include "menus/LoadingScreenHandler.h"
+#include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqRecorder.h"
 #include "rider/SnowboardController.h"
@@ -131,6 +132,11 @@ void SnowboardGame::OnApplicationFocus(bool aFocused)
 void SnowboardGame::Start()
 {
     InitializeGame();
+    TqMediationController* ads = TqPlugins::Instance() ? TqMediationController::Instance() : nullptr;
+    if (ads && ads->IsImplemented())
+    {
+        ads->ShowBannerAd();
+    }
 }
 
 void SnowboardGame::InitializeGame()
