@@ -31,6 +31,13 @@ constexpr double TIME_LIMIT_MINUTES = 30.0;
 constexpr double GOAL_MICROSECONDS = 5.0;
 constexpr const char* TRACK = "Level1";
 
+// Kept out of line so an instruction count can be taken of exactly these frames
+// (valgrind --toggle-collect, see bench/README.md).
+[[gnu::noinline]] void MeasuredFrame(engine::Engine& aEngine)
+{
+    aEngine.RunFrames(1);
+}
+
 void Ride(benchmark::State& aState, bool aWithScoring)
 {
     engine::Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
@@ -55,7 +62,7 @@ void Ride(benchmark::State& aState, bool aWithScoring)
     engine.RunFrames(WARM_UP_FRAMES);
     for (auto _ : aState)
     {
-        engine.RunFrames(1);
+        MeasuredFrame(engine);
     }
 }
 

@@ -13,6 +13,9 @@
 #include "framework/TqPlayerState.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardHUD.h"
+#include "hud/SnowboardScoringHUD.h"
+#include "hud/SnowboardScoringMessage.h"
+#include "hud/SnowboardScoringMessageManager.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardEXPGenerator.h"
 #include "rules/SnowboardGame.h"
@@ -21,8 +24,10 @@
 #include "tools/ReportTimestamp.h"
 #include "tools/RideSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 using namespace Tq_GameplayFramework;
 
@@ -148,26 +153,29 @@ void RunReporter::Bind()
 
 void RunReporter::WatchCountdown()
 {
-    const SnowboardGame* game = LiveGame();
-    const TqGameState* state = game->GameState();
-    const SnowboardPlayerState* player = FirstPlayer(*game);
-    if (!state || !player || state->GameStartUnlock || player->isCinematic ||
-        game->gameMode == eSnowboardGameMode::Tutorial)
+    // The countdown as the HUD shows it: its centre messages without a type.
+    const SnowboardPlayerState* player = FirstPlayer(*LiveGame());
+    const TqController* controller = player ? player->Controller.Get() : nullptr;
+    const auto* hud = controller ? dynamic_cast<const SnowboardHUD*>(controller->HUD()) : nullptr;
+    const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
+    const SnowboardScoringMessageManager* messages = scoring ? scoring->m_messageManager.Get() : nullptr;
+    if (!messages)
     {
         return;
     }
-    if (m_countdownStart < 0.0f)
+    std::vector<std::string> countdown;
+    for (const SnowboardScoringMessage& message : messages->QueuedMessages())
     {
-        m_countdownStart = engine::Time::GameTime();
+        if (message.Type() == SnowboardScoringMessage::eMessageType::none)
+        {
+            countdown.push_back(message.Messages().front());
+        }
     }
-    // The display counts the last three seconds down, then shows GO.
-    const float left = state->StartCountdownTimer - (engine::Time::GameTime() - m_countdownStart);
-    const int shown = static_cast<int>(std::ceil(left));
-    if (shown <= 3 && shown >= 1 && shown != m_countdownShown)
+    for (std::size_t shown = m_countdownShown; shown < countdown.size(); ++shown)
     {
-        m_countdownShown = shown;
-        Say("countdown " + std::to_string(shown));
+        Say("countdown " + countdown[shown]);
     }
+    m_countdownShown = std::max(m_countdownShown, countdown.size());
 }
 
 void RunReporter::WatchClock()

@@ -5,6 +5,7 @@
 #include "framework/TqFrameworkBehaviour.h"
 #include "rules/SnowboardScoringComponent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -60,8 +61,7 @@ private:
     std::ostream* m_out = nullptr;
     engine::Ref<SnowboardScoringComponent> m_scoring;
     Results m_results;
-    float m_countdownStart = -1.0f;
-    int m_countdownShown = 0;
+    std::size_t m_countdownShown = 0;
     int m_lastClockStep = -1;
     int m_lastCombo = 1;
     bool m_boosting = false;

@@ -6,12 +6,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "foundation/TqTimer.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardScoringHUD.h"
+#include "hud/SnowboardScoringMessageManager.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFrameworkConst.h"
 #include "rules/SnowboardGame.h"
@@ -23,6 +25,9 @@
 namespace
 {
 constexpr double SECONDS_PER_MINUTE = 60.0;
+// The countdown shows the seconds below this, then GO.
+constexpr int START_COUNTDOWN = 4;
+constexpr std::string_view GO_TEXT = "GO!";
 } // namespace
 
 ENGINE_REGISTER_CLASS(SnowboardHUD);
@@ -48,19 +53,80 @@ void SnowboardHUD::Update()
 
 void SnowboardHUD::SkipCinematic()
 {
+    Tq_GameplayFramework::TqController* owner = Controller();
+    Tq_GameplayFramework::TqPlayerState* state = owner ? owner->PlayerState() : nullptr;
+    if (!state)
+    {
+        return;
+    }
+    if (isHUDCinematic && !isFading)
+    {
+        state->isReadyToPlay = true;
+        if (SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
+        {
+            isHUDCinematic = false;
+        }
+        else
+        {
+            // Headless the fade has nothing to draw: it covers the screen at once.
+            isFading = true;
+            OnFadInDone();
+        }
+    }
+    FrameworkEvent(std::string(SnowboardFrameworkConst::EVENT_CINEMATIC_END));
+}
+
+void SnowboardHUD::OnFadInDone()
+{
     if (!isHUDCinematic)
     {
         return;
     }
     Tq_GameplayFramework::TqController* owner = Controller();
-    if (Tq_GameplayFramework::TqPlayerState* state = owner ? owner->PlayerState() : nullptr)
+    OnCinematicOver.Raise(owner ? dynamic_cast<SnowboardPlayerState*>(owner->PlayerState()) : nullptr);
+    HideCinematicBars();
+}
+
+void SnowboardHUD::HideCinematicBars()
+{
+    if (!isHUDCinematic)
     {
-        state->isReadyToPlay = true;
-        // Headless there is no fade to wait for and no cinematic bars to hide.
-        state->isCinematic = false;
+        return;
     }
     isHUDCinematic = false;
-    FrameworkEvent(std::string(SnowboardFrameworkConst::EVENT_CINEMATIC_END));
+    Tq_GameplayFramework::TqController* owner = Controller();
+    if (Tq_GameplayFramework::TqPlayerState* state = owner ? owner->PlayerState() : nullptr)
+    {
+        state->isCinematic = false;
+    }
+}
+
+engine::Routine SnowboardHUD::StartCountdown()
+{
+    using Message = SnowboardScoringMessage;
+    const engine::Ref<SnowboardHUD> self(this);
+    int countdown = START_COUNTDOWN;
+    while (SnowboardHUD* hud = self.Get())
+    {
+        const auto* game = dynamic_cast<SnowboardGame*>(Tq_GameplayFramework::TqWorldInfo::Instance()->ActiveGame());
+        const Tq_Timers::TqTimer* timer = game ? game->StartGameTimer().Get() : nullptr;
+        const double left = timer ? timer->timeRemaining : 0.0;
+        if (left <= 0.0)
+        {
+            co_return;
+        }
+        if (left <= static_cast<double>(countdown))
+        {
+            const SnowboardScoringHUD* scoring = hud->m_scoringHUD.Get();
+            if (SnowboardScoringMessageManager* messages = scoring ? scoring->m_messageManager.Get() : nullptr)
+            {
+                const std::string text = countdown == 1 ? std::string(GO_TEXT) : std::to_string(countdown - 1);
+                messages->QueueMessage(Message(text, Message::eMessageType::none, 0, Message::eMessageEffect::popoff));
+            }
+            --countdown;
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 void SnowboardHUD::FadeInAndOutRespawn(bool isTutorial, Tq_GameplayFramework::TqSpawnPoint* aSpawnPoint)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Routine.h"
 
 #include "framework/TqHUD.h"
 
@@ -9,6 +11,7 @@ namespace Tq_GameplayFramework
 class TqSpawnPoint;
 }
 
+class SnowboardPlayerState;
 class SnowboardScoringHUD;
 
 // The in-run HUD of one local player. It owns the scoring display and puts a rider that
@@ -18,9 +21,17 @@ class SnowboardHUD : public Tq_GameplayFramework::TqHUD
     ENGINE_CLASS(SnowboardHUD)
 
 public:
+    using SnowboardHUDEventHandler = engine::Event<SnowboardPlayerState*>;
+
     void Update() override;
-    // Ends the intro: the player is ready and "OnCinematicEnd" goes out.
+    // Hands the intro over to the run: the player is ready, the fade covers the screen
+    // (at once, headless), OnCinematicOver goes out, and "OnCinematicEnd" to everyone.
     void SkipCinematic() override;
+    // The fade has covered the screen.
+    void OnFadInDone();
+    // The start countdown "3", "2", "1", "GO!" on the centre messages, stepped each frame
+    // until the rules object's start timer runs out.
+    engine::Routine StartCountdown();
 
     // Covers the screen and respawns the controller's rider under cover: at the tutorial's
     // point when isTutorial and a point is given, else at the run's respawn point.
@@ -43,9 +54,14 @@ public:
 
     engine::Ref<SnowboardScoringHUD> m_scoringHUD;
 
+    // Raised with the player's state when the fade after the intro has covered the screen.
+    static inline SnowboardHUDEventHandler OnCinematicOver;
+
 private:
     void WatchTimeAttack();
+    void HideCinematicBars();
 
+    bool isFading = false;
     bool shouldRespawn = false;
     bool controlsHidden = false;
     double frozenTimeLeft = -1.0;

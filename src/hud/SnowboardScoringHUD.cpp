@@ -7,6 +7,7 @@
 #include "framework/TqController.h"
 #include "framework/TqHUD.h"
 #include "framework/TqPawn.h"
+#include "hud/SnowboardScoringMessageManager.h"
 #include "rules/SnowboardScoringComponent.h"
 
 ENGINE_REGISTER_CLASS(SnowboardScoringHUD);
@@ -14,7 +15,9 @@ ENGINE_REGISTER_CLASS(SnowboardScoringHUD);
 const engine::ClassInfo& SnowboardScoringHUD::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<SnowboardScoringHUD, engine::Component>("SnowboardScoringHUD").Build();
+        engine::ClassBuilder<SnowboardScoringHUD, engine::Component>("SnowboardScoringHUD")
+            .Field("m_messageManager", &SnowboardScoringHUD::m_messageManager)
+            .Build();
     return info;
 }
 

@@ -1,19 +1,31 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
+class SnowboardPlayerState;
 class SnowboardScoringComponent;
+class SnowboardScoringMessageManager;
 class SnowboardSpeedBoostMultiplier;
 
 // The scoring display of a local player's HUD, as far as the run rules and the rider
 // use it: it follows the possessed rider's scoring and, in a boardercross run, lends its
-// speed boost to the rider's physics and sound.
+// speed boost to the rider's physics and sound; in a networked race it keeps the two
+// racers and their places.
 class SnowboardScoringHUD : public engine::Component
 {
     ENGINE_CLASS(SnowboardScoringHUD)
 
 public:
+    enum class ePlayerPlaceState : std::int32_t
+    {
+        FIRST = 0,
+        SECOND = 1,
+    };
+
     // The scoring of the rider its HUD's controller possesses, or null.
     SnowboardScoringComponent* Scoring() const;
     // That rider's speed boost (it only ever boosts in boardercross), or null.
@@ -21,6 +33,12 @@ public:
     // The score counter starts again from nothing (a timed-out run scores 0).
     void ClearPointsRoller() { m_pointsRollerCleared = true; }
     bool IsPointsRollerCleared() const { return m_pointsRollerCleared; }
+
+    engine::Ref<SnowboardScoringMessageManager> m_messageManager;
+    engine::Ref<SnowboardPlayerState> PlayerOneState;
+    engine::Ref<SnowboardPlayerState> PlayerTwoState;
+    ePlayerPlaceState PlayerOnePlace = ePlayerPlaceState::FIRST;
+    ePlayerPlaceState PlayerTwoPlace = ePlayerPlaceState::SECOND;
 
 private:
     bool m_pointsRollerCleared = false;

@@ -7,8 +7,9 @@
 
 #include <deque>
 
-// The ad mediator as the menus reach it: the reward of a watched video that the game
-// has not granted yet, and the event raised when a reward arrives.
+// The ad mediator as the menus and the run reach it: the reward of a watched video that
+// the game has not granted yet, the event raised when a reward arrives, and the banner,
+// which this platform has no ad system to show.
 class TqMediationController : public engine::Component
 {
     ENGINE_CLASS(TqMediationController)
@@ -20,6 +21,7 @@ public:
     void OnDestroy() override;
 
     bool IsImplemented() const { return false; }
+    void ShowBannerAd() {}
     // The oldest reward not granted yet (then forgotten), or 0.
     int ConsumePendingReward();
     void AddPendingReward(int aAmount);

@@ -7,6 +7,7 @@
 
 #include "platform/TqAnalytics.h"
 #include "platform/TqDailyReward.h"
+#include "platform/TqRecorder.h"
 
 ENGINE_REGISTER_CLASS(TqPlugins);
 
@@ -15,6 +16,7 @@ const engine::ClassInfo& TqPlugins::StaticClass()
     static const engine::ClassInfo info = engine::ClassBuilder<TqPlugins, engine::Component>("TqPlugins")
                                               .NonSerialized("m_analytics", &TqPlugins::m_analytics)
                                               .NonSerialized("m_dailyReward", &TqPlugins::m_dailyReward)
+                                              .NonSerialized("m_recorder", &TqPlugins::m_recorder)
                                               .Build();
     return info;
 }
@@ -29,4 +31,7 @@ void TqPlugins::Awake()
     engine::SceneObject* dailyReward = engine::SceneObject::Create("TqDailyReward");
     dailyReward->GetTransform().SetParent(&GetTransform());
     m_dailyReward = dailyReward->AddComponent<TqDailyReward>();
+    engine::SceneObject* recorder = engine::SceneObject::Create("TqRecorder");
+    recorder->GetTransform().SetParent(&GetTransform());
+    m_recorder = recorder->AddComponent<TqRecorder>();
 }

@@ -1,19 +1,27 @@
 #include "rules/SnowboardGame.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/TqPreloadedManager.h"
 #include "framework/TqAchievement.h"
+#include "framework/TqCameraManager.h"
+#include "framework/TqCinematicViewpoint.h"
 #include "framework/TqController.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqGameState.h"
@@ -25,12 +33,28 @@
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardHUD.h"
+#include "hud/SnowboardScoringHUD.h"
+#include "hud/SnowboardScoringMessage.h"
+#include "hud/SnowboardScoringMessageManager.h"
 #include "hud/SnowboardTutorialController.h"
+#include "hud/TrickListHandler.h"
+#include "input/TqControllerBase.h"
+#include "input/TqInput_Old.h"
+#include "menus/LoadingScreenHandler.h"
+#include "platform/TqMediationController.h"
+#include "platform/TqPlugins.h"
+#include "platform/TqRecorder.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardLevelInfo.h"
+#include "rules/SnowboardPlayerState.h"
+#include "rules/SnowflakeRandomGenerator.h"
+#include "tools/TqParsePerformance.h"
+#include "ui/SnowboardMenuHelper.h"
+#include "ui/UISoundController.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace Tq_GameplayFramework;
@@ -40,6 +64,27 @@ namespace
 // Only pawns are recorded for the replay.
 constexpr std::string_view REPLAY_LABEL_FILTER = "Pawn";
 constexpr const char* TUTORIAL_CONTROLLER = "TutorialController";
+// Overlays left by the scene switch that started this run.
+constexpr std::array<const char*, 2> LOADING_OVERLAYS = {"ReplayLoadingScreen", "RestartLoadingScreen"};
+// The trick list shown once to TV-remote players opens on its first page.
+constexpr int TRICK_LIST_FIRST_PAGE = 1;
+constexpr const char* PROFILE_NAME_CHECK = "profilename";
+constexpr const char* NO_PLAYER_NAME = "NULLPLAYER";
+constexpr const char* NETWORK_PROFILE_SUFFIX = "_Network";
+
+// At the end of a run only the time-up and objective messages stay queued.
+std::uint32_t EndOfRunMessages()
+{
+    using Type = SnowboardScoringMessage::eMessageType;
+    const auto bit = [](Type aType) { return SnowboardScoringMessage("", aType, 0, {}).TypeBit(); };
+    return bit(Type::timeup) | bit(Type::objective);
+}
+
+SnowboardScoringMessageManager* MessagesOf(const SnowboardHUD& aHud)
+{
+    const SnowboardScoringHUD* scoring = aHud.m_scoringHUD.Get();
+    return scoring ? scoring->m_messageManager.Get() : nullptr;
+}
 } // namespace
 
 ENGINE_REGISTER_CLASS(SnowboardGame);
@@ -60,13 +105,174 @@ const engine::ClassInfo& SnowboardGame::StaticClass()
     return info;
 }
 
+void SnowboardGame::OnEnable()
+{
+    EnableMultiTouch();
+    TqGame::OnEnable();
+    SnowboardHUD::OnCinematicOver.Add(this, &SnowboardGame::OnCutsceneOver);
+}
+
+void SnowboardGame::OnDisable()
+{
+    DisableMultiTouch();
+    TqGame::OnDisable();
+    SnowboardHUD::OnCinematicOver.Remove(this, &SnowboardGame::OnCutsceneOver);
+    TrickListHandler::onTrickListDone.Remove(this, &SnowboardGame::OnTrickListDone);
+}
+
+void SnowboardGame::OnApplicationFocus(bool aFocused)
+{
+    const TqWorldInfo* world = TqWorldInfo::Instance();
+    if (!aFocused && world && world->HasNetworkConnected())
+    {
+        world->MultiplayerInterface()->Disconnect();
+    }
+}
+
 void SnowboardGame::Start()
+{
+    InitializeGame();
+    TqMediationController* ads = TqPlugins::Instance() ? TqMediationController::Instance() : nullptr;
+    if (ads && ads->IsImplemented())
+    {
+        ads->ShowBannerAd();
+    }
+}
+
+void SnowboardGame::InitializeGame()
 {
     ApplyLevelTimeLimit();
     TqGame::Start();
+    RemoveLoadingScreens();
+    StartCoroutine(SnowboardConst::VolumeFadeIn());
     if (gameMode == eSnowboardGameMode::Tutorial)
     {
         PrepareTutorial();
+    }
+    else
+    {
+        ShowTrickListOnce();
+    }
+}
+
+void SnowboardGame::RemoveLoadingScreens() const
+{
+    LoadingScreenHandler::ClearLoadingScreens();
+    for (const char* name : LOADING_OVERLAYS)
+    {
+        if (engine::SceneObject* overlay = engine::SceneObject::Find(name))
+        {
+            engine::Destroy(overlay);
+        }
+    }
+}
+
+void SnowboardGame::ShowTrickListOnce()
+{
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+    SnowboardPlayerProfile* profile = currentProfile();
+    const TqInput_Old* input = TqInput_Old::Existing();
+    const auto* device = input ? input->GetActiveSlotController() : nullptr;
+    if (!profile || profile->GetHasShownTVOSRemoteTrickList() || !device ||
+        device->Type() != Tq_SnowboardGame::LegacyInput::eControllerType::TVOSRemote || isMultiplayerGame || isReplay)
+    {
+        return;
+    }
+    engine::SceneObject* screen = SnowboardConst::ShowTrickList();
+    TrickListHandler* handler = screen ? screen->GetComponent<TrickListHandler>() : nullptr;
+    if (!handler)
+    {
+        return;
+    }
+    tricklistHandler = handler;
+    handler->OnlyShowPage(TRICK_LIST_FIRST_PAGE);
+    TrickListHandler::onTrickListDone.Add(this, &SnowboardGame::OnTrickListDone);
+}
+
+void SnowboardGame::OnTrickListDone()
+{
+    TrickListHandler::onTrickListDone.Remove(this, &SnowboardGame::OnTrickListDone);
+    if (SnowboardPlayerProfile* profile = currentProfile())
+    {
+        profile->SetHasShownTVOSRemoteTrickList(true);
+    }
+    tricklistHandler = nullptr;
+}
+
+void SnowboardGame::CloseTrickList()
+{
+    TrickListHandler* handler = tricklistHandler.Get();
+    if (!handler)
+    {
+        return;
+    }
+    // Closed by the run, not by the player: the list shows again next time.
+    TrickListHandler::onTrickListDone.Remove(this, &SnowboardGame::OnTrickListDone);
+    engine::Destroy(&handler->GetSceneObject());
+    tricklistHandler = nullptr;
+}
+
+void SnowboardGame::RegisterCinematicViewpoints() const
+{
+    const SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    if (!level || level->CinematicViewpoints().empty())
+    {
+        return;
+    }
+    std::vector<TqCameraViewpoint*> viewpoints;
+    for (const engine::Ref<TqCinematicViewpoint>& entry : level->CinematicViewpoints())
+    {
+        if (TqCinematicViewpoint* viewpoint = entry.Get())
+        {
+            viewpoints.push_back(viewpoint);
+        }
+    }
+    if (const engine::Ref<TqCinematicViewpoint>& last = level->CinematicViewpoints().back())
+    {
+        last->SetIsLastCinematicViewpoint(true);
+    }
+    for (TqController* controller : Controllers())
+    {
+        if (TqCameraManager* cameras = controller->CameraManager())
+        {
+            cameras->SetViewpoints(viewpoints);
+            engine::Log::Info(cameras->GetSceneObject().GetName() + " added viewpoints", this);
+        }
+    }
+}
+
+void SnowboardGame::UnregisterCinematicViewpoints() const
+{
+    const SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    if (!level)
+    {
+        return;
+    }
+    for (TqController* controller : Controllers())
+    {
+        TqCameraManager* cameras = controller->CameraManager();
+        for (const engine::Ref<TqCinematicViewpoint>& entry : level->CinematicViewpoints())
+        {
+            if (cameras && entry)
+            {
+                engine::Log::Info(cameras->GetSceneObject().GetName() + " removed viewpoints", this);
+                cameras->RemoveViewpoint(entry.Get());
+            }
+        }
+    }
+}
+
+void SnowboardGame::OnCutsceneOver(SnowboardPlayerState* aPlayerState)
+{
+    CloseTrickList();
+    if (aPlayerState)
+    {
+        aPlayerState->isCinematic = false;
+    }
+    UnregisterCinematicViewpoints();
+    if (TqPreloadedManager* preloaded = TqPreloadedManager::GetInstance())
+    {
+        preloaded->PreloadObjects();
     }
 }
 
@@ -131,6 +337,10 @@ void SnowboardGame::OnGameStart()
             level->ApplyEffects(static_cast<int>(SnowboardLevelInfo::EffectInfo::eEffectBit::ALL));
         }
     }
+    if (auto* snowflakes = engine::FindObjectOfType<SnowflakeRandomGenerator>())
+    {
+        snowflakes->RemoveSnowflakes(isReplay);
+    }
 }
 
 void SnowboardGame::SetupPlayer(TqPlayerInfo* aPlayerInfo)
@@ -157,6 +367,7 @@ void SnowboardGame::SetupPlayer(TqPlayerInfo* aPlayerInfo)
     {
         CreateObjectives(*aPlayerInfo);
     }
+    RegisterCinematicViewpoints();
 }
 
 void SnowboardGame::ReportMissingParts(const TqController& aController, const TqPlayerInfo& aPlayerInfo) const
@@ -233,6 +444,7 @@ void SnowboardGame::PawnReachedFinish(SnowboardPawn* aPawn)
     if (auto* hud = isReplay ? nullptr : dynamic_cast<SnowboardHUD*>(controller->HUD()))
     {
         hud->HideControls();
+        StopParseProfiling();
     }
 }
 
@@ -269,9 +481,14 @@ void SnowboardGame::EndGame()
     {
         if (auto* hud = dynamic_cast<SnowboardHUD*>(controller->HUD()))
         {
+            if (SnowboardScoringMessageManager* messages = MessagesOf(*hud))
+            {
+                messages->ClearMessagesExceptType(EndOfRunMessages());
+            }
             hud->FadeIn();
         }
     }
+    StopParseProfiling();
 }
 
 void SnowboardGame::OnGameEnd()
@@ -324,6 +541,20 @@ void SnowboardGame::BeginStartCountdownGameTimer(float aSeconds)
     }
     startGameTimer = SetTimer(
         aSeconds, [this] { OnCountdownEnd(); }, false, 0);
+    StartCountdowns();
+}
+
+void SnowboardGame::StartCountdowns()
+{
+    for (TqController* controller : Controllers())
+    {
+        const TqPlayerInfo* player = controller->PlayerInfo();
+        auto* hud = dynamic_cast<SnowboardHUD*>(controller->HUD());
+        if (player && player->IsLocal() && hud)
+        {
+            StartCoroutine(hud->StartCountdown());
+        }
+    }
 }
 
 void SnowboardGame::OnCountdownEnd()
@@ -390,9 +621,143 @@ void SnowboardGame::ExitGame()
         {
             world->QuitGame(false);
         }
+        StopParseProfiling();
         return;
     }
     TqGame::ExitGame();
+    StopParseProfiling();
+}
+
+void SnowboardGame::StartReplay()
+{
+    TqGame::StartReplay();
+    SnowboardMenuHelper& menus = SnowboardMenuHelper::Instance();
+    menus.RecordingStartTime = engine::Time::GameTime();
+    menus.RecordingStopTime = 0.0f;
+    if (MayRecordVideo())
+    {
+        TqPlugins::Instance()->m_recorder->StartRecording();
+    }
+}
+
+void SnowboardGame::EndReplay()
+{
+    SnowboardMenuHelper& menus = SnowboardMenuHelper::Instance();
+    menus.RecordingStopTime = engine::Time::GameTime();
+    engine::Log::Info("Recording start time: " + std::to_string(menus.RecordingStartTime) +
+                          ", stop time: " + std::to_string(menus.RecordingStopTime),
+                      this);
+    if (MayRecordVideo())
+    {
+        TqPlugins::Instance()->m_recorder->StopRecording();
+    }
+    TqGame::EndReplay();
+}
+
+bool SnowboardGame::MayRecordVideo()
+{
+    const SnowboardPlayerProfile* profile = currentProfile();
+    const TqPlugins* plugins = TqPlugins::Instance();
+    const TqRecorder* recorder = plugins ? plugins->m_recorder.Get() : nullptr;
+    return profile && profile->GetVideoRecording() == ToggleValue::ON && recorder && recorder->IsSupported() &&
+           recorder->Enabled();
+}
+
+void SnowboardGame::PauseGame()
+{
+    DisableMultiTouch();
+    if (auto* input = Tq_SnowboardGame::LegacyInput::TqInput_Old::Existing())
+    {
+        input->SetGameInputMode(Tq_SnowboardGame::LegacyInput::TqInput_Old::eGameInputMode::UI);
+    }
+    TqGame::PauseGame();
+    if (gameMode == eSnowboardGameMode::Tutorial)
+    {
+        return;
+    }
+    if (UISoundController* sound = UISoundController::GetInstance())
+    {
+        sound->PauseUIMusic(false);
+    }
+}
+
+void SnowboardGame::ResumeGame()
+{
+    EnableMultiTouch();
+    if (auto* input = Tq_SnowboardGame::LegacyInput::TqInput_Old::Existing())
+    {
+        input->SetGameInputMode(Tq_SnowboardGame::LegacyInput::TqInput_Old::eGameInputMode::Game);
+    }
+    TqGame::ResumeGame();
+    if (gameMode == eSnowboardGameMode::Tutorial)
+    {
+        return;
+    }
+    if (UISoundController* sound = UISoundController::GetInstance())
+    {
+        sound->PlayInGameMusic(false);
+    }
+}
+
+void SnowboardGame::EnableMultiTouch()
+{
+    engine::Input::SetMultiTouchEnabled(true);
+}
+
+void SnowboardGame::DisableMultiTouch()
+{
+    engine::Input::SetMultiTouchEnabled(false);
+}
+
+void SnowboardGame::SpawnDeadPawns()
+{
+    for (TqController* controller : Controllers())
+    {
+        if (!controller->Pawn())
+        {
+            RequestPawn(controller);
+        }
+    }
+}
+
+void SnowboardGame::StartParseProfiling() const
+{
+    TqParsePerformance* profiling = TqParsePerformance::Instance();
+    if (!profiling)
+    {
+        return;
+    }
+    profiling->ClearPerformanceChecks();
+    profiling->AddGenericPerformanceChecks();
+    profiling->AddPerformanceCheck(PROFILE_NAME_CHECK, [] {
+        const TqWorldInfo* world = TqWorldInfo::Instance();
+        const TqPlayerInfo* main = world ? world->GetMainPlayer() : nullptr;
+        return main ? main->GetName() : std::string(NO_PLAYER_NAME);
+    });
+    const TqWorldInfo* world = TqWorldInfo::Instance();
+    std::string title = engine::SceneManager::GetActiveScene().GetName();
+    if (world && world->HasNetworkConnected())
+    {
+        title += NETWORK_PROFILE_SUFFIX;
+    }
+    engine::Transform* camera = nullptr;
+    for (TqController* controller : Controllers())
+    {
+        const TqCameraManager* cameras = controller->CameraManager();
+        if (cameras && cameras->GetSceneObject().GetComponent<engine::Camera>())
+        {
+            camera = &cameras->GetSceneObject().GetTransform();
+        }
+    }
+    profiling->StartProfiling(title, camera);
+}
+
+void SnowboardGame::StopParseProfiling()
+{
+    if (TqParsePerformance* profiling = TqParsePerformance::Instance())
+    {
+        profiling->StopProfiling();
+    }
 }
 
 bool SnowboardGame::IsActiveGameMode(eSnowboardGameMode aMode)
@@ -414,6 +779,7 @@ void SnowboardGame::StartGame()
             SpawnAtLocation(controller, TqSpawnInfo(transform.GetPosition(), transform.GetRotation()));
         }
     }
+    StartParseProfiling();
 }
 
 void SnowboardGame::Update()

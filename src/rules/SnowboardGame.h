@@ -1,22 +1,30 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "content/eSnowboardGameMode.h"
 #include "framework/TqGame.h"
+#include "hud/TrickListHandler.h"
 
 #include <cstdint>
+#include <string>
 
 class SnowboardPawn;
 class SnowboardPlayerProfile;
+class SnowboardPlayerState;
 
 // The game's rules class: every game mode's rules object is one (or derives from one).
-// It extends the framework's run with the track's objectives, the countdown that unlocks
-// input, the finish line and the time-out, the win reaction, the experience a score is
-// worth and the exit into the replay.
+// It extends the framework's run with the track's objectives, the intro's viewpoints,
+// the countdown that unlocks input, the finish line and the time-out, the win reaction,
+// the experience a score is worth, the exit into the replay and the video recording of it.
 class SnowboardGame : public Tq_GameplayFramework::TqGame
 {
     ENGINE_CLASS(SnowboardGame)
 
 public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationFocus(bool aFocused) override;
     void Start() override;
     // Respawns the riders whose controllers asked for it, then the base step.
     void Update() override;
@@ -30,6 +38,10 @@ public:
     void BeginStartCountdownGameTimer(float aSeconds) override;
     void GameTimeOver() override;
     void ExitGame() override;
+    void StartReplay() override;
+    void EndReplay() override;
+    void PauseGame() override;
+    void ResumeGame() override;
     Tq_GameplayFramework::TqSpawnInfo FindSpawnLocation(Tq_GameplayFramework::TqController* aController) override;
     // The spawn point nearest the controller's last rider position (the first of equals),
     // starting from the first initial point.
@@ -49,6 +61,18 @@ public:
     void OnGameInitialize();
     void OnGameStart() override;
     void OnGameEnd();
+    // The HUD's fade after the intro has covered the screen for this player.
+    virtual void OnCutsceneOver(SnowboardPlayerState* aPlayerState);
+    // The one-time trick list was closed.
+    void OnTrickListDone();
+
+    // The engine's multi-touch input: on while the run plays, off while it is paused.
+    static void EnableMultiTouch();
+    static void DisableMultiTouch();
+    // Asks for a rider for every controller that has none.
+    void SpawnDeadPawns();
+    std::string GetCameraTransformString() const { return {}; }
+    TrickListHandler* TricklistHandler() const { return tricklistHandler.Get(); }
 
     // Whether the world's active rules object is a game of this kind running that mode;
     // any other rules object, or none, runs no mode of the game.
@@ -61,6 +85,16 @@ public:
     float maxPointsForEXP = 0.0f;
 
 private:
+    void InitializeGame();
+    void RemoveLoadingScreens() const;
+    void ShowTrickListOnce();
+    void CloseTrickList();
+    void RegisterCinematicViewpoints() const;
+    void UnregisterCinematicViewpoints() const;
+    void StartCountdowns();
+    void StartParseProfiling() const;
+    static void StopParseProfiling();
+    static bool MayRecordVideo();
     void RespawnPawns();
     void OnCountdownEnd();
     void ApplyLevelTimeLimit();
@@ -70,4 +104,7 @@ private:
                             const Tq_GameplayFramework::TqPlayerInfo& aPlayerInfo) const;
     void SingleplayerWinAnimationCheck();
     void MultiplayerWinAnimationCheck();
+    void BoardercrossRaceWinAnimationCheck();
+
+    engine::Ref<TrickListHandler> tricklistHandler;
 };

@@ -5,8 +5,11 @@
 #include "framework/TqGameState.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
+#include "hud/SnowboardHUD.h"
+#include "hud/SnowboardScoringHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
+#include "rules/SnowboardPlayerState.h"
 
 using namespace Tq_GameplayFramework;
 
@@ -108,6 +111,11 @@ void SnowboardGame::MultiplayerWinAnimationCheck()
     {
         return;
     }
+    if (gameMode == eSnowboardGameMode::Boardercross)
+    {
+        BoardercrossRaceWinAnimationCheck();
+        return;
+    }
     const TqPlayerState* best = nullptr;
     for (const engine::Ref<TqPlayerState>& entry : state->PlayerStates)
     {
@@ -139,5 +147,34 @@ void SnowboardGame::MultiplayerWinAnimationCheck()
     if (SnowboardPawn* rider = best ? RiderOf(*best) : nullptr)
     {
         rider->ReactWinLose(tie ? eWinLoseReaction::LoseBad : eWinLoseReaction::WinExcellent);
+    }
+}
+
+void SnowboardGame::BoardercrossRaceWinAnimationCheck()
+{
+    // The race is decided by the places the scoring display of each racer driven here
+    // shows: the racer in first place wins.
+    const TqGameState* state = GameState();
+    for (const engine::Ref<TqPlayerState>& entry : state->PlayerStates)
+    {
+        const TqPlayerState* player = entry.Get();
+        const TqController* controller = player ? player->Controller.Get() : nullptr;
+        const auto* hud = controller ? dynamic_cast<const SnowboardHUD*>(controller->HUD()) : nullptr;
+        const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
+        if (!scoring || player->NetAuthority() != TqReplicatedBehaviour::eNetworkAuthority::Owner)
+        {
+            continue;
+        }
+        const SnowboardPlayerState* one = scoring->PlayerOneState.Get();
+        const SnowboardPlayerState* two = scoring->PlayerTwoState.Get();
+        SnowboardPawn* riderOne = one ? RiderOf(*one) : nullptr;
+        SnowboardPawn* riderTwo = two ? RiderOf(*two) : nullptr;
+        if (!riderOne || !riderTwo)
+        {
+            continue;
+        }
+        const bool oneLeads = scoring->PlayerOnePlace == SnowboardScoringHUD::ePlayerPlaceState::FIRST;
+        riderOne->ReactWinLose(oneLeads ? eWinLoseReaction::WinExcellent : eWinLoseReaction::LoseBad);
+        riderTwo->ReactWinLose(oneLeads ? eWinLoseReaction::LoseBad : eWinLoseReaction::WinExcellent);
     }
 }

@@ -4,8 +4,17 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 
-// The profiling component of the debug tools. The world object and the rules object
-// stop it before leaving a run; profiling itself does nothing in this build.
+#include <functional>
+#include <string>
+
+namespace engine
+{
+class Transform;
+}
+
+// The profiling component of the debug tools. The rules object starts it around a live
+// run and the world object and the rules object stop it before leaving; profiling
+// itself does nothing in this build.
 class TqParsePerformance : public engine::Component
 {
     ENGINE_CLASS(TqParsePerformance)
@@ -16,6 +25,10 @@ public:
     // The profiling component while one exists; never creates one.
     static TqParsePerformance* Instance() { return instance.Get(); }
 
+    void ClearPerformanceChecks() {}
+    void AddGenericPerformanceChecks() {}
+    void AddPerformanceCheck(const std::string& /*aName*/, const std::function<std::string()>& /*aCheck*/) {}
+    void StartProfiling(const std::string& /*aPerformanceTitle*/, engine::Transform* /*aMinFpsTransform*/) {}
     void StopProfiling() {}
 
 private:

@@ -1,5 +1,7 @@
 #include "tools/TrackBuilder.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,6 +19,7 @@
 #include "framework/TqLevelInfo.h"
 #include "framework/TqSpawnPoint.h"
 #include "rules/SnowboardFinishTrigger.h"
+#include "rules/SnowboardLevelAudioController.h"
 #include "rules/SnowboardLevelInfo.h"
 #include "tools/TrackDescription.h"
 #include "tools/TrackGeometry.h"
@@ -27,9 +30,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 namespace
 {
@@ -44,6 +47,8 @@ constexpr std::string_view TAG_GRIND = "collision_grind";
 constexpr std::string_view TAG_TREE = "collision_tree";
 constexpr std::string_view TAG_BLOCKER = "collision_blocker";
 constexpr std::string_view TAG_WALL = "collision_wall";
+// The looping wind every track plays at the sound-effect volume.
+constexpr const char* AMBIENCE_CLIP = "Audio/GameSounds/ambience_wind";
 
 // Height of a box's grind surface above its base, m (a rail is as deep as it is wide).
 constexpr float GRIND_BOX_DEPTH = 0.3f;
@@ -153,6 +158,7 @@ private:
     void MakeRespawns();
     void AddRespawn(float aAt, int aNumber);
     void MakeFeatures();
+    void MakeAmbience();
     void MakeRailSegment(SceneObject& aRail, const TrackRail& aData, Vector3 aFrom, Vector3 aTo, int aIndex);
     struct WallPiece
     {
@@ -194,8 +200,22 @@ TrackSceneInfo* SceneWriter::Write()
     MakeBoundary();
     MakeRespawns();
     MakeFeatures();
+    MakeAmbience();
     m_info->Fill(m_track.file, m_summary, m_line);
     return m_info;
+}
+
+void SceneWriter::MakeAmbience()
+{
+    // The mountain's wind, heard the same everywhere on the track.
+    SceneObject* object = Child("Ambience", m_environment, Vector3::Zero(), Quaternion::Identity());
+    auto* source = object->AddComponent<engine::AudioSource>();
+    if (engine::Resources::Exists(AMBIENCE_CLIP))
+    {
+        source->clip = engine::Resources::Load<engine::AudioClip>(AMBIENCE_CLIP);
+    }
+    source->loop = true;
+    object->AddComponent<SnowboardLevelAudioController>();
 }
 
 SceneObject* SceneWriter::Root(const std::string& aName)

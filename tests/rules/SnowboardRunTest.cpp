@@ -1,27 +1,42 @@
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipList.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/physics/Collider.h"
+#include "engine/reflection/ClassInfo.h"
+#include "engine/reflection/Value.h"
 #include "engine/render/RenderResourceList.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqCameraManager.h"
+#include "framework/TqCinematicViewpoint.h"
 #include "framework/TqController.h"
 #include "framework/TqGameResults.h"
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
+#include "hud/SnowboardHUD.h"
+#include "hud/SnowboardScoringHUD.h"
+#include "hud/SnowboardScoringMessageManager.h"
 #include "hud/SnowboardTutorialController.h"
+#include "hud/TrickListHandler.h"
+#include "input/TqControllerBase.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFinishTrigger.h"
 #include "rules/SnowboardGame.h"
+#include "rules/SnowboardLevelAudioController.h"
+#include "rules/SnowboardLevelInfo.h"
 #include "rules/SnowboardPlayerInfo.h"
 #include "rules/SnowboardPlayerResults.h"
 #include "rules/SnowboardPlayerState.h"
@@ -30,12 +45,16 @@
 #include "tools/RideSession.h"
 #include "tools/TrackBuilder.h"
 #include "tools/TrackDescription.h"
+#include "ui/SnowboardMenuHelper.h"
+#include "ui/UISoundController.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Whole runs of each game mode on a small built track, through the shipped rules-object
 // templates, rider and HUD: the rider rides down without input, spins off a kicker when
@@ -67,6 +86,20 @@ std::string Track(const std::string& aMode, bool aFinish = true, bool aKicker = 
            (aKicker ? R"({"kind": "kicker", "at": 60, "length": 6, "width": 24, "height": 1.5})" : "") + "]}";
 }
 
+// A TV remote with a key held, so the input makes its slot the active one.
+class HeldRemote : public Tq_SnowboardGame::LegacyInput::TqControllerBase
+{
+public:
+    HeldRemote() { SetJoystickSlot(1); }
+    std::string Name() const override { return "Remote"; }
+    bool IsAvailable() const override { return true; }
+    Tq_SnowboardGame::LegacyInput::eControllerType Type() const override
+    {
+        return Tq_SnowboardGame::LegacyInput::eControllerType::TVOSRemote;
+    }
+    bool HasKeyActivity() const override { return true; }
+};
+
 class SnowboardRunTest : public ::testing::Test
 {
 protected:
@@ -76,10 +109,14 @@ protected:
     {
         engine::AudioClipList::Register();
         engine::RenderResourceList::Register();
-        engine::SceneManager::RegisterBuilder(TRACK_SCENE, [aTrack](engine::Scene&) {
+        engine::SceneManager::RegisterBuilder(TRACK_SCENE, [this, aTrack](engine::Scene&) {
             std::optional<TrackDescription> track = TrackDescription::Parse(aTrack, "RunTest.json");
             ASSERT_TRUE(track.has_value());
             TrackBuilder::Build(*track);
+            if (sceneExtras)
+            {
+                sceneExtras();
+            }
         });
         engine::SceneManager::SetBuildList({TRACK_SCENE, RideSession::EXIT_SCENE});
         engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(R"({"events": []})", "run test"));
@@ -89,6 +126,10 @@ protected:
         profile->Reset();
         TqWorldInfo* info = TqWorldInfo::Instance();
         info->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(profile)));
+        for (int rival = 0; rival < rivals; ++rival)
+        {
+            info->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rival", false, false, false));
+        }
         info->SetPendingGame(
             Tq_GameplayFramework::TqGameStartInfo(aRules, RideSession::EXIT_SCENE, RideSession::EXIT_SCENE, {}));
         if (!engine::SceneManager::LoadSceneNow(TRACK_SCENE))
@@ -96,7 +137,10 @@ protected:
             return false;
         }
         world.Step(2);
-        RideSession::SkipIntro();
+        if (skipIntro)
+        {
+            RideSession::SkipIntro();
+        }
         return true;
     }
 
@@ -152,7 +196,30 @@ protected:
         }
     }
 
+    // The centre messages of the first player's HUD.
+    const SnowboardScoringMessageManager* Messages() const
+    {
+        const SnowboardPlayerState* player = Player();
+        const auto* controller = player ? player->Controller.Get() : nullptr;
+        const auto* hud = controller ? dynamic_cast<SnowboardHUD*>(controller->HUD()) : nullptr;
+        const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
+        return scoring ? scoring->m_messageManager.Get() : nullptr;
+    }
+
+    static std::vector<std::string> Texts(const SnowboardScoringMessageManager& aMessages)
+    {
+        std::vector<std::string> texts;
+        for (const SnowboardScoringMessage& message : aMessages.QueuedMessages())
+        {
+            texts.push_back(message.Messages().front());
+        }
+        return texts;
+    }
+
     test::TestWorld world{1.0 / 50.0};
+    std::function<void()> sceneExtras;
+    bool skipIntro = true;
+    int rivals = 0;
     bool bound = false;
     bool inject = true;
     std::int64_t banked = 0;
@@ -262,5 +329,177 @@ TEST_F(SnowboardRunTest, BadRulesInputIsLoggedOnceAndTheRunGoesOnOrEndsCleanly)
     EXPECT_EQ(TqWorldInfo::Instance()->ActiveGame(), nullptr);
     world.Step(50);
 }
+
+TEST_F(SnowboardRunTest, TheIntroViewpointsPlayUntilTheFadeThenTheHudCountsDown)
+{
+    std::vector<engine::Ref<Tq_GameplayFramework::TqCinematicViewpoint>> intro;
+    sceneExtras = [&intro] {
+        engine::Value::List entries;
+        for (const char* name : {"intro_01", "intro_02"})
+        {
+            auto* viewpoint =
+                engine::SceneObject::Create(name)->AddComponent<Tq_GameplayFramework::TqCinematicViewpoint>();
+            intro.emplace_back(viewpoint);
+            entries.emplace_back(viewpoint->GetInstanceId());
+        }
+        SnowboardLevelInfo* level = engine::FindObjectOfType<SnowboardLevelInfo>();
+        ASSERT_NE(level, nullptr);
+        const engine::ClassInfo& info = level->GetClass();
+        ASSERT_TRUE(info.SetValue(info.FromObject(level), *info.FindField("cinematicViewpoints"), entries));
+    };
+    skipIntro = false;
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle")));
+    SnowboardPlayerState* player = Player();
+    ASSERT_NE(player, nullptr);
+    const Tq_GameplayFramework::TqCameraManager* cameras = player->Controller->CameraManager();
+    ASSERT_NE(cameras, nullptr);
+    ASSERT_EQ(intro.size(), 2u);
+    EXPECT_GE(cameras->GetViewpointIndex(intro[0].Get()), 0);
+    EXPECT_GE(cameras->GetViewpointIndex(intro[1].Get()), 0);
+    EXPECT_FALSE(intro[0]->IsLastCinematicViewpoint());
+    EXPECT_TRUE(intro[1]->IsLastCinematicViewpoint());
+    world.Step(100);
+    EXPECT_TRUE(player->isCinematic) << "the intro waits for the player";
+    EXPECT_FALSE(Game()->GameState()->GameStartUnlock);
+
+    RideSession::SkipIntro();
+    EXPECT_FALSE(player->isCinematic);
+    EXPECT_EQ(cameras->GetViewpointIndex(intro[0].Get()), -1);
+    EXPECT_EQ(cameras->GetViewpointIndex(intro[1].Get()), -1);
+    const SnowboardScoringMessageManager* messages = Messages();
+    ASSERT_NE(messages, nullptr);
+    world.Step(100);
+    EXPECT_EQ(Texts(*messages), (std::vector<std::string>{"3", "2"})) << "two seconds into the countdown";
+    world.Step(150);
+    EXPECT_TRUE(Game()->GameState()->GameStartUnlock);
+    EXPECT_EQ(Texts(*messages), (std::vector<std::string>{"3", "2", "1", "GO!"}));
+
+    // The end of the run keeps only objective and time-up messages.
+    using Message = SnowboardScoringMessage;
+    const_cast<SnowboardScoringMessageManager*>(messages)->QueueMessage(
+        Message("ingame_msg_Achievement", Message::eMessageType::objective, 0, Message::eMessageEffect::pop_and_shake));
+    Game()->GameTimeOver();
+    EXPECT_EQ(Texts(*messages), (std::vector<std::string>{"ingame_msg_Achievement"}));
+}
+
+TEST_F(SnowboardRunTest, PauseHandsTheInputToTheMenusAndStopsTheLevelSound)
+{
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle")));
+    engine::SceneObject* ambience = engine::SceneObject::Find("Ambience");
+    ASSERT_NE(ambience, nullptr) << "every track plays its wind";
+    auto* source = ambience->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source && source->clip && ambience->GetComponent<SnowboardLevelAudioController>());
+    world.Step(300);
+    ASSERT_TRUE(Game()->GameState()->GameStartUnlock);
+    const auto level = static_cast<std::size_t>(SnowboardGame::currentProfile()->GetSfxLevel());
+    EXPECT_FLOAT_EQ(source->volume, SnowboardConst::SOUNDFX_FACTOR[level]) << "the profile's sound-effect level";
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(engine::Input::MultiTouchEnabled());
+
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+    Game()->PauseGame();
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled());
+    EXPECT_EQ(TqInput_Old::Existing()->GameInputMode(), TqInput_Old::eGameInputMode::UI);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_NE(UISoundController::GetInstance(), nullptr);
+    world.Step(50);
+    Game()->ResumeGame();
+    EXPECT_TRUE(engine::Input::MultiTouchEnabled());
+    EXPECT_EQ(TqInput_Old::Existing()->GameInputMode(), TqInput_Old::eGameInputMode::Game);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FLOAT_EQ(source->GetTime(), 0.0f) << "the level sound starts again from its start";
+}
+
+TEST_F(SnowboardRunTest, TheReplayIsTimedForTheVideoFromItsStartToItsEnd)
+{
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle")));
+    world.Step(300);
+    Game()->GameTimeOver();
+    RunToTheReplay();
+    world.Step(2);
+    ASSERT_TRUE(Game() && Game()->IsReplay());
+    const SnowboardMenuHelper& menus = SnowboardMenuHelper::Instance();
+    const float start = menus.RecordingStartTime;
+    EXPECT_GT(start, 0.0f);
+    EXPECT_EQ(menus.RecordingStopTime, 0.0f);
+    for (int frame = 0; frame < 3000 && Game(); ++frame)
+    {
+        world.Step();
+    }
+    EXPECT_EQ(Game(), nullptr) << "the replay has ended";
+    EXPECT_GT(menus.RecordingStopTime, start);
+}
+
+TEST_F(SnowboardRunTest, ARaceIsWonByTheRacerTheScoringDisplayShowsFirst)
+{
+    rivals = 1;
+    ASSERT_TRUE(Start("SnowboardBoardercrossGame", Track("Boardercross")));
+    const TqGameState* state = Game()->GameState();
+    ASSERT_EQ(state->PlayerStates.size(), 2u);
+    auto* one = dynamic_cast<SnowboardPlayerState*>(state->PlayerStates[0].Get());
+    auto* two = dynamic_cast<SnowboardPlayerState*>(state->PlayerStates[1].Get());
+    ASSERT_TRUE(one && two);
+    auto* hud = dynamic_cast<SnowboardHUD*>(one->Controller->HUD());
+    ASSERT_TRUE(hud && hud->m_scoringHUD);
+    auto* riderOne = dynamic_cast<SnowboardPawn*>(one->Controller->Pawn());
+    auto* riderTwo = dynamic_cast<SnowboardPawn*>(two->Controller->Pawn());
+    ASSERT_TRUE(riderOne && riderTwo);
+    Game()->SetIsMultiplayerGame(true);
+    SnowboardScoringHUD& scoring = *hud->m_scoringHUD;
+    scoring.PlayerOneState = one;
+    scoring.PlayerTwoState = two;
+
+    using Place = SnowboardScoringHUD::ePlayerPlaceState;
+    for (const Place place : {Place::SECOND, Place::FIRST})
+    {
+        scoring.PlayerOnePlace = place;
+        Game()->OnGameEnd();
+        const bool oneWins = place == Place::FIRST;
+        EXPECT_EQ(riderOne->pendingWinLoseReaction,
+                  oneWins ? eWinLoseReaction::WinExcellent : eWinLoseReaction::LoseBad);
+        EXPECT_EQ(riderTwo->pendingWinLoseReaction,
+                  oneWins ? eWinLoseReaction::LoseBad : eWinLoseReaction::WinExcellent);
+    }
+}
+
+// A TV-remote player starting a run sees the trick list's first page once: closing it
+// marks it seen, while the end of the intro only takes it away.
+class SnowboardTrickListRunTest : public SnowboardRunTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    // The layouts of the start-up's resolution, as the game's global start-up sets them.
+    void SetUp() override
+    {
+        SnowboardRunTest::SetUp();
+        SnowboardConst::UI_TEMPLATE_BASE_PATH = templates + SnowboardConst::GetResolutionText() + "/";
+    }
+    void TearDown() override { SnowboardConst::UI_TEMPLATE_BASE_PATH = templates; }
+
+    const std::string templates = SnowboardConst::UI_TEMPLATE_BASE_PATH;
+};
+
+TEST_P(SnowboardTrickListRunTest, ATvRemotePlayerSeesTheTrickListOnceUntilTheyCloseIt)
+{
+    const bool closedByPlayer = GetParam();
+    Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(std::make_unique<HeldRemote>());
+    // The remote's slot becomes the active one at the input's next poll.
+    world.Step();
+    skipIntro = false;
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle")));
+    TrickListHandler* list = Game()->TricklistHandler();
+    ASSERT_NE(list, nullptr) << world.Logs().Dump();
+    EXPECT_EQ(list->ShownPage(), 1);
+    if (closedByPlayer)
+    {
+        list->OnClose();
+    }
+    RideSession::SkipIntro();
+    world.Step();
+    EXPECT_EQ(Game()->TricklistHandler(), nullptr);
+    EXPECT_EQ(engine::FindObjectOfType<TrickListHandler>(), nullptr);
+    EXPECT_EQ(SnowboardGame::currentProfile()->GetHasShownTVOSRemoteTrickList(), closedByPlayer);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedByThePlayerOrTheIntro, SnowboardTrickListRunTest, ::testing::Bool());
 
 } // namespace
