@@ -3,13 +3,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
-#include "engine/scene/Component.h"
+
+#include "platform/TqPluginBase.h"
 
 #include <deque>
 
 // The ad mediator as the menus reach it: the reward of a watched video that the game
 // has not granted yet, and the event raised when a reward arrives.
-class TqMediationController : public engine::Component
+class TqMediationController : public TqPlugin::TqPluginBase
 {
     ENGINE_CLASS(TqMediationController)
 
@@ -19,7 +20,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    bool IsImplemented() const { return false; }
+    // A live mediator is the implemented one.
+    bool IsImplemented() const override { return IsVaild(); }
+    static bool IsVaild() { return instance.Get() != nullptr; }
     // The oldest reward not granted yet (then forgotten), or 0.
     int ConsumePendingReward();
     void AddPendingReward(int aAmount);
