@@ -181,11 +181,14 @@ PluginDatabase* PluginDatabase::Instance()
     if (instance.Get() == nullptr && engine::Engine::HasInstance())
     {
         instance = engine::Resources::Load<PluginDatabase>(RESOURCE_PATH);
-        if (instance.Get() == nullptr)
+        // Every caller asks again; the problem is told once until the asset is there.
+        static bool reported = false;
+        if (instance.Get() == nullptr && !reported)
         {
             engine::Log::Error("The plugin configuration Resources/" + std::string(RESOURCE_PATH) +
                                ".json could not be loaded; every service answers as unsupported");
         }
+        reported = instance.Get() == nullptr;
     }
     return instance.Get();
 }

@@ -37,10 +37,13 @@ TqBuildInfo* TqBuildInfo::GetInfo()
     if (!instance)
     {
         instance = engine::Resources::Load<TqBuildInfo>(RESOURCE_NAME);
-        if (!instance)
+        // Told once until the asset is there, however often it is asked for.
+        static bool reported = false;
+        if (!instance && !reported)
         {
             engine::Log::Error("Build information missing: Resources/" + std::string(RESOURCE_NAME) + ".json");
         }
+        reported = !instance;
     }
     return instance.Get();
 }

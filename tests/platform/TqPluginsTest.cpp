@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 using namespace TqPlugin;
@@ -106,6 +108,17 @@ TEST(TqPluginsTest, WithoutTheConfigurationEveryKindIsItsBaseAndNoPushPluginIsMa
     EXPECT_EQ(registry.Screen()->GetSceneObject().GetName(), "TqPlugin.TqScreen");
     EXPECT_EQ(platform.Logs().Count(engine::LogType::Error, "PluginDatabase/PluginDatabase.json could not be loaded"),
               1);
+
+    // A damaged file reads as a missing one, and is told once however often it is asked for.
+    std::filesystem::create_directories(empty / "Resources/PluginDatabase");
+    std::ofstream(empty / "Resources/PluginDatabase/PluginDatabase.json") << R"({"asset": "PluginDatabase", "fi)";
+    engine::Resources::SetAssetsRoot(empty.Path());
+    EXPECT_EQ(PluginDatabase::Instance(), nullptr);
+    EXPECT_EQ(PluginDatabase::Instance(), nullptr);
+    engine::Resources::SetAssetsRoot(assets);
+    EXPECT_EQ(platform.Logs().Count(engine::LogType::Error, "PluginDatabase/PluginDatabase.json could not be loaded"),
+              1);
+    EXPECT_NE(PluginDatabase::Instance(), nullptr);
 }
 
 TEST(TqPluginsTest, ASecondRegistryDestroysItselfAndLeavesTheFirstAlone)
