@@ -121,6 +121,14 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
         ->check(CLI::NonNegativeNumber);
     leaderboard->add_option("--server", aLine.server, "server host[:port] in place of the configured one");
 
+    CLI::App* platform = aApp.add_subcommand(
+        "platform", "show the platform services: the plugins, the device with its class and quality preset, the "
+                    "storage permission, the store's products and prices, the analytics file");
+    platform->add_option("--purchase", aLine.purchase,
+                         "buy a product through the store (its key, as BUNDLE_PRO_EXP or 6) and print the outcome");
+    platform->add_option("--outcome", aLine.outcome, "the store's answer to the purchase (default: as scripted)")
+        ->check(CLI::IsMember({"complete", "cancel", "fail", "never"}));
+
     CLI::App* ride = aApp.add_subcommand(
         "ride", "put a rider on a track (or on every track in turn) under an input script and report the ride");
     AddTrack(*ride, aLine, "the track scene, or \"all\" for every track");
@@ -140,6 +148,8 @@ void AddGlobalOptions(CLI::App& aApp, CommandLine& aLine)
     aApp.add_option("--seed", aLine.seed, "seed of the game's random generator (default 1)");
     aApp.add_option("--assets", aLine.assets, "assets folder (default: $SNOWBOARD_ASSETS, else the game's own)");
     aApp.add_option("--data", aLine.data, "folder for stored settings and profiles (default: $SNOWBOARD_DATA_DIR)");
+    aApp.add_option("--device", aLine.device,
+                    "the device the platform plays (phone, midphone, tablet, tvbox, tvstick; default: a desktop)");
     aApp.add_flag("--realtime", aLine.realtime, "pace frames by the wall clock instead of a fixed 1/60 s step");
     CLI::Option* verbose = aApp.add_flag_callback(
         "-v,--verbose", [&aLine] { aLine.verbosity = Verbosity::Verbose; }, "also show the game's info lines");

@@ -56,6 +56,11 @@ struct CommandLine
     long long score = -1;
     // Leaderboard server host (and ":port") in place of the configured one.
     std::string server;
+    // The device profile the headless platform plays; empty: a desktop.
+    std::string device;
+    // platform: the product key to buy, and the store's answer to it.
+    std::string purchase;
+    std::string outcome;
 
     // The parsed line, or what to print and the code to exit with.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, Exit& aExit);

@@ -125,10 +125,15 @@ void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSumma
     aOut << line;
 }
 
-// The platform answers for the device the script names (a TV stick, a phone model).
+// The platform answers for the device the script names (a TV stick, a phone model); a
+// script that names none keeps the device of the command line.
 void PlayOnScriptDevice()
 {
     const engine::DeviceFacts& device = engine::DeviceInfo::Current();
+    if (!device.isAndroid)
+    {
+        return;
+    }
     TqEtcetera::DeviceFacts facts;
     facts.isAndroid = device.isAndroid;
     facts.model = device.model;

@@ -14,6 +14,7 @@
 #include "AssetsLocation.h"
 #include "CommandLine.h"
 #include "LeaderboardCommand.h"
+#include "PlatformCommand.h"
 #include "DemoComponents.h"
 #include "ProfileCommand.h"
 #include "RideCommand.h"
@@ -184,6 +185,10 @@ int RunCommand(const CommandLine& aLine)
     {
         return RunTrackCommand(aLine.argument, std::cout);
     }
+    if (aLine.command == "platform")
+    {
+        return RunPlatformCommand(*engine, aLine.purchase, aLine.outcome, std::cout);
+    }
     if (aLine.command == "ui")
     {
         return RunUiCommand(*engine, aLine.argument, std::cout);
@@ -239,5 +244,14 @@ int main(int argc, char** argv)
         return CommandLine::USAGE_ERROR;
     }
     engine::Random::InitGlobal(static_cast<int>(line->seed));
+    if (!line->device.empty())
+    {
+        // The device stays for the whole process; its profile is an asset, read with an engine.
+        const std::unique_ptr<engine::Engine> engine = MakeEngine(*line);
+        if (!UseDeviceProfile(line->device))
+        {
+            return CommandLine::USAGE_ERROR;
+        }
+    }
     return RunCommand(*line);
 }

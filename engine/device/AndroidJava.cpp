@@ -2,6 +2,9 @@
 
 #include "engine/device/DeviceInfo.h"
 
+#include <deque>
+#include <mutex>
+
 namespace engine
 {
 
@@ -25,6 +28,44 @@ const auto& Answer(const Map& aMap, std::string_view aName, std::string_view aKi
         throw AndroidJavaException("java: no " + std::string(aKind) + " " + std::string(aName));
     }
     return found->second;
+}
+
+std::map<std::string, AndroidBridge::Constructor, std::less<>>& Constructors()
+{
+    static std::map<std::string, AndroidBridge::Constructor, std::less<>> constructors;
+    return constructors;
+}
+
+struct UiThread
+{
+    std::mutex lock;
+    std::deque<std::function<void()>> tasks;
+};
+
+UiThread& UiThreadQueue()
+{
+    static UiThread queue;
+    return queue;
+}
+
+std::string CallText(std::string_view aMethod, const JavaArgs& aArgs)
+{
+    std::string text = std::string(aMethod) + "(";
+    for (std::size_t i = 0; i < aArgs.size(); ++i)
+    {
+        text += (i == 0 ? "" : ",") + aArgs[i];
+    }
+    return text + ")";
+}
+
+template <class T>
+T Typed(const JavaValue& aValue, std::string_view aMethod)
+{
+    if (const T* typed = std::get_if<T>(&aValue))
+    {
+        return *typed;
+    }
+    throw AndroidJavaException("java: " + std::string(aMethod) + " answers another type");
 }
 
 } // namespace
@@ -56,7 +97,48 @@ AndroidJavaObject AndroidJavaObject::CallObject(std::string_view aMethod) const
 
 bool AndroidJavaObject::CallBool(std::string_view aMethod) const
 {
-    return Answer(Checked(aMethod).bools, aMethod, "method");
+    return CallBool(aMethod, {});
+}
+
+JavaValue AndroidJavaObject::Call(std::string_view aMethod, const JavaArgs& aArgs) const
+{
+    const Data& data = Checked(aMethod);
+    JavaValue answer;
+    if (const auto method = data.methods.find(aMethod); method != data.methods.end())
+    {
+        answer = method->second(aArgs);
+    }
+    else
+    {
+        answer = Answer(data.bools, aMethod, "method");
+    }
+    m_data->calls.push_back(CallText(aMethod, aArgs));
+    return answer;
+}
+
+bool AndroidJavaObject::CallBool(std::string_view aMethod, const JavaArgs& aArgs) const
+{
+    return Typed<bool>(Call(aMethod, aArgs), aMethod);
+}
+
+int AndroidJavaObject::CallInt(std::string_view aMethod, const JavaArgs& aArgs) const
+{
+    return Typed<int>(Call(aMethod, aArgs), aMethod);
+}
+
+std::int64_t AndroidJavaObject::CallLong(std::string_view aMethod, const JavaArgs& aArgs) const
+{
+    return Typed<std::int64_t>(Call(aMethod, aArgs), aMethod);
+}
+
+std::string AndroidJavaObject::CallString(std::string_view aMethod, const JavaArgs& aArgs) const
+{
+    return Typed<std::string>(Call(aMethod, aArgs), aMethod);
+}
+
+std::vector<std::string> AndroidJavaObject::CallLog() const
+{
+    return m_data ? m_data->calls : std::vector<std::string>();
 }
 
 int AndroidJavaObject::GetInt(std::string_view aField) const
@@ -91,6 +173,19 @@ void AndroidJavaObject::SetInt(const std::string& aField, int aValue)
     {
         m_data->ints[aField] = aValue;
     }
+}
+
+void AndroidJavaObject::SetMethod(const std::string& aMethod, JavaMethod aBody)
+{
+    if (m_data)
+    {
+        m_data->methods[aMethod] = std::move(aBody);
+    }
+}
+
+void AndroidJavaObject::SetAnswer(const std::string& aMethod, JavaValue aValue)
+{
+    SetMethod(aMethod, [aValue = std::move(aValue)](const JavaArgs&) { return aValue; });
 }
 
 void AndroidJavaObject::SetFailing(const std::string& aName, std::string aMessage)
@@ -133,9 +228,51 @@ AndroidJavaObject AndroidBridge::FindClass(std::string_view aName)
     return found == Classes().end() ? AndroidJavaObject() : found->second;
 }
 
+void AndroidBridge::DefineConstructor(const std::string& aName, Constructor aConstructor)
+{
+    Constructors()[aName] = std::move(aConstructor);
+}
+
+AndroidJavaObject AndroidBridge::NewObject(std::string_view aName, const JavaArgs& aArgs,
+                                           std::shared_ptr<AndroidJavaProxy> aListener)
+{
+    const auto found = Constructors().find(aName);
+    if (found == Constructors().end())
+    {
+        throw AndroidJavaException("java: no constructor of " + std::string(aName));
+    }
+    return found->second(aArgs, std::move(aListener));
+}
+
+void AndroidBridge::RunOnUiThread(std::function<void()> aTask)
+{
+    UiThread& queue = UiThreadQueue();
+    const std::lock_guard<std::mutex> guard(queue.lock);
+    queue.tasks.push_back(std::move(aTask));
+}
+
+int AndroidBridge::RunUiThreadTasks()
+{
+    UiThread& queue = UiThreadQueue();
+    std::deque<std::function<void()>> due;
+    {
+        const std::lock_guard<std::mutex> guard(queue.lock);
+        due.swap(queue.tasks);
+    }
+    // Run outside the lock, so a task may post another (it runs next time).
+    for (std::function<void()>& task : due)
+    {
+        task();
+    }
+    return static_cast<int>(due.size());
+}
+
 void AndroidBridge::Reset()
 {
     Classes().clear();
+    Constructors().clear();
+    const std::lock_guard<std::mutex> guard(UiThreadQueue().lock);
+    UiThreadQueue().tasks.clear();
 }
 
 AndroidJavaObject AndroidBridge::CurrentActivity()

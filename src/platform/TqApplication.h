@@ -1,13 +1,24 @@
 #pragma once
 
 #include "engine/reflection/EnumInfo.h"
+#include "engine/scene/Routine.h"
+
+#include "foundation/TqSingleton.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
-// The running platform. Headless it is a desktop (Standalone) unless a test or the main
-// job says otherwise; an Android build reports GooglePlay.
-class TqApplication
+namespace TqPlugin
 {
+
+// The application as the game sees it: platform identity, reachability, scenes, links and
+// a quit that waits for a running cloud upload. Placed in a scene, the component relays
+// the device back key (Escape released) to OnDeviceBack.
+class TqApplication : public TqPattern::TqSingleton<TqApplication>
+{
+    ENGINE_CLASS(TqApplication)
+
 public:
     enum class ePlatform : std::int32_t
     {
@@ -19,15 +30,73 @@ public:
         Standalone = 5,
         LeiaLoft = 6,
     };
+    enum class eDeviceType : std::int32_t
+    {
+        Unknown = 0,
+        Phone = 1,
+        Tablet = 2,
+        TV = 3,
+    };
+    enum class eSocialPlatform : std::int32_t
+    {
+        none = 0,
+        facebook = 1,
+        twitter = 2,
+        instagram = 3,
+        discord = 4,
+        youtube = 5,
+    };
+    enum class NetworkReachability : std::int32_t
+    {
+        NotReachable = 0,
+        ReachableViaCarrierDataNetwork = 1,
+        ReachableViaLocalAreaNetwork = 2,
+    };
 
-    static ePlatform Platform() { return s_platform; }
-    static void SetPlatform(ePlatform aPlatform) { s_platform = aPlatform; }
+    static bool isEditor();
     // Always running: there is no editor edit mode.
     static bool isPlaying();
+    static bool isWebPlayer() { return false; }
+    // The Google Play build on every device; tests may pose as another store.
+    static ePlatform Platform() { return s_platform; }
+    static void SetPlatform(ePlatform aPlatform) { s_platform = aPlatform; }
+    static eDeviceType DeviceType();
+    static bool PlatformSupportsQualitySettings() { return true; }
+    static bool PlatformSupportsIAP() { return true; }
+    static bool DoesPlatformSupportMemoryCleanup() { return true; }
+    // Headless the network is there unless a test or the command line says otherwise.
+    static NetworkReachability internetReachability() { return s_reachability; }
+    static void SetInternetReachability(NetworkReachability aReachability) { s_reachability = aReachability; }
+    static std::string activeSceneName();
+    static void LoadScene(const std::string& aSceneName);
+    static void LoadSceneAsync(const std::string& aSceneName);
+    static bool DoesBuildContainsScene(const std::string& aSceneName);
+    // Headless there is no browser: the link is logged and kept.
+    static void OpenURL(const std::string& aURL);
+    static const std::string& LastOpenedURL() { return s_lastURL; }
+    static void CaptureScreenshot(const std::string& aFileName, int aSuperSize);
+    static engine::Routine CleanupMemory();
+    static engine::Routine WaitForSeconds(float aSeconds);
+    // At once, unless signed in and uploading to the cloud: then behind the spinner until
+    // the upload ends or fails.
+    static void Quit();
+
+    void Update() override;
+
+    std::function<void()> OnDeviceBack;
 
 private:
-    static inline ePlatform s_platform = ePlatform::Standalone;
+    static void QuitNow();
+
+    static inline ePlatform s_platform = ePlatform::GooglePlay;
+    static inline NetworkReachability s_reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    static inline std::string s_lastURL;
 };
 
-ENGINE_ENUM(TqApplication::ePlatform, "TqApplication+ePlatform", iOS, TVOS, GooglePlay, AmazonStore, WindowsStore,
-            Standalone, LeiaLoft)
+ENGINE_ENUM(TqPlugin::TqApplication::ePlatform, "TqApplication+ePlatform", iOS, TVOS, GooglePlay, AmazonStore,
+            WindowsStore, Standalone, LeiaLoft)
+ENGINE_ENUM(TqPlugin::TqApplication::eDeviceType, "TqApplication+eDeviceType", Unknown, Phone, Tablet, TV)
+
+} // namespace TqPlugin
+
+using TqPlugin::TqApplication;

@@ -4,6 +4,9 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/storage/StoredSettings.h"
 
+#include "platform/TqPlugins.h"
+#include "platform/TqServicePlugins.h"
+
 ENGINE_REGISTER_CLASS(TqDailyReward);
 
 namespace
@@ -57,7 +60,8 @@ void DeleteDate(const char* aKey)
 
 const engine::ClassInfo& TqDailyReward::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<TqDailyReward, engine::Component>("TqDailyReward").Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqDailyReward, TqPlugin::TqPluginBase>("TqPlugin.TqDailyReward").Build();
     return info;
 }
 
@@ -118,4 +122,11 @@ void TqDailyReward::Reset()
     DeleteDate(LAST_CONSUME_DATE);
     DeleteDate(INITIAL_DATE);
     StoredSettings::DeleteKey(CONSECUTIVE_CONSUME_COUNT);
+}
+
+bool TqDailyReward::IsImplemented() const
+{
+    const TqPlugin::TqPlugins* plugins = TqPlugin::TqPlugins::Instance();
+    const TqPlugin::TqTime* time = plugins != nullptr ? plugins->Time() : nullptr;
+    return time != nullptr && time->IsImplemented();
 }

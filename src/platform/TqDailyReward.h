@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/reflection/Reflected.h"
-#include "engine/scene/Component.h"
 #include "engine/text/DateText.h"
+
+#include "platform/TqPluginBase.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,7 +12,7 @@
 // The daily-reward service of the plugin registry: the first-start date, the date of the
 // last consumed reward and the count of consecutive days, in plain stored settings. Only
 // the day bookkeeping the game's reward layer calls is here.
-class TqDailyReward : public engine::Component
+class TqDailyReward : public TqPlugin::TqPluginBase
 {
     ENGINE_CLASS(TqDailyReward)
 
@@ -26,6 +27,10 @@ public:
     static constexpr const char* INITIAL_DATE = "INITIAL_DATE";
     static constexpr const char* LAST_CONSUME_DATE = "LAST_CONSUME_DATE";
     static constexpr const char* CONSECUTIVE_CONSUME_COUNT = "CONSECUTIVE_CONSUME_COUNT";
+
+    // As implemented as the time plugin it needs.
+    bool IsImplemented() const override;
+    std::vector<std::string> GetDependencies() const override { return {"TqPlugin.TqTime"}; }
 
     bool HasInitialDate() const;
     bool IsRewardAvailable() const;

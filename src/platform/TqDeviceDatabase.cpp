@@ -7,6 +7,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
 
+#include "platform/PluginDatabase.h"
 #include "platform/TqEtcetera.h"
 
 #include <algorithm>
@@ -40,6 +41,78 @@ engine::Ref<TqDeviceDatabase>& Loaded()
 }
 
 } // namespace
+
+const engine::ClassInfo& TqDeviceAndroidDefinition::TqDeviceAndroid::StaticClass()
+{
+    using Device = TqDeviceAndroidDefinition::TqDeviceAndroid;
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<Device>("TqPlugin.TqDeviceAndroidDefinition+TqDeviceAndroid")
+            .Field("name", &Device::name)
+            .Field("memClass", &Device::memClass)
+            .Field("deviceType", &Device::deviceType)
+            .Field("GPUName", &Device::GPUName)
+            .Field("RenderTargetCount", &Device::RenderTargetCount)
+            .Field("ShaderLevel", &Device::ShaderLevel)
+            .Build();
+    return info;
+}
+
+std::vector<TqDeviceAndroidDefinition::TqDeviceAndroid> TqDeviceAndroidDefinition::ReferenceDevices()
+{
+    constexpr int ES2 = OpenGLES2;
+    constexpr int ES3 = OpenGLES3;
+    const auto device = [](const char* aName, int aMemClass, int aType, const char* aGpu, int aTargets, int aShader) {
+        TqDeviceAndroid record;
+        record.name = aName;
+        record.memClass = aMemClass;
+        record.deviceType = aType;
+        record.GPUName = aGpu;
+        record.RenderTargetCount = aTargets;
+        record.ShaderLevel = aShader;
+        return record;
+    };
+    return {
+        device("Samsung Galaxy S3", 96, ES2, "Adreno (TM) 225", 1, 30),
+        device("Samsung Galaxy S4", 128, ES3, "Adreno (TM) 320", 4, 40),
+        device("Samsung Galaxy S5", 128, ES3, "Adreno (TM) 330", 4, 40),
+        device("Galaxy Tab 2", 48, ES2, "PowerVR SGX 540", 4, 30),
+        device("Galaxy Tab 3", 128, ES2, "Vivante GC1000", 1, 30),
+        device("Xperia Z", 143, ES3, "Adreno (TM) 320", 4, 40),
+        device("Nvidia Shield", 96, ES2, "NVIDIA Tegra", 8, 30),
+        device("Asus Tab", 96, ES3, "Intel(R) HD Graphics for BayTrail", 4, 40),
+        device("Nexus 7", 192, ES3, "Adreno (TM) 320", 4, 40),
+        device("Google TV (Puck)", 128, ES3, "PowerVR Rogue G6430", 8, 50),
+        device("Shield TV", 128, ES3, "NVIDIA Tegra", 8, 50),
+        device("2014 Kindle Fire HD", 96, ES2, "PoverVR SGX 544", 1, 30),
+        device("2014 Kindle Fire HDX", 128, ES3, "Adreno (TM) 330", 4, 40),
+        device("2015 Kindle Fire", 96, ES2, "Mali-450", 1, 30),
+        device("2015 Kindle Fire HD", 96, ES3, "PoverVR Rogue G6200", 8, 50),
+        device("2015 Kindle Fire HDX", 96, ES3, "PoverVR Rogue G6200", 8, 50),
+        device("Fire Phone", 96, ES3, "Adreno (TM) 330", 4, 40),
+        device("Fire TV Stick 2014", 96, ES2, "VideoCore IV HW", 1, 30),
+        device("2014 Fire TV", 96, ES2, "Adreno (TM) 320", 1, 30),
+        device("2015 Fire TV", 192, ES3, "PoverVR Rogue GX6250", 8, 50),
+    };
+}
+
+bool TqDeviceAndroidDefinition::HasOverscan()
+{
+    const PluginDatabase* database = PluginDatabase::Instance();
+    if (database == nullptr || !database->OverscanEnabled())
+    {
+        return false;
+    }
+    return TqEtcetera::IsGoogleTV() || TqEtcetera::IsAmazonTV();
+}
+
+void TqDeviceAndroidDefinition::DebugDevices() const
+{
+    for (const TqDeviceAndroid& device : androidDevices)
+    {
+        engine::Log::Info(device.ToString() + "\nClass=>" +
+                          engine::EnumOf<eDeviceClass>().NameOf(static_cast<int>(GetDeviceClass(device))));
+    }
+}
 
 eDeviceClass TqDeviceDefinition::GetDeviceClass()
 {
@@ -115,7 +188,9 @@ eDeviceClass TqDeviceAndroidDefinition::OneStepLower(eDeviceClass aClass)
 const engine::ClassInfo& TqDeviceDatabase::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<TqDeviceDatabase, engine::Asset>("TqPlugin.TqDeviceDatabase").Build();
+        engine::ClassBuilder<TqDeviceDatabase, engine::Asset>("TqPlugin.TqDeviceDatabase")
+            .Property("androidDevices", &TqDeviceDatabase::AndroidDevices, &TqDeviceDatabase::SetAndroidDevices)
+            .Build();
     return info;
 }
 

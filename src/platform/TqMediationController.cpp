@@ -8,12 +8,14 @@ ENGINE_REGISTER_CLASS(TqMediationController);
 const engine::ClassInfo& TqMediationController::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<TqMediationController, engine::Component>("TqMediationController").Build();
+        engine::ClassBuilder<TqMediationController, TqPlugin::TqPluginBase>("TqMediation.TqMediationController")
+            .Build();
     return info;
 }
 
 void TqMediationController::Awake()
 {
+    TqPluginBase::Awake();
     if (!instance)
     {
         instance = this;

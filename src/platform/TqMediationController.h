@@ -3,14 +3,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
-#include "engine/scene/Component.h"
+
+#include "platform/TqPluginBase.h"
 
 #include <deque>
 
 // The ad mediator as the menus and the run reach it: the reward of a watched video that
 // the game has not granted yet, the event raised when a reward arrives, and the banner,
 // which this platform has no ad system to show.
-class TqMediationController : public engine::Component
+class TqMediationController : public TqPlugin::TqPluginBase
 {
     ENGINE_CLASS(TqMediationController)
 
@@ -20,7 +21,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    bool IsImplemented() const { return false; }
+    // A live mediator is the implemented one.
+    bool IsImplemented() const override { return IsVaild(); }
+    static bool IsVaild() { return instance.Get() != nullptr; }
     void ShowBannerAd() {}
     // The oldest reward not granted yet (then forgotten), or 0.
     int ConsumePendingReward();

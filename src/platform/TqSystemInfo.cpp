@@ -3,9 +3,14 @@
 #include "engine/math/Guid.h"
 #include "engine/storage/StoredSettings.h"
 
+#include <stdexcept>
+
+namespace TqPlugin
+{
+
 std::string TqSystemInfo::deviceUniqueIdentifier()
 {
-    const std::string key = CUSTOM_UUID.empty() ? std::string(DEFAULT_UUID_KEY) : CUSTOM_UUID;
+    const std::string key = CUSTOM_UUID.empty() ? std::string(UUID_KEY) : CUSTOM_UUID;
     std::string identifier = engine::StoredSettings::GetString(key);
     if (identifier.empty())
     {
@@ -15,3 +20,10 @@ std::string TqSystemInfo::deviceUniqueIdentifier()
     }
     return identifier;
 }
+
+std::string TqSystemInfo::GetOSVersion()
+{
+    throw std::logic_error("TqSystemInfo.GetOSVersion is not implemented");
+}
+
+} // namespace TqPlugin

@@ -3,15 +3,23 @@
 #include <string>
 #include <string_view>
 
-// Device information as the game needs it.
+namespace TqPlugin
+{
+
+// The device identifier: one GUID per installation, kept in stored settings.
 class TqSystemInfo
 {
 public:
-    // The stored-settings key of the per-installation identifier when the default one
-    // is not wanted.
+    static constexpr std::string_view UUID_KEY = "TqUUID";
+    // When set, the stored-settings key of the identifier instead of UUID_KEY.
     static inline std::string CUSTOM_UUID;
-    static constexpr std::string_view DEFAULT_UUID_KEY = "TqUUID";
 
-    // The per-installation identifier: a GUID made, stored and saved on first use.
+    // The stored identifier, or a new lower-case 8-4-4-4-12 GUID stored and saved at once.
     static std::string deviceUniqueIdentifier();
+    // Not implemented on any platform: throws std::logic_error.
+    static std::string GetOSVersion();
 };
+
+} // namespace TqPlugin
+
+using TqPlugin::TqSystemInfo;

@@ -43,7 +43,6 @@
 #include "menus/LoadingScreenHandler.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
-#include "platform/TqRecorder.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardLevelInfo.h"
@@ -658,7 +657,7 @@ bool SnowboardGame::MayRecordVideo()
 {
     const SnowboardPlayerProfile* profile = currentProfile();
     const TqPlugins* plugins = TqPlugins::Instance();
-    const TqRecorder* recorder = plugins ? plugins->m_recorder.Get() : nullptr;
+    const TqPlugin::TqRecorder* recorder = plugins ? plugins->m_recorder.Get() : nullptr;
     return profile && profile->GetVideoRecording() == ToggleValue::ON && recorder && recorder->IsSupported() &&
            recorder->Enabled();
 }

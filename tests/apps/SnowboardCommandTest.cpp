@@ -106,6 +106,11 @@ const Case CASES[] = {
     // A frame limit the user asked for is a successful end.
     {{"testtrack", "--frames", "30"}, 0, "frame limit reached", ""},
     {{"profile"}, 0, "name:", ""},
+    {{"platform", "--device", "tvbox"}, 0, "device class AndroidUltraDevice, quality preset Ultra", ""},
+    {{"platform", "--device", "phone", "--purchase", "BUNDLE_UNLOCK_BOARDS"}, 0, "x1 PURCHASE after", ""},
+    {{"platform", "--device", "tablet", "--purchase", "6", "--outcome", "never"}, 0, "no answer from the store", ""},
+    {{"platform", "--device", "toaster"}, 2, "", "no device profile \"toaster\""},
+    {{"platform", "--purchase", "NOPE"}, 2, "", "no product \"NOPE\""},
     {{"--verbose", "testtrack", "--frames", "30"}, 0, "", "[info]"},
     {{"ride", "Level1", "--frames", "300", "--sounds"}, 0, "  sound ", ""},
 };

@@ -58,3 +58,48 @@ TEST(AndroidJava, TheEnginePlayerClassExistsOnAndroidOnly)
     AndroidBridge::SetNavigationHidden(1);
     EXPECT_EQ(AndroidBridge::CurrentConfiguration().GetInt("navigationHidden"), 1);
 }
+
+TEST(AndroidJava, MethodsAnswerByArgumentsAndTheUiThreadRunsWhenPumped)
+{
+    BridgeReset reset;
+    AndroidJavaObject plugin = AndroidJavaObject::Make();
+    plugin.SetAnswer("DeviceModel", std::string("AFTMM"));
+    plugin.SetAnswer("GetSystemAvailableMemory", std::int64_t{1} << 33);
+    plugin.SetMethod("CheckApplicationPermission",
+                     [](const engine::JavaArgs& aArgs) { return engine::JavaValue(aArgs.at(0) == "granted"); });
+    EXPECT_EQ(plugin.CallString("DeviceModel"), "AFTMM");
+    EXPECT_EQ(plugin.CallLong("GetSystemAvailableMemory"), std::int64_t{1} << 33);
+    EXPECT_TRUE(plugin.CallBool("CheckApplicationPermission", {"granted"}));
+    EXPECT_FALSE(plugin.CallBool("CheckApplicationPermission", {"other"}));
+    EXPECT_THROW(plugin.CallInt("DeviceModel"), AndroidJavaException) << "a string is no int";
+    EXPECT_THROW(plugin.CallString("Missing"), AndroidJavaException);
+    EXPECT_EQ(plugin.CallLog(), (std::vector<std::string>{"DeviceModel()", "GetSystemAvailableMemory()",
+                                                          "CheckApplicationPermission(granted)",
+                                                          "CheckApplicationPermission(other)", "DeviceModel()"}));
+
+    struct Listener : engine::AndroidJavaProxy
+    {
+        void Invoke(std::string_view aMethod, const engine::JavaArgs& aArgs) override
+        {
+            heard = std::string(aMethod) + ":" + aArgs.at(0);
+        }
+        std::string heard;
+    };
+    AndroidBridge::DefineConstructor("org.example.Requester", [](const engine::JavaArgs&, auto aListener) {
+        aListener->Invoke("onComplete", {"true"});
+        return AndroidJavaObject::Make();
+    });
+    auto listener = std::make_shared<Listener>();
+    int ran = 0;
+    AndroidBridge::RunOnUiThread([&] {
+        ran += AndroidBridge::NewObject("org.example.Requester", {}, listener).IsNull() ? 0 : 1;
+        AndroidBridge::RunOnUiThread([&] { ++ran; });
+    });
+    EXPECT_EQ(ran, 0) << "nothing runs until the UI thread does";
+    EXPECT_EQ(AndroidBridge::RunUiThreadTasks(), 1);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(listener->heard, "onComplete:true");
+    EXPECT_EQ(AndroidBridge::RunUiThreadTasks(), 1) << "a task posted by a task runs on the next pass";
+    EXPECT_EQ(ran, 2);
+    EXPECT_THROW(AndroidBridge::NewObject("org.example.Missing", {}), AndroidJavaException);
+}

@@ -1,0 +1,270 @@
+#include "PlatformCommand.h"
+
+#include "engine/reflection/EnumInfo.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/StoredSettings.h"
+
+#include "CommandLine.h"
+#include "content/DEVICE.h"
+#include "framework/TqQualitySettings.h"
+#include "platform/PluginDatabase.h"
+#include "platform/SnowboardAnalyticsHelper.h"
+#include "platform/TqAnalyticsSink.h"
+#include "platform/TqAppPermission.h"
+#include "platform/TqHeadlessDevice.h"
+#include "platform/TqHeadlessStore.h"
+#include "platform/TqIAP.h"
+#include "platform/TqPlugins.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+namespace
+{
+
+using namespace TqPlugin;
+
+// The screens give the store this long before they give up on an answer.
+constexpr float STORE_TIME_OUT_SECONDS = 10.0f;
+constexpr float PERMISSION_WAIT_SECONDS = 2.0f;
+
+std::string Seconds(float aSeconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", static_cast<double>(aSeconds));
+    return text;
+}
+
+// Runs frames until the condition holds or the wait runs out; the unscaled seconds waited.
+template <class Condition>
+float RunUntil(engine::Engine& aEngine, float aLimit, Condition aDone)
+{
+    const float start = engine::Time::UnscaledTime();
+    while (!aDone() && engine::Time::UnscaledTime() - start < aLimit)
+    {
+        aEngine.RunFrames(1);
+    }
+    return engine::Time::UnscaledTime() - start;
+}
+
+void PrintDevice(std::ostream& aOut)
+{
+    const TqEtcetera::DeviceFacts& facts = TqEtcetera::Facts();
+    DEVICE::ProfileDevice();
+    Tq_GameplayFramework::TqQualitySettings::LoadQualitySettings(true);
+    aOut << "device: " << (facts.isAndroid ? facts.deviceModel : "headless desktop (not Android)") << "\n";
+    if (facts.isAndroid)
+    {
+        aOut << "  memory class " << TqEtcetera::GetMemoryClass() << ", OpenGL ES "
+             << (TqEtcetera::GetGLVersion() >> 16) << ", " << facts.processorCount << " cores, "
+             << facts.graphicsDeviceName << ", "
+             << std::max(facts.supportedRenderTargetCount, TqEtcetera::GetRenderTargetCount()) << " render targets, "
+             << facts.screenWidth << "x" << facts.screenHeight << (TqEtcetera::isLargeDevice() ? " (large)" : "")
+             << (TqEtcetera::IsGoogleTV() || TqEtcetera::IsAmazonTV() ? " (TV)" : "") << "\n";
+    }
+    aOut << "  device class " << engine::EnumName(DEVICE::DEVICE_CLASS) << ", quality preset "
+         << engine::EnumName(Tq_GameplayFramework::TqQualitySettings::DeviceQuality()) << "\n";
+}
+
+void PrintPlugins(const TqPlugins& aRegistry, std::ostream& aOut)
+{
+    aOut << "plugins (" << aRegistry.AllPlugins().size() << ", in creation order):\n";
+    int index = 0;
+    for (const engine::Ref<TqPluginBase>& plugin : aRegistry.AllPlugins())
+    {
+        char line[128];
+        std::snprintf(line, sizeof line, "  %2d %-38s %s\n", ++index, plugin->GetSceneObject().GetName().c_str(),
+                      plugin->IsImplemented() ? "implemented" : "neutral");
+        aOut << line;
+    }
+}
+
+void PrintPermission(engine::Engine& aEngine, const TqPlugins& aRegistry, std::ostream& aOut)
+{
+    TqAndroidAppPermission::StartPermissionCheck(true, false);
+    TqAppPermission& permission = *aRegistry.AppPermission();
+    const float waited = RunUntil(aEngine, PERMISSION_WAIT_SECONDS,
+                                  [&] { return permission.IsPermitted(TqAppPermissionType::STORAGE); });
+    const bool granted = permission.IsPermitted(TqAppPermissionType::STORAGE);
+    if (!TqEtcetera::Facts().isAndroid)
+    {
+        aOut << "storage permission: none on a desktop (choose an Android device with --device)\n";
+        return;
+    }
+    aOut << "storage permission: " << (granted ? "granted after " + Seconds(waited) : "refused") << "\n";
+}
+
+bool PrintStore(engine::Engine& aEngine, TqIAP& aIap, std::ostream& aOut)
+{
+    std::vector<std::string> restored;
+    const engine::EventToken delivered = TqIAP::OnProductPurchasedEvent.Add(
+        [&restored](const std::string& aId, int /*aCount*/, TqIAP::ePurchaseSuccessReason aReason) {
+            restored.push_back(aId + " (" + engine::EnumName(aReason) + ")");
+        });
+    aIap.RefreshProductIdentifiers();
+    aIap.SendProductListRequest();
+    const float waited = RunUntil(aEngine, STORE_TIME_OUT_SECONDS, [&] { return aIap.HasInitialized(); });
+    // Owned products come back in the same answer.
+    aEngine.RunFrames(1);
+    TqIAP::OnProductPurchasedEvent.Remove(delivered);
+    if (!aIap.HasInitialized())
+    {
+        aOut << "store: no product list within " << Seconds(STORE_TIME_OUT_SECONDS) << "\n";
+        return false;
+    }
+    aOut << "store: product list after " << Seconds(waited) << "\n";
+    for (const IAPDefinition& record : PluginDatabase::Instance()->IAPProducts())
+    {
+        const std::string price = aIap.GetFormattedPrice(record.AndroidKey());
+        char line[200];
+        std::snprintf(line, sizeof line, "  %-26s %-15s %s\n", record.ProductIdentifier().c_str(),
+                      record.IsConsumable() ? "consumable" : "non-consumable",
+                      price.empty() ? "(not for sale)" : price.c_str());
+        aOut << line;
+    }
+    for (const std::string& product : restored)
+    {
+        aOut << "  delivered again at start: " << product << "\n";
+    }
+    return true;
+}
+
+std::optional<IAPKeys::ProductKeys> KeyOf(const std::string& aText)
+{
+    const engine::EnumInfo& keys = engine::EnumOf<IAPKeys::ProductKeys>();
+    if (const auto value = keys.ValueOf(aText))
+    {
+        return static_cast<IAPKeys::ProductKeys>(*value);
+    }
+    try
+    {
+        std::size_t used = 0;
+        const int number = std::stoi(aText, &used);
+        if (used == aText.size() && !keys.NameOf(number).empty() && keys.ValueOf(keys.NameOf(number)))
+        {
+            return static_cast<IAPKeys::ProductKeys>(number);
+        }
+    }
+    catch (const std::exception&)
+    {
+    }
+    return std::nullopt;
+}
+
+const IAPDefinition* ProductOf(const std::string& aKey)
+{
+    const std::optional<IAPKeys::ProductKeys> key = KeyOf(aKey);
+    const PluginDatabase* database = PluginDatabase::Instance();
+    return key && database != nullptr ? database->GetProductDefinition(*key) : nullptr;
+}
+
+int Purchase(engine::Engine& aEngine, TqIAP& aIap, const IAPDefinition* aRecord, const std::string& aOutcome,
+             std::ostream& aOut)
+{
+    if (!aOutcome.empty())
+    {
+        TqHeadlessStore::Instance()->SetOutcome(aRecord->AndroidKey(), aOutcome);
+    }
+    std::vector<std::string> events;
+    const engine::EventToken purchased = TqIAP::OnProductPurchasedEvent.Add(
+        [&](const std::string& aId, int aCount, TqIAP::ePurchaseSuccessReason aReason) {
+            events.push_back("OnProductPurchasedEvent " + aId + " x" + std::to_string(aCount) + " " +
+                             engine::EnumName(aReason));
+            SnowboardAnalyticsHelper::LogBusinessEvent(aId, SnowboardAnalyticsHelper::eBusinessEventCartType::SHOP);
+        });
+    const engine::EventToken failed =
+        TqIAP::OnProductPurchasedFailEvent.Add([&] { events.push_back("OnProductPurchasedFailEvent"); });
+    const engine::EventToken cancelled =
+        TqIAP::OnProductPurchasedCancelEvent.Add([&] { events.push_back("OnProductPurchasedCancelEvent"); });
+    // Deliveries of owned products at the store's start came before; only this purchase counts.
+    aOut << "purchase " << aRecord->ProductIdentifier() << " (" << aRecord->AndroidKey() << ", "
+         << aIap.GetFormattedPrice(aRecord->AndroidKey()) << "):\n";
+    aIap.PurchaseProduct(aRecord->AndroidKey(), 1);
+    const float waited = RunUntil(aEngine, STORE_TIME_OUT_SECONDS, [&] { return !events.empty(); });
+    TqIAP::OnProductPurchasedEvent.Remove(purchased);
+    TqIAP::OnProductPurchasedFailEvent.Remove(failed);
+    TqIAP::OnProductPurchasedCancelEvent.Remove(cancelled);
+    if (events.empty())
+    {
+        aOut << "  no answer from the store within " << Seconds(STORE_TIME_OUT_SECONDS)
+             << "; the shop would give up here\n";
+        return CommandLine::SUCCESS;
+    }
+    for (const std::string& event : events)
+    {
+        aOut << "  " << event << " after " << Seconds(waited) << "\n";
+    }
+    const std::vector<std::string> owned = TqHeadlessStore::Instance()->OwnedProducts();
+    aOut << "  owned non-consumables: " << owned.size() << "\n";
+    return CommandLine::SUCCESS;
+}
+
+int CountLines(const std::filesystem::path& aFile)
+{
+    std::ifstream file(aFile);
+    int count = 0;
+    for (std::string line; std::getline(file, line);)
+    {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+bool UseDeviceProfile(const std::string& aName)
+{
+    const TqDeviceProfiles* profiles = TqDeviceProfiles::Load();
+    if (profiles != nullptr && profiles->Find(aName) != nullptr)
+    {
+        return TqHeadlessDevice::UseProfile(aName);
+    }
+    std::string names;
+    if (profiles != nullptr)
+    {
+        for (const TqDeviceProfile& profile : profiles->profiles)
+        {
+            names += (names.empty() ? "" : ", ") + profile.name;
+        }
+    }
+    std::cerr << "snowboard: no device profile \"" << aName << "\" (profiles: " << names << ")\n";
+    return false;
+}
+
+int RunPlatformCommand(engine::Engine& aEngine, const std::string& aPurchase, const std::string& aOutcome,
+                       std::ostream& aOut)
+{
+    const IAPDefinition* product = aPurchase.empty() ? nullptr : ProductOf(aPurchase);
+    if (!aPurchase.empty() && product == nullptr)
+    {
+        std::cerr << "snowboard: no product \"" << aPurchase << "\" in the catalogue\n";
+        return CommandLine::USAGE_ERROR;
+    }
+    TqPlugins* registry = engine::SceneObject::Create("TqPlugins")->AddComponent<TqPlugins>();
+    PrintDevice(aOut);
+    PrintPlugins(*registry, aOut);
+    PrintPermission(aEngine, *registry, aOut);
+    // The analytics service reads ready on its first frames.
+    aEngine.RunFrames(2);
+    registry->Analytics()->LogEvent("platform_report", "device", TqEtcetera::Facts().deviceModel);
+    TqIAP& iap = *registry->IAP();
+    int result = CommandLine::SUCCESS;
+    if (!PrintStore(aEngine, iap, aOut))
+    {
+        result = CommandLine::RUN_FAILED;
+    }
+    else if (!aPurchase.empty())
+    {
+        result = Purchase(aEngine, iap, product, aOutcome, aOut);
+    }
+    aOut << "analytics: " << TqAnalyticsSink::FilePath().string() << " (" << CountLines(TqAnalyticsSink::FilePath())
+         << " events)\n";
+    engine::StoredSettings::Save();
+    return result;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace engine
+{
+class Engine;
+}
+
+// Plays the named device profile (`--device`); false, with one line on stderr, when the
+// profiles have no such device.
+bool UseDeviceProfile(const std::string& aName);
+
+// The `platform` command: the plugin registry in its creation order, the device with its
+// class and quality preset, the permission flow, the store's products and prices, the
+// analytics file; with a product key, a purchase through the store and its outcome.
+int RunPlatformCommand(engine::Engine& aEngine, const std::string& aPurchase, const std::string& aOutcome,
+                       std::ostream& aOut);

@@ -1,0 +1,267 @@
+#include "platform/TqHeadlessStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/StoredSettings.h"
+
+#include <algorithm>
+#include <sstream>
+
+ENGINE_REGISTER_CLASS(TqPlugin::TqStoreScript);
+ENGINE_REGISTER_CLASS(TqPlugin::TqHeadlessStore);
+
+namespace TqPlugin
+{
+
+namespace
+{
+
+constexpr char OWNED_SEPARATOR = '\n';
+
+} // namespace
+
+const engine::ClassInfo& TqStoreListing::StaticClass()
+{
+    static const engine::ClassInfo info = engine::ClassBuilder<TqStoreListing>("TqPlugin.TqStoreListing")
+                                              .Field("id", &TqStoreListing::id)
+                                              .Field("title", &TqStoreListing::title)
+                                              .Field("description", &TqStoreListing::description)
+                                              .Field("price", &TqStoreListing::price)
+                                              .Field("priceText", &TqStoreListing::priceText)
+                                              .Field("outcome", &TqStoreListing::outcome)
+                                              .Build();
+    return info;
+}
+
+const engine::ClassInfo& TqStoreScript::StaticClass()
+{
+    static const engine::ClassInfo info = engine::ClassBuilder<TqStoreScript, engine::Asset>("TqPlugin.TqStoreScript")
+                                              .Field("answerDelay", &TqStoreScript::answerDelay)
+                                              .Field("initialize", &TqStoreScript::initialize)
+                                              .Field("defaultOutcome", &TqStoreScript::defaultOutcome)
+                                              .Field("products", &TqStoreScript::products)
+                                              .Build();
+    return info;
+}
+
+const engine::ClassInfo& TqHeadlessStore::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqHeadlessStore, engine::Component>("TqPlugin.TqHeadlessStore").Build();
+    return info;
+}
+
+TqHeadlessStore* TqHeadlessStore::Instance()
+{
+    if (instance.Get() == nullptr)
+    {
+        engine::SceneObject* object = engine::SceneObject::Create(TqHeadlessStore::StaticClass().FullName());
+        engine::DontDestroyOnLoad(object);
+        instance = object->AddComponent<TqHeadlessStore>();
+    }
+    return instance.Get();
+}
+
+void TqHeadlessStore::Awake()
+{
+    if (instance.Get() == nullptr)
+    {
+        instance = this;
+    }
+    if (const TqStoreScript* script = engine::Resources::Load<TqStoreScript>(TqStoreScript::RESOURCE_PATH))
+    {
+        m_script.answerDelay = std::max(0.0f, script->answerDelay);
+        m_script.initialize = script->initialize;
+        m_script.defaultOutcome = script->defaultOutcome;
+        m_script.products = script->products;
+    }
+    else
+    {
+        engine::Log::Error("Store script missing: Resources/" + std::string(TqStoreScript::RESOURCE_PATH) +
+                           ".json; the store sells nothing");
+    }
+}
+
+void TqHeadlessStore::OnDestroy()
+{
+    if (instance.Get() == this)
+    {
+        instance = engine::Ref<TqHeadlessStore>();
+    }
+}
+
+void TqHeadlessStore::Update()
+{
+    const float now = engine::Time::UnscaledTime();
+    std::vector<Pending> due;
+    const auto split = std::stable_partition(m_pending.begin(), m_pending.end(),
+                                             [now](const Pending& aPending) { return aPending.due > now; });
+    std::move(split, m_pending.end(), std::back_inserter(due));
+    m_pending.erase(split, m_pending.end());
+    for (Pending& pending : due)
+    {
+        pending.answer();
+    }
+}
+
+void TqHeadlessStore::Initialize(std::vector<StoreProduct> aProducts, IStoreListener* aListener)
+{
+    m_products = std::move(aProducts);
+    m_listener = aListener;
+    if (m_script.initialize == NEVER)
+    {
+        return;
+    }
+    Later([this] { AnswerInitialize(); });
+}
+
+void TqHeadlessStore::InitiatePurchase(const StoreProduct& aProduct)
+{
+    Later([this, product = aProduct] { AnswerPurchase(product); });
+}
+
+void TqHeadlessStore::Detach(IStoreListener* aListener)
+{
+    if (m_listener == aListener)
+    {
+        m_listener = nullptr;
+    }
+}
+
+void TqHeadlessStore::SetOutcome(const std::string& aStoreId, const std::string& aOutcome)
+{
+    for (TqStoreListing& listing : m_script.products)
+    {
+        if (listing.id == aStoreId)
+        {
+            listing.outcome = aOutcome;
+            return;
+        }
+    }
+    TqStoreListing listing;
+    listing.id = aStoreId;
+    listing.outcome = aOutcome;
+    m_script.products.push_back(listing);
+}
+
+std::vector<std::string> TqHeadlessStore::OwnedProducts() const
+{
+    std::vector<std::string> owned;
+    std::istringstream stored(engine::StoredSettings::GetString(OWNED_KEY));
+    for (std::string id; std::getline(stored, id, OWNED_SEPARATOR);)
+    {
+        if (!id.empty())
+        {
+            owned.push_back(id);
+        }
+    }
+    return owned;
+}
+
+const TqStoreListing* TqHeadlessStore::Listing(const std::string& aStoreId) const
+{
+    const auto found = std::find_if(m_script.products.begin(), m_script.products.end(),
+                                    [&aStoreId](const TqStoreListing& aListing) { return aListing.id == aStoreId; });
+    return found == m_script.products.end() ? nullptr : &*found;
+}
+
+std::string TqHeadlessStore::OutcomeOf(const std::string& aStoreId) const
+{
+    const TqStoreListing* listing = Listing(aStoreId);
+    return listing != nullptr && !listing->outcome.empty() ? listing->outcome : m_script.defaultOutcome;
+}
+
+void TqHeadlessStore::Later(std::function<void()> aAnswer)
+{
+    m_pending.push_back({engine::Time::UnscaledTime() + m_script.answerDelay, std::move(aAnswer)});
+}
+
+void TqHeadlessStore::AnswerInitialize()
+{
+    if (m_listener == nullptr)
+    {
+        return;
+    }
+    if (!m_script.initialize.empty())
+    {
+        const auto reason = engine::EnumOf<InitializationFailureReason>().ValueOf(m_script.initialize);
+        m_listener->OnInitializeFailed(static_cast<InitializationFailureReason>(reason.value_or(0)));
+        return;
+    }
+    const std::vector<std::string> owned = OwnedProducts();
+    for (StoreProduct& product : m_products)
+    {
+        const TqStoreListing* listing = product.storeSpecificId.empty() ? nullptr : Listing(product.storeSpecificId);
+        product.availableToPurchase = listing != nullptr;
+        if (listing != nullptr)
+        {
+            product.localizedPrice = listing->price;
+            product.localizedPriceString = listing->priceText;
+            product.localizedTitle = listing->title;
+            product.localizedDescription = listing->description;
+        }
+    }
+    m_initialized = true;
+    m_listener->OnInitialized(m_products);
+    // Owned non-consumables come back at every start, as after a reinstall.
+    for (const StoreProduct& product : m_products)
+    {
+        if (m_listener != nullptr && product.type != ProductType::Consumable &&
+            std::find(owned.begin(), owned.end(), product.storeSpecificId) != owned.end())
+        {
+            StoreProduct delivered = product;
+            delivered.receipt = "restored:" + product.storeSpecificId;
+            m_listener->ProcessPurchase(delivered);
+        }
+    }
+}
+
+void TqHeadlessStore::AnswerPurchase(StoreProduct aProduct)
+{
+    if (m_listener == nullptr)
+    {
+        return;
+    }
+    const std::string outcome = OutcomeOf(aProduct.storeSpecificId);
+    const std::vector<std::string> owned = OwnedProducts();
+    const bool alreadyOwned = aProduct.type != ProductType::Consumable &&
+                              std::find(owned.begin(), owned.end(), aProduct.storeSpecificId) != owned.end();
+    if (outcome == NEVER)
+    {
+        return;
+    }
+    if (outcome == CANCEL)
+    {
+        m_listener->OnPurchaseFailed(aProduct, PurchaseFailureReason::UserCancelled);
+        return;
+    }
+    if (outcome != COMPLETE || alreadyOwned)
+    {
+        m_listener->OnPurchaseFailed(aProduct, alreadyOwned ? PurchaseFailureReason::DuplicateTransaction
+                                                            : PurchaseFailureReason::PaymentDeclined);
+        return;
+    }
+    aProduct.transactionID = "headless." + std::to_string(++m_transactions);
+    aProduct.receipt = "receipt:" + aProduct.transactionID;
+    // The store counts the product as bought before it tells the game, as a real one does.
+    if (aProduct.type != ProductType::Consumable)
+    {
+        Own(aProduct.storeSpecificId);
+    }
+    m_listener->ProcessPurchase(aProduct);
+}
+
+void TqHeadlessStore::Own(const std::string& aStoreId)
+{
+    std::string stored = engine::StoredSettings::GetString(OWNED_KEY);
+    stored += aStoreId + OWNED_SEPARATOR;
+    engine::StoredSettings::SetString(OWNED_KEY, stored);
+    engine::StoredSettings::Save();
+}
+
+} // namespace TqPlugin

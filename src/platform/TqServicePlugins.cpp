@@ -1,0 +1,113 @@
+#include "platform/TqServicePlugins.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/text/Culture.h"
+#include "engine/text/NumberFormatter.h"
+
+#include "platform/TqEtcetera.h"
+
+#include <cmath>
+
+namespace TqPlugin
+{
+
+namespace
+{
+
+constexpr const char* SPINNER_TEXT = "Loading...";
+constexpr float MILLISECONDS = 1000.0f;
+
+const char* BoolText(bool aValue)
+{
+    return aValue ? "True" : "False";
+}
+
+} // namespace
+
+#define TQ_PLUGIN_CLASS(T, BASE)                                                                                       \
+    ENGINE_REGISTER_CLASS(T);                                                                                          \
+    const engine::ClassInfo& T::StaticClass()                                                                          \
+    {                                                                                                                  \
+        static const engine::ClassInfo info = engine::ClassBuilder<T, BASE>("TqPlugin." #T).Build();                   \
+        return info;                                                                                                   \
+    }
+
+TQ_PLUGIN_CLASS(TqTwitter, TqPluginBase)
+TQ_PLUGIN_CLASS(TqMail, TqPluginBase)
+TQ_PLUGIN_CLASS(TqMailAndroid, TqMail)
+TQ_PLUGIN_CLASS(TqScreen, TqPluginBase)
+TQ_PLUGIN_CLASS(TqScreenAndroid, TqScreen)
+TQ_PLUGIN_CLASS(TqMediaPlaylist, TqPluginBase)
+TQ_PLUGIN_CLASS(TqGameNetwork, TqPluginBase)
+TQ_PLUGIN_CLASS(TqGameNetworkAndroid, TqGameNetwork)
+TQ_PLUGIN_CLASS(TqDolby, TqPluginBase)
+TQ_PLUGIN_CLASS(TqLocalNotification, TqPluginBase)
+TQ_PLUGIN_CLASS(TqPushNotificationAndroid, TqPluginBase)
+TQ_PLUGIN_CLASS(TqRecorder, TqPluginBase)
+TQ_PLUGIN_CLASS(TqTime, TqPluginBase)
+TQ_PLUGIN_CLASS(TqTimeAndroid, TqTime)
+TQ_PLUGIN_CLASS(TqCloud, TqPluginBase)
+TQ_PLUGIN_CLASS(TqCloudGooglePlayAndroid, TqCloud)
+TQ_PLUGIN_CLASS(TqAlert, TqPluginBase)
+TQ_PLUGIN_CLASS(TqActivityView, TqPluginBase)
+TQ_PLUGIN_CLASS(TqActivityViewAndroid, TqActivityView)
+TQ_PLUGIN_CLASS(TqMarketUserReview, TqPluginBase)
+TQ_PLUGIN_CLASS(TqMarketUserReviewAndroid, TqMarketUserReview)
+
+#undef TQ_PLUGIN_CLASS
+
+void TqTwitter::Init(const std::string& /*aConsumerKey*/, const std::string& /*aConsumerSecret*/)
+{
+    EmptyMethod();
+}
+
+void TqMailAndroid::Start()
+{
+    engine::Log::Info("<color=green>" + GetClass().Name() + " Module Initialized!</color>");
+}
+
+void TqRecorder::Initialize()
+{
+    EmptyMethod();
+}
+
+void TqActivityView::SetActivityViewEnabled(bool aIsEnabled, float aAutoCloseDelay)
+{
+    const std::string delay =
+        engine::NumberFormatter::Format(aAutoCloseDelay, "", engine::Culture::Invariant()).value_or("0");
+    engine::Log::Info(std::string("TqActivityView::SetActivityViewEnabled::aIsEnabled:") + BoolText(aIsEnabled) +
+                      "::aAutoCloseDelay:" + delay);
+    m_lastActiveTime = engine::Time::UnscaledTime();
+    m_autoCloseDelay = aAutoCloseDelay;
+    m_shown = aIsEnabled;
+    SetActivityViewEnabledImpl(aIsEnabled, aAutoCloseDelay);
+}
+
+void TqActivityView::SetActivityViewEnabledImpl(bool /*aIsEnabled*/, float /*aAutoCloseDelay*/)
+{
+    EmptyMethod();
+}
+
+void TqActivityView::Update()
+{
+    if (m_autoCloseDelay != 0.0f && engine::Time::UnscaledTime() > m_lastActiveTime + m_autoCloseDelay)
+    {
+        engine::Log::Info("TqActivityView::AutoClose");
+        m_autoCloseDelay = 0.0f;
+        SetActivityViewEnabled(false, 0.0f);
+    }
+}
+
+void TqActivityViewAndroid::SetActivityViewEnabledImpl(bool aIsEnabled, float aAutoCloseDelay)
+{
+    engine::Log::Info(std::string("TqActivityViewAndroid::SetActivityViewEnabledImpl::aIsEnabled:") +
+                      BoolText(aIsEnabled));
+    m_autoCloseDelay = 0.0f;
+    TqEtcetera::SetActivitySpinnerVisible(aIsEnabled, SPINNER_TEXT,
+                                          static_cast<int>(std::lround(aAutoCloseDelay * MILLISECONDS)));
+}
+
+} // namespace TqPlugin
