@@ -45,6 +45,8 @@ public:
 
 private:
     void WatchTimeAttack();
+    // Boardercross: the camera's boost streaks show while the rider's speed boost runs.
+    void DriveBoostEffect();
 
     bool shouldRespawn = false;
     bool controlsHidden = false;
