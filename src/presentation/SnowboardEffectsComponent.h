@@ -4,6 +4,7 @@
 #include "engine/reflection/Reflected.h"
 
 #include "foundation/TqTimer.h"
+#include "presentation/SnowTrail.h"
 #include "rider/SnowboardPawnComponent.h"
 
 #include <vector>
@@ -18,7 +19,6 @@ class Transform;
 
 class Contrail;
 class DirectionalShadow;
-class SnowTrail;
 
 // The rider's visual effects: its snow and bail trails, the contrails and six particle
 // effects (snow and skid spray, landing burst, bailing spray, grinding sparks, tree-hit
