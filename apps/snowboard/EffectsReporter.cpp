@@ -5,6 +5,7 @@
 #include "engine/reflection/EnumInfo.h"
 #include "engine/render/FastBloom.h"
 #include "engine/render/LODGroup.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
@@ -32,6 +33,23 @@ namespace
 {
 
 using Tq_GameplayFramework::TqQualitySettings;
+
+// Emitting at a rate above zero: a spray switched on at a standstill shows nothing.
+bool Shows(const engine::SceneObject* aEffect)
+{
+    if (aEffect == nullptr)
+    {
+        return false;
+    }
+    for (const engine::ParticleSystem* system : aEffect->GetComponentsInChildren<engine::ParticleSystem>(true))
+    {
+        if (system->emission.enabled && system->emission.rateOverTime > 0.0f)
+        {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string Level(Tq_GameplayFramework::eQualityLevel aLevel)
 {
@@ -79,7 +97,7 @@ void EffectsReporter::WatchRider(const SnowboardPawn& aRider, float aDeltaTime)
     m_counts.treeHits += tree && !m_tree ? 1 : 0;
     m_tree = tree;
     auto seconds = [aDeltaTime](const engine::SceneObject* aEffect, float& aTotal) {
-        if (SnowboardEffectsComponent::IsEmitting(aEffect))
+        if (Shows(aEffect))
         {
             aTotal += aDeltaTime;
         }

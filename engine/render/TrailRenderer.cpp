@@ -45,11 +45,6 @@ const ClassInfo& TrailRenderer::StaticClass()
 
 TrailRenderer::~TrailRenderer() = default;
 
-void TrailRenderer::Start()
-{
-    UpdateEmitState();
-}
-
 void TrailRenderer::Update()
 {
     UpdateEmitState();

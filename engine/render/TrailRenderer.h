@@ -74,7 +74,6 @@ public:
     TrailRenderer() = default;
     ~TrailRenderer() override;
 
-    void Start() override;
     void Update() override;
     void LateUpdate() override;
 

@@ -44,7 +44,6 @@ void SnowTrail::Awake()
 
 void SnowTrail::Start()
 {
-    TrailRenderer::Start();
     _lastPosition = GetTransform().GetPosition();
     emit = false;
     trailData.usingSizeCurve = false;

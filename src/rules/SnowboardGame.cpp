@@ -26,6 +26,7 @@
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardTutorialController.h"
+#include "presentation/BlobShadow.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardLevelInfo.h"
@@ -129,6 +130,23 @@ void SnowboardGame::OnGameStart()
         if (level)
         {
             level->ApplyEffects(static_cast<int>(SnowboardLevelInfo::EffectInfo::eEffectBit::ALL));
+        }
+    }
+    if (isReplay || WorldInfo()->HasNetworkConnected())
+    {
+        RemoveBlobShadows();
+    }
+}
+
+void SnowboardGame::RemoveBlobShadows()
+{
+    for (TqController* controller : Controllers())
+    {
+        TqPawn* pawn = controller->Pawn();
+        if (BlobShadow* shadow = pawn ? pawn->GetComponent<BlobShadow>() : nullptr)
+        {
+            shadow->DestroyShadow();
+            engine::Destroy(shadow);
         }
     }
 }

@@ -61,6 +61,8 @@ public:
     float maxPointsForEXP = 0.0f;
 
 private:
+    // Replays and multiplayer runs show no blob shadows.
+    void RemoveBlobShadows();
     void RespawnPawns();
     void OnCountdownEnd();
     void ApplyLevelTimeLimit();

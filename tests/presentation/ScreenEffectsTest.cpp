@@ -2,6 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/FastBloom.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/LensFlareBatch.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Objects.h"
@@ -14,6 +17,7 @@
 #include "presentation/ResetShaderGlobals.h"
 #include "presentation/ResolutionReduction.h"
 #include "presentation/SnowboardScreenEffects.h"
+#include "presentation/TqLenseFlares.h"
 #include "rules/SnowboardGame.h"
 #include "tests/presentation/EffectsFixture.h"
 
@@ -174,6 +178,49 @@ TEST_F(ScreenEffectsTest, ReducedResolutionDrawsIntoAScaledPlane)
     TqQualitySettings::screenPercentage = 1.0f;
     auto* full = engine::SceneObject::Create("Full")->AddComponent<ResolutionReduction>();
     EXPECT_FALSE(full->IsEnabled());
+}
+
+TEST_F(ScreenEffectsTest, FlaresNeedMediumEffectsAndArePlacedOnce)
+{
+    using TqLenseFlareInterface::TqFlareCameraSetup;
+    using TqLenseFlareInterface::TqFlareSpawner;
+    engine::SceneObject* flare = engine::SceneObject::Create("SunFlare");
+    flare->SetActive(false);
+    flare->AddComponent<engine::LensFlare>();
+    engine::SceneObject* marker = engine::SceneObject::Create("FlareMarker");
+    marker->AddComponent<engine::MeshRenderer>();
+    marker->AddComponent<TqFlareSpawner>()->LenseFlareTemplate = engine::Ref<engine::SceneObject>(flare);
+
+    TqQualitySettings::effectsQuality = eQualityLevel::Low;
+    auto* low = engine::SceneObject::Create("LowCamera")->AddComponent<TqFlareCameraSetup>();
+    m_world.Step();
+    EXPECT_FALSE(low->IsEnabled());
+    EXPECT_EQ(engine::SceneObject::Find("FlareSetup"), nullptr);
+    EXPECT_NE(marker->GetComponent<engine::MeshRenderer>(), nullptr) << "the marker keeps its renderer";
+
+    TqQualitySettings::effectsQuality = eQualityLevel::Med;
+    engine::SceneObject* game = engine::SceneObject::Create("GameCamera");
+    game->AddComponent<engine::Camera>();
+    auto* setup = game->AddComponent<TqFlareCameraSetup>();
+    const engine::Camera* flareCamera = setup->Batch()->flareCamera.Get();
+    ASSERT_NE(flareCamera, nullptr);
+    EXPECT_EQ(flareCamera->cullingMask, 256);
+    EXPECT_EQ(flareCamera->clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_TRUE(flareCamera->orthographic);
+    EXPECT_FLOAT_EQ(flareCamera->nearClipPlane, -2.0f);
+    EXPECT_FLOAT_EQ(flareCamera->depth, 1.0f);
+    EXPECT_EQ(flareCamera->GetSceneObject().GetLayer(), 8);
+    m_world.Step();
+    EXPECT_EQ(setup->Batch()->RefreshCount(), 2);
+    EXPECT_EQ(setup->Batch()->gameCamera.Get(), game->GetComponent<engine::Camera>());
+    EXPECT_EQ(marker->GetComponent<engine::MeshRenderer>(), nullptr);
+    ASSERT_EQ(marker->GetTransform().GetChildCount(), 1u);
+    TqFlareSpawner::SpawnAllFlares();
+    EXPECT_EQ(marker->GetTransform().GetChildCount(), 1u) << "each marker places its flare once";
+
+    setup->SetEnabled(false);
+    m_world.Step();
+    EXPECT_EQ(engine::SceneObject::Find("FlareSetup"), nullptr);
 }
 
 TEST_F(ScreenEffectsTest, ShaderGlobalsResetToNeutral)
