@@ -10,6 +10,7 @@
 #include "engine/scene/Objects.h"
 
 #include "rules/SnowboardLevelInfo.h"
+#include "support/TempDir.h"
 #include "tests/presentation/EffectsFixture.h"
 
 #include <cmath>
@@ -169,6 +170,17 @@ TEST_F(ShadowTest, EachPassDrawsOnlyItsOwnRider)
     engine::Destroy(theirs->Casters()[0].Get());
     m_world.Step(2);
     EXPECT_TRUE(theirs->Casters().empty()) << "a destroyed caster rebuilds the list";
+}
+
+TEST_F(ShadowTest, AMissingPatchIsOneLineAndNoShadow)
+{
+    test::TempDir empty;
+    engine::Resources::SetAssetsRoot(empty.Path());
+    QualityGuard::Q::shadowQuality = eQualityLevel::High;
+    const BlobShadow* blob = MakeBlob();
+    m_world.Step(3);
+    EXPECT_FALSE(blob->m_shadowPlane);
+    EXPECT_EQ(m_world.Logs().Count(engine::LogType::Warning, "\"character_shadow\" is missing"), 1);
 }
 
 TEST_F(ShadowTest, NoLevelInfoSkipsThePassWithOneLine)
