@@ -11,7 +11,7 @@
 #include "presentation/Precipitator.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardLevelInfo.h"
-#include "tests/presentation/EffectsFixture.h"
+#include "EffectsFixture.h"
 
 namespace
 {

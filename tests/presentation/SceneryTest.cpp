@@ -11,7 +11,7 @@
 #include "framework/TqGame.h"
 #include "framework/TqPawn.h"
 #include "framework/TqWorldInfo.h"
-#include "tests/presentation/EffectsFixture.h"
+#include "EffectsFixture.h"
 #include "ui/TouchToSkip.h"
 
 namespace

@@ -19,7 +19,7 @@
 #include "presentation/SnowboardScreenEffects.h"
 #include "presentation/TqLenseFlares.h"
 #include "rules/SnowboardGame.h"
-#include "tests/presentation/EffectsFixture.h"
+#include "EffectsFixture.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 
 #include "rules/SnowboardLevelInfo.h"
 #include "support/TempDir.h"
-#include "tests/presentation/EffectsFixture.h"
+#include "EffectsFixture.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 
 #include "presentation/Contrail.h"
 #include "rules/SnowboardLevelInfo.h"
-#include "tests/presentation/EffectsFixture.h"
+#include "EffectsFixture.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include "presentation/DirectionalShadow.h"
 #include "presentation/SnowTrail.h"
 #include "rules/SnowboardLevelInfo.h"
-#include "tests/presentation/EffectsFixture.h"
+#include "EffectsFixture.h"
 
 #include <cmath>
 #include <string>
