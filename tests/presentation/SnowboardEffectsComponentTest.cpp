@@ -3,8 +3,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
 
+#include "presentation/BlobShadow.h"
 #include "presentation/Contrail.h"
 #include "presentation/DirectionalShadow.h"
 #include "presentation/SnowTrail.h"
@@ -250,6 +253,33 @@ TEST_F(EffectsComponentTest, BailTrailFadesOnlyWhileRecovering)
     rider.pawn->recoveringFromBail = true;
     m_world.Step(10);
     EXPECT_FLOAT_EQ(effects->SnowtrailBailCurrentOpacity(), 1.0f) << "not emitting: back at 1";
+}
+
+TEST_F(EffectsTest, TheShippedRiderCarriesItsEffectsAndShadows)
+{
+    QualityGuard::Q::particleQuality = eQualityLevel::High;
+    QualityGuard::Q::shadowQuality = eQualityLevel::High;
+    engine::SceneObject::Create("Level")->AddComponent<SnowboardLevelInfo>();
+    const engine::SceneObject* original = engine::Resources::LoadTemplate("Rider/SnowboardRider");
+    ASSERT_NE(original, nullptr);
+    engine::SceneObject* rider = engine::Instantiate(*original);
+    m_world.Step(2);
+    const auto* effects = rider->GetComponent<SnowboardEffectsComponent>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->Contrails().size(), 2u);
+    ASSERT_NE(effects->SnowboardTrailRenderer(), nullptr);
+    EXPECT_NE(effects->SnowboardBailTrailRenderer(), nullptr);
+    for (const engine::SceneObject* effect : {effects->SnowTrailParticle(), effects->SnowSkidParticle(),
+                                              effects->SnowLandParticle(), effects->HitTreeParticle(),
+                                              effects->BailingParticle(), effects->GrindingParticle()})
+    {
+        EXPECT_NE(effect, nullptr);
+    }
+    EXPECT_EQ(effects->characterShadow.Get(), rider->GetComponent<DirectionalShadow>());
+    ASSERT_NE(rider->GetComponent<DirectionalShadow>()->ShadowMap(), nullptr);
+    EXPECT_EQ(rider->GetComponent<DirectionalShadow>()->ShadowMap()->width, 256);
+    EXPECT_TRUE(rider->GetComponent<BlobShadow>()->m_shadowPlane);
+    EXPECT_EQ(m_world.Logs().Count(engine::LogType::Error, "SceneLoader"), 0) << "every effect the template names exists";
 }
 
 } // namespace
