@@ -139,6 +139,9 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
     ride->add_flag("--report", aLine.report,
                    "print per track the figures a player would notice (exits, flicker, respawns, stalls, hard "
                    "landings, grabs, grinds, finish)");
+    ride->add_option("--quality", aLine.quality,
+                     "ride at a quality preset and print what the effects and the scenery did")
+        ->check(CLI::IsMember({"Low", "Med", "High", "Ultra"}));
     AddTimeLimit(*ride, aLine, "5");
     AddFrames(*ride, aLine, "the time limit and the run's end");
 }

@@ -38,6 +38,8 @@ struct CommandLine
     bool timeLimitSet = false;
     // The ride's input script; empty takes the default one.
     std::string input;
+    // The quality preset of the ride (Low, Med, High or Ultra); empty for the device's own.
+    std::string quality;
     // The ride prints its report of figures per track.
     bool report = false;
     double frameSeconds = 1.0 / 60.0;

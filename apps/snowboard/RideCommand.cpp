@@ -10,10 +10,12 @@
 #include "engine/scene/SceneObject.h"
 
 #include "CommandLine.h"
+#include "EffectsReporter.h"
 #include "InputReporter.h"
 #include "RunReporter.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqQualitySettings.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
 #include "platform/TqEtcetera.h"
@@ -125,6 +127,30 @@ void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSumma
     aOut << line;
 }
 
+// The framework's preset of that name, in place of the device's own.
+void UseQualityPreset(const std::string& aPreset)
+{
+    using Tq_GameplayFramework::TqQualitySettings;
+    if (aPreset == "Low")
+    {
+        TqQualitySettings::SetPresetAndroidLow();
+    }
+    else if (aPreset == "Med")
+    {
+        TqQualitySettings::SetPresetAndroidMed();
+    }
+    else if (aPreset == "High")
+    {
+        TqQualitySettings::SetPresetAndroidHigh();
+    }
+    else
+    {
+        TqQualitySettings::SetPresetAndroidUltra();
+    }
+    // The level would otherwise profile the device and load its own preset.
+    TqQualitySettings::InitialLoadDone = true;
+}
+
 // The platform answers for the device the script names (a TV stick, a phone model); a
 // script that names none keeps the device of the command line.
 void PlayOnScriptDevice()
@@ -173,6 +199,12 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     RunReporter* run = watcher->AddComponent<RunReporter>();
     run->SetOutput(&aOut);
     watcher->AddComponent<InputReporter>()->Configure(&aOut, aLine.menuEvents);
+    EffectsReporter* effects = nullptr;
+    if (!aLine.quality.empty())
+    {
+        UseQualityPreset(aLine.quality);
+        effects = watcher->AddComponent<EffectsReporter>();
+    }
 
     const std::optional<double> given =
         aLine.timeLimitSet ? std::optional<double>(aLine.timeLimitMinutes) : std::nullopt;
@@ -186,6 +218,10 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     const double minutes = RideSession::RunMinutes(given);
     aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
          << aScript.filename().string() << ", " << minutes << " min\n";
+    if (effects != nullptr)
+    {
+        aOut << EffectsReporter::QualityLine(aLine.quality) << "\n";
+    }
     const int frameLimit = aLine.frames > 0
                                ? aLine.frames
                                : static_cast<int>(std::ceil((minutes * 60.0 + EXTRA_SECONDS) / aLine.frameSeconds));
@@ -199,6 +235,10 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
         }
     }
     PrintSummary(aScene, reporter->GetSummary(), aOut);
+    if (effects != nullptr)
+    {
+        effects->Print(aScene, aOut);
+    }
     if (aLine.report)
     {
         PrintReport(aScene, reporter->GetSummary(), aOut);

@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/ImageEffectBase.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -213,7 +214,46 @@ void Camera::Render()
             component->OnPostRender();
         }
     }
+    RunImageEffects();
+    ++m_renderCount;
     s_current = previous;
+}
+
+void Camera::RenderWithShader(const Shader* aShader, std::string_view /*aReplacementTag*/)
+{
+    m_replacementShader = aShader;
+    Render();
+}
+
+void Camera::RunImageEffects()
+{
+    std::vector<Ref<ImageEffectBase>> effects;
+    for (ImageEffectBase* effect : GetComponents<ImageEffectBase>())
+    {
+        effects.emplace_back(effect);
+    }
+    if (effects.empty())
+    {
+        return;
+    }
+    const int width = PixelWidth();
+    const int height = PixelHeight();
+    for (std::unique_ptr<RenderTexture>* frame : {&m_frameSource, &m_frameDestination})
+    {
+        if (!*frame || (*frame)->width != width || (*frame)->height != height)
+        {
+            *frame = std::make_unique<RenderTexture>(width, height, 0);
+            (*frame)->Create();
+        }
+    }
+    for (const Ref<ImageEffectBase>& effect : effects)
+    {
+        if (effect && effect->IsActiveAndEnabled())
+        {
+            effect->OnRenderImage(m_frameSource.get(), m_frameDestination.get());
+            std::swap(m_frameSource, m_frameDestination);
+        }
+    }
 }
 
 // Camera space: x right, y up, z forward; the viewport's z is the depth along z.

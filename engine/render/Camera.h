@@ -7,14 +7,17 @@
 #include "engine/math/Vector3.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine
 {
 
-class RenderTexture;
+class Shader;
 
 enum class CameraClearFlags
 {
@@ -68,8 +71,15 @@ public:
     Ray ViewportPointToRay(Vector3 aViewport) const;
 
     // Runs this camera's hooks now (the frame's camera pass calls it too); Current() is
-    // this camera meanwhile.
+    // this camera meanwhile. After the post-render hooks the image effects on the object
+    // run in order, each from the previous one's output.
     void Render();
+    // One render with every object drawn by the replacement shader.
+    void RenderWithShader(const Shader* aShader, std::string_view aReplacementTag);
+    // Renders so far (by the frame's pass and by hand).
+    int RenderCount() const { return m_renderCount; }
+    // The replacement shader of the render in progress or of the last one by hand.
+    const Shader* ReplacementShader() const { return m_replacementShader; }
 
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
@@ -91,6 +101,13 @@ public:
     Ref<RenderTexture> targetTexture;
 
 private:
+    void RunImageEffects();
+
+    int m_renderCount = 0;
+    const Shader* m_replacementShader = nullptr;
+    std::unique_ptr<RenderTexture> m_frameSource;
+    std::unique_ptr<RenderTexture> m_frameDestination;
+
     Vector3 ViewportToLocal(Vector3 aViewport) const;
     Vector3 LocalToViewport(Vector3 aLocal) const;
     // Half the view's height in world units at that depth in front of the camera.

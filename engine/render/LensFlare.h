@@ -17,6 +17,13 @@ public:
     Color color = Color::White();
     // How fast the flare fades in and out, per second.
     float fadeSpeed = 3.0f;
+
+    // Joins the current flare batch again (after the batch was set up).
+    void Reinitialise() { ++m_initialisations; }
+    int Initialisations() const { return m_initialisations; }
+
+private:
+    int m_initialisations = 0;
 };
 
 } // namespace engine

@@ -61,6 +61,10 @@ struct RenderState
     std::map<std::string, Ref<Texture>, std::less<>> globalTextures;
     std::set<std::string, std::less<>> keywords;
 
+    // What the device offers; tests switch them off to see the fallbacks.
+    bool supportsRenderTextures = true;
+    bool supportsImageEffects = true;
+
     static constexpr int DEFAULT_SCREEN_WIDTH = 1280;
     static constexpr int DEFAULT_SCREEN_HEIGHT = 720;
     static constexpr float DEFAULT_DPI = 96.0f;

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 
 #include "foundation/TqTimer.h"
+#include "framework/TqCameraManager.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
 #include "framework/TqPlayerState.h"
@@ -14,10 +15,12 @@
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
+#include "presentation/PrecipitatonSpawner.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFrameworkConst.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerState.h"
+#include "rules/SnowboardSpeedBoostMultiplier.h"
 
 #include <algorithm>
 #include <string>
@@ -45,6 +48,7 @@ void SnowboardHUD::Update()
 {
     TqHUD::Update();
     WatchTimeAttack();
+    DriveBoostEffect();
     if (shouldRespawn)
     {
         shouldRespawn = !RespawnPawn();
@@ -195,6 +199,24 @@ double SnowboardHUD::TimeAttackTimeLeft() const
         elapsed = game->TimeLimit() * SECONDS_PER_MINUTE - gameState->TimeRemaining;
     }
     return std::max(0.0, state->TotalTime() - elapsed);
+}
+
+void SnowboardHUD::DriveBoostEffect()
+{
+    using namespace Tq_GameplayFramework;
+    const auto* game = dynamic_cast<SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
+    const TqController* owner = Controller();
+    const TqCameraManager* manager = owner ? owner->CameraManager() : nullptr;
+    const PrecipitatonSpawner* spawner = manager ? manager->GetComponent<PrecipitatonSpawner>() : nullptr;
+    BoostFX* boost = spawner ? spawner->GetBoostFX() : nullptr;
+    if (!game || game->gameMode != eSnowboardGameMode::Boardercross || !boost)
+    {
+        return;
+    }
+    const SnowboardScoringHUD* scoring = m_scoringHUD.Get();
+    const SnowboardSpeedBoostMultiplier* speedBoost = scoring ? scoring->SpeedBoost() : nullptr;
+    const TqGameState* gameState = game->GameState();
+    boost->EnableEmission(speedBoost && speedBoost->IsBoosting() && !(gameState && gameState->GameOver));
 }
 
 void SnowboardHUD::WatchTimeAttack()

@@ -60,6 +60,8 @@ public:
 private:
     void WatchTimeAttack();
     void HideCinematicBars();
+    // Boardercross: the camera's boost streaks show while the rider's speed boost runs.
+    void DriveBoostEffect();
 
     bool isFading = false;
     bool shouldRespawn = false;

@@ -43,6 +43,7 @@
 #include "menus/LoadingScreenHandler.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
+#include "presentation/BlobShadow.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardLevelInfo.h"
@@ -339,6 +340,24 @@ void SnowboardGame::OnGameStart()
     if (auto* snowflakes = engine::FindObjectOfType<SnowflakeRandomGenerator>())
     {
         snowflakes->RemoveSnowflakes(isReplay);
+    }
+    const TqWorldInfo* world = WorldInfo();
+    if (isReplay || (world && world->HasNetworkConnected()))
+    {
+        RemoveBlobShadows();
+    }
+}
+
+void SnowboardGame::RemoveBlobShadows()
+{
+    for (TqController* controller : Controllers())
+    {
+        TqPawn* pawn = controller->Pawn();
+        if (BlobShadow* shadow = pawn ? pawn->GetComponent<BlobShadow>() : nullptr)
+        {
+            shadow->DestroyShadow();
+            engine::Destroy(shadow);
+        }
     }
 }
 

@@ -95,6 +95,8 @@ private:
     void StartParseProfiling() const;
     static void StopParseProfiling();
     static bool MayRecordVideo();
+    // Replays and multiplayer runs show no blob shadows.
+    void RemoveBlobShadows();
     void RespawnPawns();
     void OnCountdownEnd();
     void ApplyLevelTimeLimit();

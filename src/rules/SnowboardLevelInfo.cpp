@@ -2,9 +2,12 @@
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Objects.h"
 
 #include "content/SnowboardDeviceQuality.h"
+#include "framework/TqCameraManager.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
 #include "rules/SnowboardPlayerInfo.h"
@@ -24,6 +27,8 @@ const engine::ClassInfo& SnowboardLevelInfo::EffectInfo::StaticClass()
 {
     static const engine::ClassInfo info = engine::ClassBuilder<EffectInfo>("SnowboardLevelInfo.EffectInfo")
                                               .Field("editorTesting", &EffectInfo::editorTesting)
+                                              .Field("speedBlur", &EffectInfo::speedBlur)
+                                              .Field("bloom", &EffectInfo::bloom)
                                               .Build();
     return info;
 }
@@ -33,6 +38,7 @@ const engine::ClassInfo& SnowboardLevelInfo::PrecipitationInfo::StaticClass()
     static const engine::ClassInfo info =
         engine::ClassBuilder<PrecipitationInfo>("SnowboardLevelInfo.PrecipitationInfo")
             .Field("precipitationIntensity", &PrecipitationInfo::precipitationIntensity)
+            .Field("precipitationTemplate", &PrecipitationInfo::precipitationTemplate)
             .Build();
     return info;
 }
@@ -88,8 +94,27 @@ void SnowboardLevelInfo::UpdateShaders()
                                                        : eEnvironmentSnowShaderSparkleKeyword::SPARKLE_LIGHTMAP));
 }
 
-void SnowboardLevelInfo::ApplyEffects(int /*aBits*/) const
+void SnowboardLevelInfo::ApplyEffects(int aBits) const
 {
-    // Speed blur and bloom belong to the screen effects of the devices with extra
-    // effects; no such device and no screen effect exists in this build yet.
+    // There is no editor, so only the devices with extra effects show them.
+    if (!SnowboardDeviceQuality::HasShieldEffects())
+    {
+        return;
+    }
+    const auto* manager = engine::FindObjectOfType<Tq_GameplayFramework::TqCameraManager>();
+    engine::Camera* camera = manager != nullptr ? manager->GetComponent<engine::Camera>() : nullptr;
+    if (camera == nullptr)
+    {
+        return;
+    }
+    // The records are the level's settings; each application adds one effect to the camera.
+    EffectInfo effects = effectInfo;
+    if ((aBits & static_cast<int>(EffectInfo::eEffectBit::BLUR)) != 0 && effects.speedBlur.IsEnabled())
+    {
+        effects.speedBlur.ApplyEffect(camera);
+    }
+    if ((aBits & static_cast<int>(EffectInfo::eEffectBit::BLOOM)) != 0 && effects.bloom.IsEnabled())
+    {
+        effects.bloom.ApplyEffect(camera);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "framework/TqCinematicViewpoint.h"
 #include "framework/TqLevelInfo.h"
+#include "presentation/SnowboardScreenEffects.h"
 #include "rider/SnowboardGrindTrack.h"
 
 #include <cstdint>
@@ -52,6 +53,8 @@ public:
             ALL = 3,
         };
         bool editorTesting = false;
+        SnowboardEffectSpeedBlur speedBlur;
+        SnowboardEffectBloom bloom;
     };
 
     class PrecipitationInfo
@@ -60,6 +63,8 @@ public:
 
     public:
         float precipitationIntensity = 0.5f;
+        // The level's falling snow (a template carrying a Precipitator), or none.
+        engine::Ref<engine::SceneObject> precipitationTemplate;
     };
 
     static constexpr int collisionCullingDataLookupMultiplicator = 5;

@@ -6,8 +6,13 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/reflection/ClassInfo.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/render/LODGroup.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
@@ -18,6 +23,8 @@
 
 #include "framework/TqLevelInfo.h"
 #include "framework/TqSpawnPoint.h"
+#include "presentation/SceneryAnimation.h"
+#include "presentation/SceneryQuality.h"
 #include "rules/SnowboardFinishTrigger.h"
 #include "rules/SnowboardLevelAudioController.h"
 #include "rules/SnowboardLevelInfo.h"
@@ -49,6 +56,12 @@ constexpr std::string_view TAG_BLOCKER = "collision_blocker";
 constexpr std::string_view TAG_WALL = "collision_wall";
 // The looping wind every track plays at the sound-effect volume.
 constexpr const char* AMBIENCE_CLIP = "Audio/GameSounds/ambience_wind";
+// A tree's detail levels, nearest first.
+constexpr std::string_view TREE_DETAIL_LEVELS[] = {"LOD0", "LOD1", "LOD2"};
+constexpr std::string_view CROWD_CONTROLLER = "Animators/CrowdController";
+// Every track offers its screen effects; only the devices with extra effects show them.
+constexpr const char* SPEED_BLUR_SHADER = "Hidden/SpeedBlur";
+constexpr const char* BLOOM_SHADER = "Hidden/FastBloom";
 
 // Height of a box's grind surface above its base, m (a rail is as deep as it is wide).
 constexpr float GRIND_BOX_DEPTH = 0.3f;
@@ -132,6 +145,8 @@ public:
     std::string operator()(const TrackTrees& aTrees);
     std::string operator()(const TrackObstacle& aObstacle);
     std::string operator()(const TrackMarker& aMarker);
+    std::string operator()(const TrackCrowd& aCrowd);
+    std::string operator()(const TrackDecoration& aDecoration);
 
 private:
     SceneObject* Root(const std::string& aName);
@@ -285,6 +300,19 @@ void SceneWriter::MakeLevelInfo()
     void* target = levelClass.FromObject(level);
     levelClass.SetValue(target, *levelClass.FindField("levelName"), engine::Value(m_track.levelName));
     levelClass.SetValue(target, *levelClass.FindField("levelOverrides"), engine::Value(std::move(overrides)));
+    level->effectInfo.speedBlur.SetEnabled(true);
+    level->effectInfo.speedBlur.shader = SPEED_BLUR_SHADER;
+    level->effectInfo.bloom.SetEnabled(true);
+    level->effectInfo.bloom.fastBloomShader = BLOOM_SHADER;
+    if (!m_track.precipitation.empty())
+    {
+        engine::SceneObject* snow = engine::Resources::LoadTemplate(m_track.precipitation);
+        if (snow == nullptr)
+        {
+            Skip("precipitation", "no template \"" + m_track.precipitation + "\"");
+        }
+        level->precipitationInfo.precipitationTemplate = engine::Ref<SceneObject>(snow);
+    }
     m_info = object->AddComponent<TrackSceneInfo>();
 }
 
@@ -683,6 +711,14 @@ std::string SceneWriter::operator()(const TrackTrees& aTrees)
             auto* trunk = tree->AddComponent<engine::CapsuleCollider>();
             trunk->SetRadius(aTrees.radius);
             trunk->SetHeight(aTrees.height);
+            tree->AddComponent<engine::LODGroup>()->size = aTrees.height;
+            for (const std::string_view level : TREE_DETAIL_LEVELS)
+            {
+                Child(std::string(level), tree, tree->GetTransform().GetPosition(), Quaternion::Identity(), {},
+                      TrackLayers::DECO_TREES)
+                    ->AddComponent<engine::MeshRenderer>();
+            }
+            tree->AddComponent<TreeConfigurator>();
         }
     }
     Count("trees", count);
@@ -784,6 +820,58 @@ std::string SceneWriter::operator()(const TrackMarker& aMarker)
               TrackLayers::IGNORE_RAYCAST);
     }
     Count(std::string(style.summary));
+    return {};
+}
+
+std::string SceneWriter::operator()(const TrackCrowd& aCrowd)
+{
+    const TrackPlace& place = aCrowd.place;
+    const float length = aCrowd.spacing * static_cast<float>(aCrowd.count - 1);
+    if (std::string problem = CheckRange(place.at, place.at + length); !problem.empty())
+    {
+        return problem;
+    }
+    SceneObject* crowd = Child(Numbered("Crowd", Next("crowd")), m_features,
+                               m_line.SurfacePoint(place.at, place.offset), Upright(place.at), {},
+                               TrackLayers::DECO_MEDIUM);
+    crowd->AddComponent<SnowboardCrowdSpawner>();
+    auto* controller = dynamic_cast<engine::RuntimeAnimatorController*>(engine::Resources::LoadAsset(CROWD_CONTROLLER));
+    for (int i = 0; i < aCrowd.count; ++i)
+    {
+        const float at = place.at + aCrowd.spacing * static_cast<float>(i);
+        // Spectators face the course.
+        const float facing = place.offset > 0.0f ? -90.0f : 90.0f;
+        SceneObject* member = Child(Numbered("Spectator", i + 1), crowd, m_line.SurfacePoint(at, place.offset),
+                                    Upright(at, facing), {}, TrackLayers::DECO_MEDIUM);
+        member->AddComponent<engine::Animator>()->runtimeAnimatorController =
+            engine::Ref<engine::RuntimeAnimatorController>(controller);
+        member->AddComponent<SnowboardCrowdAnimator>()->gender = i % 2 == 0 ? eCrowdGender::male : eCrowdGender::female;
+    }
+    Count("crowds");
+    Count("spectators", aCrowd.count);
+    return {};
+}
+
+std::string SceneWriter::operator()(const TrackDecoration& aDecoration)
+{
+    const TrackPlace& place = aDecoration.place;
+    if (std::string problem = CheckRange(place.at, place.at); !problem.empty())
+    {
+        return problem;
+    }
+    engine::SceneObject* decoration = engine::Resources::LoadTemplate(aDecoration.templatePath);
+    if (decoration == nullptr)
+    {
+        return "no template \"" + aDecoration.templatePath + "\"";
+    }
+    SceneObject* spawner = Child(Numbered("Decoration", Next("decoration")), m_features,
+                                 m_line.SurfacePoint(place.at, place.offset), Upright(place.at, aDecoration.yaw), {},
+                                 TrackLayers::DECO_SMALL);
+    auto* spawn = spawner->AddComponent<DecorationSpawner>();
+    spawn->decoration = engine::Ref<SceneObject>(decoration);
+    spawn->minLevelGeometryQuality = static_cast<Tq_GameplayFramework::eQualityLevel>(
+        engine::EnumOf<Tq_GameplayFramework::eQualityLevel>().ValueOf(aDecoration.minQuality).value_or(2));
+    Count("decorations");
     return {};
 }
 

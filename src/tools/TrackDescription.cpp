@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace
@@ -27,6 +28,7 @@ constexpr std::string_view LETTERS = "KOVEL";
 constexpr float MAX_SLOPE_LENGTH = 10000.0f;
 constexpr float MIN_STEP = 0.5f;
 constexpr float MIN_TREE_SPACING = 1.0f;
+constexpr int MAX_CROWD = 50;
 
 std::string Metres(float aValue)
 {
@@ -288,6 +290,42 @@ TrackFeature ReadTrees(FieldReader& aReader)
     return trees;
 }
 
+TrackFeature ReadCrowd(FieldReader& aReader)
+{
+    TrackCrowd crowd;
+    crowd.place = ReadPlace(aReader);
+    crowd.count = aReader.Integer("count", 0);
+    crowd.spacing = aReader.Number("spacing", 1.0f);
+    if (aReader.Ok() && (crowd.count < 1 || crowd.count > MAX_CROWD))
+    {
+        aReader.Fail("'count' must lie between 1 and " + std::to_string(MAX_CROWD));
+    }
+    if (aReader.Ok() && !(crowd.spacing > 0.0f))
+    {
+        aReader.Fail("'spacing' must be a positive number");
+    }
+    return crowd;
+}
+
+TrackFeature ReadDecoration(FieldReader& aReader)
+{
+    TrackDecoration decoration;
+    decoration.place = ReadPlace(aReader);
+    decoration.templatePath = aReader.Text("template");
+    decoration.minQuality = aReader.Text("minQuality", "Med");
+    decoration.yaw = aReader.Number("yaw", 0.0f);
+    if (decoration.templatePath.empty())
+    {
+        aReader.Fail("'template' must name the decoration's template");
+    }
+    static const std::set<std::string, std::less<>> QUALITIES = {"Min", "Low", "Med", "High", "Ultra"};
+    if (!QUALITIES.contains(decoration.minQuality))
+    {
+        aReader.Fail("'minQuality' must be Min, Low, Med, High or Ultra");
+    }
+    return decoration;
+}
+
 TrackFeature ReadObstacle(FieldReader& aReader, eTrackObstacleKind aKind)
 {
     TrackObstacle obstacle;
@@ -342,6 +380,8 @@ const std::map<std::string, FeatureParser, std::less<>>& FeatureParsers()
             {"lane", ReadLane},
             {"loop", ReadLoop},
             {"trees", ReadTrees},
+            {"crowd", ReadCrowd},
+            {"decoration", ReadDecoration},
             {"blocker", [](FieldReader& r) { return ReadObstacle(r, eTrackObstacleKind::Blocker); }},
             {"wall", [](FieldReader& r) { return ReadObstacle(r, eTrackObstacleKind::Wall); }},
         };
@@ -544,6 +584,8 @@ std::string_view TrackFeatureKind(const TrackFeature& aFeature)
         std::string_view operator()(const TrackLane&) const { return "lane"; }
         std::string_view operator()(const TrackLoop&) const { return "loop"; }
         std::string_view operator()(const TrackTrees&) const { return "trees"; }
+        std::string_view operator()(const TrackCrowd&) const { return "crowd"; }
+        std::string_view operator()(const TrackDecoration&) const { return "decoration"; }
         std::string_view operator()(const TrackObstacle& a) const
         {
             return a.kind == eTrackObstacleKind::Wall ? "wall" : "blocker";
@@ -578,6 +620,7 @@ std::optional<TrackDescription> TrackDescription::Parse(std::string_view aText, 
     track.mode = reader.Text("mode");
     track.region = reader.Text("region");
     track.levelName = reader.Text("levelName", track.name);
+    track.precipitation = reader.Text("precipitation");
     if (!reader.Ok() || !ReadSlope(json["slope"], track))
     {
         if (!reader.Ok())

@@ -138,6 +138,25 @@ struct TrackObstacle
     float yaw = 0.0f;
 };
 
+// A group of spectators beside the course (shown only at the highest prop quality).
+struct TrackCrowd
+{
+    TrackPlace place;
+    int count = 0;
+    // Metres between neighbours, along the slope.
+    float spacing = 1.0f;
+};
+
+// A decoration template placed once the geometry quality reaches minQuality
+// ("Low", "Med", "High" or "Ultra").
+struct TrackDecoration
+{
+    TrackPlace place;
+    std::string templatePath;
+    std::string minQuality = "Med";
+    float yaw = 0.0f;
+};
+
 enum class eTrackMarkerKind
 {
     TimeGate,
@@ -170,7 +189,7 @@ struct TrackMarker
 };
 
 using TrackFeature = std::variant<TrackKicker, TrackRoller, TrackRail, TrackHalfpipe, TrackLane, TrackLoop, TrackTrees,
-                                  TrackObstacle, TrackMarker>;
+                                  TrackObstacle, TrackMarker, TrackCrowd, TrackDecoration>;
 
 struct TrackSpawn
 {
@@ -230,6 +249,8 @@ struct TrackDescription
     std::string mode;
     std::string region;
     std::string levelName;
+    // The falling-snow template of the level, or empty for none.
+    std::string precipitation;
     std::vector<TrackOverride> overrides;
     TrackSlope slope;
     std::vector<TrackSpawn> spawns;

@@ -98,6 +98,7 @@ const Case CASES[] = {
     {{"ride", "Level1", "--time-limit=inf"}, 2, "", "at most 120"},
     {{"ride", "Level1", "--time-limit", "0"}, 2, "", "above 0"},
     {{"ride", "Level1", "--input", "InputScripts/missing.json"}, 2, "", "cannot read the input script"},
+    {{"ride", "Level1", "--quality", "Best"}, 2, "", "--quality"},
     {{"demo", "--frames=-1"}, 2, "", "--frames"},
     {{"ui", "UiPlans/missing.json"}, 2, "", "cannot read the plan"},
     {{"track", "Level1"}, 0, "length", ""},
@@ -141,6 +142,29 @@ TEST(SnowboardCommandTest, RideShowsItsSoundsOnlyWhenAsked)
     EXPECT_EQ(plain.code, 0) << plain.err;
     EXPECT_NE(plain.out.find("leaves the ground"), std::string::npos) << plain.out;
     EXPECT_EQ(plain.out.find("  sound "), std::string::npos) << plain.out;
+}
+
+TEST(SnowboardCommandTest, RideAtAQualityShowsWhatTheEffectsAndSceneryDid)
+{
+    test::TempDir folder;
+    const Outcome high = RunGame(folder, {"ride", "Boardercross02", "--quality", "High", "--input",
+                                          "InputScripts/ride_console.json"});
+    EXPECT_EQ(high.code, 0) << high.err;
+    for (const char* line : {"quality High: particles High", "trail points", "landing bursts", "snow falls",
+                             "boost streak bursts", "speed blur on", "bloom", "directional shadow 256 px",
+                             "LOD1 156", "crowds 0 of 2", "decorations 4 of 4"})
+    {
+        EXPECT_NE(high.out.find(line), std::string::npos) << line << "\n" << high.out;
+    }
+    const Outcome low = RunGame(folder, {"ride", "Boardercross02", "--quality", "Low", "--frames", "600"});
+    EXPECT_EQ(low.code, 0) << low.err;
+    for (const char* line : {"no falling snow", "no boost streaks", "blob shadow, no directional shadow",
+                             "by distance 156", "decorations 1 of 4"})
+    {
+        EXPECT_NE(low.out.find(line), std::string::npos) << line << "\n" << low.out;
+    }
+    const Outcome plain = RunGame(folder, {"ride", "Level1", "--frames", "60"});
+    EXPECT_EQ(plain.out.find("effects "), std::string::npos) << "only with --quality";
 }
 
 TEST(SnowboardCommandTest, DataFolderThatIsAFileFailsAtOnce)

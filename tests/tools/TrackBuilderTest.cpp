@@ -1,5 +1,6 @@
 #include "tools/TrackBuilder.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +13,9 @@
 #include "TrackFixture.h"
 #include "framework/TqLevelInfo.h"
 #include "framework/TqSpawnPoint.h"
+#include "presentation/SceneryAnimation.h"
+#include "presentation/SceneryQuality.h"
+#include "rules/SnowboardLevelInfo.h"
 #include "tools/TrackLayers.h"
 #include "tools/TrackSceneInfo.h"
 
@@ -202,6 +206,49 @@ TEST_F(TrackBuilderTest, LevelInfoCarriesTheLevelNameAndOverrides)
     EXPECT_EQ(level->LevelOverrides()[0].eSnowboardGameMode(), "Freestyle");
     EXPECT_NEAR(level->LevelOverrides()[0].TimeLimit(), 2.5f, TOLERANCE);
     EXPECT_EQ(&level->GetSceneObject(), &TrackSceneInfo::Instance()->GetSceneObject());
+}
+
+TEST_F(TrackBuilderTest, SceneryCarriesItsQualityBehaviours)
+{
+    TrackDescription track = Parse(Describe(R"(
+        {"kind": "trees", "from": 10, "to": 50, "spacing": 20, "offset": 25, "height": 9, "radius": 0.5, "side": "left"},
+        {"kind": "crowd", "at": 150, "offset": 19, "count": 4, "spacing": 1.5},
+        {"kind": "decoration", "template": "Scenery/Snowman", "at": 60, "offset": 18, "minQuality": "High"},
+        {"kind": "decoration", "template": "Scenery/Nothing", "at": 70, "offset": 18})"));
+    track.precipitation = "Particles/Weather/Snowfall";
+    const TrackSceneInfo* info = TrackBuilder::BuildNow(track);
+    ASSERT_NE(info, nullptr);
+
+    const SceneObject* tree = At("Features/Trees_01/Tree_01");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_NE(tree->GetComponent<TreeConfigurator>(), nullptr);
+    for (const char* level : {"LOD0", "LOD1", "LOD2"})
+    {
+        EXPECT_NE(tree->GetTransform().Find(level), nullptr) << level;
+    }
+    const SceneObject* crowd = At("Features/Crowd_01");
+    ASSERT_NE(crowd, nullptr);
+    EXPECT_NE(crowd->GetComponent<SnowboardCrowdSpawner>(), nullptr);
+    ASSERT_EQ(crowd->GetTransform().GetChildCount(), 4u);
+    const SceneObject& spectator = crowd->GetTransform().GetChild(1)->GetSceneObject();
+    EXPECT_EQ(spectator.GetComponent<SnowboardCrowdAnimator>()->gender, eCrowdGender::female);
+    EXPECT_TRUE(spectator.GetComponent<engine::Animator>()->runtimeAnimatorController);
+    EXPECT_EQ(info->GetSummary().features.at("spectators"), 4);
+
+    const SceneObject* decoration = At("Features/Decoration_01");
+    ASSERT_NE(decoration, nullptr);
+    const auto* spawner = decoration->GetComponent<DecorationSpawner>();
+    EXPECT_EQ(spawner->minLevelGeometryQuality, Tq_GameplayFramework::eQualityLevel::High);
+    EXPECT_TRUE(spawner->decoration);
+    EXPECT_EQ(world.Logs().Count(std::string("TrackBuilder: ") + TEST_FILE +
+                                 ": feature 3 (decoration): no template \"Scenery/Nothing\"; skipped"),
+              1)
+        << world.Logs().Dump();
+
+    const auto* level = dynamic_cast<const SnowboardLevelInfo*>(Tq_GameplayFramework::TqLevelInfo::Instance());
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->precipitationInfo.precipitationTemplate);
+    EXPECT_TRUE(level->effectInfo.speedBlur.IsEnabled());
 }
 
 // Descriptions made in code can hold what JSON cannot: NaN and infinite values.
