@@ -7,7 +7,9 @@
 #include "engine/scene/Time.h"
 #include "engine/text/TextFormat.h"
 
+#include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqAchievement.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
 #include "framework/TqPlayerState.h"
@@ -317,6 +319,26 @@ void RunReporter::PrintResults()
     out << "  tricks landed  " << m_results.tricksLanded << "\n";
     out << "  tricks bailed  " << m_results.bails << " (" << Points(m_results.pointsLost) << " points lost)\n";
     out << "  experience     " << Points(m_results.experience) << "\n";
+    if (game->gameMode != eSnowboardGameMode::Tutorial)
+    {
+        PrintObjectives(*player, out);
+    }
+}
+
+// The run's objectives with the experience the results screen credits for each.
+void RunReporter::PrintObjectives(const SnowboardPlayerState& aPlayer, std::ostream& aOut) const
+{
+    SnowboardPlayerProfile* profile = SnowboardGame::currentProfile();
+    const SnowboardLevelDefinition* track = profile ? profile->GetCurrentLevelDefinition() : nullptr;
+    const std::vector<std::string>& names = *aPlayer.unlockedObjectives;
+    aOut << "  objectives     " << names.size() << " of " << (track ? track->LevelAchievements().size() : 0)
+         << " met\n";
+    for (const std::string& name : names)
+    {
+        const TqAchievement* objective = track ? track->GetAchievementByName(name) : nullptr;
+        aOut << "    " << (objective ? objective->GetDescription(false) : name) << " (+"
+             << Points(objective ? objective->EXPValue() : 0) << " EXP)\n";
+    }
 }
 
 std::string RunReporter::ResultsLine(const std::string& aScene) const

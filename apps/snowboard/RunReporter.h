@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+class SnowboardPlayerState;
+
 // Prints the run as its player follows it: the countdown, the clock, every banked trick
 // by name with its points, special tricks, combos, boosts and lost tricks, the finish or
 // the time-out, and the results block. Lives on the ride's persistent watcher object and
@@ -51,6 +53,7 @@ private:
     void WatchClock();
     void WatchEnd();
     void PrintResults();
+    void PrintObjectives(const SnowboardPlayerState& aPlayer, std::ostream& aOut) const;
     void Say(const std::string& aText) const;
 
     void OnTrickConsumed(SnowboardScoringTrickRef aTrick);

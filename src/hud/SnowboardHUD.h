@@ -38,6 +38,8 @@ public:
     void HideControls() { controlsHidden = true; }
     void FadeIn() {}
     void PlayBoostSound() {}
+    void PlayMissedFlagSound() {}
+    void PlayCheckpointSound() {}
     void ClearPointsRoller();
     bool AreControlsHidden() const { return controlsHidden; }
 

@@ -3,6 +3,11 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 
+#include "hud/SnowboardScoringMessage.h"
+
+#include <utility>
+#include <vector>
+
 class SnowboardScoringComponent;
 class SnowboardSpeedBoostMultiplier;
 
@@ -22,6 +27,19 @@ public:
     void ClearPointsRoller() { m_pointsRollerCleared = true; }
     bool IsPointsRollerCleared() const { return m_pointsRollerCleared; }
 
+    // The message queues as the course elements and objectives fill them; headless the
+    // display keeps them in order for whoever reads them.
+    void QueueMessage(SnowboardScoringMessage aMessage) { m_messages.push_back(std::move(aMessage)); }
+    void QueueTimegateMessage(SnowboardTimegateMessage aMessage) { m_timegateMessages.push_back(std::move(aMessage)); }
+    const std::vector<SnowboardScoringMessage>& QueuedMessages() const { return m_messages; }
+    const std::vector<SnowboardTimegateMessage>& QueuedTimegateMessages() const { return m_timegateMessages; }
+    // The start gate shows the boardercross speed display.
+    void ShowBoardercrossSpeedHUD() { m_boardercrossSpeedShown = true; }
+    bool IsBoardercrossSpeedShown() const { return m_boardercrossSpeedShown; }
+
 private:
     bool m_pointsRollerCleared = false;
+    bool m_boardercrossSpeedShown = false;
+    std::vector<SnowboardScoringMessage> m_messages;
+    std::vector<SnowboardTimegateMessage> m_timegateMessages;
 };

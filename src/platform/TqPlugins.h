@@ -6,6 +6,7 @@
 
 class TqAnalytics;
 class TqDailyReward;
+class TqGameNetwork;
 
 // The plugin registry: a persistent object whose creation step records it as the
 // instance and creates the service plugins as its children. Callers test the instance
@@ -22,6 +23,7 @@ public:
 
     engine::Ref<TqAnalytics> m_analytics;
     engine::Ref<TqDailyReward> m_dailyReward;
+    engine::Ref<TqGameNetwork> m_gameNetwork;
 
 private:
     static inline engine::Ref<TqPlugins> instance;

@@ -29,6 +29,7 @@
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardLevelInfo.h"
+#include "rules/SnowflakeRandomGenerator.h"
 
 #include <algorithm>
 #include <vector>
@@ -130,6 +131,10 @@ void SnowboardGame::OnGameStart()
         {
             level->ApplyEffects(static_cast<int>(SnowboardLevelInfo::EffectInfo::eEffectBit::ALL));
         }
+    }
+    if (SnowflakeRandomGenerator* snowflakes = engine::FindObjectOfType<SnowflakeRandomGenerator>())
+    {
+        snowflakes->RemoveSnowflakes(isReplay);
     }
 }
 

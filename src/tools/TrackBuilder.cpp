@@ -16,8 +16,16 @@
 
 #include "framework/TqLevelInfo.h"
 #include "framework/TqSpawnPoint.h"
+#include "engine/physics/SphereCollider.h"
+
+#include "rules/BoardercrossCourseElements.h"
 #include "rules/SnowboardFinishTrigger.h"
 #include "rules/SnowboardLevelInfo.h"
+#include "rules/SnowboardLoopTheLoopController.h"
+#include "rules/SnowboardPickup.h"
+#include "rules/SnowboardPickupSpawner.h"
+#include "rules/SnowboardSecretAreaController.h"
+#include "rules/SnowflakeRandomGenerator.h"
 #include "tools/TrackDescription.h"
 #include "tools/TrackGeometry.h"
 #include "tools/TrackLayers.h"
@@ -153,6 +161,9 @@ private:
     void MakeRespawns();
     void AddRespawn(float aAt, int aNumber);
     void MakeFeatures();
+    void MakeSnowflakeGenerator();
+    // The course element, pickup or secret area a marker stands for, on its object.
+    void AddMarkerBehaviour(SceneObject& aObject, const TrackMarker& aMarker);
     void MakeRailSegment(SceneObject& aRail, const TrackRail& aData, Vector3 aFrom, Vector3 aTo, int aIndex);
     struct WallPiece
     {
@@ -194,6 +205,7 @@ TrackSceneInfo* SceneWriter::Write()
     MakeBoundary();
     MakeRespawns();
     MakeFeatures();
+    MakeSnowflakeGenerator();
     m_info->Fill(m_track.file, m_summary, m_line);
     return m_info;
 }
@@ -631,6 +643,7 @@ std::string SceneWriter::operator()(const TrackLoop& aLoop)
     auto* box = trigger->AddComponent<engine::BoxCollider>();
     box->SetSize({aLoop.width, LOOP_TRIGGER_SIZE, LOOP_TRIGGER_SIZE});
     box->SetIsTrigger(true);
+    trigger->AddComponent<SnowboardLoopTheLoopController>();
     Count("loops");
     return {};
 }
@@ -757,6 +770,7 @@ std::string SceneWriter::operator()(const TrackMarker& aMarker)
         box->SetSize(aMarker.size);
         box->SetIsTrigger(true);
     }
+    AddMarkerBehaviour(*object, aMarker);
     if (aMarker.kind == eTrackMarkerKind::CameraTrigger)
     {
         const Vector3 eye = object->GetTransform().TransformPoint(aMarker.view);
@@ -765,6 +779,62 @@ std::string SceneWriter::operator()(const TrackMarker& aMarker)
     }
     Count(std::string(style.summary));
     return {};
+}
+
+void SceneWriter::AddMarkerBehaviour(SceneObject& aObject, const TrackMarker& aMarker)
+{
+    switch (aMarker.kind)
+    {
+        case eTrackMarkerKind::TimeGate:
+        {
+            auto* gate = aObject.AddComponent<BoardercrossTimegateController>();
+            gate->IsInitialTimeGate = aMarker.initial;
+            gate->TimeGateNumber = aMarker.initial ? 0 : aMarker.number;
+            gate->TimeBonus = aMarker.bonus;
+            break;
+        }
+        case eTrackMarkerKind::Flag:
+            aObject.AddComponent<BoardercrossFlagController>();
+            break;
+        case eTrackMarkerKind::Position:
+            aObject.AddComponent<BoardercrossPositionController>()->PositionNumber = aMarker.number;
+            break;
+        case eTrackMarkerKind::Letter:
+        {
+            const std::size_t index = SnowboardPickupLetter::LETTERS.find(aMarker.letter);
+            aObject.AddComponent<SnowboardPickupSpawner>()->SetPickupType(
+                static_cast<SnowboardPickupSpawner::eSnowboardPickupType>(static_cast<int>(index) + 1));
+            break;
+        }
+        case eTrackMarkerKind::Snowflake:
+        {
+            auto* sphere = aObject.AddComponent<engine::SphereCollider>();
+            sphere->SetRadius(SnowboardPickup::DEFAULT_RADIUS);
+            sphere->SetIsTrigger(true);
+            aObject.AddComponent<SnowboardPickupSnowflake>();
+            break;
+        }
+        case eTrackMarkerKind::SecretArea:
+            aObject.AddComponent<SnowboardSecretAreaController>();
+            break;
+        default:
+            break;
+    }
+}
+
+// One generator per track that has snowflakes; it keeps the track's count of them.
+void SceneWriter::MakeSnowflakeGenerator()
+{
+    const auto it = m_summary.features.find("snowflakes");
+    const int placed = it != m_summary.features.end() ? it->second : 0;
+    if (placed == 0)
+    {
+        return;
+    }
+    const int count = m_track.snowflakeCount < 0 ? placed : std::min(m_track.snowflakeCount, placed);
+    Child("SnowflakeRandomGenerator", m_course, m_line.SurfacePoint(0.0f, 0.0f), Quaternion::Identity())
+        ->AddComponent<SnowflakeRandomGenerator>()
+        ->snowflakeCount = count;
 }
 
 } // namespace

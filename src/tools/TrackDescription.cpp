@@ -307,6 +307,7 @@ TrackFeature ReadMarker(FieldReader& aReader, eTrackMarkerKind aKind)
     marker.size = aReader.OptionalVector("size", true).value_or(engine::Vector3::Zero());
     marker.number = aReader.Integer("number", 0);
     marker.initial = aReader.Flag("initial", false);
+    marker.bonus = aReader.NonNegative("bonus", marker.bonus);
     marker.letter = aReader.Text("letter");
     marker.view = aReader.OptionalVector("view").value_or(engine::Vector3::Zero());
     marker.look = aReader.NonNegative("look", 0.0f);
@@ -578,6 +579,7 @@ std::optional<TrackDescription> TrackDescription::Parse(std::string_view aText, 
     track.mode = reader.Text("mode");
     track.region = reader.Text("region");
     track.levelName = reader.Text("levelName", track.name);
+    track.snowflakeCount = reader.Integer("snowflakeCount", track.snowflakeCount);
     if (!reader.Ok() || !ReadSlope(json["slope"], track))
     {
         if (!reader.Ok())
