@@ -326,13 +326,14 @@ void RunReporter::PrintResults()
 }
 
 // The run's objectives with the experience the results screen credits for each.
-void RunReporter::PrintObjectives(const SnowboardPlayerState& aPlayer, std::ostream& aOut) const
+void RunReporter::PrintObjectives(const SnowboardPlayerState& aPlayer, std::ostream& aOut)
 {
     SnowboardPlayerProfile* profile = SnowboardGame::currentProfile();
     const SnowboardLevelDefinition* track = profile ? profile->GetCurrentLevelDefinition() : nullptr;
     const std::vector<std::string>& names = *aPlayer.unlockedObjectives;
-    aOut << "  objectives     " << names.size() << " of " << (track ? track->LevelAchievements().size() : 0)
-         << " met\n";
+    m_results.objectivesMet = static_cast<int>(names.size());
+    m_results.objectiveCount = track ? static_cast<int>(track->LevelAchievements().size()) : 0;
+    aOut << "  objectives     " << m_results.objectivesMet << " of " << m_results.objectiveCount << " met\n";
     for (const std::string& name : names)
     {
         const TqAchievement* objective = track ? track->GetAchievementByName(name) : nullptr;
@@ -351,7 +352,10 @@ std::string RunReporter::ResultsLine(const std::string& aScene) const
            (m_results.completed ? "finished" : "not finished") + ", best trick " +
            (m_results.bestTrickName.empty() ? std::string("-") : m_results.bestTrickName) + " " +
            Points(m_results.bestTrick) + ", " + std::to_string(m_results.tricksLanded) + " tricks, " +
-           std::to_string(m_results.bails) + " bailed, experience " + Points(m_results.experience);
+           std::to_string(m_results.bails) + " bailed, experience " + Points(m_results.experience) +
+           (m_results.objectiveCount > 0 ? ", " + std::to_string(m_results.objectivesMet) + " of " +
+                                               std::to_string(m_results.objectiveCount) + " objectives"
+                                         : std::string());
 }
 
 void RunReporter::Say(const std::string& aText) const

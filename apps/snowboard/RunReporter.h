@@ -34,6 +34,8 @@ public:
         double timeLeft = 0.0;
         int flagsMissed = 0;
         std::int64_t experience = 0;
+        int objectivesMet = 0;
+        int objectiveCount = 0;
     };
 
     void Update() override;
@@ -53,7 +55,7 @@ private:
     void WatchClock();
     void WatchEnd();
     void PrintResults();
-    void PrintObjectives(const SnowboardPlayerState& aPlayer, std::ostream& aOut) const;
+    void PrintObjectives(const SnowboardPlayerState& aPlayer, std::ostream& aOut);
     void Say(const std::string& aText) const;
 
     void OnTrickConsumed(SnowboardScoringTrickRef aTrick);

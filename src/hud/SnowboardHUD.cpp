@@ -1,11 +1,13 @@
 #include "hud/SnowboardHUD.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "framework/TqAchievement.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
 #include "framework/TqPlayerState.h"
@@ -15,6 +17,7 @@
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFrameworkConst.h"
 #include "rules/SnowboardGame.h"
+#include "rules/SnowboardObjectiveEvents.h"
 #include "rules/SnowboardPlayerState.h"
 
 #include <algorithm>
@@ -22,6 +25,8 @@
 
 namespace
 {
+constexpr const char* OBJECTIVE_TITLE_KEY = "ingame_msg_Achievement";
+constexpr const char* ACHIEVEMENT_TITLE_KEY = "ingame_msg_achievement_completed";
 constexpr double SECONDS_PER_MINUTE = 60.0;
 } // namespace
 
@@ -34,6 +39,48 @@ const engine::ClassInfo& SnowboardHUD::StaticClass()
             .Field("m_scoringHUD", &SnowboardHUD::m_scoringHUD)
             .Build();
     return info;
+}
+
+void SnowboardHUD::OnEnable()
+{
+    TqHUD::OnEnable();
+    using Tq_GameplayFramework::TqAchievement;
+    for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
+    {
+        event->Add([this](TqAchievement* aObjective, int) { AnnounceUnlock(OBJECTIVE_TITLE_KEY, aObjective); }, this);
+    }
+    for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Achievements())
+    {
+        event->Add([this](TqAchievement* aAchievement, int) { AnnounceUnlock(ACHIEVEMENT_TITLE_KEY, aAchievement); },
+                   this);
+    }
+}
+
+void SnowboardHUD::OnDisable()
+{
+    TqHUD::OnDisable();
+    using Tq_GameplayFramework::TqAchievement;
+    for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
+    {
+        event->RemoveAll(this);
+    }
+    for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Achievements())
+    {
+        event->RemoveAll(this);
+    }
+}
+
+void SnowboardHUD::AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramework::TqAchievement* aAchievement)
+{
+    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+    SnowboardScoringHUD* scoring = m_scoringHUD.Get();
+    if (!aAchievement || !scoring || (game && game->IsReplay()))
+    {
+        return;
+    }
+    scoring->QueueMessage({engine::Localization::Instance().Get(aTitleKey) + " " + aAchievement->GetDescription(false),
+                           SnowboardScoringMessage::OBJECTIVE, 0, SnowboardScoringMessage::POP_AND_SHAKE});
 }
 
 void SnowboardHUD::Update()

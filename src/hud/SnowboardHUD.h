@@ -6,8 +6,9 @@
 
 namespace Tq_GameplayFramework
 {
+class TqAchievement;
 class TqSpawnPoint;
-}
+} // namespace Tq_GameplayFramework
 
 class SnowboardScoringHUD;
 
@@ -19,6 +20,9 @@ class SnowboardHUD : public Tq_GameplayFramework::TqHUD
 
 public:
     void Update() override;
+    // Objective and in-run achievement unlocks become scoring messages while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     // Ends the intro: the player is ready and "OnCinematicEnd" goes out.
     void SkipCinematic() override;
 
@@ -47,6 +51,7 @@ public:
 
 private:
     void WatchTimeAttack();
+    void AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramework::TqAchievement* aAchievement);
 
     bool shouldRespawn = false;
     bool controlsHidden = false;

@@ -6,6 +6,8 @@
 
 #include "content/SnowboardLevelProgress.h"
 #include "framework/TqController.h"
+#include "hud/SnowboardHUD.h"
+#include "hud/SnowboardScoringHUD.h"
 #include "rules/BoardercrossCourseElements.h"
 #include "rules/SnowboardLoopTheLoopController.h"
 #include "rules/SnowboardObjectiveAirTime.h"
@@ -344,6 +346,19 @@ TEST_F(SnowboardObjectivesTest, CourseObjectivesCountGatesPickupsLoopsAndAreas)
         EXPECT_EQ(Announced(name), 1) << name;
         EXPECT_EQ(Listed(name), 1) << name;
     }
+    // The HUD shows each unlock (the track's own objectives met here too).
+    const auto* hud = dynamic_cast<SnowboardHUD*>(Player()->Controller->HUD());
+    ASSERT_TRUE(hud && hud->m_scoringHUD.Get());
+    std::vector<std::string> shown;
+    for (const SnowboardScoringMessage& message : hud->m_scoringHUD->QueuedMessages())
+    {
+        if (message.type == SnowboardScoringMessage::OBJECTIVE)
+        {
+            shown.push_back(message.text);
+        }
+    }
+    EXPECT_GE(shown.size(), 6u);
+    EXPECT_EQ(std::ranges::count(shown, std::string("Objective complete! Collect 3 snowflakes")), 1);
 }
 
 TEST_F(SnowboardObjectivesTest, ParTimeMeasuresTheRunAgainstItsLimitAndNeedsAFinish)
@@ -407,6 +422,30 @@ TEST_F(SnowboardObjectivesTest, TheSlideObjectiveNeedsTheAchievementQueue)
     Consume(GrindTrick(Grind::FiftyFifty, 10.0f));
     EXPECT_FALSE(slide->IsUnlocked(profile));
     EXPECT_TRUE(world.Logs().Contains("Must be playing from level!"));
+}
+
+class SnowboardTrackObjectivesTest : public test::CourseRunFixture
+{
+};
+
+TEST_F(SnowboardTrackObjectivesTest, TheRunMakesTheTracksObjectivesThatAreStillOpenBearingTheirNames)
+{
+    const std::string done = "DB_FREESTYLE_ROCKIES1_ACHIEVEMENT_01";
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", "", 0.0f),
+                      [&done](SnowboardPlayerProfile& aProfile) { aProfile.SetObjectiveUnlocked(done); }));
+    std::vector<std::string> names;
+    for (const TqAchievement* objective : engine::FindObjectsOfType<TqAchievement>())
+    {
+        names.push_back(objective->GetSceneObject().GetName());
+    }
+    EXPECT_EQ(std::ranges::count(names, done), 0) << "met in an earlier run";
+    for (const char* open : {"DB_FREESTYLE_ROCKIES1_ACHIEVEMENT_02", "DB_FREESTYLE_ROCKIES1_ACHIEVEMENT_05",
+                             "Achievement_Global_13_LongGrind", "Achievement_Global_16_DoubleBackflip"})
+    {
+        EXPECT_EQ(std::ranges::count(names, std::string(open)), 1) << open;
+    }
+    EXPECT_EQ(std::ranges::count(names, std::string("Achievement_Global_01_CareerTotal")), 0)
+        << "career totals are tested by the screens";
 }
 
 } // namespace
