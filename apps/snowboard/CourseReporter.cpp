@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/text/TextFormat.h"
+#include "engine/ui/KitCamera.h"
 
 #include "framework/TqAchievement.h"
 #include "framework/TqController.h"
@@ -21,7 +22,6 @@
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowboardSecretAreaController.h"
 #include "rules/SnowflakeRandomGenerator.h"
-#include "engine/ui/KitCamera.h"
 #include "ui/PopUpController.h"
 
 #include <cmath>

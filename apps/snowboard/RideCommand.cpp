@@ -188,8 +188,8 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
          << aScript.filename().string() << ", " << minutes << " min\n";
     int frameLimit = aLine.frames > 0
-                               ? aLine.frames
-                               : static_cast<int>(std::ceil((minutes * 60.0 + EXTRA_SECONDS) / aLine.frameSeconds));
+                         ? aLine.frames
+                         : static_cast<int>(std::ceil((minutes * 60.0 + EXTRA_SECONDS) / aLine.frameSeconds));
     for (int frame = 0; frame < frameLimit && !reporter->IsRunOver(); ++frame)
     {
         aEngine.RunFrames(1);

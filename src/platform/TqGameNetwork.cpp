@@ -7,7 +7,8 @@ ENGINE_REGISTER_CLASS(TqGameNetwork);
 
 const engine::ClassInfo& TqGameNetwork::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<TqGameNetwork, engine::Component>("TqGameNetwork").Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqGameNetwork, engine::Component>("TqGameNetwork").Build();
     return info;
 }
 

@@ -18,12 +18,11 @@ ENGINE_REGISTER_CLASS(SnowboardRaceNodeManager);
 
 const engine::ClassInfo& BoardercrossSecondsRemovedAnimator::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<BoardercrossSecondsRemovedAnimator, engine::Component>(
-            "BoardercrossSecondsRemovedAnimator")
-            .Field("m_timeCnt", &BoardercrossSecondsRemovedAnimator::m_timeCnt)
-            .Field("m_initColor", &BoardercrossSecondsRemovedAnimator::m_initColor)
-            .Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<BoardercrossSecondsRemovedAnimator, engine::Component>(
+                                              "BoardercrossSecondsRemovedAnimator")
+                                              .Field("m_timeCnt", &BoardercrossSecondsRemovedAnimator::m_timeCnt)
+                                              .Field("m_initColor", &BoardercrossSecondsRemovedAnimator::m_initColor)
+                                              .Build();
     return info;
 }
 

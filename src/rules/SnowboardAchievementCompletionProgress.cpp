@@ -14,7 +14,8 @@ ENGINE_REGISTER_CLASS(SnowboardAchievementCompletionProgress);
 const engine::ClassInfo& SnowboardAchievementCompletionProgress::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<SnowboardAchievementCompletionProgress, TqAchievement>("SnowboardAchievementCompletionProgress")
+        engine::ClassBuilder<SnowboardAchievementCompletionProgress, TqAchievement>(
+            "SnowboardAchievementCompletionProgress")
             .Field("cap", &SnowboardAchievementCompletionProgress::cap)
             .Field("gameCenterID", &SnowboardAchievementCompletionProgress::gameCenterID)
             .Field("googlePlayID", &SnowboardAchievementCompletionProgress::googlePlayID)
@@ -34,8 +35,7 @@ bool SnowboardAchievementCompletionProgress::IsUnlocked(TqPlayerProfile* aProfil
 {
     const auto* player = dynamic_cast<const SnowboardPlayerProfile*>(aProfile);
     return SnowboardAchievementReport::CareerTotalStep(*this, aProfile, didAchievementCheck, googlePlayID,
-                                                       player ? Counter(*player) : std::optional<double>(), cap,
-                                                       Tag());
+                                                       player ? Counter(*player) : std::optional<double>(), cap, Tag());
 }
 
 std::optional<int> SnowboardAchievementCompletionProgress::Sessions(const SnowboardPlayerProfile& aProfile) const

@@ -79,9 +79,8 @@ void SnowboardAchievementController::GetAchievement()
     {
         return;
     }
-    SnowboardAnalyticsHelper::LogResourceEvent(AchievementEXPGain,
-                                               SnowboardAnalyticsHelper::eResourceEventItemType::Achievement,
-                                               GetSceneObject().GetName());
+    SnowboardAnalyticsHelper::LogResourceEvent(
+        AchievementEXPGain, SnowboardAnalyticsHelper::eResourceEventItemType::Achievement, GetSceneObject().GetName());
     const int gain = AchievementEXPGain;
     OnAchievementQueueComplete.Raise(gain);
     AchievementEXPGain = 0;

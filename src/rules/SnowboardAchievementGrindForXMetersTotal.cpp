@@ -4,12 +4,11 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/text/TextFormat.h"
 
-#include "content/SnowboardPlayerProfile.h"
-#include "rules/SnowboardAchievementReport.h"
-
 #include "content/SnowboardConst.h"
+#include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
+#include "rules/SnowboardAchievementReport.h"
 
 namespace
 {
@@ -28,7 +27,8 @@ ENGINE_REGISTER_CLASS(SnowboardAchievementGrindForXMetersTotal);
 const engine::ClassInfo& SnowboardAchievementGrindForXMetersTotal::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<SnowboardAchievementGrindForXMetersTotal, TqAchievement>("SnowboardAchievementGrindForXMetersTotal")
+        engine::ClassBuilder<SnowboardAchievementGrindForXMetersTotal, TqAchievement>(
+            "SnowboardAchievementGrindForXMetersTotal")
             .Field("gameCenterID", &SnowboardAchievementGrindForXMetersTotal::gameCenterID)
             .Field("googlePlayID", &SnowboardAchievementGrindForXMetersTotal::googlePlayID)
             .Field("gameCircleID", &SnowboardAchievementGrindForXMetersTotal::gameCircleID)

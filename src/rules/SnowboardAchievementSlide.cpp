@@ -7,13 +7,12 @@
 #include "engine/reflection/EnumInfo.h"
 #include "engine/text/TextFormat.h"
 
-#include "content/SnowboardPlayerProfile.h"
-#include "rules/SnowboardAchievementController.h"
-#include "rules/SnowboardAchievementReport.h"
-
 #include "content/SnowboardConst.h"
+#include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
+#include "rules/SnowboardAchievementController.h"
+#include "rules/SnowboardAchievementReport.h"
 
 using namespace Tq_GameplayFramework;
 

@@ -8,10 +8,9 @@
 #include "engine/text/TextFormat.h"
 
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqWorldInfo.h"
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardAchievementReport.h"
-
-#include "framework/TqWorldInfo.h"
 #include "rules/SnowboardGame.h"
 
 using namespace Tq_GameplayFramework;

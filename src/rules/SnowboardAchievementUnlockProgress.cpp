@@ -4,10 +4,9 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/text/TextFormat.h"
 
+#include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "rules/SnowboardAchievementReport.h"
-
-#include "content/SnowboardGameDatabase.h"
 
 #include <algorithm>
 
@@ -38,8 +37,7 @@ bool SnowboardAchievementUnlockProgress::IsUnlocked(TqPlayerProfile* aProfile)
 {
     const auto* player = dynamic_cast<const SnowboardPlayerProfile*>(aProfile);
     return SnowboardAchievementReport::CareerTotalStep(*this, aProfile, didAchievementCheck, googlePlayID,
-                                                       player ? Counter(*player) : std::optional<double>(), cap,
-                                                       Tag());
+                                                       player ? Counter(*player) : std::optional<double>(), cap, Tag());
 }
 
 namespace
@@ -111,8 +109,7 @@ std::optional<double> SnowboardAchievementUnlockProgress::Counter(const Snowboar
             return database->GetUnlockedCharacterCount();
         case ProgressType::Boards:
             return database->GetUnlockedBoardCount();
-        case ProgressType::OutfitsPerCharacter:
-        {
+        case ProgressType::OutfitsPerCharacter: {
             int riders = 0;
             for (const SnowboardCharacterDefinition& rider : database->CharacterDefinitions)
             {

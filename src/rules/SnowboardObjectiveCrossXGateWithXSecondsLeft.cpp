@@ -14,7 +14,8 @@ ENGINE_REGISTER_CLASS(SnowboardObjectiveCrossXGateWithXSecondsLeft);
 const engine::ClassInfo& SnowboardObjectiveCrossXGateWithXSecondsLeft::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<SnowboardObjectiveCrossXGateWithXSecondsLeft, TqAchievement>("SnowboardObjectiveCrossXGateWithXSecondsLeft")
+        engine::ClassBuilder<SnowboardObjectiveCrossXGateWithXSecondsLeft, TqAchievement>(
+            "SnowboardObjectiveCrossXGateWithXSecondsLeft")
             .Field("GateNumber", &SnowboardObjectiveCrossXGateWithXSecondsLeft::GateNumber)
             .Field("TimeLeft", &SnowboardObjectiveCrossXGateWithXSecondsLeft::TimeLeft)
             .NonSerialized("currentGateCrossed", &SnowboardObjectiveCrossXGateWithXSecondsLeft::currentGateCrossed)
@@ -29,7 +30,8 @@ void SnowboardObjectiveCrossXGateWithXSecondsLeft::SetOwnerAfterInstantiation(Tq
     if (!listensToGates)
     {
         gateToken = BoardercrossTimegateController::OnGateCrossed.Add(
-            [this](int aGate, double aSeconds) { BoardercrossTimegateController_OnGateCrossed(aGate, aSeconds); }, this);
+            [this](int aGate, double aSeconds) { BoardercrossTimegateController_OnGateCrossed(aGate, aSeconds); },
+            this);
         listensToGates = true;
     }
 }
@@ -45,7 +47,7 @@ void SnowboardObjectiveCrossXGateWithXSecondsLeft::OnDisable()
 }
 
 void SnowboardObjectiveCrossXGateWithXSecondsLeft::BoardercrossTimegateController_OnGateCrossed(int aGateNumber,
-                                                                                               double aSecondsLeft)
+                                                                                                double aSecondsLeft)
 {
     currentGateCrossed = aGateNumber;
     currentTimeLeft = aSecondsLeft;

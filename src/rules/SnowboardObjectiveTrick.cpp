@@ -50,7 +50,8 @@ void SnowboardObjectiveTrick::OnDisable()
 bool SnowboardObjectiveTrick::ContainsGrab(const std::vector<SnowboardScoringGrab>& aGrabs,
                                            SnowboardGrabTrick::eGrabType aGrabType)
 {
-    return std::ranges::any_of(aGrabs, [aGrabType](const SnowboardScoringGrab& aGrab) { return aGrab.Type() == aGrabType; });
+    return std::ranges::any_of(aGrabs,
+                               [aGrabType](const SnowboardScoringGrab& aGrab) { return aGrab.Type() == aGrabType; });
 }
 
 void SnowboardObjectiveTrick::OnPointsAdded(SnowboardScoringTrickRef trick)

@@ -92,12 +92,11 @@ ENGINE_REGISTER_CLASS(SnowboardPickupSnowflake);
 
 const engine::ClassInfo& SnowboardPickup::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<SnowboardPickup, TqFrameworkBehaviour>("SnowboardPickup")
-            .Field("isManualCollider", &SnowboardPickup::isManualCollider)
-            .Field("glowParticle", &SnowboardPickup::glowParticle)
-            .Field("vanishParticle", &SnowboardPickup::vanishParticle)
-            .Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<SnowboardPickup, TqFrameworkBehaviour>("SnowboardPickup")
+                                              .Field("isManualCollider", &SnowboardPickup::isManualCollider)
+                                              .Field("glowParticle", &SnowboardPickup::glowParticle)
+                                              .Field("vanishParticle", &SnowboardPickup::vanishParticle)
+                                              .Build();
     return info;
 }
 

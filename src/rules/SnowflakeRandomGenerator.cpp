@@ -48,8 +48,8 @@ void SnowflakeRandomGenerator::RemoveSnowflakes(bool isReplay)
     }
     for (std::size_t i = 0; i < snowflakes.size(); ++i)
     {
-        const bool kept = snowflakesToKeep && std::ranges::find(*snowflakesToKeep, static_cast<int>(i)) !=
-                                                  snowflakesToKeep->end();
+        const bool kept =
+            snowflakesToKeep && std::ranges::find(*snowflakesToKeep, static_cast<int>(i)) != snowflakesToKeep->end();
         if (!kept)
         {
             engine::Destroy(&snowflakes[i]->GetSceneObject());

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/reflection/ClassInfo.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
@@ -16,8 +17,6 @@
 
 #include "framework/TqLevelInfo.h"
 #include "framework/TqSpawnPoint.h"
-#include "engine/physics/SphereCollider.h"
-
 #include "rules/BoardercrossCourseElements.h"
 #include "rules/SnowboardFinishTrigger.h"
 #include "rules/SnowboardLevelInfo.h"
@@ -35,9 +34,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 namespace
 {
@@ -785,8 +784,7 @@ void SceneWriter::AddMarkerBehaviour(SceneObject& aObject, const TrackMarker& aM
 {
     switch (aMarker.kind)
     {
-        case eTrackMarkerKind::TimeGate:
-        {
+        case eTrackMarkerKind::TimeGate: {
             auto* gate = aObject.AddComponent<BoardercrossTimegateController>();
             gate->IsInitialTimeGate = aMarker.initial;
             gate->TimeGateNumber = aMarker.initial ? 0 : aMarker.number;
@@ -799,15 +797,13 @@ void SceneWriter::AddMarkerBehaviour(SceneObject& aObject, const TrackMarker& aM
         case eTrackMarkerKind::Position:
             aObject.AddComponent<BoardercrossPositionController>()->PositionNumber = aMarker.number;
             break;
-        case eTrackMarkerKind::Letter:
-        {
+        case eTrackMarkerKind::Letter: {
             const std::size_t index = SnowboardPickupLetter::LETTERS.find(aMarker.letter);
             aObject.AddComponent<SnowboardPickupSpawner>()->SetPickupType(
                 static_cast<SnowboardPickupSpawner::eSnowboardPickupType>(static_cast<int>(index) + 1));
             break;
         }
-        case eTrackMarkerKind::Snowflake:
-        {
+        case eTrackMarkerKind::Snowflake: {
             auto* sphere = aObject.AddComponent<engine::SphereCollider>();
             sphere->SetRadius(SnowboardPickup::DEFAULT_RADIUS);
             sphere->SetIsTrigger(true);

@@ -1,5 +1,3 @@
-#include "CourseRunFixture.h"
-
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Screen.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/KitCamera.h"
 #include "engine/ui/KitText.h"
 
+#include "CourseRunFixture.h"
 #include "content/SnowboardGameDatabase.h"
 #include "framework/TqQualitySettings.h"
 #include "platform/TqGameNetwork.h"
@@ -134,7 +133,8 @@ TEST_F(SnowboardCareerAchievementsTest, EachCareerTotalOfTheDatabaseUnlocksAtIts
         }
         SCOPED_TRACE(entry->GetName());
         const engine::ClassInfo& info = achievement->GetClass();
-        const int cap = static_cast<int>(info.GetValue(info.FromObject(achievement), *info.FindField("cap")).ToInt().value_or(0));
+        const int cap =
+            static_cast<int>(info.GetValue(info.FromObject(achievement), *info.FindField("cap")).ToInt().value_or(0));
         ASSERT_GT(cap, 0);
         const std::size_t queued = queue->AchievementQueue.size();
         set(cap - 1);

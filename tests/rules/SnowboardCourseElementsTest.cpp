@@ -1,9 +1,8 @@
-#include "CourseRunFixture.h"
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Objects.h"
 
+#include "CourseRunFixture.h"
 #include "content/SnowboardLevelProgress.h"
 #include "framework/TqController.h"
 #include "framework/TqGameResults.h"
@@ -75,9 +74,8 @@ TEST_F(SnowboardCourseElementsTest, ARaceMeetsEachGateFlagAndMarkerOnceAndNotInI
 {
     ASSERT_TRUE(Start("SnowboardBoardercrossGame", Track("Boardercross", RACE)));
     std::vector<std::pair<int, double>> gates;
-    BoardercrossTimegateController::OnGateCrossed.Add([&gates](int aGate, double aLeft) {
-        gates.emplace_back(aGate, aLeft);
-    });
+    BoardercrossTimegateController::OnGateCrossed.Add(
+        [&gates](int aGate, double aLeft) { gates.emplace_back(aGate, aLeft); });
     EXPECT_FALSE(BoardercrossFlagController::OutOfBoundsFlag);
     RideOff();
     // Not the rider: nothing happens.
@@ -108,7 +106,8 @@ TEST_F(SnowboardCourseElementsTest, ARaceMeetsEachGateFlagAndMarkerOnceAndNotInI
     ASSERT_EQ(scoring.QueuedTimegateMessages().size(), 2u);
     EXPECT_DOUBLE_EQ(scoring.QueuedTimegateMessages()[1].secondsGained, 5.0);
     const auto& messages = scoring.QueuedMessages();
-    EXPECT_EQ(std::ranges::count(messages, SnowboardScoringMessage::TIMEGATE_PASSED, &SnowboardScoringMessage::type), 2);
+    EXPECT_EQ(std::ranges::count(messages, SnowboardScoringMessage::TIMEGATE_PASSED, &SnowboardScoringMessage::type),
+              2);
     EXPECT_EQ(std::ranges::count(messages, SnowboardScoringMessage::MISSED_FLAG, &SnowboardScoringMessage::type), 1);
 
     // Passing again, or anything after the finish, changes nothing.
@@ -137,8 +136,9 @@ TEST_F(SnowboardCourseElementsTest, LettersAreKeptInTheProfileAndShownAgainInThe
     const std::string features = R"({"kind": "letter", "letter": "K", "at": 40, "height": 1},
                                     {"kind": "letter", "letter": "O", "at": 70, "offset": -12, "height": 1},
                                     {"kind": "letter", "letter": "V", "at": 100, "offset": -12, "height": 1})";
-    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", features),
-                      [](SnowboardPlayerProfile& aProfile) { aProfile.SetItemPickupByIndexForLevel(TRACK_ID, 2, true); }));
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", features), [](SnowboardPlayerProfile& aProfile) {
+        aProfile.SetItemPickupByIndexForLevel(TRACK_ID, 2, true);
+    }));
     std::vector<int> picked;
     SnowboardPickupLetter::OnItemPickedUp.Add([&picked](int aIndex) { picked.push_back(aIndex); });
     RideOff();

@@ -1,9 +1,8 @@
-#include "CourseRunFixture.h"
-
 #include "engine/reflection/ClassInfo.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 
+#include "CourseRunFixture.h"
 #include "content/SnowboardLevelProgress.h"
 #include "framework/TqController.h"
 #include "hud/SnowboardHUD.h"
@@ -167,16 +166,21 @@ TEST_F(SnowboardObjectivesTest, EachTrickObjectiveCountsItsOwnTricksAndUnlocksOn
         int unlocksAt;
     };
     const std::vector<Case> cases = {
-        {"Air2", [&] { Make<SnowboardObjectiveAirTime>("Air2", [](auto& o) { o.airTime = 2.0f; }); },
-         {consume({.seconds = 2.0f}), consume({.seconds = 2.01f}), consume({.seconds = 3.0f})}, 1},
-        {"GrabHold", [&] {
+        {"Air2",
+         [&] { Make<SnowboardObjectiveAirTime>("Air2", [](auto& o) { o.airTime = 2.0f; }); },
+         {consume({.seconds = 2.0f}), consume({.seconds = 2.01f}), consume({.seconds = 3.0f})},
+         1},
+        {"GrabHold",
+         [&] {
              Make<SnowboardObjectiveAirTime>("GrabHold", [](auto& o) {
                  o.airTime = 1.5f;
                  o.objectiveType = SnowboardObjectiveAirTime::eObjectiveType::grab;
              });
          },
-         {consume({.seconds = 3.0f, .grabs = {{Grab::Melon, 1.0f}}}), consume({.grabs = {{Grab::Melon, 1.6f}}})}, 1},
-        {"TwoGrabs", [&] {
+         {consume({.seconds = 3.0f, .grabs = {{Grab::Melon, 1.0f}}}), consume({.grabs = {{Grab::Melon, 1.6f}}})},
+         1},
+        {"TwoGrabs",
+         [&] {
              Make<SnowboardObjectiveGrab>("TwoGrabs", [](auto& o) {
                  o.grabCap = 2;
                  o.completionAmount = 3;
@@ -186,53 +190,72 @@ TEST_F(SnowboardObjectivesTest, EachTrickObjectiveCountsItsOwnTricksAndUnlocksOn
           consume({.grabs = {{Grab::Mute, 0.2f}, {Grab::Indy, 0.2f}, {Grab::Tail, 0.2f}}}),
           consume({.grabs = {{Grab::Mute, 0.2f}, {Grab::Indy, 0.2f}}})},
          3},
-        {"InARow", [&] {
+        {"InARow",
+         [&] {
              Make<SnowboardObjectiveTrickPoints>("InARow", [&](auto& o) {
                  o.trickPoints = static_cast<int>(big);
                  o.consecutiveTimes = 3;
              });
          },
-         {consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}}), consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}}),
-          consume({}), consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}}),
-          consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}}), consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}})},
+         {consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}}),
+          consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}}), consume({}),
+          consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}}),
+          consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}}),
+          consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}})},
          5},
-        {"OneBig", [&] { Make<SnowboardObjectiveTrickPoints>("OneBig", [&](auto& o) { o.trickPoints = static_cast<int>(big); }); },
-         {consume({}), consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}})}, 1},
-        {"DoubleBack", [&] {
+        {"OneBig",
+         [&] {
+             Make<SnowboardObjectiveTrickPoints>("OneBig", [&](auto& o) { o.trickPoints = static_cast<int>(big); });
+         },
+         {consume({}), consume({.halfSpins = 4, .grabs = {{Grab::Indy, 1.0f}}})},
+         1},
+        {"DoubleBack",
+         [&] {
              Make<SnowboardObjectiveTrick>("DoubleBack", [](auto& o) {
                  o.isFlip = true;
                  o.flipCount = 2;
                  o.flipDirection = SnowboardScoringTrick::eFlipDirection::backward;
              });
          },
-         {consume({.flips = 2}), consume({.flips = -3})}, 1},
-        {"IndyOnly", [&] {
+         {consume({.flips = 2}), consume({.flips = -3})},
+         1},
+        {"IndyOnly",
+         [&] {
              Make<SnowboardObjectiveTrick>("IndyOnly", [](auto& o) {
                  o.isGrab = true;
                  o.grabCount = 1;
                  o.grabType = Grab::Indy;
              });
          },
-         {consume({.grabs = {{Grab::Melon, 0.5f}}}), consume({.grabs = {{Grab::Melon, 0.5f}, {Grab::Indy, 0.5f}}})}, 1},
-        {"TwoBoardslides", [&] {
+         {consume({.grabs = {{Grab::Melon, 0.5f}}}), consume({.grabs = {{Grab::Melon, 0.5f}, {Grab::Indy, 0.5f}}})},
+         1},
+        {"TwoBoardslides",
+         [&] {
              Make<SnowboardObjectiveTrick>("TwoBoardslides", [](auto& o) {
                  o.isSlide = true;
                  o.grind = {Grind::BoardSlide};
                  o.completionAmount = 2;
              });
          },
-         {grind(Grind::BoardSlide, 4.0f), grind(Grind::NoseSlide, 4.0f), grind(Grind::BoardSlide, 4.0f)}, 2},
-        {"Spin720", [&] { Make<SnowboardObjectiveTrick>("Spin720", [](auto& o) { o.spinCount = 4; }); },
-         {consume({.halfSpins = 3}), consume({.halfSpins = 4})}, 1},
-        {"Slide3", [&] {
+         {grind(Grind::BoardSlide, 4.0f), grind(Grind::NoseSlide, 4.0f), grind(Grind::BoardSlide, 4.0f)},
+         2},
+        {"Spin720",
+         [&] { Make<SnowboardObjectiveTrick>("Spin720", [](auto& o) { o.spinCount = 4; }); },
+         {consume({.halfSpins = 3}), consume({.halfSpins = 4})},
+         1},
+        {"Slide3",
+         [&] {
              Make<SnowboardObjectiveSlide>("Slide3", [](auto& o) {
                  o.meters = 3;
                  o.localizedFeet = 10;
              });
          },
-         {grind(Grind::FiftyFifty, 4.0f), grind(Grind::FiftyFifty, 8.0f)}, 1},
-        {"Score", [&] { Make<SnowboardObjectiveMinimumScore>("Score", [](auto& o) { o.minimumScore = 5000; }); },
-         {[this] { Player()->Score = 4999; }, consume({}), [this] { Player()->Score = 5000; }, consume({})}, 3},
+         {grind(Grind::FiftyFifty, 4.0f), grind(Grind::FiftyFifty, 8.0f)},
+         1},
+        {"Score",
+         [&] { Make<SnowboardObjectiveMinimumScore>("Score", [](auto& o) { o.minimumScore = 5000; }); },
+         {[this] { Player()->Score = 4999; }, consume({}), [this] { Player()->Score = 5000; }, consume({})},
+         3},
     };
     for (const Case& test : cases)
     {
@@ -384,10 +407,12 @@ TEST_F(SnowboardObjectivesTest, DescriptionsFillTheirNumbersInTheCulturesFormat)
               "Score 12,345 points");
     EXPECT_EQ(Make<SnowboardObjectiveTricksLanded>("L", [](auto& o) { o.tricksLanded = 1000; })->GetDescription(false),
               "Land 1,000 tricks");
-    EXPECT_EQ(Make<SnowboardObjectiveTrickPoints>("R", [](auto& o) {
-                  o.trickPoints = 1500;
-                  o.consecutiveTimes = 3;
-              })->GetDescription(false),
+    EXPECT_EQ(Make<SnowboardObjectiveTrickPoints>("R",
+                                                  [](auto& o) {
+                                                      o.trickPoints = 1500;
+                                                      o.consecutiveTimes = 3;
+                                                  })
+                  ->GetDescription(false),
               "Land 3 tricks in a row worth 1,500 points each");
     EXPECT_EQ(Make<SnowboardObjectiveSnowflake>("F", [](auto& o) { o.pickupAmount = 12; })->GetDescription(false),
               "Collect 12 snowflakes");
