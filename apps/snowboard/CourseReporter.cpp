@@ -87,6 +87,23 @@ void CourseReporter::OnEnable()
     }
 }
 
+void CourseReporter::OnDisable()
+{
+    TqFrameworkBehaviour::OnDisable();
+    BoardercrossTimegateController::OnGateCrossed.RemoveAll(this);
+    SnowboardPickupLetter::OnItemPickedUp.RemoveAll(this);
+    SnowboardPickupSnowflake::OnSnowflakePickedUp.RemoveAll(this);
+    SnowboardLoopTheLoopController::OnLoopTheLoop.RemoveAll(this);
+    for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
+    {
+        event->RemoveAll(this);
+    }
+    for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Achievements())
+    {
+        event->RemoveAll(this);
+    }
+}
+
 void CourseReporter::Update()
 {
     TqFrameworkBehaviour::Update();

@@ -22,6 +22,7 @@ class CourseReporter : public Tq_GameplayFramework::TqFrameworkBehaviour
 
 public:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void SetOutput(std::ostream* aOut) { m_out = aOut; }
 
