@@ -11,6 +11,7 @@
 
 #include "CommandLine.h"
 #include "EffectsReporter.h"
+#include "CourseReporter.h"
 #include "InputReporter.h"
 #include "RunReporter.h"
 #include "content/SnowboardGameDatabase.h"
@@ -19,6 +20,8 @@
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
 #include "platform/TqEtcetera.h"
+#include "rules/BoardercrossCourseElements.h"
+#include "rules/SnowboardAchievementController.h"
 #include "tools/CourseAutopilot.h"
 #include "tools/RideReporter.h"
 #include "tools/RideSession.h"
@@ -42,6 +45,17 @@ constexpr std::string_view LOW_RESOLUTION_SUFFIX = "_LOWRES";
 constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
 // Intro, countdown and the run's end on top of the time limit.
 constexpr float EXTRA_SECONDS = 20.0f;
+
+// The seconds every time gate of the loaded track can add to a race's allowance.
+double TimeGateSeconds()
+{
+    double seconds = 0.0;
+    for (const BoardercrossTimegateController* gate : engine::FindObjectsOfType<BoardercrossTimegateController>())
+    {
+        seconds += gate->IsInitialTimeGate ? 0.0 : gate->TimeBonus;
+    }
+    return seconds;
+}
 
 std::filesystem::path ScriptPath(const CommandLine& aLine)
 {
@@ -198,6 +212,9 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     reporter->SetSounds(aLine.sounds);
     RunReporter* run = watcher->AddComponent<RunReporter>();
     run->SetOutput(&aOut);
+    watcher->AddComponent<CourseReporter>()->SetOutput(&aOut);
+    // The achievement queue the run's unlocks wait in, as the intro scene would make it.
+    watcher->AddComponent<SnowboardAchievementController>();
     watcher->AddComponent<InputReporter>()->Configure(&aOut, aLine.menuEvents);
     EffectsReporter* effects = nullptr;
     if (!aLine.quality.empty())
@@ -222,9 +239,9 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     {
         aOut << EffectsReporter::QualityLine(aLine.quality) << "\n";
     }
-    const int frameLimit = aLine.frames > 0
-                               ? aLine.frames
-                               : static_cast<int>(std::ceil((minutes * 60.0 + EXTRA_SECONDS) / aLine.frameSeconds));
+    int frameLimit = aLine.frames > 0
+                         ? aLine.frames
+                         : static_cast<int>(std::ceil((minutes * 60.0 + EXTRA_SECONDS) / aLine.frameSeconds));
     for (int frame = 0; frame < frameLimit && !reporter->IsRunOver(); ++frame)
     {
         aEngine.RunFrames(1);
@@ -232,6 +249,10 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
         {
             // The player skips the intro at once.
             RideSession::SkipIntro();
+            if (aLine.frames <= 0)
+            {
+                frameLimit += static_cast<int>(std::ceil(TimeGateSeconds() / aLine.frameSeconds));
+            }
         }
     }
     PrintSummary(aScene, reporter->GetSummary(), aOut);

@@ -7,7 +7,9 @@
 #include "engine/scene/Time.h"
 #include "engine/text/TextFormat.h"
 
+#include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqAchievement.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
 #include "framework/TqPlayerState.h"
@@ -326,6 +328,27 @@ void RunReporter::PrintResults()
     out << "  tricks landed  " << m_results.tricksLanded << "\n";
     out << "  tricks bailed  " << m_results.bails << " (" << Points(m_results.pointsLost) << " points lost)\n";
     out << "  experience     " << Points(m_results.experience) << "\n";
+    if (game->gameMode != eSnowboardGameMode::Tutorial)
+    {
+        PrintObjectives(*player, out);
+    }
+}
+
+// The run's objectives with the experience the results screen credits for each.
+void RunReporter::PrintObjectives(const SnowboardPlayerState& aPlayer, std::ostream& aOut)
+{
+    SnowboardPlayerProfile* profile = SnowboardGame::currentProfile();
+    const SnowboardLevelDefinition* track = profile ? profile->GetCurrentLevelDefinition() : nullptr;
+    const std::vector<std::string>& names = *aPlayer.unlockedObjectives;
+    m_results.objectivesMet = static_cast<int>(names.size());
+    m_results.objectiveCount = track ? static_cast<int>(track->LevelAchievements().size()) : 0;
+    aOut << "  objectives     " << m_results.objectivesMet << " of " << m_results.objectiveCount << " met\n";
+    for (const std::string& name : names)
+    {
+        const TqAchievement* objective = track ? track->GetAchievementByName(name) : nullptr;
+        aOut << "    " << (objective ? objective->GetDescription(false) : name) << " (+"
+             << Points(objective ? objective->EXPValue() : 0) << " EXP)\n";
+    }
 }
 
 std::string RunReporter::ResultsLine(const std::string& aScene) const
@@ -338,7 +361,10 @@ std::string RunReporter::ResultsLine(const std::string& aScene) const
            (m_results.completed ? "finished" : "not finished") + ", best trick " +
            (m_results.bestTrickName.empty() ? std::string("-") : m_results.bestTrickName) + " " +
            Points(m_results.bestTrick) + ", " + std::to_string(m_results.tricksLanded) + " tricks, " +
-           std::to_string(m_results.bails) + " bailed, experience " + Points(m_results.experience);
+           std::to_string(m_results.bails) + " bailed, experience " + Points(m_results.experience) +
+           (m_results.objectiveCount > 0 ? ", " + std::to_string(m_results.objectivesMet) + " of " +
+                                               std::to_string(m_results.objectiveCount) + " objectives"
+                                         : std::string());
 }
 
 void RunReporter::Say(const std::string& aText) const

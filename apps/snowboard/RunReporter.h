@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+class SnowboardPlayerState;
+
 // Prints the run as its player follows it: the countdown, the clock, every banked trick
 // by name with its points, special tricks, combos, boosts and lost tricks, the finish or
 // the time-out, and the results block. Lives on the ride's persistent watcher object and
@@ -33,6 +35,8 @@ public:
         double timeLeft = 0.0;
         int flagsMissed = 0;
         std::int64_t experience = 0;
+        int objectivesMet = 0;
+        int objectiveCount = 0;
     };
 
     void Update() override;
@@ -52,6 +56,7 @@ private:
     void WatchClock();
     void WatchEnd();
     void PrintResults();
+    void PrintObjectives(const SnowboardPlayerState& aPlayer, std::ostream& aOut);
     void Say(const std::string& aText) const;
 
     void OnTrickConsumed(SnowboardScoringTrickRef aTrick);

@@ -1,5 +1,6 @@
 #include "hud/SnowboardHUD.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Transform.h"
 
 #include "foundation/TqTimer.h"
+#include "framework/TqAchievement.h"
 #include "framework/TqCameraManager.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
@@ -19,6 +21,7 @@
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFrameworkConst.h"
 #include "rules/SnowboardGame.h"
+#include "rules/SnowboardObjectiveEvents.h"
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 
@@ -27,6 +30,8 @@
 
 namespace
 {
+constexpr const char* OBJECTIVE_TITLE_KEY = "ingame_msg_Achievement";
+constexpr const char* ACHIEVEMENT_TITLE_KEY = "ingame_msg_achievement_completed";
 constexpr double SECONDS_PER_MINUTE = 60.0;
 // The countdown shows the seconds below this, then GO.
 constexpr int START_COUNTDOWN = 4;
@@ -42,6 +47,49 @@ const engine::ClassInfo& SnowboardHUD::StaticClass()
             .Field("m_scoringHUD", &SnowboardHUD::m_scoringHUD)
             .Build();
     return info;
+}
+
+void SnowboardHUD::OnEnable()
+{
+    TqHUD::OnEnable();
+    using Tq_GameplayFramework::TqAchievement;
+    for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
+    {
+        event->Add([this](TqAchievement* aObjective, int) { AnnounceUnlock(OBJECTIVE_TITLE_KEY, aObjective); }, this);
+    }
+    for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Achievements())
+    {
+        event->Add([this](TqAchievement* aAchievement, int) { AnnounceUnlock(ACHIEVEMENT_TITLE_KEY, aAchievement); },
+                   this);
+    }
+}
+
+void SnowboardHUD::OnDisable()
+{
+    TqHUD::OnDisable();
+    using Tq_GameplayFramework::TqAchievement;
+    for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
+    {
+        event->RemoveAll(this);
+    }
+    for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Achievements())
+    {
+        event->RemoveAll(this);
+    }
+}
+
+void SnowboardHUD::AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramework::TqAchievement* aAchievement)
+{
+    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+    SnowboardScoringHUD* scoring = m_scoringHUD.Get();
+    if (!aAchievement || !scoring || (game && game->IsReplay()))
+    {
+        return;
+    }
+    scoring->QueueMessage(SnowboardScoringMessage(
+        engine::Localization::Instance().Get(aTitleKey) + " " + aAchievement->GetDescription(false),
+        SnowboardScoringMessage::eMessageType::objective, 0, SnowboardScoringMessage::eMessageEffect::pop_and_shake));
 }
 
 void SnowboardHUD::Update()

@@ -8,8 +8,9 @@
 
 namespace Tq_GameplayFramework
 {
+class TqAchievement;
 class TqSpawnPoint;
-}
+} // namespace Tq_GameplayFramework
 
 class SnowboardPlayerState;
 class SnowboardScoringHUD;
@@ -24,6 +25,9 @@ public:
     using SnowboardHUDEventHandler = engine::Event<SnowboardPlayerState*>;
 
     void Update() override;
+    // Objective and in-run achievement unlocks become scoring messages while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     // Hands the intro over to the run: the player is ready, the fade covers the screen
     // (at once, headless), OnCinematicOver goes out, and "OnCinematicEnd" to everyone.
     void SkipCinematic() override;
@@ -49,6 +53,8 @@ public:
     void HideControls() { controlsHidden = true; }
     void FadeIn() {}
     void PlayBoostSound() {}
+    void PlayMissedFlagSound() {}
+    void PlayCheckpointSound() {}
     void ClearPointsRoller();
     bool AreControlsHidden() const { return controlsHidden; }
 
@@ -62,6 +68,7 @@ private:
     void HideCinematicBars();
     // Boardercross: the camera's boost streaks show while the rider's speed boost runs.
     void DriveBoostEffect();
+    void AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramework::TqAchievement* aAchievement);
 
     bool isFading = false;
     bool shouldRespawn = false;

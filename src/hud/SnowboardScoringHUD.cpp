@@ -34,3 +34,12 @@ SnowboardSpeedBoostMultiplier* SnowboardScoringHUD::SpeedBoost() const
     SnowboardScoringComponent* scoring = Scoring();
     return scoring ? &scoring->SpeedBoostMultiplier() : nullptr;
 }
+
+void SnowboardScoringHUD::QueueMessage(SnowboardScoringMessage aMessage)
+{
+    if (SnowboardScoringMessageManager* manager = m_messageManager.Get())
+    {
+        manager->QueueMessage(aMessage);
+    }
+    m_messages.push_back(std::move(aMessage));
+}

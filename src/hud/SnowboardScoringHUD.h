@@ -4,7 +4,11 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 
+#include "hud/SnowboardScoringMessage.h"
+
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class SnowboardPlayerState;
 class SnowboardScoringComponent;
@@ -39,7 +43,21 @@ public:
     engine::Ref<SnowboardPlayerState> PlayerTwoState;
     ePlayerPlaceState PlayerOnePlace = ePlayerPlaceState::FIRST;
     ePlayerPlaceState PlayerTwoPlace = ePlayerPlaceState::SECOND;
+    // The message queues as the course elements and objectives fill them: a centre
+    // message goes to the message manager when the display has one, which may drop or
+    // clear it; headless the display also keeps every one it was given, in order, for
+    // whoever reads the run.
+    void QueueMessage(SnowboardScoringMessage aMessage);
+    void QueueTimegateMessage(SnowboardTimegateMessage aMessage) { m_timegateMessages.push_back(std::move(aMessage)); }
+    const std::vector<SnowboardScoringMessage>& ShownMessages() const { return m_messages; }
+    const std::vector<SnowboardTimegateMessage>& QueuedTimegateMessages() const { return m_timegateMessages; }
+    // The start gate shows the boardercross speed display.
+    void ShowBoardercrossSpeedHUD() { m_boardercrossSpeedShown = true; }
+    bool IsBoardercrossSpeedShown() const { return m_boardercrossSpeedShown; }
 
 private:
     bool m_pointsRollerCleared = false;
+    bool m_boardercrossSpeedShown = false;
+    std::vector<SnowboardScoringMessage> m_messages;
+    std::vector<SnowboardTimegateMessage> m_timegateMessages;
 };

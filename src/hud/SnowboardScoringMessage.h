@@ -58,3 +58,14 @@ private:
     std::int64_t m_points = 0;
     eMessageEffect m_effect = eMessageEffect::none;
 };
+
+// One message for the boardercross time display: the seconds a gate gave.
+struct SnowboardTimegateMessage
+{
+    static constexpr int TIMEGATE_PASSED = 0;
+
+    std::string text;
+    int type = 0;
+    double secondsGained = 0.0;
+    SnowboardScoringMessage::eMessageEffect effect = SnowboardScoringMessage::eMessageEffect::none;
+};

@@ -110,4 +110,9 @@ void TqActivityViewAndroid::SetActivityViewEnabledImpl(bool aIsEnabled, float aA
                                           static_cast<int>(std::lround(aAutoCloseDelay * MILLISECONDS)));
 }
 
+void TqGameNetwork::ReportAchievements(const std::string& /*aID*/)
+{
+    EmptyMethod();
+}
+
 } // namespace TqPlugin

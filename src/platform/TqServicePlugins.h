@@ -63,6 +63,9 @@ class TqGameNetwork : public TqPluginBase
 
 public:
     virtual bool IsAuthenticated() const { return false; }
+    // Unlocks the platform achievement of that id.
+    virtual void ReportAchievements(const std::string& aID);
+    virtual std::string GetPlayerAlias() { return {}; }
 };
 
 class TqGameNetworkAndroid : public TqGameNetwork

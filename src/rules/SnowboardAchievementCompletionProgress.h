@@ -4,10 +4,13 @@
 
 #include "framework/TqAchievement.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
-// A global achievement on the completed runs of one kind. Its parameters are set on its template; the unlock
-// test reports locked until the run rules give it.
+class SnowboardPlayerProfile;
+
+// A career achievement on the completed runs of one kind.
 class SnowboardAchievementCompletionProgress : public Tq_GameplayFramework::TqAchievement
 {
     ENGINE_CLASS(SnowboardAchievementCompletionProgress)
@@ -27,10 +30,17 @@ public:
     std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
 
     int cap = 0;
+    SnowboardPlayerProfile* profile = nullptr;
     std::string gameCenterID;
     std::string googlePlayID;
     std::string gameCircleID;
     CompletionType progressType = CompletionType::Bigair;
+    bool didAchievementCheck = false;
+
+private:
+    std::string Tag() const;
+    std::optional<double> Counter(const SnowboardPlayerProfile& aProfile) const;
+    std::optional<int> Sessions(const SnowboardPlayerProfile& aProfile) const;
 };
 
 ENGINE_ENUM(SnowboardAchievementCompletionProgress::CompletionType,

@@ -1,30 +1,93 @@
 #include "rules/SnowboardAchievementFlip.h"
 
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/text/TextFormat.h"
+
+#include "content/SnowboardPlayerProfile.h"
+#include "rules/SnowboardAchievementController.h"
+#include "rules/SnowboardAchievementReport.h"
+
+using namespace Tq_GameplayFramework;
 
 ENGINE_REGISTER_CLASS(SnowboardAchievementFlip);
 
 const engine::ClassInfo& SnowboardAchievementFlip::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<SnowboardAchievementFlip, Tq_GameplayFramework::TqAchievement>("SnowboardAchievementFlip")
+        engine::ClassBuilder<SnowboardAchievementFlip, TqAchievement>("SnowboardAchievementFlip")
             .Field("gameCenterID", &SnowboardAchievementFlip::gameCenterID)
             .Field("googlePlayID", &SnowboardAchievementFlip::googlePlayID)
             .Field("gameCircleID", &SnowboardAchievementFlip::gameCircleID)
             .Field("flipCount", &SnowboardAchievementFlip::flipCount)
+            .Field("flipDirection", &SnowboardAchievementFlip::flipDirection)
+            .NonSerialized("currentFlipCount", &SnowboardAchievementFlip::currentFlipCount)
+            .NonSerialized("currentFlipDirection", &SnowboardAchievementFlip::currentFlipDirection)
             .Build();
     return info;
 }
 
-void SnowboardAchievementFlip::SetOwnerAfterInstantiation(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/) {}
-
-bool SnowboardAchievementFlip::IsUnlocked(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/)
+void SnowboardAchievementFlip::SetOwnerAfterInstantiation(TqPlayerProfile* aProfile)
 {
-    return false;
+    profile = dynamic_cast<SnowboardPlayerProfile*>(aProfile);
+    binding.Bind(*this, aProfile, &SnowboardScoringComponent::OnTrickConsumed,
+                 [this](SnowboardScoringTrickRef aTrick) { OnPointsAdded(std::move(aTrick)); });
 }
 
-std::string SnowboardAchievementFlip::GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/)
+void SnowboardAchievementFlip::OnDisable()
 {
-    return {};
+    TqAchievement::OnDisable();
+    binding.Unbind();
+}
+
+bool SnowboardAchievementFlip::IsUnlocked(TqPlayerProfile* aProfile)
+{
+    if (!SnowboardAchievementController::instance.Get())
+    {
+        engine::Log::Warning("Must be playing from level!", this);
+        return false;
+    }
+    auto* player = dynamic_cast<SnowboardPlayerProfile*>(aProfile);
+    if (!player)
+    {
+        return false;
+    }
+    if (!SnowboardAchievementReport::IsRecorded(*this, *player))
+    {
+        if (!Test())
+        {
+            return false;
+        }
+        if (OnAchievementUnlocked.HasListeners())
+        {
+            OnAchievementUnlocked.Raise(this, EXPValue());
+        }
+        SnowboardAchievementReport::SendAnalytics(Tag());
+        SnowboardAchievementReport::RecordAndQueue(*this, *player);
+    }
+    SnowboardAchievementReport::ReportToService(googlePlayID);
+    return true;
+}
+
+void SnowboardAchievementFlip::OnPointsAdded(SnowboardScoringTrickRef trick)
+{
+    if (trick)
+    {
+        currentFlipCount = trick->FlipCount();
+        currentFlipDirection = trick->FlipDirection();
+    }
+    IsUnlocked(binding.BoundProfile());
+}
+
+bool SnowboardAchievementFlip::Test() const
+{
+    return currentFlipCount == flipCount && currentFlipDirection == flipDirection;
+}
+
+std::string SnowboardAchievementFlip::Tag() const
+{
+    return "Flip_" + std::to_string(flipCount) + "_" + std::string(engine::EnumName(flipDirection));
 }

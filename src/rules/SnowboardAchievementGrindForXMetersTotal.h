@@ -2,10 +2,13 @@
 
 #include "framework/TqAchievement.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
-// A global achievement on the profile's total grind metres. Its parameters are set on its template; the unlock
-// test reports locked until the run rules give it.
+class SnowboardPlayerProfile;
+
+// A career achievement on the metres grinded in all runs.
 class SnowboardAchievementGrindForXMetersTotal : public Tq_GameplayFramework::TqAchievement
 {
     ENGINE_CLASS(SnowboardAchievementGrindForXMetersTotal)
@@ -14,9 +17,15 @@ public:
     void SetOwnerAfterInstantiation(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
     bool IsUnlocked(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
     std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
+    std::string GetDescription(bool isPopupLocalization) const override;
 
+    SnowboardPlayerProfile* profile = nullptr;
     std::string gameCenterID;
     std::string googlePlayID;
     std::string gameCircleID;
     int cap = 0;
+    bool didAchievementCheck = false;
+
+private:
+    std::optional<double> Counter(const SnowboardPlayerProfile& aProfile) const;
 };

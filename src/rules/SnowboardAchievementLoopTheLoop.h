@@ -2,10 +2,13 @@
 
 #include "framework/TqAchievement.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
-// A global achievement on the profile's loop-the-loop count. Its parameters are set on its template; the unlock
-// test reports locked until the run rules give it.
+class SnowboardPlayerProfile;
+
+// A career achievement on the loops ridden in all runs.
 class SnowboardAchievementLoopTheLoop : public Tq_GameplayFramework::TqAchievement
 {
     ENGINE_CLASS(SnowboardAchievementLoopTheLoop)
@@ -18,5 +21,10 @@ public:
     std::string gameCenterID;
     std::string googlePlayID;
     std::string gameCircleID;
+    SnowboardPlayerProfile* profile = nullptr;
     int cap = 0;
+    bool didAchievementCheck = false;
+
+private:
+    std::optional<double> Counter(const SnowboardPlayerProfile& aProfile) const;
 };

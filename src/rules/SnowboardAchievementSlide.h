@@ -1,22 +1,41 @@
 #pragma once
 
 #include "framework/TqAchievement.h"
+#include "rules/SnowboardObjectiveBinding.h"
 
+#include <cstdint>
 #include <string>
 
-// An in-run global achievement on the length of one grind (metres). Its parameters are set on its template; the unlock
-// test reports locked until the run rules give it.
+class SnowboardPlayerProfile;
+
+// An in-run achievement on one grind of at least a length.
 class SnowboardAchievementSlide : public Tq_GameplayFramework::TqAchievement
 {
     ENGINE_CLASS(SnowboardAchievementSlide)
 
 public:
+    static inline AchievementEventHandler OnAchievementUnlocked;
+
+    void OnDisable() override;
     void SetOwnerAfterInstantiation(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
     bool IsUnlocked(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
-    std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
+    std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/) override
+    {
+        return {};
+    }
+    std::string GetDescription(bool isPopupLocalization) const override;
+    void OnPointsAdded(SnowboardScoringTrickRef trick);
 
+    SnowboardPlayerProfile* profile = nullptr;
     std::string gameCenterID;
     std::string googlePlayID;
     std::string gameCircleID;
     int meters = 0;
+    float currentMeters = 0.0f;
+
+private:
+    bool Test() const;
+    std::string Tag() const;
+
+    SnowboardObjectiveBinding binding;
 };

@@ -2,10 +2,13 @@
 
 #include "framework/TqAchievement.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
-// A global achievement on the number of completed track objectives. Its parameters are set on its template; the unlock
-// test reports locked until the run rules give it.
+class SnowboardPlayerProfile;
+
+// A career achievement on the number of track objectives completed.
 class SnowboardAchievementTrackObjectives : public Tq_GameplayFramework::TqAchievement
 {
     ENGINE_CLASS(SnowboardAchievementTrackObjectives)
@@ -15,8 +18,13 @@ public:
     bool IsUnlocked(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
     std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
 
+    SnowboardPlayerProfile* profile = nullptr;
     std::string gameCenterID;
     std::string googlePlayID;
     std::string gameCircleID;
     int cap = 0;
+    bool didAchievementCheck = false;
+
+private:
+    std::optional<double> Counter(const SnowboardPlayerProfile& aProfile) const;
 };

@@ -3,9 +3,11 @@
 #include "engine/reflection/EnumInfo.h"
 
 #include "framework/TqAchievement.h"
+#include "rules/SnowboardObjectiveBinding.h"
 
-// A track objective on air or grab time in one trick. Its parameters are set on its template; the unlock
-// test reports locked until the run rules give it.
+#include <string>
+
+// A track objective on one trick's air time, or its longest grab, beyond a number of seconds.
 class SnowboardObjectiveAirTime : public Tq_GameplayFramework::TqAchievement
 {
     ENGINE_CLASS(SnowboardObjectiveAirTime)
@@ -17,12 +19,26 @@ public:
         grab = 1,
     };
 
+    static inline AchievementEventHandler OnObjectiveUnlocked;
+
+    void OnDisable() override;
+    void OnPointsAdded(SnowboardScoringTrickRef trick);
     void SetOwnerAfterInstantiation(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
     bool IsUnlocked(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
-    std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
+    std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/) override
+    {
+        return {};
+    }
+    std::string GetDescription(bool isPopupLocalization) const override;
 
     float airTime = 0.0f;
     eObjectiveType objectiveType = eObjectiveType::air;
+    float currentAirTime = 0.0f;
+    float longestGrabTime = 0.0f;
+
+private:
+    bool Test() const;
+    SnowboardObjectiveBinding binding;
 };
 
 ENGINE_ENUM(SnowboardObjectiveAirTime::eObjectiveType, "SnowboardObjectiveAirTime+eObjectiveType", air, grab)

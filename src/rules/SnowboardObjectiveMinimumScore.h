@@ -1,17 +1,30 @@
 #pragma once
 
 #include "framework/TqAchievement.h"
+#include "rules/SnowboardObjectiveBinding.h"
 
-// A track objective completed when the run's score reaches minimumScore (points); tracks grade the win reaction against
-// it. Its parameters are set on its template; the unlock test reports locked until the run rules give it.
+#include <string>
+
+// A track objective on the run's score, tested as each trick is banked.
 class SnowboardObjectiveMinimumScore : public Tq_GameplayFramework::TqAchievement
 {
     ENGINE_CLASS(SnowboardObjectiveMinimumScore)
 
 public:
+    static inline AchievementEventHandler OnObjectiveUnlocked;
+
+    void OnDisable() override;
+    void OnPointsAdded(SnowboardScoringTrickRef trick);
     void SetOwnerAfterInstantiation(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
     bool IsUnlocked(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
-    std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
+    std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/) override
+    {
+        return {};
+    }
+    std::string GetDescription(bool isPopupLocalization) const override;
 
     int minimumScore = 0;
+
+private:
+    SnowboardObjectiveBinding binding;
 };

@@ -1,29 +1,45 @@
 #include "rules/SnowboardObjectiveSecretArea.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/text/TextFormat.h"
+
+#include "rules/SnowboardSecretAreaController.h"
+
+using namespace Tq_GameplayFramework;
 
 ENGINE_REGISTER_CLASS(SnowboardObjectiveSecretArea);
 
 const engine::ClassInfo& SnowboardObjectiveSecretArea::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<SnowboardObjectiveSecretArea, Tq_GameplayFramework::TqAchievement>(
-            "SnowboardObjectiveSecretArea")
+        engine::ClassBuilder<SnowboardObjectiveSecretArea, TqAchievement>("SnowboardObjectiveSecretArea")
             .Field("numberOfAreas", &SnowboardObjectiveSecretArea::numberOfAreas)
+            .NonSerialized("numberOfAreasFound", &SnowboardObjectiveSecretArea::numberOfAreasFound)
             .Build();
     return info;
 }
 
-void SnowboardObjectiveSecretArea::SetOwnerAfterInstantiation(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/) {}
-
-bool SnowboardObjectiveSecretArea::IsUnlocked(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/)
+void SnowboardObjectiveSecretArea::SetOwnerAfterInstantiation(TqPlayerProfile* aProfile)
 {
-    return false;
+    binding.Bind(*this, aProfile);
 }
 
-std::string SnowboardObjectiveSecretArea::GetAchievementProgressString(
-    Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/)
+void SnowboardObjectiveSecretArea::Update()
 {
-    return {};
+    TqAchievement::Update();
+    if (!SnowboardSecretAreaController::SecretAreaFound)
+    {
+        return;
+    }
+    ++numberOfAreasFound;
+    SnowboardSecretAreaController::SecretAreaFound = false;
+    IsUnlocked(binding.BoundProfile());
+}
+
+bool SnowboardObjectiveSecretArea::IsUnlocked(TqPlayerProfile* aProfile)
+{
+    return binding.UnlockStep(*this, aProfile, OnObjectiveUnlocked,
+                              [this] { return numberOfAreasFound >= numberOfAreas; });
 }

@@ -1,17 +1,32 @@
 #pragma once
 
 #include "framework/TqAchievement.h"
+#include "rules/SnowboardObjectiveBinding.h"
 
-// A track objective on snowflakes picked up in a run. Its parameters are set on its template; the unlock
-// test reports locked until the run rules give it.
+#include <string>
+
+// A track objective on collecting a number of snowflakes in one run.
 class SnowboardObjectiveSnowflake : public Tq_GameplayFramework::TqAchievement
 {
     ENGINE_CLASS(SnowboardObjectiveSnowflake)
 
 public:
+    static inline AchievementEventHandler OnObjectiveUnlocked;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnSnowflakePickedUp();
     void SetOwnerAfterInstantiation(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
     bool IsUnlocked(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
-    std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
+    std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/) override
+    {
+        return {};
+    }
+    std::string GetDescription(bool isPopupLocalization) const override;
 
     int pickupAmount = 0;
+    int currentPickupAmount = 0;
+
+private:
+    SnowboardObjectiveBinding binding;
 };

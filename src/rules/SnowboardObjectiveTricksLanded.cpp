@@ -1,29 +1,52 @@
 #include "rules/SnowboardObjectiveTricksLanded.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/text/TextFormat.h"
+
+#include "rules/SnowboardPlayerState.h"
+
+using namespace Tq_GameplayFramework;
 
 ENGINE_REGISTER_CLASS(SnowboardObjectiveTricksLanded);
 
 const engine::ClassInfo& SnowboardObjectiveTricksLanded::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<SnowboardObjectiveTricksLanded, Tq_GameplayFramework::TqAchievement>(
-            "SnowboardObjectiveTricksLanded")
+        engine::ClassBuilder<SnowboardObjectiveTricksLanded, TqAchievement>("SnowboardObjectiveTricksLanded")
             .Field("tricksLanded", &SnowboardObjectiveTricksLanded::tricksLanded)
             .Build();
     return info;
 }
 
-void SnowboardObjectiveTricksLanded::SetOwnerAfterInstantiation(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/) {}
-
-bool SnowboardObjectiveTricksLanded::IsUnlocked(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/)
+void SnowboardObjectiveTricksLanded::SetOwnerAfterInstantiation(TqPlayerProfile* aProfile)
 {
-    return false;
+    binding.Bind(*this, aProfile, &SnowboardScoringComponent::OnTrickLanded,
+                 [this](SnowboardScoringTrickRef aTrick) { OnPointsAdded(std::move(aTrick)); });
 }
 
-std::string SnowboardObjectiveTricksLanded::GetAchievementProgressString(
-    Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/)
+void SnowboardObjectiveTricksLanded::OnDisable()
 {
-    return {};
+    TqAchievement::OnDisable();
+    binding.Unbind();
+}
+
+void SnowboardObjectiveTricksLanded::OnPointsAdded(SnowboardScoringTrickRef /*trick*/)
+{
+    IsUnlocked(binding.BoundProfile());
+}
+
+bool SnowboardObjectiveTricksLanded::IsUnlocked(TqPlayerProfile* aProfile)
+{
+    return binding.UnlockStep(*this, aProfile, OnObjectiveUnlocked, [this] {
+        const SnowboardPlayerState* state = binding.PlayerState();
+        return state && state->ConsumedTricks() >= tricksLanded;
+    });
+}
+
+std::string SnowboardObjectiveTricksLanded::GetDescription(bool /*isPopupLocalization*/) const
+{
+    return engine::TextFormat::Format(engine::Localization::Instance().Get("objective_tricks_landed_description"),
+                                      engine::TextFormat::ToString(tricksLanded, "N0"));
 }

@@ -1,17 +1,30 @@
 #pragma once
 
 #include "framework/TqAchievement.h"
+#include "rules/SnowboardObjectiveBinding.h"
 
-// A track objective on the number of tricks landed in a run. Its parameters are set on its template; the unlock
-// test reports locked until the run rules give it.
+#include <string>
+
+// A track objective on the number of tricks banked in the run, tested at each landing.
 class SnowboardObjectiveTricksLanded : public Tq_GameplayFramework::TqAchievement
 {
     ENGINE_CLASS(SnowboardObjectiveTricksLanded)
 
 public:
+    static inline AchievementEventHandler OnObjectiveUnlocked;
+
+    void OnDisable() override;
+    void OnPointsAdded(SnowboardScoringTrickRef trick);
     void SetOwnerAfterInstantiation(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
     bool IsUnlocked(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
-    std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* aProfile) override;
+    std::string GetAchievementProgressString(Tq_GameplayFramework::TqPlayerProfile* /*aProfile*/) override
+    {
+        return {};
+    }
+    std::string GetDescription(bool isPopupLocalization) const override;
 
     int tricksLanded = 0;
+
+private:
+    SnowboardObjectiveBinding binding;
 };

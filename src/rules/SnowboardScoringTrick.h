@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "engine/reflection/EnumInfo.h"
 
 #include "rider/SnowboardGrabTrick.h"
 #include "rider/SnowboardGrindTrick.h"
@@ -192,3 +193,6 @@ private:
 };
 
 using SnowboardScoringTrickRef = std::shared_ptr<SnowboardScoringTrick>;
+
+ENGINE_ENUM(SnowboardScoringTrick::eFlipDirection, "Tq_SnowboardGame.SnowboardScoringTrick+eFlipDirection", forward,
+            backward)

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/render/LODGroup.h"
@@ -25,9 +26,15 @@
 #include "framework/TqSpawnPoint.h"
 #include "presentation/SceneryAnimation.h"
 #include "presentation/SceneryQuality.h"
+#include "rules/BoardercrossCourseElements.h"
 #include "rules/SnowboardFinishTrigger.h"
 #include "rules/SnowboardLevelAudioController.h"
 #include "rules/SnowboardLevelInfo.h"
+#include "rules/SnowboardLoopTheLoopController.h"
+#include "rules/SnowboardPickup.h"
+#include "rules/SnowboardPickupSpawner.h"
+#include "rules/SnowboardSecretAreaController.h"
+#include "rules/SnowflakeRandomGenerator.h"
 #include "tools/TrackDescription.h"
 #include "tools/TrackGeometry.h"
 #include "tools/TrackLayers.h"
@@ -174,6 +181,9 @@ private:
     void AddRespawn(float aAt, int aNumber);
     void MakeFeatures();
     void MakeAmbience();
+    void MakeSnowflakeGenerator();
+    // The course element, pickup or secret area a marker stands for, on its object.
+    void AddMarkerBehaviour(SceneObject& aObject, const TrackMarker& aMarker);
     void MakeRailSegment(SceneObject& aRail, const TrackRail& aData, Vector3 aFrom, Vector3 aTo, int aIndex);
     struct WallPiece
     {
@@ -216,6 +226,7 @@ TrackSceneInfo* SceneWriter::Write()
     MakeRespawns();
     MakeFeatures();
     MakeAmbience();
+    MakeSnowflakeGenerator();
     m_info->Fill(m_track.file, m_summary, m_line);
     return m_info;
 }
@@ -679,6 +690,7 @@ std::string SceneWriter::operator()(const TrackLoop& aLoop)
     auto* box = trigger->AddComponent<engine::BoxCollider>();
     box->SetSize({aLoop.width, LOOP_TRIGGER_SIZE, LOOP_TRIGGER_SIZE});
     box->SetIsTrigger(true);
+    trigger->AddComponent<SnowboardLoopTheLoopController>();
     Count("loops");
     return {};
 }
@@ -813,6 +825,7 @@ std::string SceneWriter::operator()(const TrackMarker& aMarker)
         box->SetSize(aMarker.size);
         box->SetIsTrigger(true);
     }
+    AddMarkerBehaviour(*object, aMarker);
     if (aMarker.kind == eTrackMarkerKind::CameraTrigger)
     {
         const Vector3 eye = object->GetTransform().TransformPoint(aMarker.view);
@@ -873,6 +886,59 @@ std::string SceneWriter::operator()(const TrackDecoration& aDecoration)
         engine::EnumOf<Tq_GameplayFramework::eQualityLevel>().ValueOf(aDecoration.minQuality).value_or(2));
     Count("decorations");
     return {};
+}
+
+void SceneWriter::AddMarkerBehaviour(SceneObject& aObject, const TrackMarker& aMarker)
+{
+    switch (aMarker.kind)
+    {
+        case eTrackMarkerKind::TimeGate: {
+            auto* gate = aObject.AddComponent<BoardercrossTimegateController>();
+            gate->IsInitialTimeGate = aMarker.initial;
+            gate->TimeGateNumber = aMarker.initial ? 0 : aMarker.number;
+            gate->TimeBonus = aMarker.bonus;
+            break;
+        }
+        case eTrackMarkerKind::Flag:
+            aObject.AddComponent<BoardercrossFlagController>();
+            break;
+        case eTrackMarkerKind::Position:
+            aObject.AddComponent<BoardercrossPositionController>()->PositionNumber = aMarker.number;
+            break;
+        case eTrackMarkerKind::Letter: {
+            const std::size_t index = SnowboardPickupLetter::LETTERS.find(aMarker.letter);
+            aObject.AddComponent<SnowboardPickupSpawner>()->SetPickupType(
+                static_cast<SnowboardPickupSpawner::eSnowboardPickupType>(static_cast<int>(index) + 1));
+            break;
+        }
+        case eTrackMarkerKind::Snowflake: {
+            auto* sphere = aObject.AddComponent<engine::SphereCollider>();
+            sphere->SetRadius(SnowboardPickup::DEFAULT_RADIUS);
+            sphere->SetIsTrigger(true);
+            aObject.AddComponent<SnowboardPickupSnowflake>();
+            break;
+        }
+        case eTrackMarkerKind::SecretArea:
+            aObject.AddComponent<SnowboardSecretAreaController>();
+            break;
+        default:
+            break;
+    }
+}
+
+// One generator per track that has snowflakes; it keeps the track's count of them.
+void SceneWriter::MakeSnowflakeGenerator()
+{
+    const auto it = m_summary.features.find("snowflakes");
+    const int placed = it != m_summary.features.end() ? it->second : 0;
+    if (placed == 0)
+    {
+        return;
+    }
+    const int count = m_track.snowflakeCount < 0 ? placed : std::min(m_track.snowflakeCount, placed);
+    Child("SnowflakeRandomGenerator", m_course, m_line.SurfacePoint(0.0f, 0.0f), Quaternion::Identity())
+        ->AddComponent<SnowflakeRandomGenerator>()
+        ->snowflakeCount = count;
 }
 
 } // namespace

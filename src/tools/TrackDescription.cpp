@@ -345,6 +345,7 @@ TrackFeature ReadMarker(FieldReader& aReader, eTrackMarkerKind aKind)
     marker.size = aReader.OptionalVector("size", true).value_or(engine::Vector3::Zero());
     marker.number = aReader.Integer("number", 0);
     marker.initial = aReader.Flag("initial", false);
+    marker.bonus = aReader.NonNegative("bonus", marker.bonus);
     marker.letter = aReader.Text("letter");
     marker.view = aReader.OptionalVector("view").value_or(engine::Vector3::Zero());
     marker.look = aReader.NonNegative("look", 0.0f);
@@ -621,6 +622,7 @@ std::optional<TrackDescription> TrackDescription::Parse(std::string_view aText, 
     track.region = reader.Text("region");
     track.levelName = reader.Text("levelName", track.name);
     track.precipitation = reader.Text("precipitation");
+    track.snowflakeCount = reader.Integer("snowflakeCount", track.snowflakeCount);
     if (!reader.Ok() || !ReadSlope(json["slope"], track))
     {
         if (!reader.Ok())

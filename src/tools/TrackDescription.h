@@ -181,6 +181,8 @@ struct TrackMarker
     engine::Vector3 size;
     int number = 0;
     bool initial = false;
+    // Time gates: the seconds the gate adds to the allowance.
+    float bonus = 10.0f;
     std::string letter;
     // Camera triggers: where the viewpoint stands, in the trigger's frame.
     engine::Vector3 view;
@@ -259,6 +261,9 @@ struct TrackDescription
     TrackBoundary boundary;
     TrackRespawns respawns;
     std::vector<TrackFeature> features;
+    // How many of the snowflakes each run keeps, spread over the track; all of them when
+    // negative (the description names none).
+    int snowflakeCount = -1;
 };
 
 // The description's name of a feature's kind ("kicker", "rail", "timegate", ...).

@@ -57,7 +57,7 @@ TEST_F(SnowboardGameDatabaseAssetTest, LoadsEveryTrackRiderBoardObjectiveAndAchi
     EXPECT_EQ(database->GetOutfitCountForProgress(), 9);
     EXPECT_EQ(database->BoardDefinitions.size(), 23u);
     EXPECT_EQ(database->GetTotalObjectiveCount(), 90);
-    EXPECT_EQ(database->GetTotalAchievementCount(), 15);
+    EXPECT_EQ(database->GetTotalAchievementCount(), 16);
     EXPECT_EQ(database->GetLevelCountForProgress(), 14);
     EXPECT_EQ(database->GetCharacterCountForProgress(), 7);
     EXPECT_EQ(database->GetBoardCountForProgress(), 21);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/reflection/Reflected.h"
+#include "engine/scene/Component.h"
+
+#include "framework/TqAchievement.h"
+
+#include <deque>
+#include <string>
+
+// The queue of unlocked career achievements, kept across scenes. A screen that asks for
+// them gets one congratulation popup per achievement; the experience is summed as the
+// popups close and handed to whoever listens once the queue is empty.
+class SnowboardAchievementController : public engine::Component
+{
+    ENGINE_CLASS(SnowboardAchievementController)
+
+public:
+    using AchievementQueueEventHandler = engine::Event<int>;
+    static inline AchievementQueueEventHandler OnAchievementQueueComplete;
+    static inline engine::Ref<SnowboardAchievementController> instance;
+
+    // What a popup needs of an achievement, kept so that an in-run instance may go with
+    // its scene before its popup shows.
+    struct QueuedAchievement
+    {
+        engine::Ref<Tq_GameplayFramework::TqAchievement> achievement;
+        std::string name;
+        std::string popupDescription;
+        int expValue = 0;
+
+        // The live achievement's popup text, or the one kept at enqueue.
+        std::string Description() const;
+    };
+
+    static constexpr const char* POPUP_TEXT_KEY = "results_popup_achievements_completed_desc";
+    static constexpr const char* POPUP_TITLE_KEY = "congrats_title";
+    static constexpr const char* POPUP_CLOSE_METHOD = "OnPopupClose";
+
+    void Awake() override;
+
+    void AddAchievementToQueue(engine::SceneObject* aAchievement);
+    void GetAchievement();
+    void OnPopupClose();
+    void ClearAchievementQueue();
+
+    int AchievementEXPGain = 0;
+    std::deque<QueuedAchievement> AchievementQueue;
+    QueuedAchievement CurrentAchievement;
+    bool wasAchievementAdded = false;
+};

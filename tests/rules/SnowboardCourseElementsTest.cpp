@@ -1,0 +1,308 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Objects.h"
+
+#include "CourseRunFixture.h"
+#include "content/SnowboardLevelProgress.h"
+#include "framework/TqController.h"
+#include "framework/TqGameResults.h"
+#include "hud/SnowboardHUD.h"
+#include "hud/SnowboardScoringHUD.h"
+#include "rules/BoardercrossCourseElements.h"
+#include "rules/BoardercrossSecondsRemovedAnimator.h"
+#include "rules/SnowboardLoopTheLoopController.h"
+#include "rules/SnowboardPickup.h"
+#include "rules/SnowboardPickupSpawner.h"
+#include "rules/SnowboardPlayerResults.h"
+#include "rules/SnowboardSecretAreaController.h"
+#include "rules/SnowflakeRandomGenerator.h"
+
+#include <algorithm>
+#include <vector>
+
+// Course elements, pickups, loops and secret areas built by the track builder and met by a
+// real ride: each reacts to the first player's rider in the live run only.
+namespace
+{
+
+using Tq_GameplayFramework::TqPlayerState;
+
+// A gate at the start, two numbered gates, a missed-flag volume across the run and two
+// position markers; a flag off to the side that the rider never touches.
+const char* RACE = R"(
+    {"kind": "timegate", "at": 12, "initial": true, "size": [30, 6, 2]},
+    {"kind": "timegate", "number": 1, "at": 50, "size": [30, 6, 2]},
+    {"kind": "timegate", "number": 2, "at": 100, "bonus": 5, "size": [30, 6, 2]},
+    {"kind": "flag", "number": 1, "at": 75, "size": [30, 6, 2]},
+    {"kind": "flag", "number": 2, "at": 75, "offset": 13, "size": [1, 1, 1], "height": 20},
+    {"kind": "position", "number": 2, "at": 60, "size": [30, 6, 1]},
+    {"kind": "position", "number": 1, "at": 110, "size": [30, 6, 1]})";
+
+// A collider that is no rider.
+engine::Collider& Stranger()
+{
+    engine::SceneObject* object = engine::SceneObject::Create("Stranger");
+    return *object->AddComponent<engine::BoxCollider>();
+}
+
+template <class T>
+T* Named(const std::string& aName)
+{
+    for (T* component : engine::FindObjectsOfType<T>())
+    {
+        if (component->GetSceneObject().GetName() == aName)
+        {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+class SnowboardCourseElementsTest : public test::CourseRunFixture
+{
+protected:
+    void TearDown() override
+    {
+        BoardercrossTimegateController::OnGateCrossed.Clear();
+        SnowboardPickupLetter::OnItemPickedUp.Clear();
+        SnowboardPickupSnowflake::OnSnowflakePickedUp.Clear();
+        SnowboardLoopTheLoopController::OnLoopTheLoop.Clear();
+    }
+};
+
+TEST_F(SnowboardCourseElementsTest, ARaceMeetsEachGateFlagAndMarkerOnceAndNotInItsReplay)
+{
+    ASSERT_TRUE(Start("SnowboardBoardercrossGame", Track("Boardercross", RACE)));
+    std::vector<std::pair<int, double>> gates;
+    BoardercrossTimegateController::OnGateCrossed.Add(
+        [&gates](int aGate, double aLeft) { gates.emplace_back(aGate, aLeft); });
+    EXPECT_FALSE(BoardercrossFlagController::OutOfBoundsFlag);
+    RideOff();
+    // Not the rider: nothing happens.
+    Named<BoardercrossTimegateController>("TimeGate_01")->OnTriggerEnter(Stranger());
+    RideToTheEnd();
+    SnowboardPlayerState* player = Player();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->PlayerFinishState(), TqPlayerState::eFinishState::LEVEL_COMPLETE);
+
+    ASSERT_EQ(gates.size(), 3u);
+    EXPECT_EQ(gates[0].first, 0);
+    EXPECT_EQ(gates[1].first, 1);
+    EXPECT_EQ(gates[2].first, 2);
+    EXPECT_LE(gates[0].second, 60.0);
+    EXPECT_GT(gates[0].second, 50.0);
+    // Each report is taken before the gate's own bonus: gate 2 sees gate 1's 10 s only.
+    EXPECT_LT(gates[2].second, gates[1].second + 10.0);
+    EXPECT_GT(gates[2].second, gates[1].second);
+    EXPECT_DOUBLE_EQ(player->TotalTime(), 60.0 + 10.0 + 5.0) << "the start gate adds nothing";
+    EXPECT_EQ(player->FlagsMissed(), 1);
+    EXPECT_TRUE(BoardercrossFlagController::OutOfBoundsFlag);
+    EXPECT_EQ(player->HighestPosition, 1) << "the last marker crossed wins";
+
+    const auto* hud = dynamic_cast<SnowboardHUD*>(player->Controller->HUD());
+    ASSERT_TRUE(hud && hud->m_scoringHUD.Get());
+    const SnowboardScoringHUD& scoring = *hud->m_scoringHUD.Get();
+    EXPECT_TRUE(scoring.IsBoardercrossSpeedShown());
+    ASSERT_EQ(scoring.QueuedTimegateMessages().size(), 2u);
+    EXPECT_DOUBLE_EQ(scoring.QueuedTimegateMessages()[1].secondsGained, 5.0);
+    const auto& messages = scoring.ShownMessages();
+    using eMessageType = SnowboardScoringMessage::eMessageType;
+    EXPECT_EQ(std::ranges::count(messages, eMessageType::timegate_passed, &SnowboardScoringMessage::Type), 2);
+    EXPECT_EQ(std::ranges::count(messages, eMessageType::missed_flag, &SnowboardScoringMessage::Type), 1);
+
+    // Passing again, or anything after the finish, changes nothing.
+    engine::Collider* body = RiderBody();
+    ASSERT_NE(body, nullptr);
+    Named<BoardercrossTimegateController>("TimeGate_01")->OnTriggerEnter(*body);
+    BoardercrossFlagController* aside = Named<BoardercrossFlagController>("Flag_02");
+    ASSERT_NE(aside, nullptr);
+    aside->OnTriggerEnter(*body);
+    EXPECT_FALSE(aside->FlagCrossed);
+    EXPECT_EQ(gates.size(), 3u);
+    EXPECT_EQ(player->FlagsMissed(), 1);
+
+    RunToTheReplay();
+    ASSERT_TRUE(Game() && Game()->IsReplay());
+    EXPECT_FALSE(BoardercrossFlagController::OutOfBoundsFlag) << "a new scene starts clear";
+    RideTheReplay();
+    EXPECT_EQ(gates.size(), 3u) << "the replayed rider crosses no gate";
+    EXPECT_FALSE(BoardercrossFlagController::OutOfBoundsFlag);
+}
+
+TEST_F(SnowboardCourseElementsTest, LettersAreKeptInTheProfileAndShownAgainInTheReplay)
+{
+    // The rider rides through K; O lies off its line and is taken by hand; V was taken in
+    // an earlier run.
+    const std::string features = R"({"kind": "letter", "letter": "K", "at": 40, "height": 1},
+                                    {"kind": "letter", "letter": "O", "at": 70, "offset": -12, "height": 1},
+                                    {"kind": "letter", "letter": "V", "at": 100, "offset": -12, "height": 1})";
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", features), [](SnowboardPlayerProfile& aProfile) {
+        aProfile.SetItemPickupByIndexForLevel(TRACK_ID, 2, true);
+    }));
+    std::vector<int> picked;
+    SnowboardPickupLetter::OnItemPickedUp.Add([&picked](int aIndex) { picked.push_back(aIndex); });
+    RideOff();
+    ASSERT_EQ(engine::FindObjectsOfType<SnowboardPickupLetter>().size(), 3u) << "each spawner places its letter";
+    SnowboardPickupLetter* v = Named<SnowboardPickupLetter>("SnowboardPickupV");
+    ASSERT_NE(v, nullptr) << "a spawned letter bears its template's name";
+    EXPECT_TRUE(v->isPickedUp);
+    EXPECT_FALSE(v->GetSceneObject().GetComponent<engine::Collider>()->IsEnabled());
+
+    RideToTheEnd(15.0f);
+    EXPECT_EQ(picked, std::vector<int>{0}) << "K on the rider's line";
+    Named<SnowboardPickupLetter>("SnowboardPickupO")->OnTriggerEnter(*RiderBody());
+    RideToTheEnd();
+    EXPECT_EQ(picked, (std::vector<int>{0, 1}));
+    const SnowboardLevelProgress& progress = profile->GetLevelProgress(TRACK_ID);
+    EXPECT_TRUE(progress.IsItemUnlocked(0));
+    EXPECT_TRUE(progress.IsItemUnlocked(1));
+    EXPECT_FALSE(progress.IsItemUnlocked(3));
+    EXPECT_EQ(*Player()->unlockedItems, (std::vector<int>{0, 1}));
+
+    RunToTheReplay();
+    ASSERT_TRUE(Game() && Game()->IsReplay());
+    world.Step(2);
+    SnowboardPickupLetter* k = Named<SnowboardPickupLetter>("SnowboardPickupK");
+    ASSERT_NE(k, nullptr);
+    EXPECT_FALSE(k->isPickedUp) << "the replay shows what its run took";
+    EXPECT_TRUE(k->GetSceneObject().GetComponent<engine::Collider>()->IsEnabled());
+    EXPECT_FALSE(Named<SnowboardPickupLetter>("SnowboardPickupO")->isPickedUp);
+    EXPECT_TRUE(Named<SnowboardPickupLetter>("SnowboardPickupV")->isPickedUp) << "an earlier run's letter stays hidden";
+    const engine::Ref<engine::Collider> shownK = k->GetSceneObject().GetComponent<engine::Collider>();
+    for (int frame = 0; frame < 1500 && shownK && shownK->IsEnabled(); ++frame)
+    {
+        world.Step();
+    }
+    ASSERT_TRUE(shownK.Get());
+    EXPECT_FALSE(shownK->IsEnabled()) << "the replayed rider takes K";
+    EXPECT_EQ(picked.size(), 2u) << "the replay stores nothing";
+}
+
+TEST_F(SnowboardCourseElementsTest, SnowflakesAreThinnedOnceAndTheReplayKeepsTheSameOnes)
+{
+    std::string features;
+    for (int at = 30; at <= 120; at += 10)
+    {
+        features += std::string(features.empty() ? "" : ",") + R"({"kind": "snowflake", "at": )" + std::to_string(at) +
+                    R"(, "height": 1})";
+    }
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", features, 150.0f, R"("snowflakeCount": 4,)")));
+    int collected = 0;
+    SnowboardPickupSnowflake::OnSnowflakePickedUp.Add([&collected] { ++collected; });
+    RideOff();
+    ASSERT_TRUE(SnowflakeRandomGenerator::snowflakesToKeep.has_value());
+    const std::vector<int> kept = *SnowflakeRandomGenerator::snowflakesToKeep;
+    EXPECT_EQ(kept.size(), 4u);
+    EXPECT_EQ(engine::FindObjectsOfType<SnowboardPickupSnowflake>().size(), 4u);
+    std::vector<int> sorted = kept;
+    std::ranges::sort(sorted);
+    EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end()) << "four different snowflakes";
+    RideToTheEnd();
+    EXPECT_GE(collected, 1);
+    EXPECT_LE(collected, 4);
+
+    RunToTheReplay();
+    world.Step(2);
+    EXPECT_EQ(*SnowflakeRandomGenerator::snowflakesToKeep, kept);
+    EXPECT_EQ(engine::FindObjectsOfType<SnowboardPickupSnowflake>().size(), 4u);
+    const int live = collected;
+    RideTheReplay(800);
+    EXPECT_EQ(collected, live) << "a replayed snowflake raises nothing";
+}
+
+TEST_F(SnowboardCourseElementsTest, SpreadOutSnowflakesComeFromTheFarSide)
+{
+    std::vector<engine::Vector3> points;
+    for (int i = 0; i < 30; ++i)
+    {
+        points.emplace_back(0.0f, 0.0f, static_cast<float>(i * 10));
+    }
+    EXPECT_EQ(SnowflakeRandomGenerator::GetRandomlyDistributedPoints(points, 30).size(), 30u);
+    EXPECT_EQ(SnowflakeRandomGenerator::GetRandomlyDistributedPoints(points, 1).size(), 1u);
+    for (int round = 0; round < 20; ++round)
+    {
+        const std::vector<int> chosen = SnowflakeRandomGenerator::GetRandomlyDistributedPoints(points, 2);
+        ASSERT_EQ(chosen.size(), 2u);
+        // The second is among the third of the rest farthest from the first.
+        EXPECT_GE(std::abs(chosen[1] - chosen[0]), 10) << chosen[0] << " then " << chosen[1];
+    }
+}
+
+TEST_F(SnowboardCourseElementsTest, LoopsCountEveryPassAndSecretAreasStayFound)
+{
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", "", 0.0f)));
+    RideOff();
+    engine::Collider* body = RiderBody();
+    ASSERT_NE(body, nullptr);
+    auto* loop = engine::SceneObject::Create("LoopTrigger")->AddComponent<SnowboardLoopTheLoopController>();
+    int loops = 0;
+    SnowboardLoopTheLoopController::OnLoopTheLoop.Add([&loops] { ++loops; });
+    const int before = profile->TotalLoopsCompleted();
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        loop->OnTriggerEnter(*body);
+    }
+    loop->OnTriggerEnter(Stranger());
+    EXPECT_EQ(loops, 3);
+    EXPECT_EQ(profile->TotalLoopsCompleted(), before + 3);
+    profile->SetTotalLoopsCompleted(999999);
+    loop->OnTriggerEnter(*body);
+    EXPECT_EQ(profile->TotalLoopsCompleted(), 999999) << "the total is capped";
+    EXPECT_EQ(loops, 4) << "the pass still counts for the run";
+
+    auto* area = engine::SceneObject::Create("Secret")->AddComponent<SnowboardSecretAreaController>();
+    EXPECT_FALSE(SnowboardSecretAreaController::SecretAreaFound);
+    area->OnTriggerEnter(Stranger());
+    EXPECT_FALSE(SnowboardSecretAreaController::SecretAreaFound);
+    area->OnTriggerEnter(*body);
+    area->OnTriggerExit(*body);
+    area->OnTriggerEnter(*body);
+    EXPECT_TRUE(area->localAreaFound);
+    EXPECT_TRUE(SnowboardSecretAreaController::SecretAreaFound);
+
+    Player()->SetPlayerFinishState(TqPlayerState::eFinishState::LEVEL_COMPLETE);
+    loop->OnTriggerEnter(*body);
+    EXPECT_EQ(loops, 4) << "nothing reacts after the finish";
+}
+
+TEST_F(SnowboardCourseElementsTest, BadPickupsLogOneLineAndChangeNothing)
+{
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", "", 0.0f)));
+    RideOff();
+    engine::Collider* body = RiderBody();
+    ASSERT_NE(body, nullptr);
+    engine::SceneObject* object = engine::SceneObject::Create("Letter");
+    object->AddComponent<engine::SphereCollider>();
+    auto* letter = object->AddComponent<SnowboardPickupLetter>();
+    letter->index = 7;
+    int picked = 0;
+    SnowboardPickupLetter::OnItemPickedUp.Add([&picked](int) { ++picked; });
+    world.Step();
+    letter->OnTriggerEnter(*body);
+    EXPECT_TRUE(world.Logs().Contains("INVALID PICKUP INDEX 7"));
+    EXPECT_FALSE(letter->isPickedUp);
+    EXPECT_EQ(picked, 0);
+    EXPECT_TRUE(Player()->unlockedItems->empty());
+
+    auto* spawner = engine::SceneObject::Create("Spawner")->AddComponent<SnowboardPickupSpawner>();
+    spawner->SpawnPickup();
+    EXPECT_TRUE(world.Logs().Contains("No prefab for letter of that type."));
+    EXPECT_EQ(engine::FindObjectsOfType<SnowboardPickupLetter>().size(), 1u);
+}
+
+TEST(BoardercrossSecondsRemovedAnimatorTest, FadesOutOverTheSlideInTimeThenGoes)
+{
+    test::TestWorld world;
+    engine::SceneObject* object = engine::SceneObject::Create("Removed");
+    object->AddComponent<BoardercrossSecondsRemovedAnimator>();
+    world.Step(60);
+    EXPECT_NE(engine::FindObjectOfType<BoardercrossSecondsRemovedAnimator>(), nullptr);
+    engine::Time::SetTimeScale(0.0f);
+    world.Step(200);
+    EXPECT_NE(engine::FindObjectOfType<BoardercrossSecondsRemovedAnimator>(), nullptr) << "paused, it holds";
+    engine::Time::SetTimeScale(1.0f);
+    world.Step(80);
+    EXPECT_EQ(engine::FindObjectOfType<BoardercrossSecondsRemovedAnimator>(), nullptr);
+}
+
+} // namespace
