@@ -9,6 +9,7 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <vector>
 
 namespace engine
@@ -71,6 +72,8 @@ public:
     // this camera meanwhile.
     void Render();
 
+    static constexpr int LAYER_COUNT = 32;
+
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
@@ -83,6 +86,8 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor = Color::Black();
     int cullingMask = -1;
+    // Per layer, how far its objects are drawn; 0 draws a layer to the far clip plane.
+    std::array<float, LAYER_COUNT> layerCullDistances{};
     bool useOcclusionCulling = true;
     bool allowHDR = true;
     bool allowMSAA = true;

@@ -1,5 +1,6 @@
 #include "hud/SnowboardHUD.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -12,6 +13,7 @@
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardScoringHUD.h"
+#include "presentation/SnowboardCollisionCuller.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFrameworkConst.h"
 #include "rules/SnowboardGame.h"
@@ -60,7 +62,26 @@ void SnowboardHUD::SkipCinematic()
         state->isCinematic = false;
     }
     isHUDCinematic = false;
+    InitPawnColliders();
     FrameworkEvent(std::string(SnowboardFrameworkConst::EVENT_CINEMATIC_END));
+}
+
+// With the intro over, the level's collision objects are culled around the rider.
+void SnowboardHUD::InitPawnColliders() const
+{
+    Tq_GameplayFramework::TqController* owner = Controller();
+    Tq_GameplayFramework::TqPawn* pawn = owner ? owner->Pawn() : nullptr;
+    if (!pawn)
+    {
+        engine::Log::Warning("Pawn is null!");
+        return;
+    }
+    if (SnowboardCollisionCuller* culler = pawn->GetComponent<SnowboardCollisionCuller>())
+    {
+        culler->InitColliders();
+        return;
+    }
+    engine::Log::Warning("Missing SnowboardCollisionCullers on snowboard pawns!");
 }
 
 void SnowboardHUD::FadeInAndOutRespawn(bool isTutorial, Tq_GameplayFramework::TqSpawnPoint* aSpawnPoint)

@@ -45,6 +45,7 @@ public:
 
 private:
     void WatchTimeAttack();
+    void InitPawnColliders() const;
 
     bool shouldRespawn = false;
     bool controlsHidden = false;
