@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 ENGINE_REGISTER_CLASS(Snowboard3rdPersonViewpoint);
@@ -362,6 +363,7 @@ void Snowboard3rdPersonViewpoint::PlaceFollowing(engine::Rigidbody* aBody)
     m_smoothCollisionOffset = CameraSmoothing::SmoothDamp(m_smoothCollisionOffset, side * probe.Magnitude(),
                                                           m_smoothCollisionOffsetVelocity, m_smoothCollisionOffsetTime, dt);
     const Vector3 place = target + m_smoothCollisionOffset;
+    lastTargetPlace = place;
     const Vector3 current = transform.GetPosition();
     const Vector3 riderVelocity = RiderVelocity();
     if (aBody && IsColliding() && (place - current).Magnitude() <= collisionErrorMagnitudeReset)
@@ -527,15 +529,25 @@ TqCameraViewpointInfo Snowboard3rdPersonViewpoint::OnBecomeActive()
     realFollowDistance = followDistance;
     const Vector3 place = GetOrigin() + direction * followDistance;
     GetTransform().SetPositionAndRotation(place, rider->GetTransform().GetRotation());
-    if (!didActivateOnce)
-    {
-        KeepOutOfWallsAtFirstView();
-    }
+    const std::optional<Vector3> beforeWall = didActivateOnce ? std::nullopt : KeepOutOfWallsAtFirstView();
     didActivateOnce = true;
-    return UpdateViewInfo();
+    TqCameraViewpointInfo view = UpdateViewInfo();
+    if (beforeWall && activeCameraMode != Mode::Loop && activeCameraMode != Mode::LoopEnd)
+    {
+        // The placement would put the camera straight back behind the wall; it keeps the
+        // place before it and slides home as it does after a contact.
+        m_lastCollisionErrorOffset = *beforeWall - lastTargetPlace;
+        GetTransform().SetPosition(*beforeWall);
+        if (engine::Rigidbody* body = Body())
+        {
+            body->MovePosition(*beforeWall);
+        }
+        view.Position = *beforeWall;
+    }
+    return view;
 }
 
-void Snowboard3rdPersonViewpoint::KeepOutOfWallsAtFirstView()
+std::optional<Vector3> Snowboard3rdPersonViewpoint::KeepOutOfWallsAtFirstView()
 {
     const SnowboardPawn* rider = TargetSnowboardPawn();
     engine::Transform& transform = GetTransform();
@@ -548,8 +560,11 @@ void Snowboard3rdPersonViewpoint::KeepOutOfWallsAtFirstView()
         char point[96];
         std::snprintf(point, sizeof point, "(%.2f, %.2f, %.2f)", hit.point.x, hit.point.y, hit.point.z);
         engine::Log::Info(std::string("Snowboard3rdPersonViewpoint: wall at first view, hit point ") + point);
-        transform.SetPosition(hit.point - toCamera.Normalized() * FIRST_VIEW_WALL_GAP);
+        const Vector3 beforeWall = hit.point - toCamera.Normalized() * FIRST_VIEW_WALL_GAP;
+        transform.SetPosition(beforeWall);
+        return beforeWall;
     }
+    return std::nullopt;
 }
 
 void Snowboard3rdPersonViewpoint::HardResetViewpoint()

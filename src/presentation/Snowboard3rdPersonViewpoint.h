@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 class SnowboardPawn;
 class SnowboardSpeedBoostMultiplier;
@@ -163,7 +164,8 @@ private:
     void PlaceInLoop(engine::Rigidbody* aBody);
     void PlaceAfterLoop(engine::Rigidbody* aBody);
     void PlaceFollowing(engine::Rigidbody* aBody);
-    void KeepOutOfWallsAtFirstView();
+    // The place before a wall between the rider and the first view, if there is one.
+    std::optional<engine::Vector3> KeepOutOfWallsAtFirstView();
 
     Mode activeCameraMode = Mode::Follow;
     float activeCameraModeTime = 0.0f;
@@ -173,6 +175,8 @@ private:
     float m_lastCollisionTime = std::numeric_limits<float>::lowest();
     engine::Vector3 lastPosition;
     engine::Vector3 m_direction;
+    // The target place of the last ordinary placement.
+    engine::Vector3 lastTargetPlace;
 };
 
 ENGINE_ENUM(Snowboard3rdPersonViewpoint::eSnowboard3rdPersonCameraMode, "eSnowboard3rdPersonCameraMode", None, Follow,

@@ -22,6 +22,7 @@
 #include "rules/SnowboardLevelInfo.h"
 #include "rules/SnowboardPlayerState.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -157,10 +158,20 @@ void SnowboardCameraManager::FollowTheRun()
     }
     const auto* snowboardState = controller ? dynamic_cast<const SnowboardPlayerState*>(controller->PlayerState()) : nullptr;
     if (snowboardState && snowboardState->isCinematic &&
-        !dynamic_cast<const Tq_GameplayFramework::TqCinematicViewpoint*>(GetActiveViewpoint()))
+        !dynamic_cast<const Tq_GameplayFramework::TqCinematicViewpoint*>(GetActiveViewpoint()) &&
+        HasCinematicViewpoint())
     {
         GoToNextViewpoint();
     }
+}
+
+// Without one in the list the search could never end on it: it would only spin through
+// the rider's views every frame of the intro and leave the run on whichever came last.
+bool SnowboardCameraManager::HasCinematicViewpoint() const
+{
+    return std::any_of(viewpoints.begin(), viewpoints.end(), [](const auto& aViewpoint) {
+        return dynamic_cast<const Tq_GameplayFramework::TqCinematicViewpoint*>(aViewpoint.Get()) != nullptr;
+    });
 }
 
 void SnowboardCameraManager::OnViewpointChanged()

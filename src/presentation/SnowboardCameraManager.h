@@ -47,6 +47,7 @@ public:
 private:
     void ApplyLayerCullDistances();
     void FollowTheRun();
+    bool HasCinematicViewpoint() const;
 
     Tq_Timers::TqTimerHandle replayCycleTimer;
     float lastViewpointChangedTime = std::numeric_limits<float>::lowest();

@@ -19,6 +19,8 @@
 #include "framework/TqSpawnPoint.h"
 #include "presentation/CullableCollision.h"
 #include "presentation/CullableSceneObject.h"
+#include "presentation/SnowboardReplayCameraTrigger.h"
+#include "presentation/SnowboardReplayCameraViewpoint.h"
 #include "rules/SnowboardFinishTrigger.h"
 #include "rules/SnowboardLevelInfo.h"
 #include "tools/TrackDescription.h"
@@ -836,8 +838,10 @@ std::string SceneWriter::operator()(const TrackMarker& aMarker)
     if (aMarker.kind == eTrackMarkerKind::CameraTrigger)
     {
         const Vector3 eye = object->GetTransform().TransformPoint(aMarker.view);
-        Child("ReplayCameraViewpoint", object, eye, Quaternion::LookRotation(centre - eye, Vector3::Up()), {},
-              TrackLayers::IGNORE_RAYCAST);
+        SceneObject* camera = Child("ReplayCameraViewpoint", object, eye,
+                                    Quaternion::LookRotation(centre - eye, Vector3::Up()), {}, TrackLayers::IGNORE_RAYCAST);
+        auto* trigger = object->AddComponent<SnowboardReplayCameraTrigger>();
+        trigger->viewpoint = camera->AddComponent<SnowboardReplayCameraViewpoint>();
     }
     Count(std::string(style.summary));
     return {};
