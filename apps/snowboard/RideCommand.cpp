@@ -93,11 +93,12 @@ void PrintReport(const std::string& aScene, const RideReporter::Summary& aSummar
     std::snprintf(line, sizeof line,
                   "report %s: %d exits off the course, %d flicker bursts, %d respawns (%d by mode changes), "
                   "%d stalls over 3 s, %d landings with a speed jump over 3 m/s, %d grabs started, %d engaged, "
-                  "%d grinds, %.0f of %.0f m down the track, top speed %.1f m/s, %s\n",
+                  "%d grinds, %.0f of %.0f m down the track, top speed %.1f m/s, %s, %.0f of %d level colliders "
+                  "active on average\n",
                   aScene.c_str(), aSummary.exits, aSummary.flickerBursts, aSummary.respawns,
                   aSummary.modeChangeRespawns, aSummary.stalls, aSummary.hardLandings, aSummary.grabsStarted,
                   aSummary.grabsEngaged, aSummary.grinds, aSummary.furthest, aSummary.trackLength, aSummary.topSpeed,
-                  finish);
+                  finish, aSummary.activeColliders, aSummary.levelColliders);
     aOut << line;
 }
 

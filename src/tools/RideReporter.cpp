@@ -167,6 +167,24 @@ void RideReporter::WatchRun()
     m_wasBlocked = blocked;
 }
 
+void RideReporter::CountActiveColliders()
+{
+    const std::vector<CullableCollision>* records = SnowboardCollisionCuller::AllColliders();
+    if (!records || !SnowboardCollisionCuller::IsInit())
+    {
+        return;
+    }
+    int active = 0;
+    for (const CullableCollision& record : *records)
+    {
+        const engine::SceneObject* object = record.sceneObject.Get();
+        active += object && object->IsActiveSelf() ? 1 : 0;
+    }
+    ++m_culledFrames;
+    m_summary.levelColliders = static_cast<int>(records->size());
+    m_summary.activeColliders += (static_cast<float>(active) - m_summary.activeColliders) / static_cast<float>(m_culledFrames);
+}
+
 void RideReporter::Accumulate()
 {
     SnowboardPawn* rider = m_rider.Get();
@@ -198,6 +216,7 @@ void RideReporter::Accumulate()
     }
     const float at = TrackPosition(position);
     WatchFigures(*rider, position, body->GetVelocity().Magnitude(), at);
+    CountActiveColliders();
     m_summary.furthest = std::max(m_summary.furthest, at);
     if (!m_summary.reachedFinish && m_finishAt > 0.0f && (at >= m_finishAt || HasFinished(*rider)))
     {

@@ -44,6 +44,10 @@ public:
         int hardLandings = 0;
         int grabsStarted = 0;
         int grabsEngaged = 0;
+        // The level's culled collision objects and how many were on, on average over the
+        // frames after the culler's start.
+        int levelColliders = 0;
+        float activeColliders = 0.0f;
     };
 
     void Update() override;
@@ -80,6 +84,7 @@ private:
     void WatchRun();
     void WatchSounds();
     void Accumulate();
+    void CountActiveColliders();
     void Report(const std::string& aWhat);
     float TrackPosition(engine::Vector3 aPoint) const;
     bool IsOnCourse(engine::Vector3 aPoint) const;
@@ -91,6 +96,7 @@ private:
     engine::Vector3 m_lastPosition;
     bool m_hasLastPosition = false;
     bool m_wasBlocked = false;
+    int m_culledFrames = 0;
     bool m_unlockSeen = false;
     bool m_runOver = false;
     float m_grindStart = 0.0f;
