@@ -19,6 +19,7 @@
 #include "presentation/CameraSmoothing.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
+#include "rules/SnowboardScoringComponent.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 
 #include <cmath>
@@ -153,13 +154,20 @@ Vector3 Snowboard3rdPersonViewpoint::RiderVelocity() const
     return body ? body->GetVelocity() : Vector3::Zero();
 }
 
+// The way from the rider to its boost goes through the HUD's searches: the scoring
+// component, which lives as long as the rider, is found once and kept as a handle.
 const SnowboardSpeedBoostMultiplier* Snowboard3rdPersonViewpoint::ActiveBoost() const
 {
-    const SnowboardPawn* rider = TargetSnowboardPawn();
-    const Tq_GameplayFramework::TqController* controller = rider ? rider->Controller() : nullptr;
-    const auto* hud = controller ? dynamic_cast<const SnowboardHUD*>(controller->HUD()) : nullptr;
-    const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
-    const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->SpeedBoost() : nullptr;
+    if (!m_boostOwner.Get())
+    {
+        const SnowboardPawn* rider = TargetSnowboardPawn();
+        const Tq_GameplayFramework::TqController* controller = rider ? rider->Controller() : nullptr;
+        const auto* hud = controller ? dynamic_cast<const SnowboardHUD*>(controller->HUD()) : nullptr;
+        const SnowboardScoringHUD* display = hud ? hud->m_scoringHUD.Get() : nullptr;
+        m_boostOwner = display ? display->Scoring() : nullptr;
+    }
+    const SnowboardScoringComponent* scoring = m_boostOwner.Get();
+    const SnowboardSpeedBoostMultiplier* boost = scoring ? &scoring->SpeedBoostMultiplier() : nullptr;
     return boost && boost->IsBoosting() ? boost : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/EnumInfo.h"
@@ -11,6 +12,7 @@
 #include <optional>
 
 class SnowboardPawn;
+class SnowboardScoringComponent;
 class SnowboardSpeedBoostMultiplier;
 
 namespace engine
@@ -175,6 +177,7 @@ private:
     float m_lastCollisionTime = std::numeric_limits<float>::lowest();
     engine::Vector3 lastPosition;
     engine::Vector3 m_direction;
+    mutable engine::Ref<SnowboardScoringComponent> m_boostOwner;
     // The target place of the last ordinary placement.
     engine::Vector3 lastTargetPlace;
 };
