@@ -338,6 +338,17 @@ void SceneWriter::MakeLevelInfo()
     void* target = levelClass.FromObject(level);
     levelClass.SetValue(target, *levelClass.FindField("levelName"), engine::Value(m_track.levelName));
     levelClass.SetValue(target, *levelClass.FindField("levelOverrides"), engine::Value(std::move(overrides)));
+    const TrackDrawDistances& view = m_track.drawDistances;
+    for (const auto& [field, distance] : {std::pair("minimumDrawDistance", view.minimum), std::pair("lowDrawDistance", view.low),
+                                          std::pair("mediumDrawDistance", view.medium),
+                                          std::pair("highDrawDistance", view.high),
+                                          std::pair("ultraDrawDistance", view.ultra)})
+    {
+        if (distance > 0.0f)
+        {
+            levelClass.SetValue(target, *levelClass.FindField(field), engine::Value(distance));
+        }
+    }
     m_info = object->AddComponent<TrackSceneInfo>();
 }
 

@@ -62,6 +62,7 @@ constexpr const char* TRACK = R"({"name": "CameraTest", "mode": "Freestyle", "le
     "finish": {"at": 480, "height": 6, "depth": 4},
     "outOfBounds": {"depth": 20, "margin": 60},
     "boundary": {"height": 6, "thickness": 2},
+    "drawDistances": {"minimum": 150, "low": 220, "medium": 320, "high": 450, "ultra": 640},
     "features": [
         {"kind": "trees", "from": 20, "to": 480, "spacing": 8, "offset": 16, "height": 9, "radius": 0.5},
         {"kind": "wall", "at": 200, "offset": 13, "size": [1, 3, 12]},
@@ -286,9 +287,12 @@ TEST_F(CameraRideTest, FarClipAndDecorationCullDistancesFollowTheQuality)
     SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
     ASSERT_NE(level, nullptr);
     TqQualitySettings::SetLevelDrawDistanceQuality(eQualityLevel::Med);
-    EXPECT_FLOAT_EQ(manager->GetDrawDistance(), level->MediumDrawDistance());
+    EXPECT_FLOAT_EQ(manager->GetDrawDistance(), 320.0f) << "the track's own medium distance";
     TqQualitySettings::SetLevelDrawDistanceQuality(eQualityLevel::Min);
-    EXPECT_FLOAT_EQ(manager->GetDrawDistance(), level->MinimumDrawDistance());
+    EXPECT_FLOAT_EQ(manager->GetDrawDistance(), 150.0f);
+    TqQualitySettings::SetLevelDrawDistanceQuality(static_cast<eQualityLevel>(7));
+    EXPECT_FLOAT_EQ(manager->GetDrawDistance(), TqQualitySettings::DrawDistance()) << "outside 0 to 4";
+    TqQualitySettings::SetLevelDrawDistanceQuality(eQualityLevel::Med);
 
     const int small = engine::SceneObject::NameToLayer("terrain_deco_small");
     const int trees = engine::SceneObject::NameToLayer("terrain_deco_trees");
