@@ -264,6 +264,9 @@ std::vector<std::size_t> SnowboardCollisionCuller::GetClosestCollisions()
         return result;
     }
     const std::size_t range = static_cast<std::size_t>(std::max(0, lookupRange));
+    // A scan may pass most of the list: the culler's place and the list are read once.
+    m_scanRecords = records;
+    m_scanPosition = GetTransform().GetPosition();
     result.push_back(static_cast<std::size_t>(start));
     for (int i = start - 1; i >= 0 && result.size() <= range; --i)
     {
@@ -279,17 +282,19 @@ std::vector<std::size_t> SnowboardCollisionCuller::GetClosestCollisions()
         (*records)[index].isTickChecked = false;
     }
     m_arTickedColliders.clear();
+    m_scanRecords = nullptr;
     return result;
 }
 
 void SnowboardCollisionCuller::TryAddCullableCollision(std::size_t aIndex, std::vector<std::size_t>& aResult)
 {
-    CullableCollision& record = (*AllColliders())[aIndex];
+    std::vector<CullableCollision>* records = m_scanRecords ? m_scanRecords : AllColliders();
+    CullableCollision& record = (*records)[aIndex];
     if (record.isTickChecked)
     {
         return;
     }
-    if ((aResult.empty() || aResult.back() != aIndex) && AreBoundsCloseEnough(record.bounds))
+    if ((aResult.empty() || aResult.back() != aIndex) && IsClose(record.bounds, m_scanPosition))
     {
         aResult.push_back(aIndex);
     }
@@ -299,9 +304,13 @@ void SnowboardCollisionCuller::TryAddCullableCollision(std::size_t aIndex, std::
 
 bool SnowboardCollisionCuller::AreBoundsCloseEnough(const engine::Bounds& aBounds) const
 {
-    const engine::Vector3 position = GetTransform().GetPosition();
-    const engine::Vector3 nearest = engine::Vector3::Max(aBounds.Min(), engine::Vector3::Min(aBounds.Max(), position));
-    return (position - nearest).SqrMagnitude() <= minBoundsDistance * minBoundsDistance;
+    return IsClose(aBounds, GetTransform().GetPosition());
+}
+
+bool SnowboardCollisionCuller::IsClose(const engine::Bounds& aBounds, engine::Vector3 aPosition) const
+{
+    const engine::Vector3 nearest = engine::Vector3::Max(aBounds.Min(), engine::Vector3::Min(aBounds.Max(), aPosition));
+    return (aPosition - nearest).SqrMagnitude() <= minBoundsDistance * minBoundsDistance;
 }
 
 int SnowboardCollisionCuller::GetCollisionLookupIndexAt(float aY) const

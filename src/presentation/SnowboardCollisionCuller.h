@@ -66,12 +66,16 @@ public:
 
 private:
     static void SetRecordActive(CullableCollision& aRecord, bool aActive);
+    bool IsClose(const engine::Bounds& aBounds, engine::Vector3 aPosition) const;
     static void BindEngine();
     void RunUpdate();
 
     float m_minY = 0.0f;
     float m_maxY = 0.0f;
     engine::Vector3 m_lastUpdatePosition;
+    // The list and the place of the selection under way.
+    std::vector<CullableCollision>* m_scanRecords = nullptr;
+    engine::Vector3 m_scanPosition;
 
     static inline bool s_isBlocked = false;
     static inline float s_blockStartTime = std::numeric_limits<float>::lowest();

@@ -399,7 +399,6 @@ TEST_F(CameraRideTest, ReplayCyclingHoldsEachViewFiveToTenSeconds)
     Tq_GameplayFramework::TqWorldInfo::Instance()->ActiveGame()->SetIsReplay(true);
     manager->SetReplayCycleTimer();
     ASSERT_TRUE(manager->HasReplayCycleTimer());
-    const auto* first = manager->GetActiveViewpoint();
     float changedAt = engine::Time::GameTime();
     int changes = 0;
     while (engine::Time::GameTime() < GO_SECONDS + 40.0f && changes < 3)
@@ -415,7 +414,6 @@ TEST_F(CameraRideTest, ReplayCyclingHoldsEachViewFiveToTenSeconds)
         }
     }
     EXPECT_GE(changes, 2);
-    (void)first;
 }
 
 TEST_F(CameraRideTest, WithoutCullingRecordsTheRunGoesOnWithEveryColliderActive)
