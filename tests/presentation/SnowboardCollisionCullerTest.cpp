@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -141,32 +143,31 @@ TEST_F(CollisionCullerTest, ABlockSwitchesEverythingOnForThreeSecondsThenSelects
     EXPECT_LT(ActiveCount(), 50);
 }
 
-TEST_F(CollisionCullerTest, TheEffectsQualityPicksTheRangeAndTheRadius)
+// Half a metre apart, more records lie within the radius than the range allows: the
+// selection holds 2 x (range + 1) records, all within the radius.
+class CollisionCullerQualityTest : public CollisionCullerTest,
+                                   public ::testing::WithParamInterface<std::tuple<eQualityLevel, int, float>>
 {
-    struct Case
+};
+
+TEST_P(CollisionCullerQualityTest, TheEffectsQualityPicksTheRangeAndTheRadius)
+{
+    const auto [quality, most, within] = GetParam();
+    TqQualitySettings::SetEffectsQuality(quality);
+    AddRecords(400, 0.5f);
+    SnowboardCollisionCuller* culler = AddCuller({100.0f, 2.0f, 0.0f});
+    culler->InitColliders();
+    EXPECT_EQ(ActiveCount(), most);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
     {
-        eQualityLevel quality;
-        int most;
-        int within;
-    };
-    for (const Case& c : {Case{eQualityLevel::Low, 32, 20}, Case{eQualityLevel::Med, 102, 50}})
-    {
-        test::TestWorld fresh;
-        TqQualitySettings::SetEffectsQuality(c.quality);
-        level = SceneObject::Create("LevelInfo")->AddComponent<SnowboardLevelInfo>();
-        boxes.clear();
-        // Half a metre apart: more records lie within the radius than the range allows.
-        AddRecords(400, 0.5f);
-        SnowboardCollisionCuller* culler = AddCuller({100.0f, 2.0f, 0.0f});
-        culler->InitColliders();
-        EXPECT_EQ(ActiveCount(), c.most);
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-        {
-            const float gap = std::abs(static_cast<float>(i) * 0.5f - 100.0f) - 0.5f;
-            EXPECT_TRUE(!boxes[i]->IsActiveSelf() || gap <= static_cast<float>(c.within)) << i;
-        }
+        const float gap = std::abs(static_cast<float>(i) * 0.5f - 100.0f) - 0.5f;
+        EXPECT_TRUE(!boxes[i]->IsActiveSelf() || gap <= within) << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LowAndMedium, CollisionCullerQualityTest,
+                         ::testing::Values(std::tuple(eQualityLevel::Low, 32, 20.0f),
+                                           std::tuple(eQualityLevel::Med, 102, 50.0f)));
 
 TEST_F(CollisionCullerTest, WithoutRecordsTheCullerWarnsAndRemovesItselfAndEverythingStaysOn)
 {
