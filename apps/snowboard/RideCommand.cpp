@@ -155,6 +155,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     reporter->SetOutput(&aOut);
     reporter->SetQuiet(aLine.report);
     reporter->SetSounds(aLine.sounds);
+    reporter->SetCameras(aLine.cameras);
     RunReporter* run = watcher->AddComponent<RunReporter>();
     run->SetOutput(&aOut);
     watcher->AddComponent<InputReporter>()->Configure(&aOut, aLine.menuEvents);

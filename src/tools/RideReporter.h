@@ -72,6 +72,8 @@ public:
     void SetQuiet(bool aQuiet) { m_quiet = aQuiet; }
     // Sound lines (each clip starting and stopping) only when asked for.
     void SetSounds(bool aSounds) { m_sounds = aSounds; }
+    // Camera lines (the view taken and the chase camera's mode changes) only when asked for.
+    void SetCameras(bool aCameras) { m_cameras = aCameras; }
     const Summary& GetSummary() const { return m_summary; }
     // The run was played and has ended, or the rider ran out past the finish (the replay
     // that follows is not followed).
@@ -83,6 +85,7 @@ private:
     void FindRider();
     void WatchRun();
     void WatchSounds();
+    void WatchCameras();
     void Accumulate();
     void CountActiveColliders();
     void Report(const std::string& aWhat);
@@ -106,6 +109,9 @@ private:
     float m_finishedAt = 0.0f;
     bool m_quiet = false;
     bool m_sounds = false;
+    bool m_cameras = false;
+    engine::Ref<engine::Object> m_lastView;
+    int m_lastCameraMode = -1;
     bool m_wasOnCourse = true;
     float m_lastFlip = -1.0f;
     int m_flipRun = 0;
