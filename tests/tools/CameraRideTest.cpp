@@ -26,9 +26,11 @@
 #include "presentation/Snowboard3rdPersonViewpoint.h"
 #include "presentation/SnowboardCameraManager.h"
 #include "presentation/SnowboardCollisionCuller.h"
+#include "presentation/SnowboardOffsetPawnViewpoint.h"
 #include "presentation/SnowboardReplayCameraTrigger.h"
 #include "presentation/SnowboardReplayCameraViewpoint.h"
 #include "rider/SnowboardPawn.h"
+#include "rules/SnowboardGame.h"
 #include "rules/SnowboardLevelInfo.h"
 #include "support/TestWorld.h"
 #include "tools/RideSession.h"
@@ -388,6 +390,55 @@ TEST_F(CameraRideTest, AReplayCameraTakesTheViewOnlyInAReplayAndOnlyAfterThreeSe
     world.Step(static_cast<int>(camera->maxViewTime * 50.0f) + 3);
     EXPECT_NE(manager->GetActiveViewpoint(), camera);
     EXPECT_EQ(manager->GetViewpointIndex(camera), -1) << "the replay camera left the list";
+
+    // A trigger whose camera is gone says so once and leaves the view as it is.
+    const auto* before = manager->GetActiveViewpoint();
+    engine::DestroyImmediate(&camera->GetSceneObject());
+    trigger->forceTrigger = true;
+    trigger->OnTriggerEnter(riderCollider);
+    EXPECT_EQ(manager->GetActiveViewpoint(), before);
+    EXPECT_EQ(world.Logs().Count("its replay camera is gone"), 1);
+}
+
+TEST_F(CameraRideTest, AReplayCameraCutsOneSecondAfterALandingOnceItHasShownOneSecond)
+{
+    Ride();
+    RunTo(GO_SECONDS + 1.0f);
+    auto* trigger = engine::FindObjectOfType<SnowboardReplayCameraTrigger>();
+    SnowboardReplayCameraViewpoint* camera = trigger->viewpoint.Get();
+    trigger->forceTrigger = true;
+    trigger->replayOnly = false;
+    trigger->OnTriggerEnter(*rider->GetComponent<engine::CapsuleCollider>());
+    ASSERT_EQ(manager->GetActiveViewpoint(), camera) << "a forced trigger takes the live run's view at once";
+    const float shownAt = engine::Time::GameTime();
+    // The rider is on the ground from the start: the cut waits for the first second, then
+    // one second more.
+    while (manager->GetActiveViewpoint() == camera && engine::Time::GameTime() < shownAt + 6.0f)
+    {
+        world.Step();
+    }
+    EXPECT_NEAR(engine::Time::GameTime() - shownAt, camera->minViewTime + camera->cutOnLandDelay, 0.1f);
+    EXPECT_EQ(manager->GetActiveViewpoint(), chase) << "the view goes back to the rider's cameras";
+}
+
+TEST_F(CameraRideTest, AnOffsetViewPassesTheViewOnInAModeItIsNotMeantFor)
+{
+    Ride();
+    RunTo(GO_SECONDS + 2.0f);
+    SnowboardOffsetPawnViewpoint* offset = nullptr;
+    for (int index = 0; !offset && index < 3; ++index)
+    {
+        manager->SetCurrentViewpoint(index);
+        offset = dynamic_cast<SnowboardOffsetPawnViewpoint*>(manager->GetActiveViewpoint());
+    }
+    ASSERT_NE(offset, nullptr);
+    EXPECT_TRUE(offset->IsAvailableForGameMode()) << "freestyle is one of its modes";
+    manager->SetCurrentViewpoint(0);
+    auto* game = dynamic_cast<SnowboardGame*>(Tq_GameplayFramework::TqWorldInfo::Instance()->ActiveGame());
+    game->gameMode = eSnowboardGameMode::Boardercross;
+    EXPECT_FALSE(offset->IsAvailableForGameMode());
+    manager->SetCurrentViewpoint(manager->GetViewpointIndex(offset));
+    EXPECT_NE(manager->GetActiveViewpoint(), offset) << "shown in boardercross, it hands the view on at once";
 }
 
 TEST_F(CameraRideTest, ReplayCyclingHoldsEachViewFiveToTenSeconds)
