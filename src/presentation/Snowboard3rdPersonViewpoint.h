@@ -65,7 +65,6 @@ public:
     Mode ActiveCameraMode() const { return activeCameraMode; }
     float ActiveCameraModeTime() const { return activeCameraModeTime; }
     float LastFOV() const { return lastFOV; }
-    bool DidActivateOnce() const { return didActivateOnce; }
 
     // Placement; each call advances its own smoothing by one frame time.
     engine::Vector3 GetOrigin();

@@ -7,11 +7,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/EngineBinding.h"
 
+#include "presentation/CullableCollision.h"
+
 #include <cstddef>
 #include <limits>
 #include <vector>
-
-#include "presentation/CullableCollision.h"
 
 // Keeps only the level's collision objects near the riders active. The level info bakes
 // its collision objects in height order with a height lookup; every culler (one on each

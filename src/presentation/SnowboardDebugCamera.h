@@ -17,7 +17,6 @@ public:
     void LateUpdate() override;
     engine::Vector3 GetTouchPosition() const;
     void ToggleEnabled();
-    bool IsEnabledByCheat() const { return m_isEnabled; }
 
 private:
     bool m_isEnabled = false;

@@ -19,7 +19,6 @@ public:
     void OnBecomeInactive() override {}
     Tq_GameplayFramework::TqCameraViewpointInfo UpdateViewInfo() override;
     void StopViewing();
-    bool IsExpiring() const { return static_cast<bool>(expiryTimer); }
 
     bool followTarget = true;
     bool cutOnLand = true;
