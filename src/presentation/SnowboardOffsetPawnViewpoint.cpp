@@ -49,7 +49,8 @@ const engine::ClassInfo& SnowboardOffsetPawnViewpoint::StaticClass()
     return info;
 }
 
-// Like the chase camera, the body meets only the solid level.
+// Like the chase camera, the body meets only the solid level. While nobody views it, it
+// rests as a kinematic body, which costs the physics nothing.
 void SnowboardOffsetPawnViewpoint::Awake()
 {
     const int own = GetSceneObject().GetLayer();
@@ -57,6 +58,20 @@ void SnowboardOffsetPawnViewpoint::Awake()
     {
         engine::Physics::IgnoreLayerCollision(
             own, layer, (Snowboard3rdPersonViewpoint::SOLID_LEVEL_MASK & (1 << layer)) == 0);
+    }
+    SetBodyDriven(false);
+}
+
+void SnowboardOffsetPawnViewpoint::OnBecomeInactive()
+{
+    SetBodyDriven(false);
+}
+
+void SnowboardOffsetPawnViewpoint::SetBodyDriven(bool aDriven)
+{
+    if (engine::Rigidbody* body = GetComponent<engine::Rigidbody>())
+    {
+        body->SetIsKinematic(!aDriven);
     }
 }
 
@@ -174,6 +189,7 @@ bool SnowboardOffsetPawnViewpoint::CanBecomeActive()
 
 Tq_GameplayFramework::TqCameraViewpointInfo SnowboardOffsetPawnViewpoint::OnBecomeActive()
 {
+    SetBodyDriven(true);
     ResetSmoothData();
     if (!IsAvailableForGameMode() || IsBehindWall())
     {

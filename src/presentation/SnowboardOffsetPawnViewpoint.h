@@ -23,7 +23,7 @@ public:
     void Awake() override;
     bool CanBecomeActive() override;
     Tq_GameplayFramework::TqCameraViewpointInfo OnBecomeActive() override;
-    void OnBecomeInactive() override {}
+    void OnBecomeInactive() override;
     Tq_GameplayFramework::TqCameraViewpointInfo UpdateViewInfo() override;
     void OnCollisionEnter(const engine::Collision& aCollision) override;
     void OnCollisionStay(const engine::Collision& aCollision) override;
@@ -53,6 +53,7 @@ public:
 
 private:
     bool IsGrounded() const;
+    void SetBodyDriven(bool aDriven);
     engine::Vector3 RiderVelocity() const;
 
     float m_smootheRotationTime = 1.0f;
