@@ -9,10 +9,12 @@
 
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
+#include "framework/TqPawnViewpoint.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardScoringHUD.h"
+#include "presentation/Snowboard3rdPersonViewpoint.h"
 #include "presentation/SnowboardCollisionCuller.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFrameworkConst.h"
@@ -125,6 +127,17 @@ bool SnowboardHUD::RespawnPawn()
     engine::Transform& transform = rider->GetSceneObject().GetTransform();
     transform.SetPositionAndRotation(spawn.Position, spawn.Rotation);
     rider->NotifyRespawn();
+    // A tutorial respawn may move the rider anywhere: its chase cameras start afresh there.
+    if (tutorialPoint)
+    {
+        for (TqPawnViewpoint* viewpoint : rider->Viewpoints())
+        {
+            if (auto* chase = dynamic_cast<Snowboard3rdPersonViewpoint*>(viewpoint))
+            {
+                chase->HardResetViewpoint();
+            }
+        }
+    }
     return true;
 }
 
