@@ -26,6 +26,7 @@
 #include "presentation/Snowboard3rdPersonViewpoint.h"
 #include "presentation/SnowboardCameraManager.h"
 #include "presentation/SnowboardCollisionCuller.h"
+#include "presentation/SnowboardDebugCamera.h"
 #include "presentation/SnowboardOffsetPawnViewpoint.h"
 #include "presentation/SnowboardReplayCameraTrigger.h"
 #include "presentation/SnowboardReplayCameraViewpoint.h"
@@ -479,6 +480,24 @@ TEST_F(CameraRideTest, WithoutCullingRecordsTheRunGoesOnWithEveryColliderActive)
     EXPECT_EQ(world.Logs().Count("!!!HeightCullingData is empty!!!"), 1);
     EXPECT_EQ(rider->GetComponent<SnowboardCollisionCuller>(), nullptr);
     EXPECT_EQ(manager->GetActiveViewpoint(), chase);
+}
+
+TEST_F(CameraRideTest, TheDebugCameraTakesOverFromTheManagerAndHandsBack)
+{
+    Ride();
+    RunTo(GO_SECONDS);
+    auto* debug = manager->GetComponent<SnowboardDebugCamera>();
+    ASSERT_NE(debug, nullptr);
+    const Vector3 before = CameraPosition();
+    world.Step();
+    EXPECT_EQ(debug->GetTouchPosition(), Vector3::Zero()) << "nobody touches the screen";
+    debug->ToggleEnabled();
+    EXPECT_FALSE(manager->IsEnabled());
+    EXPECT_FALSE(chase->IsEnabled());
+    debug->ToggleEnabled();
+    EXPECT_TRUE(manager->IsEnabled());
+    EXPECT_TRUE(chase->IsEnabled());
+    EXPECT_NE(CameraPosition(), before) << "the manager went on following the rider";
 }
 
 } // namespace
