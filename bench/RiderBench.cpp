@@ -4,13 +4,19 @@
 #include "engine/render/RenderResourceList.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqController.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
+#include "presentation/Snowboard3rdPersonViewpoint.h"
+#include "presentation/SnowboardCameraManager.h"
+#include "presentation/SnowboardCollisionCuller.h"
 #include "rider/SnowboardPawn.h"
+#include "tools/CourseAutopilot.h"
 #include "tools/RideSession.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +30,8 @@
 // A rider riding a full track on a real input script (jumps, grabs, carves), as the ride
 // command rides it: one engine frame holding one fixed step (the steady ride frame), a
 // frame at a display rate of 60 Hz, and a whole three-minute ride against real time.
+// Beside them, on the track with the most level colliders, the cameras' and the collision
+// culler's own work per frame, and the frame with and without culling.
 namespace
 {
 
@@ -125,6 +133,108 @@ void BM_ThreeMinuteRide(benchmark::State& aState)
     }
 }
 BENCHMARK(BM_ThreeMinuteRide)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr const char* LARGEST_TRACK = "Boardercross03";
+constexpr const char* COURSE_SCRIPT = "InputScripts/ride_cruise.json";
+constexpr double GOAL_CAMERA_MICROSECONDS = 10.0;
+
+// The course pilot rides the largest track; without culling the rider's culler is gone
+// before the intro ends, so every level collider stays on.
+bool StartLargestRide(engine::Engine& aEngine, bool aCulling)
+{
+    using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+
+    engine::Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
+    engine::SceneManager::LoadBuildList();
+    engine::AudioClipList::Register();
+    engine::RenderResourceList::Register();
+    engine::Input::SetBackend(CourseAutopilot::FromFile(std::filesystem::path(SNOWBOARD_BENCH_ASSETS) / COURSE_SCRIPT));
+    TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
+    auto profile = std::make_unique<SnowboardPlayerProfile>();
+    profile->Reset();
+    RideSession::Start(LARGEST_TRACK, TIME_LIMIT_MINUTES, std::move(profile));
+    aEngine.RunFrames(2);
+    SnowboardPawn* rider = RideSession::FindRider();
+    if (!rider)
+    {
+        return false;
+    }
+    if (!aCulling)
+    {
+        engine::DestroyImmediate(rider->GetComponent<SnowboardCollisionCuller>());
+    }
+    RideSession::SkipIntro();
+    aEngine.RunFrames(WARM_UP_FRAMES);
+    return true;
+}
+
+// Out of line for an instruction count, as MeasuredFrame.
+[[gnu::noinline]] void MeasuredCameraWork(Snowboard3rdPersonViewpoint& aChase, SnowboardCameraManager& aManager,
+                                          SnowboardCollisionCuller& aCuller)
+{
+    benchmark::DoNotOptimize(aChase.UpdateViewInfo());
+    aManager.OnPreCull();
+    aCuller.Update();
+}
+
+// The chase camera's placement, the camera manager's pre-cull (height culling) and the
+// culler's update, as one frame runs them; the engine's own frame runs untimed between.
+void BM_CameraAndCullerFrame(benchmark::State& aState)
+{
+    engine::Engine engine(std::make_unique<engine::VirtualClock>(FIXED_STEP_SECONDS));
+    if (!StartLargestRide(engine, true))
+    {
+        aState.SkipWithError("no rider on the track");
+        return;
+    }
+    SnowboardPawn* rider = RideSession::FindRider();
+    auto* manager = dynamic_cast<SnowboardCameraManager*>(rider->Controller()->CameraManager());
+    auto* chase = manager ? dynamic_cast<Snowboard3rdPersonViewpoint*>(manager->GetActiveViewpoint()) : nullptr;
+    auto* culler = rider->GetComponent<SnowboardCollisionCuller>();
+    if (!chase || !culler)
+    {
+        aState.SkipWithError("no chase camera or culler");
+        return;
+    }
+    for (auto _ : aState)
+    {
+        aState.PauseTiming();
+        engine.RunFrames(1);
+        aState.ResumeTiming();
+        MeasuredCameraWork(*chase, *manager, *culler);
+    }
+    aState.counters["goal_us"] = GOAL_CAMERA_MICROSECONDS;
+    aState.counters["active_colliders"] = static_cast<double>(SnowboardCollisionCuller::ActiveCount());
+}
+BENCHMARK(BM_CameraAndCullerFrame)->Unit(benchmark::kMicrosecond)->Iterations(MEASURED_FRAMES);
+
+void LargestTrackFrames(benchmark::State& aState, bool aCulling)
+{
+    engine::Engine engine(std::make_unique<engine::VirtualClock>(FIXED_STEP_SECONDS));
+    if (!StartLargestRide(engine, aCulling))
+    {
+        aState.SkipWithError("no rider on the track");
+        return;
+    }
+    for (auto _ : aState)
+    {
+        MeasuredFrame(engine);
+    }
+}
+
+// The whole fixed-step frame on the largest track, culled and with every collider on.
+void BM_LargestTrackFrameCulled(benchmark::State& aState)
+{
+    LargestTrackFrames(aState, true);
+}
+BENCHMARK(BM_LargestTrackFrameCulled)->Unit(benchmark::kMicrosecond)->Iterations(MEASURED_FRAMES);
+
+void BM_LargestTrackFrameAllColliders(benchmark::State& aState)
+{
+    LargestTrackFrames(aState, false);
+}
+BENCHMARK(BM_LargestTrackFrameAllColliders)->Unit(benchmark::kMicrosecond)->Iterations(MEASURED_FRAMES);
 
 } // namespace
 

@@ -136,6 +136,7 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
     ride->add_flag("--menu-events", aLine.menuEvents,
                    "also print the menu events the input raises (ok, cancel, start, back, the four directions)");
     ride->add_flag("--sounds", aLine.sounds, "also print each sound of the rider starting and stopping");
+    ride->add_flag("--cameras", aLine.cameras, "also print the camera that shows the run and the chase camera's modes");
     ride->add_flag("--report", aLine.report,
                    "print per track the figures a player would notice (exits, flicker, respawns, stalls, hard "
                    "landings, grabs, grinds, finish)");

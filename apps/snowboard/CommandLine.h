@@ -48,6 +48,7 @@ struct CommandLine
     bool menuEvents = false;
     // The ride prints each sound starting and stopping.
     bool sounds = false;
+    bool cameras = false;
     std::string assets;
     std::string data;
     unsigned seed = 1;

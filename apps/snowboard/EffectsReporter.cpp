@@ -166,7 +166,9 @@ std::string EffectsReporter::SceneryLine() const
 {
     int trees[3] = {0, 0, 0};
     int fixedTrees = 0;
-    for (const TreeConfigurator* tree : engine::FindObjectsOfType<TreeConfigurator>())
+    // Trees the collision culler or the camera's height culling switched off count too.
+    const auto allTreeConfigurators = engine::FindObjectsOfType<TreeConfigurator>(true);
+    for (const TreeConfigurator* tree : allTreeConfigurators)
     {
         const engine::Transform* levels[3] = {tree->high.Get(), tree->med.Get(), tree->low.Get()};
         for (int i = 0; i < 3; ++i)
@@ -179,7 +181,7 @@ std::string EffectsReporter::SceneryLine() const
             }
         }
     }
-    const int allTrees = static_cast<int>(engine::FindObjectsOfType<TreeConfigurator>().size());
+    const int allTrees = static_cast<int>(allTreeConfigurators.size());
     int crowdsShown = 0;
     const auto crowds = engine::FindObjectsOfType<SnowboardCrowdSpawner>(true);
     for (const SnowboardCrowdSpawner* crowd : crowds)

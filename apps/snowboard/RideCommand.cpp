@@ -114,7 +114,8 @@ void PrintReport(const std::string& aScene, const RideReporter::Summary& aSummar
     char line[512];
     std::snprintf(line, sizeof line,
                   "report %s: %s off the course, %s, %s (%d by mode changes), %s over 3 s, %s with a speed jump "
-                  "over 3 m/s, %s started, %d engaged, %s, %.0f of %.0f m down the track, top speed %.1f m/s, %s\n",
+                  "over 3 m/s, %s started, %d engaged, %s, %.0f of %.0f m down the track, top speed %.1f m/s, %s, %.0f of %d level "
+                  "colliders active on average\n",
                   aScene.c_str(), Count(aSummary.exits, "exit", "exits").c_str(),
                   Count(aSummary.flickerBursts, "flicker burst", "flicker bursts").c_str(),
                   Count(aSummary.respawns, "respawn", "respawns").c_str(), aSummary.modeChangeRespawns,
@@ -122,7 +123,7 @@ void PrintReport(const std::string& aScene, const RideReporter::Summary& aSummar
                   Count(aSummary.hardLandings, "landing", "landings").c_str(),
                   Count(aSummary.grabsStarted, "grab", "grabs").c_str(), aSummary.grabsEngaged,
                   Count(aSummary.grinds, "grind", "grinds").c_str(), aSummary.furthest, aSummary.trackLength,
-                  aSummary.topSpeed, finish);
+                  aSummary.topSpeed, finish, aSummary.activeColliders, aSummary.levelColliders);
     aOut << line;
 }
 
@@ -210,6 +211,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     reporter->SetOutput(&aOut);
     reporter->SetQuiet(aLine.report);
     reporter->SetSounds(aLine.sounds);
+    reporter->SetCameras(aLine.cameras);
     RunReporter* run = watcher->AddComponent<RunReporter>();
     run->SetOutput(&aOut);
     watcher->AddComponent<CourseReporter>()->SetOutput(&aOut);

@@ -127,10 +127,17 @@ public:
             return (aProxy0->m_collisionFilterGroup & aProxy1->m_collisionFilterMask) &&
                    (aProxy1->m_collisionFilterGroup & aProxy0->m_collisionFilterMask);
         }
-        return Pairs(*a, *b) && m_world.LayersCollide(LayerOf(*a), LayerOf(*b));
+        return !IsParked(*a) && !IsParked(*b) && Pairs(*a, *b) && m_world.LayersCollide(LayerOf(*a), LayerOf(*b));
     }
 
 private:
+    static bool IsParked(const CollisionTag& aTag)
+    {
+        const Collider* collider = aTag.collider.Get();
+        const ColliderState* state = collider ? PhysicsAccess::State(*collider) : nullptr;
+        return state && state->parked;
+    }
+
     static bool Pairs(const CollisionTag& a, const CollisionTag& b)
     {
         const Rigidbody* bodyA = a.body.Get();
@@ -285,7 +292,7 @@ void BulletWorld::RemoveCollider(Collider& aCollider)
         m_pending.push_back({Request::RemoveCollider, &aCollider});
         return;
     }
-    RemoveColliderNow(aCollider);
+    RemoveColliderNow(aCollider, true);
 }
 
 void BulletWorld::DropCollider(Collider& aCollider)
@@ -332,6 +339,12 @@ void BulletWorld::RemoveWheel(WheelCollider& aWheel)
 void BulletWorld::AddColliderNow(Collider& aCollider)
 {
     ColliderState* state = PhysicsAccess::State(aCollider);
+    if (state && state->parked)
+    {
+        // Pairs form again as bodies move over it, as for any resting geometry.
+        state->parked = false;
+        return;
+    }
     if (!state || !state->shape || state->inWorld)
     {
         return;
@@ -413,15 +426,28 @@ void BulletWorld::CompactStandalone()
     m_standaloneHoles = 0;
 }
 
-void BulletWorld::RemoveColliderNow(Collider& aCollider)
+void BulletWorld::RemoveColliderNow(Collider& aCollider, bool aMayPark)
 {
     ColliderState* state = PhysicsAccess::State(aCollider);
     if (!state || !state->inWorld)
     {
         return;
     }
-    state->inWorld = false;
     m_contacts.Forget(state->sequence);
+    if (aMayPark && state->object && !state->tag.body)
+    {
+        if (!state->parked)
+        {
+            state->parked = true;
+            if (btBroadphaseProxy* proxy = state->object->getBroadphaseHandle())
+            {
+                m_world->getPairCache()->cleanProxyFromPairs(proxy, m_dispatcher.get());
+            }
+        }
+        return;
+    }
+    state->parked = false;
+    state->inWorld = false;
     Rigidbody* body = state->tag.body.Get();
     state->tag.body.Reset();
     if (state->object)
@@ -771,7 +797,7 @@ void BulletWorld::ApplyPending()
             case Request::RemoveCollider:
                 if (!active)
                 {
-                    RemoveColliderNow(*static_cast<Collider*>(target));
+                    RemoveColliderNow(*static_cast<Collider*>(target), true);
                 }
                 break;
             case Request::AddBody:

@@ -42,7 +42,8 @@ public:
     bool IsLocked() const { return m_locked; }
 
     // Joins or leaves the world now, or after the callbacks while locked. Drop* is for a
-    // component being destroyed: it leaves at once, whatever the lock.
+    // component being destroyed: it leaves at once, whatever the lock. A standalone
+    // collider riding no body leaves by parking and joins again by unparking.
     void AddCollider(Collider& aCollider);
     void RemoveCollider(Collider& aCollider);
     void DropCollider(Collider& aCollider);
@@ -82,7 +83,8 @@ private:
     class PairFilter;
 
     void AddColliderNow(Collider& aCollider);
-    void RemoveColliderNow(Collider& aCollider);
+    // A standalone collider with no body to ride is parked when it may come back.
+    void RemoveColliderNow(Collider& aCollider, bool aMayPark = false);
     void AddBodyNow(Rigidbody& aBody);
     void RemoveBodyNow(Rigidbody& aBody);
     void AddStandalone(Collider& aCollider, Rigidbody* aRides);

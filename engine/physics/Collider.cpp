@@ -93,13 +93,14 @@ void Collider::SetIsTrigger(bool aIsTrigger)
         return;
     }
     // A trigger lives as its own object, a solid collider inside its body: re-join.
-    BulletWorld* world = IsInWorld() ? FindWorld() : nullptr;
+    const bool joined = IsInWorld();
+    BulletWorld* world = m_state && m_state->inWorld ? FindWorld() : nullptr;
     if (world)
     {
         world->DropCollider(*this);
     }
     m_isTrigger = aIsTrigger;
-    if (world)
+    if (world && joined)
     {
         world->AddCollider(*this);
     }
@@ -126,7 +127,7 @@ Rigidbody* Collider::GetAttachedRigidbody() const
 
 bool Collider::IsInWorld() const
 {
-    return m_state && m_state->inWorld;
+    return m_state && m_state->inWorld && !m_state->parked;
 }
 
 Bounds Collider::GetBounds() const
@@ -149,7 +150,8 @@ void Collider::RebuildShape()
 {
     // A shape that could not be built before may join now that it can.
     const bool join = IsInWorld() || (m_state && IsActiveAndEnabled());
-    if (IsInWorld())
+    // A parked collider leaves too: Bullet must not keep the shape about to be replaced.
+    if (m_state && m_state->inWorld)
     {
         FindWorld()->DropCollider(*this);
     }

@@ -51,6 +51,10 @@ struct ColliderState
     // Its place in the world's list of standalone objects, so leaving is not a search.
     std::size_t standaloneIndex = 0;
     bool inWorld = false;
+    // A disabled standalone collider stays in Bullet, out of every pair and query, so
+    // switching it off and on again neither costs a broadphase rebuild nor reorders the
+    // world for everything else.
+    bool parked = false;
 };
 
 struct BodyState

@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,8 @@ public:
     // The replacement shader of the render in progress or of the last one by hand.
     const Shader* ReplacementShader() const { return m_replacementShader; }
 
+    static constexpr int LAYER_COUNT = 32;
+
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
@@ -93,6 +96,8 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor = Color::Black();
     int cullingMask = -1;
+    // Per layer, how far its objects are drawn; 0 draws a layer to the far clip plane.
+    std::array<float, LAYER_COUNT> layerCullDistances{};
     bool useOcclusionCulling = true;
     bool allowHDR = true;
     bool allowMSAA = true;

@@ -1,5 +1,6 @@
 #include "hud/SnowboardHUD.h"
 
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
@@ -12,12 +13,15 @@
 #include "framework/TqCameraManager.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
+#include "framework/TqPawnViewpoint.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
 #include "presentation/PrecipitatonSpawner.h"
+#include "presentation/Snowboard3rdPersonViewpoint.h"
+#include "presentation/SnowboardCollisionCuller.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFrameworkConst.h"
 #include "rules/SnowboardGame.h"
@@ -124,6 +128,7 @@ void SnowboardHUD::SkipCinematic()
             isFading = true;
             OnFadInDone();
         }
+        InitPawnColliders();
     }
     FrameworkEvent(std::string(SnowboardFrameworkConst::EVENT_CINEMATIC_END));
 }
@@ -179,6 +184,26 @@ engine::Routine SnowboardHUD::StartCountdown()
         }
         co_await engine::NextFrame{};
     }
+    InitPawnColliders();
+    FrameworkEvent(std::string(SnowboardFrameworkConst::EVENT_CINEMATIC_END));
+}
+
+// With the intro over, the level's collision objects are culled around the rider.
+void SnowboardHUD::InitPawnColliders() const
+{
+    Tq_GameplayFramework::TqController* owner = Controller();
+    Tq_GameplayFramework::TqPawn* pawn = owner ? owner->Pawn() : nullptr;
+    if (!pawn)
+    {
+        engine::Log::Warning("Pawn is null!");
+        return;
+    }
+    if (SnowboardCollisionCuller* culler = pawn->GetComponent<SnowboardCollisionCuller>())
+    {
+        culler->InitColliders();
+        return;
+    }
+    engine::Log::Warning("Missing SnowboardCollisionCullers on snowboard pawns!");
 }
 
 void SnowboardHUD::FadeInAndOutRespawn(bool isTutorial, Tq_GameplayFramework::TqSpawnPoint* aSpawnPoint)
@@ -222,6 +247,17 @@ bool SnowboardHUD::RespawnPawn()
     engine::Transform& transform = rider->GetSceneObject().GetTransform();
     transform.SetPositionAndRotation(spawn.Position, spawn.Rotation);
     rider->NotifyRespawn();
+    // A tutorial respawn may move the rider anywhere: its chase cameras start afresh there.
+    if (tutorialPoint)
+    {
+        for (TqPawnViewpoint* viewpoint : rider->Viewpoints())
+        {
+            if (auto* chase = dynamic_cast<Snowboard3rdPersonViewpoint*>(viewpoint))
+            {
+                chase->HardResetViewpoint();
+            }
+        }
+    }
     return true;
 }
 

@@ -69,6 +69,7 @@ private:
     // Boardercross: the camera's boost streaks show while the rider's speed boost runs.
     void DriveBoostEffect();
     void AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramework::TqAchievement* aAchievement);
+    void InitPawnColliders() const;
 
     bool isFading = false;
     bool shouldRespawn = false;

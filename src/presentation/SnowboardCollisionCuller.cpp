@@ -1,18 +1,329 @@
 #include "presentation/SnowboardCollisionCuller.h"
 
 #include "engine/core/Log.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+#include "framework/TqQualitySettings.h"
+#include "rules/SnowboardLevelInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+ENGINE_REGISTER_CLASS(SnowboardCollisionCuller);
+
+namespace
+{
+using Tq_GameplayFramework::eQualityLevel;
+using Tq_GameplayFramework::TqQualitySettings;
+
+bool IsFar(engine::Vector3 aFrom, engine::Vector3 aTo, float aDistance)
+{
+    return (aTo - aFrom).SqrMagnitude() >= aDistance * aDistance;
+}
+} // namespace
+
+const engine::ClassInfo& SnowboardCollisionCuller::StaticClass()
+{
+    using Self = SnowboardCollisionCuller;
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<Self, engine::Component>("SnowboardCollisionCuller")
+            .Field("lookupRangeLow", &Self::lookupRangeLow)
+            .Field("minBoundsDistanceLow", &Self::minBoundsDistanceLow)
+            .Field("distanceForUpdateLow", &Self::distanceForUpdateLow)
+            .Field("lookupRangeHigh", &Self::lookupRangeHigh)
+            .Field("minBoundsDistanceHigh", &Self::minBoundsDistanceHigh)
+            .Field("distanceForUpdateHigh", &Self::distanceForUpdateHigh)
+            .NonSerialized("lookupRange", &Self::lookupRange)
+            .NonSerialized("minBoundsDistance", &Self::minBoundsDistance)
+            .NonSerialized("distanceForUpdate", &Self::distanceForUpdate)
+            .Build();
+    return info;
+}
+
+void SnowboardCollisionCuller::BindEngine()
+{
+    // A block with no culler to end it ends with its time; a new engine starts afresh.
+    binding.Bind({{engine::FramePhase::EarlyFrame,
+                   [] {
+                       if (s_isBlocked && OnUpdateColliders.empty() && !IsTimeBlocked())
+                       {
+                           s_isBlocked = false;
+                       }
+                   }}},
+                 [] {
+                     s_isBlocked = false;
+                     s_blockStartTime = std::numeric_limits<float>::lowest();
+                     s_isInit = false;
+                     OnUpdateColliders.clear();
+                     m_arTickedColliders.clear();
+                     m_arActiveColliders.clear();
+                 });
+}
+
+void SnowboardCollisionCuller::OnEnable()
+{
+    BindEngine();
+    const bool high = TqQualitySettings::EffectsQuality() > eQualityLevel::Low;
+    lookupRange = high ? lookupRangeHigh : lookupRangeLow;
+    minBoundsDistance = high ? minBoundsDistanceHigh : minBoundsDistanceLow;
+    distanceForUpdate = high ? distanceForUpdateHigh : distanceForUpdateLow;
+    OnUpdateColliders.emplace_back(this);
+}
+
+void SnowboardCollisionCuller::OnDisable()
+{
+    std::erase_if(OnUpdateColliders, [this](const engine::Ref<SnowboardCollisionCuller>& aEntry) {
+        return !aEntry.Get() || aEntry.Get() == this;
+    });
+    if (OnUpdateColliders.empty())
+    {
+        m_arTickedColliders.clear();
+        // The active list holds indices into this level's records: the next level must
+        // not switch off its own objects through them.
+        m_arActiveColliders.clear();
+        s_isInit = false;
+    }
+}
 
 bool SnowboardCollisionCuller::IsBlocked()
 {
-    return blocked && engine::Time::GameTime() - blockStartTime < blockDuration;
+    return s_isBlocked;
+}
+
+bool SnowboardCollisionCuller::IsTimeBlocked()
+{
+    return engine::Time::GameTime() <= s_blockStartTime + c_emergencyBlockTotalTime;
+}
+
+std::vector<CullableCollision>* SnowboardCollisionCuller::AllColliders()
+{
+    SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    return level ? &level->collisionCullingData : nullptr;
+}
+
+const std::vector<int>* SnowboardCollisionCuller::AllCollidersLookup()
+{
+    const SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    return level ? &level->collisionCullingDataLookup : nullptr;
+}
+
+void SnowboardCollisionCuller::SetRecordActive(CullableCollision& aRecord, bool aActive)
+{
+    if (engine::SceneObject* object = aRecord.sceneObject.Get())
+    {
+        object->SetActive(aActive);
+    }
 }
 
 void SnowboardCollisionCuller::Block()
 {
     engine::Log::Info("SnowboardCollisionCuller::Block");
-    blocked = true;
-    blockStartTime = engine::Time::GameTime();
-    // The frame hook lets the state end with the engine's clock; a new engine starts unblocked.
-    binding.Bind({{engine::FramePhase::EarlyFrame, [] { blocked = IsBlocked(); }}}, [] { blocked = false; });
+    BindEngine();
+    s_isBlocked = true;
+    s_blockStartTime = engine::Time::GameTime();
+    if (std::vector<CullableCollision>* records = AllColliders())
+    {
+        for (CullableCollision& record : *records)
+        {
+            record.isTickChecked = false;
+            record.isActiveCache = true;
+            SetRecordActive(record, true);
+        }
+    }
+}
+
+void SnowboardCollisionCuller::InitColliders()
+{
+    engine::Log::Info("InitColliders");
+    if (s_isInit)
+    {
+        return;
+    }
+    constexpr float FAR = std::numeric_limits<float>::max();
+    m_lastUpdatePosition = engine::Vector3(FAR, FAR, FAR);
+    std::vector<CullableCollision>* records = AllColliders();
+    if (!records || records->empty())
+    {
+        engine::Log::Warning("Collision culling data is empty!");
+        engine::Destroy(this);
+        return;
+    }
+    m_minY = records->front().bounds.center.y;
+    m_maxY = records->back().bounds.center.y;
+    for (CullableCollision& record : *records)
+    {
+        SetRecordActive(record, false);
+    }
+    s_isInit = true;
+    RunUpdate();
+}
+
+void SnowboardCollisionCuller::Update()
+{
+    RunUpdate();
+}
+
+void SnowboardCollisionCuller::RunUpdate()
+{
+    if (s_isBlocked)
+    {
+        if (IsTimeBlocked())
+        {
+            return;
+        }
+        s_isInit = false;
+        s_isBlocked = false;
+        InitColliders();
+        return;
+    }
+    const engine::Vector3 position = GetTransform().GetPosition();
+    if (!s_isInit || !IsFar(m_lastUpdatePosition, position, distanceForUpdate))
+    {
+        return;
+    }
+    m_lastUpdatePosition = position;
+    const std::vector<std::size_t> previous = m_arActiveColliders;
+    ResetColliders();
+    const std::vector<engine::Ref<SnowboardCollisionCuller>> cullers = OnUpdateColliders;
+    for (const engine::Ref<SnowboardCollisionCuller>& culler : cullers)
+    {
+        if (SnowboardCollisionCuller* live = culler.Get())
+        {
+            live->UpdateColliders();
+        }
+    }
+    std::vector<CullableCollision>* records = AllColliders();
+    for (const std::size_t index : previous)
+    {
+        if (records && index < records->size() && !(*records)[index].isActiveCache)
+        {
+            SetRecordActive((*records)[index], false);
+        }
+    }
+}
+
+void SnowboardCollisionCuller::ResetColliders()
+{
+    std::vector<CullableCollision>* records = AllColliders();
+    const auto each = [records](std::vector<std::size_t>& aList, auto aClear) {
+        for (const std::size_t index : aList)
+        {
+            if (records && index < records->size())
+            {
+                aClear((*records)[index]);
+            }
+        }
+        aList.clear();
+    };
+    each(m_arTickedColliders, [](CullableCollision& aRecord) { aRecord.isTickChecked = false; });
+    each(m_arActiveColliders, [](CullableCollision& aRecord) { aRecord.isActiveCache = false; });
+}
+
+void SnowboardCollisionCuller::UpdateColliders()
+{
+    std::vector<CullableCollision>* records = AllColliders();
+    if (!records)
+    {
+        return;
+    }
+    for (const std::size_t index : GetClosestCollisions())
+    {
+        CullableCollision& record = (*records)[index];
+        if (record.sceneObject.Get())
+        {
+            m_arActiveColliders.push_back(index);
+            SetRecordActive(record, true);
+            record.isActiveCache = true;
+        }
+    }
+}
+
+std::vector<std::size_t> SnowboardCollisionCuller::GetClosestCollisions()
+{
+    std::vector<std::size_t> result;
+    std::vector<CullableCollision>* records = AllColliders();
+    const std::vector<int>* lookup = AllCollidersLookup();
+    if (!records || !lookup || lookup->empty())
+    {
+        engine::Log::Warning("Invalid collision culler index!");
+        return result;
+    }
+    // Every culler searches the same list, including those whose InitColliders came after
+    // the shared initialisation and so never learnt its height range.
+    m_minY = records->empty() ? 0.0f : records->front().bounds.center.y;
+    m_maxY = records->empty() ? 0.0f : records->back().bounds.center.y;
+    const int count = static_cast<int>(records->size());
+    const int start = (*lookup)[static_cast<std::size_t>(GetCollisionLookupIndexAt(GetTransform().GetPosition().y))];
+    if (start < 0 || start >= count)
+    {
+        engine::Log::Warning("Invalid collision culler index!");
+        return result;
+    }
+    const std::size_t range = static_cast<std::size_t>(std::max(0, lookupRange));
+    // A scan may pass most of the list: the culler's place and the list are read once.
+    m_scanRecords = records;
+    m_scanPosition = GetTransform().GetPosition();
+    result.push_back(static_cast<std::size_t>(start));
+    for (int i = start - 1; i >= 0 && result.size() <= range; --i)
+    {
+        TryAddCullableCollision(static_cast<std::size_t>(i), result);
+    }
+    const std::size_t below = result.size();
+    for (int i = start + 1; i < count && result.size() <= below + range; ++i)
+    {
+        TryAddCullableCollision(static_cast<std::size_t>(i), result);
+    }
+    for (const std::size_t index : m_arTickedColliders)
+    {
+        (*records)[index].isTickChecked = false;
+    }
+    m_arTickedColliders.clear();
+    m_scanRecords = nullptr;
+    return result;
+}
+
+void SnowboardCollisionCuller::TryAddCullableCollision(std::size_t aIndex, std::vector<std::size_t>& aResult)
+{
+    std::vector<CullableCollision>* records = m_scanRecords ? m_scanRecords : AllColliders();
+    CullableCollision& record = (*records)[aIndex];
+    if (record.isTickChecked)
+    {
+        return;
+    }
+    if ((aResult.empty() || aResult.back() != aIndex) && IsClose(record.bounds, m_scanPosition))
+    {
+        aResult.push_back(aIndex);
+    }
+    m_arTickedColliders.push_back(aIndex);
+    record.isTickChecked = true;
+}
+
+bool SnowboardCollisionCuller::AreBoundsCloseEnough(const engine::Bounds& aBounds) const
+{
+    return IsClose(aBounds, GetTransform().GetPosition());
+}
+
+bool SnowboardCollisionCuller::IsClose(const engine::Bounds& aBounds, engine::Vector3 aPosition) const
+{
+    const engine::Vector3 nearest = engine::Vector3::Max(aBounds.Min(), engine::Vector3::Min(aBounds.Max(), aPosition));
+    return (aPosition - nearest).SqrMagnitude() <= minBoundsDistance * minBoundsDistance;
+}
+
+int SnowboardCollisionCuller::GetCollisionLookupIndexAt(float aY) const
+{
+    const std::vector<int>* lookup = AllCollidersLookup();
+    const int length = lookup ? static_cast<int>(lookup->size()) : 0;
+    const float range = m_maxY - m_minY;
+    // A level whose records all lie at one height has a single slice.
+    if (length == 0 || !(range > 0.0f))
+    {
+        return 0;
+    }
+    const float slice = (aY - m_minY) / range * static_cast<float>(length);
+    const float clamped = std::clamp(slice, 0.0f, static_cast<float>(length - 1));
+    return static_cast<int>(std::isfinite(clamped) ? clamped : 0.0f);
 }

@@ -1,22 +1,89 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflection/Reflected.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/EngineBinding.h"
 
-// The level collision culler's blocked state, as the rider reaches it. A block switches
-// the culled level colliders on for a while, so a rider who has fallen through culled
-// ground finds collision again; the state ends blockDuration seconds (game time) after
-// the latest block.
-class SnowboardCollisionCuller
+#include "presentation/CullableCollision.h"
+
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+// Keeps only the level's collision objects near the riders active. The level info bakes
+// its collision objects in height order with a height lookup; every culler (one on each
+// rider) reselects the records near it after each distanceForUpdate metres of travel,
+// and all cullers share one selection, so with several riders the union stays active.
+// A block switches every collision object on for c_emergencyBlockTotalTime seconds (the
+// rider's physics asks for it when it finds no ground); the next update after it selects
+// again. The lists hold indices into the level's records.
+class SnowboardCollisionCuller : public engine::Component
 {
+    ENGINE_CLASS(SnowboardCollisionCuller)
+
 public:
-    static constexpr float blockDuration = 3.0f;
+    static constexpr float c_emergencyBlockTotalTime = 3.0f;
+    // The name the rider's physics knows the block length by.
+    static constexpr float blockDuration = c_emergencyBlockTotalTime;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
 
     static bool IsBlocked();
+    static bool IsTimeBlocked();
     static void Block();
+    // The level's records and lookup; empty without a level info of the game's kind.
+    static std::vector<CullableCollision>* AllColliders();
+    static const std::vector<int>* AllCollidersLookup();
+    static void ResetColliders();
+    // Whether the colliders were initialised for this level.
+    static bool IsInit() { return s_isInit; }
+    // The records the last update selected.
+    static std::size_t ActiveCount() { return m_arActiveColliders.size(); }
+
+    void InitColliders();
+    void UpdateColliders();
+    std::vector<std::size_t> GetClosestCollisions();
+    void TryAddCullableCollision(std::size_t aIndex, std::vector<std::size_t>& aResult);
+    bool AreBoundsCloseEnough(const engine::Bounds& aBounds) const;
+    int GetCollisionLookupIndexAt(float aY) const;
+
+    int lookupRangeLow = 15;
+    float minBoundsDistanceLow = 20.0f;
+    float distanceForUpdateLow = 2.5f;
+    int lookupRangeHigh = 50;
+    float minBoundsDistanceHigh = 50.0f;
+    float distanceForUpdateHigh = 2.5f;
+
+    // The set chosen when the culler is enabled.
+    int lookupRange = 15;
+    float minBoundsDistance = 20.0f;
+    float distanceForUpdate = 2.5f;
 
 private:
-    static inline bool blocked = false;
-    static inline float blockStartTime = 0.0f;
-    // A block belongs to the engine that was running when it began.
+    static void SetRecordActive(CullableCollision& aRecord, bool aActive);
+    bool IsClose(const engine::Bounds& aBounds, engine::Vector3 aPosition) const;
+    static void BindEngine();
+    void RunUpdate();
+
+    float m_minY = 0.0f;
+    float m_maxY = 0.0f;
+    engine::Vector3 m_lastUpdatePosition;
+    // The list and the place of the selection under way.
+    std::vector<CullableCollision>* m_scanRecords = nullptr;
+    engine::Vector3 m_scanPosition;
+
+    static inline bool s_isBlocked = false;
+    static inline float s_blockStartTime = std::numeric_limits<float>::lowest();
+    static inline bool s_isInit = false;
+    // The enabled cullers in the order they subscribed.
+    static inline std::vector<engine::Ref<SnowboardCollisionCuller>> OnUpdateColliders;
+    static inline std::vector<std::size_t> m_arTickedColliders;
+    static inline std::vector<std::size_t> m_arActiveColliders;
+    // The shared state belongs to the engine that was running when it was set.
     static inline engine::EngineBinding binding;
 };

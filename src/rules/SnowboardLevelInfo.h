@@ -7,6 +7,8 @@
 
 #include "framework/TqCinematicViewpoint.h"
 #include "framework/TqLevelInfo.h"
+#include "presentation/CullableCollision.h"
+#include "presentation/CullableSceneObject.h"
 #include "presentation/SnowboardScreenEffects.h"
 #include "rider/SnowboardGrindTrack.h"
 
@@ -95,6 +97,11 @@ public:
     SnowInfo snowInfo;
     EffectInfo effectInfo;
     PrecipitationInfo precipitationInfo;
+    // Decoration switched by height from the camera, and the collision objects the
+    // collision culler switches (height order, with the start index of each height slice).
+    std::vector<CullableSceneObject> heightCullingData;
+    std::vector<CullableCollision> collisionCullingData;
+    std::vector<int> collisionCullingDataLookup;
 
 private:
     std::vector<SnowboardGrindTrack> grindTracks;

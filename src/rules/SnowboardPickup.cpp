@@ -254,8 +254,9 @@ bool SnowboardPickupLetter::IsTakenAtStart()
 
 void SnowboardPickupLetter::OnTriggerEnter(engine::Collider& aOther)
 {
+    // The rider's colliders may each enter the trigger; a letter is taken once.
     const SnowboardLocalRider::Context context = SnowboardLocalRider::Current();
-    if (!SnowboardLocalRider::IsRider(aOther, context))
+    if (isPickedUp || !SnowboardLocalRider::IsRider(aOther, context))
     {
         return;
     }
@@ -309,7 +310,7 @@ void SnowboardPickupSnowflake::Start()
 void SnowboardPickupSnowflake::OnTriggerEnter(engine::Collider& aOther)
 {
     const SnowboardLocalRider::Context context = SnowboardLocalRider::Current();
-    if (!SnowboardLocalRider::IsRider(aOther, context))
+    if (isPickedUp || !SnowboardLocalRider::IsRider(aOther, context))
     {
         return;
     }

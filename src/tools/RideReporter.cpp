@@ -15,7 +15,11 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqWorldInfo.h"
+#include "framework/TqCameraManager.h"
+#include "framework/TqController.h"
+#include "presentation/Snowboard3rdPersonViewpoint.h"
 #include "presentation/SnowboardCollisionCuller.h"
+#include "presentation/SnowboardReplayCameraViewpoint.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPawnAudioComponent.h"
 #include "tools/RideSession.h"
@@ -98,6 +102,7 @@ void RideReporter::LateUpdate()
 {
     Accumulate();
     WatchSounds();
+    WatchCameras();
 }
 
 // The run's rules say so as the rider enters the finish volume, before its middle.
@@ -167,6 +172,24 @@ void RideReporter::WatchRun()
     m_wasBlocked = blocked;
 }
 
+void RideReporter::CountActiveColliders()
+{
+    const std::vector<CullableCollision>* records = SnowboardCollisionCuller::AllColliders();
+    if (!records || !SnowboardCollisionCuller::IsInit())
+    {
+        return;
+    }
+    int active = 0;
+    for (const CullableCollision& record : *records)
+    {
+        const engine::SceneObject* object = record.sceneObject.Get();
+        active += object && object->IsActiveSelf() ? 1 : 0;
+    }
+    ++m_culledFrames;
+    m_summary.levelColliders = static_cast<int>(records->size());
+    m_summary.activeColliders += (static_cast<float>(active) - m_summary.activeColliders) / static_cast<float>(m_culledFrames);
+}
+
 void RideReporter::Accumulate()
 {
     SnowboardPawn* rider = m_rider.Get();
@@ -198,6 +221,7 @@ void RideReporter::Accumulate()
     }
     const float at = TrackPosition(position);
     WatchFigures(*rider, position, body->GetVelocity().Magnitude(), at);
+    CountActiveColliders();
     m_summary.furthest = std::max(m_summary.furthest, at);
     if (!m_summary.reachedFinish && m_finishAt > 0.0f && (at >= m_finishAt || HasFinished(*rider)))
     {
@@ -267,6 +291,45 @@ bool RideReporter::IsOnCourse(engine::Vector3 aPoint) const
     const float behind = (aPoint.x - start.x) * heading.x + (aPoint.z - start.z) * heading.z;
     return across <= halfWidth + OFF_COURSE_MARGIN && at <= line.Length() + OFF_COURSE_MARGIN &&
            behind >= -OFF_COURSE_MARGIN;
+}
+
+// The name a copied template's object carries after its own.
+constexpr std::string_view CLONE_SUFFIX = "(Clone)";
+
+// The view a player would notice changing: which camera shows the run, and the chase
+// camera's mode. A replay camera is named by its trigger.
+void RideReporter::WatchCameras()
+{
+    const SnowboardPawn* rider = m_rider.Get();
+    const Tq_GameplayFramework::TqController* controller = rider ? rider->Controller() : nullptr;
+    const Tq_GameplayFramework::TqCameraManager* manager = controller ? controller->CameraManager() : nullptr;
+    Tq_GameplayFramework::TqCameraViewpoint* view = manager ? manager->GetActiveViewpoint() : nullptr;
+    if (!m_cameras || !view || m_runOver)
+    {
+        return;
+    }
+    if (m_lastView.Get() != view)
+    {
+        m_lastView = view;
+        const engine::Transform* parent = view->GetTransform().GetParent();
+        const bool isReplayCamera = dynamic_cast<const SnowboardReplayCameraViewpoint*>(view) != nullptr;
+        std::string name = isReplayCamera && parent ? parent->GetSceneObject().GetName() : view->GetSceneObject().GetName();
+        if (const std::size_t copy = name.rfind(CLONE_SUFFIX); copy != std::string::npos && copy + CLONE_SUFFIX.size() == name.size())
+        {
+            name.erase(copy);
+        }
+        Report("camera " + name);
+        m_lastCameraMode = -1;
+    }
+    if (const auto* chase = dynamic_cast<const Snowboard3rdPersonViewpoint*>(view))
+    {
+        const int mode = static_cast<int>(chase->ActiveCameraMode());
+        if (mode != m_lastCameraMode)
+        {
+            m_lastCameraMode = mode;
+            Report("camera mode " + engine::EnumName(chase->ActiveCameraMode()));
+        }
+    }
 }
 
 void RideReporter::WatchSounds()

@@ -44,6 +44,10 @@ public:
         int hardLandings = 0;
         int grabsStarted = 0;
         int grabsEngaged = 0;
+        // The level's culled collision objects and how many were on, on average over the
+        // frames after the culler's start.
+        int levelColliders = 0;
+        float activeColliders = 0.0f;
     };
 
     void Update() override;
@@ -68,6 +72,8 @@ public:
     void SetQuiet(bool aQuiet) { m_quiet = aQuiet; }
     // Sound lines (each clip starting and stopping) only when asked for.
     void SetSounds(bool aSounds) { m_sounds = aSounds; }
+    // Camera lines (the view taken and the chase camera's mode changes) only when asked for.
+    void SetCameras(bool aCameras) { m_cameras = aCameras; }
     const Summary& GetSummary() const { return m_summary; }
     // The run was played and has ended, or the rider ran out past the finish (the replay
     // that follows is not followed).
@@ -79,7 +85,9 @@ private:
     void FindRider();
     void WatchRun();
     void WatchSounds();
+    void WatchCameras();
     void Accumulate();
+    void CountActiveColliders();
     void Report(const std::string& aWhat);
     float TrackPosition(engine::Vector3 aPoint) const;
     bool IsOnCourse(engine::Vector3 aPoint) const;
@@ -91,6 +99,7 @@ private:
     engine::Vector3 m_lastPosition;
     bool m_hasLastPosition = false;
     bool m_wasBlocked = false;
+    int m_culledFrames = 0;
     bool m_unlockSeen = false;
     bool m_runOver = false;
     float m_grindStart = 0.0f;
@@ -100,6 +109,9 @@ private:
     float m_finishedAt = 0.0f;
     bool m_quiet = false;
     bool m_sounds = false;
+    bool m_cameras = false;
+    engine::Ref<engine::Object> m_lastView;
+    int m_lastCameraMode = -1;
     bool m_wasOnCourse = true;
     float m_lastFlip = -1.0f;
     int m_flipRun = 0;

@@ -24,8 +24,12 @@
 
 #include "framework/TqLevelInfo.h"
 #include "framework/TqSpawnPoint.h"
+#include "presentation/CullableCollision.h"
+#include "presentation/CullableSceneObject.h"
 #include "presentation/SceneryAnimation.h"
 #include "presentation/SceneryQuality.h"
+#include "presentation/SnowboardReplayCameraTrigger.h"
+#include "presentation/SnowboardReplayCameraViewpoint.h"
 #include "rules/BoardercrossCourseElements.h"
 #include "rules/SnowboardFinishTrigger.h"
 #include "rules/SnowboardLevelAudioController.h"
@@ -92,6 +96,26 @@ constexpr float BOUNDARY_SINK = 2.0f;
 constexpr float BOUNDARY_OVERLAP = 1.0f;
 // Respawn points closer than this are one point, m.
 constexpr float MIN_RESPAWN_GAP = 5.0f;
+// A tree's canopy, the decoration the cameras cull by height, starts this share up the trunk.
+constexpr float CANOPY_START = 0.3f;
+
+// World bounds of a box of that size at that pose.
+engine::Bounds BoxBounds(Vector3 aCentre, Quaternion aRotation, Vector3 aSize)
+{
+    const Vector3 half = aSize * 0.5f;
+    engine::Bounds bounds(aCentre, Vector3::Zero());
+    for (const float x : {-1.0f, 1.0f})
+    {
+        for (const float y : {-1.0f, 1.0f})
+        {
+            for (const float z : {-1.0f, 1.0f})
+            {
+                bounds.Encapsulate(aCentre + aRotation * Vector3(half.x * x, half.y * y, half.z * z));
+            }
+        }
+    }
+    return bounds;
+}
 
 // Where a feature the rider can fall at begins along the run; none for the rest.
 std::optional<float> FeatureStart(const TrackFeature& aFeature)
@@ -193,6 +217,11 @@ private:
     };
     std::vector<WallPiece> LaneSide(const TrackLane& aLane, float aSide) const;
     void Skip(const std::string& aWhat, const std::string& aProblem) const;
+    // A solid obstacle that the collision culler may switch off: never a riding surface,
+    // so culling can never open a hole in the course.
+    SceneObject* CullableBox(const std::string& aName, SceneObject* aParent, Vector3 aCentre, Quaternion aRotation,
+                             Vector3 aSize, std::string_view aTag = {});
+    void BakeCulling();
 
     const TrackDescription& m_track;
     TrackCentreLine m_line;
@@ -203,6 +232,8 @@ private:
     SceneObject* m_course = nullptr;
     std::vector<SceneObject*> m_roots;
     std::map<std::string, int> m_counters;
+    std::vector<CullableCollision> m_cullable;
+    std::vector<CullableSceneObject> m_decoration;
 };
 
 TrackSceneInfo* SceneWriter::Write()
@@ -227,6 +258,7 @@ TrackSceneInfo* SceneWriter::Write()
     MakeFeatures();
     MakeAmbience();
     MakeSnowflakeGenerator();
+    BakeCulling();
     m_info->Fill(m_track.file, m_summary, m_line);
     return m_info;
 }
@@ -297,6 +329,46 @@ void SceneWriter::Skip(const std::string& aWhat, const std::string& aProblem) co
     engine::Log::Error("TrackBuilder: " + m_track.file + ": " + aWhat + ": " + aProblem + "; skipped");
 }
 
+SceneObject* SceneWriter::CullableBox(const std::string& aName, SceneObject* aParent, Vector3 aCentre,
+                                      Quaternion aRotation, Vector3 aSize, std::string_view aTag)
+{
+    SceneObject* object = Child(aName, aParent, aCentre, aRotation, aTag, TrackLayers::OBSTACLES);
+    object->AddComponent<engine::BoxCollider>()->SetSize(aSize);
+    m_cullable.emplace_back(object, BoxBounds(aCentre, aRotation, aSize));
+    return object;
+}
+
+// The culler's records in height order of their centres, and a lookup of
+// collisionCullingDataLookupMultiplicator slices per record: each slice's entry is the
+// first record at or above the slice's middle height.
+void SceneWriter::BakeCulling()
+{
+    auto* level = m_info->GetSceneObject().GetComponent<SnowboardLevelInfo>();
+    std::stable_sort(m_cullable.begin(), m_cullable.end(), [](const CullableCollision& a, const CullableCollision& b) {
+        return a.bounds.center.y < b.bounds.center.y;
+    });
+    level->heightCullingData = std::move(m_decoration);
+    level->collisionCullingData = m_cullable;
+    level->collisionCullingDataLookup.clear();
+    if (m_cullable.empty())
+    {
+        return;
+    }
+    const float low = m_cullable.front().bounds.center.y;
+    const float high = m_cullable.back().bounds.center.y;
+    const std::size_t slices = m_cullable.size() * SnowboardLevelInfo::collisionCullingDataLookupMultiplicator;
+    std::size_t index = 0;
+    for (std::size_t k = 0; k < slices; ++k)
+    {
+        const float middle = low + (high - low) * (static_cast<float>(k) + 0.5f) / static_cast<float>(slices);
+        while (index + 1 < m_cullable.size() && m_cullable[index].bounds.center.y < middle)
+        {
+            ++index;
+        }
+        level->collisionCullingDataLookup.push_back(static_cast<int>(index));
+    }
+}
+
 void SceneWriter::MakeLevelInfo()
 {
     SceneObject* object = Root("LevelInfo");
@@ -323,6 +395,17 @@ void SceneWriter::MakeLevelInfo()
             Skip("precipitation", "no template \"" + m_track.precipitation + "\"");
         }
         level->precipitationInfo.precipitationTemplate = engine::Ref<SceneObject>(snow);
+    }
+    const TrackDrawDistances& view = m_track.drawDistances;
+    for (const auto& [field, distance] : {std::pair("minimumDrawDistance", view.minimum), std::pair("lowDrawDistance", view.low),
+                                          std::pair("mediumDrawDistance", view.medium),
+                                          std::pair("highDrawDistance", view.high),
+                                          std::pair("ultraDrawDistance", view.ultra)})
+    {
+        if (distance > 0.0f)
+        {
+            levelClass.SetValue(target, *levelClass.FindField(field), engine::Value(distance));
+        }
     }
     m_info = object->AddComponent<TrackSceneInfo>();
 }
@@ -638,9 +721,8 @@ std::string SceneWriter::operator()(const TrackLane& aLane)
         for (std::size_t i = 0; i < pieces->size(); ++i)
         {
             const WallPiece& piece = (*pieces)[i];
-            SceneObject* wall = Child(Numbered(prefix, static_cast<int>(i) + 1), lane, piece.centre, piece.rotation,
-                                      TAG_WALL, TrackLayers::OBSTACLES);
-            wall->AddComponent<engine::BoxCollider>()->SetSize({aLane.thickness, aLane.height, piece.length});
+            CullableBox(Numbered(prefix, static_cast<int>(i) + 1), lane, piece.centre, piece.rotation,
+                        {aLane.thickness, aLane.height, piece.length}, TAG_WALL);
         }
     }
     Count("lanes");
@@ -718,8 +800,9 @@ std::string SceneWriter::operator()(const TrackTrees& aTrees)
         for (const float side : sides)
         {
             const Vector3 base = m_line.SurfacePoint(at, side * aTrees.offset);
-            SceneObject* tree = Child(Numbered("Tree", ++count), group, base + Vector3::Up() * (aTrees.height * 0.5f),
-                                      Quaternion::Identity(), TAG_TREE, TrackLayers::DECO_TREES);
+            const Vector3 centre = base + Vector3::Up() * (aTrees.height * 0.5f);
+            SceneObject* tree = Child(Numbered("Tree", ++count), group, centre, Quaternion::Identity(), TAG_TREE,
+                                      TrackLayers::DECO_TREES);
             auto* trunk = tree->AddComponent<engine::CapsuleCollider>();
             trunk->SetRadius(aTrees.radius);
             trunk->SetHeight(aTrees.height);
@@ -731,6 +814,13 @@ std::string SceneWriter::operator()(const TrackTrees& aTrees)
                     ->AddComponent<engine::MeshRenderer>();
             }
             tree->AddComponent<TreeConfigurator>();
+            const Vector3 reach(aTrees.radius, aTrees.height * 0.5f, aTrees.radius);
+            m_cullable.emplace_back(tree, engine::Bounds(centre, reach * 2.0f));
+            const Vector3 canopyBase = base + Vector3::Up() * (aTrees.height * CANOPY_START);
+            SceneObject* canopy =
+                Child("Canopy", tree, canopyBase, Quaternion::Identity(), {}, TrackLayers::DECO_TREES);
+            canopy->AddComponent<engine::MeshRenderer>();
+            m_decoration.emplace_back(canopy, canopyBase.y);
         }
     }
     Count("trees", count);
@@ -751,10 +841,8 @@ std::string SceneWriter::operator()(const TrackObstacle& aObstacle)
     {
         return DEGENERATE;
     }
-    SceneObject* object =
-        Child(Numbered(isWall ? "Wall" : "Blocker", Next(isWall ? "wall" : "blocker")), m_features, centre,
-              Upright(place.at, aObstacle.yaw), isWall ? TAG_WALL : TAG_BLOCKER, TrackLayers::OBSTACLES);
-    object->AddComponent<engine::BoxCollider>()->SetSize(aObstacle.size);
+    CullableBox(Numbered(isWall ? "Wall" : "Blocker", Next(isWall ? "wall" : "blocker")), m_features, centre,
+                Upright(place.at, aObstacle.yaw), aObstacle.size, isWall ? TAG_WALL : TAG_BLOCKER);
     Count(isWall ? "walls" : "blockers");
     return {};
 }
@@ -829,8 +917,10 @@ std::string SceneWriter::operator()(const TrackMarker& aMarker)
     if (aMarker.kind == eTrackMarkerKind::CameraTrigger)
     {
         const Vector3 eye = object->GetTransform().TransformPoint(aMarker.view);
-        Child("ReplayCameraViewpoint", object, eye, Quaternion::LookRotation(centre - eye, Vector3::Up()), {},
-              TrackLayers::IGNORE_RAYCAST);
+        SceneObject* camera = Child("ReplayCameraViewpoint", object, eye,
+                                    Quaternion::LookRotation(centre - eye, Vector3::Up()), {}, TrackLayers::IGNORE_RAYCAST);
+        auto* trigger = object->AddComponent<SnowboardReplayCameraTrigger>();
+        trigger->viewpoint = camera->AddComponent<SnowboardReplayCameraViewpoint>();
     }
     Count(std::string(style.summary));
     return {};

@@ -553,6 +553,17 @@ void ReadEnds(const Json& aJson, TrackDescription& aTrack)
             aTrack.boundary = {};
         }
     }
+    if (aJson.contains("drawDistances"))
+    {
+        FieldReader view(aJson["drawDistances"]);
+        aTrack.drawDistances = {view.Positive("minimum"), view.Positive("low"), view.Positive("medium"),
+                                view.Positive("high"), view.Positive("ultra")};
+        if (!view.Ok())
+        {
+            Skip(aTrack.file, "drawDistances", view.Problem());
+            aTrack.drawDistances = {};
+        }
+    }
     if (aJson.contains("respawns"))
     {
         FieldReader points(aJson["respawns"]);

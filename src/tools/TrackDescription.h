@@ -222,6 +222,17 @@ struct TrackBoundary
     float thickness = 0.0f;
 };
 
+// How far the camera sees on the track, by the level draw-distance quality; zero keeps the
+// level's default.
+struct TrackDrawDistances
+{
+    float minimum = 0.0f;
+    float low = 0.0f;
+    float medium = 0.0f;
+    float high = 0.0f;
+    float ultra = 0.0f;
+};
+
 // Respawn points laid along the centre line every "spacing" metres and "lead" metres
 // before each kicker, rail, loop and halfpipe, standing "height" above the snow.
 struct TrackRespawns
@@ -260,6 +271,7 @@ struct TrackDescription
     TrackOutOfBounds outOfBounds;
     TrackBoundary boundary;
     TrackRespawns respawns;
+    TrackDrawDistances drawDistances;
     std::vector<TrackFeature> features;
     // How many of the snowflakes each run keeps, spread over the track; all of them when
     // negative (the description names none).

@@ -114,6 +114,7 @@ const Case CASES[] = {
     {{"platform", "--purchase", "NOPE"}, 2, "", "no product \"NOPE\""},
     {{"--verbose", "testtrack", "--frames", "30"}, 0, "", "[info]"},
     {{"ride", "Level1", "--frames", "300", "--sounds"}, 0, "  sound ", ""},
+    {{"ride", "Level1", "--frames", "300", "--cameras"}, 0, "  camera mode Follow", ""},
 };
 
 TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)
