@@ -377,21 +377,34 @@ TEST_F(SnowboardPhysicsComponentTest, LeavingTheWorldReturnsToTheLastPointWithCo
     const Vector3 lastSafePoint = physics->WorldGroundHit().point;
     world.Logs().Clear();
 
-    const Vector3 velocity{1.0f, -5.0f, 2.0f};
+    // Heading off the edge and along it: the part that carried the rider off goes, so
+    // the next step does not carry it off again; the rest of the velocity stays.
+    const Vector3 away = Vector3::ProjectOnPlane(OVER_THE_VOID - lastSafePoint, Vector3::Up()).Normalized();
+    const Vector3 along = Vector3::Cross(away, Vector3::Up());
+    const Vector3 velocity = away * 4.0f + along * 2.0f + Vector3::Down() * 5.0f;
     rider->GetTransform().SetPosition(OVER_THE_VOID);
     body->SetVelocity(velocity);
     physics->CheckOutOfBounds();
     EXPECT_TRUE(SnowboardCollisionCuller::IsBlocked());
     EXPECT_EQ(world.Logs().Count("SnowboardCollisionCuller::Block"), 1);
     ExpectNear(rider->GetTransform().GetPosition(), lastSafePoint);
-    ExpectNear(body->GetVelocity(), velocity);
+    ExpectNear(body->GetVelocity(), along * 2.0f + Vector3::Down() * 5.0f);
 
     // Still blocked: back again, now without the fall.
     rider->GetTransform().SetPosition(OVER_THE_VOID);
     physics->CheckOutOfBounds();
     ExpectNear(rider->GetTransform().GetPosition(), lastSafePoint);
-    ExpectNear(body->GetVelocity(), {velocity.x, 0.0f, velocity.z});
+    ExpectNear(body->GetVelocity(), along * 2.0f);
     EXPECT_EQ(world.Logs().Count("SnowboardCollisionCuller::Block"), 1);
+    EXPECT_FALSE(controller->RequiresPawnRespawn);
+
+    // A rider that keeps finding the edge within one block is respawned instead.
+    for (int i = 0; i < 10; ++i)
+    {
+        rider->GetTransform().SetPosition(OVER_THE_VOID);
+        physics->CheckOutOfBounds();
+    }
+    EXPECT_TRUE(controller->RequiresPawnRespawn);
 
     world.Step(static_cast<int>(SnowboardCollisionCuller::blockDuration / 0.02f) + 1);
     EXPECT_FALSE(SnowboardCollisionCuller::IsBlocked());
