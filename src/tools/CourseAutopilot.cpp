@@ -50,11 +50,15 @@ constexpr float BRAKE_BAND = 6.0f;
 constexpr float STOP_DISTANCE = 45.0f;
 // Rails are lined up with from this far ahead, m; the grind button is held from this many
 // seconds before the rail to its end, and a rail higher than a step is ollied onto.
-constexpr float RAIL_REACH = 55.0f;
+constexpr float RAIL_REACH = 90.0f;
 constexpr float GRIND_LEAD_SECONDS = 0.8f;
 constexpr float OLLIE_SECONDS = 0.3f;
 constexpr float OLLIE_PREPARE_SECONDS = 0.5f;
 constexpr float STEP_HEIGHT = 0.35f;
+// Stick per metre off the rail's line while lining up, and per m/s across it (so the
+// pilot settles on the line rather than weaving over it).
+constexpr float RAIL_LINE_GAIN = 0.08f;
+constexpr float RAIL_DRIFT_GAIN = 0.12f;
 // Kickers: lined up with from this far, the jump held from the kicker's foot and let go
 // this many seconds before the lip.
 constexpr float KICKER_REACH = 45.0f;
@@ -82,8 +86,12 @@ constexpr float HOP_HOLD = 0.3f;
 // Stance switches: about every interval (shorter with skill), on a quiet stretch at speed.
 constexpr float SWITCH_INTERVAL = 40.0f;
 constexpr float SWITCH_MIN_SPEED = 6.0f;
+// Faster than this the half turn skids the rider across the course and stops it, m/s.
+constexpr float SWITCH_MAX_SPEED = 13.0f;
 constexpr float SWITCH_QUIET_DISTANCE = 40.0f;
 constexpr float SWITCH_MAX_STEER = 0.3f;
+// A stretch is quiet only where the course turns less than this over the quiet distance, degrees.
+constexpr float SWITCH_MAX_TURN = 4.0f;
 // The double tap: press, release, press, release, seconds each.
 constexpr float TAP_SECONDS = 0.08f;
 constexpr int TAP_PHASES = 4;
@@ -203,6 +211,10 @@ bool CourseAutopilot::LoadCourse()
                                         obstacle->place.at + obstacle->size.z * 0.5f, obstacle->place.offset,
                                         obstacle->size.x * 0.5f});
         }
+        else if (const auto* roller = std::get_if<TrackRoller>(&feature))
+        {
+            course.rollers.push_back({roller->at, roller->at + roller->length, 0.0f, 0.0f});
+        }
         else if (const auto* loop = std::get_if<TrackLoop>(&feature))
         {
             course.loops.push_back(
@@ -224,8 +236,11 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
     const eSnowboardPawnMode mode = aRider.PawnMode();
     if (mode == eSnowboardPawnMode::InAir)
     {
-        // A neutral stick in the air: it would spin and flip the rider.
+        // A neutral stick in the air: it would spin and flip the rider. Over a rail the
+        // grind button stays held, so the rider catches the rail it comes down on.
         AirTricks(aRider, stick);
+        stick.grind = RailAhead(at, speed * GRIND_LEAD_SECONDS) != nullptr;
+        stick.grab = stick.grab && !stick.grind;
         return stick;
     }
     m_grabbing = false;
@@ -278,13 +293,14 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
     }
     if (m_unstick > 0.0f)
     {
-        // Stuck: turn hard toward the course and push.
+        // Stuck: turn hard toward the course, push and hop free of whatever holds the board.
         m_unstick -= delta;
         stick.steer = stick.steer >= 0.0f ? 1.0f : -1.0f;
         stick.push = 1.0f;
+        stick.jump = std::fmod(m_unstick, HOP_PERIOD) > HOP_PERIOD - HOP_HOLD;
     }
     Stick out = stick;
-    StanceSwitch(at, stick, speed, delta, out);
+    StanceSwitch(aLine, at, stick, speed, delta, out);
     return out;
 }
 
@@ -351,6 +367,12 @@ const CourseAutopilot::Span* CourseAutopilot::KickerAhead(float aAt, float aReac
     return nullptr;
 }
 
+bool CourseAutopilot::RollerAhead(float aAt, float aReach) const
+{
+    return std::any_of(m_course->rollers.begin(), m_course->rollers.end(),
+                       [&](const Span& aRoller) { return aAt <= aRoller.to && aAt + aReach >= aRoller.from; });
+}
+
 float CourseAutopilot::Steering(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt,
                                 float aOffset) const
 {
@@ -359,9 +381,9 @@ float CourseAutopilot::Steering(const SnowboardPawn& aRider, const TrackCentreLi
     float ahead = std::min(aAt + Mathf::Clamp(aRider.Body()->GetVelocity().Magnitude() * LOOK_SECONDS, MIN_LOOK,
                                               MAX_LOOK),
                            aLine.Length());
-    if (const Rail* rail = RailAhead(aAt, RAIL_REACH); rail && rail->to - aAt > MIN_LOOK)
+    if (const Rail* rail = RailAhead(aAt, 0.0f); rail && rail->to - aAt > MIN_LOOK)
     {
-        // Aimed at the rail's far end, the line runs along the rail when it gets there.
+        // On the rail, aimed at its far end, so the line runs along it.
         ahead = rail->to;
     }
     const Vector3 target = aLine.SurfacePoint(ahead, Mathf::Clamp(aOffset, -bed, bed));
@@ -373,8 +395,17 @@ float CourseAutopilot::Steering(const SnowboardPawn& aRider, const TrackCentreLi
     {
         return 0.0f;
     }
-    const float angle = Vector3::SignedAngle(heading, toTarget, Vector3::Up());
-    return Mathf::Clamp(angle / FULL_STEER_ANGLE, -1.0f, 1.0f);
+    float steer = Vector3::SignedAngle(heading, toTarget, Vector3::Up()) / FULL_STEER_ANGLE;
+    if (RailAhead(aAt, RAIL_REACH))
+    {
+        // Lining up: the board's own drift would leave the rider a few metres off the
+        // rail's line, so the distance from that line steers too.
+        const Vector3 right = aLine.FrameAt(aAt, 0.0f).right;
+        const float offset = Vector3::Dot(position - sample.centre, right);
+        const float drift = Vector3::Dot(velocity, right);
+        steer += (Mathf::Clamp(aOffset, -bed, bed) - offset) * RAIL_LINE_GAIN - drift * RAIL_DRIFT_GAIN;
+    }
+    return Mathf::Clamp(steer, -1.0f, 1.0f);
 }
 
 float CourseAutopilot::Push(float aSpeed, float aAt, const TrackCentreLine& aLine) const
@@ -419,14 +450,18 @@ void CourseAutopilot::AirTricks(const SnowboardPawn& aRider, Stick& aStick)
     aStick.grab = m_grabbing;
 }
 
-void CourseAutopilot::StanceSwitch(float aAt, const Stick& aStick, float aSpeed, float aDelta, Stick& aOut)
+void CourseAutopilot::StanceSwitch(const TrackCentreLine& aLine, float aAt, const Stick& aStick, float aSpeed,
+                                   float aDelta, Stick& aOut)
 {
     m_sinceSwitch += aDelta;
     if (m_switchClock < 0.0f)
     {
-        const bool quiet = !RailAhead(aAt, SWITCH_QUIET_DISTANCE) && !KickerAhead(aAt, SWITCH_QUIET_DISTANCE);
+        const float turn = Mathf::DeltaAngle(aLine.SampleAt(aAt).heading,
+                                             aLine.SampleAt(aAt + SWITCH_QUIET_DISTANCE).heading);
+        const bool quiet = !RailAhead(aAt, SWITCH_QUIET_DISTANCE) && !KickerAhead(aAt, SWITCH_QUIET_DISTANCE) &&
+                           !RollerAhead(aAt, SWITCH_QUIET_DISTANCE) && std::abs(turn) < SWITCH_MAX_TURN;
         const float interval = SWITCH_INTERVAL * (2.0f - m_skill);
-        if (m_sinceSwitch < interval || !quiet || aSpeed < SWITCH_MIN_SPEED ||
+        if (m_sinceSwitch < interval || !quiet || aSpeed < SWITCH_MIN_SPEED || aSpeed > SWITCH_MAX_SPEED ||
             std::abs(aStick.steer) > SWITCH_MAX_STEER || aStick.jump || aStick.grind)
         {
             return;

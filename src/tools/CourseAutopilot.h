@@ -64,6 +64,7 @@ private:
         std::vector<Span> kickers;
         std::vector<Span> obstacles;
         std::vector<Span> loops;
+        std::vector<Span> rollers;
     };
     struct Stick
     {
@@ -82,10 +83,12 @@ private:
     float AvoidObstacles(float aAt, float aLook, float aOffset) const;
     const Rail* RailAhead(float aAt, float aReach) const;
     const Span* KickerAhead(float aAt, float aReach) const;
+    bool RollerAhead(float aAt, float aReach) const;
     float Steering(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt, float aOffset) const;
     float Push(float aSpeed, float aAt, const TrackCentreLine& aLine) const;
     void AirTricks(const SnowboardPawn& aRider, Stick& aStick);
-    void StanceSwitch(float aAt, const Stick& aStick, float aSpeed, float aDelta, Stick& aOut);
+    void StanceSwitch(const TrackCentreLine& aLine, float aAt, const Stick& aStick, float aSpeed, float aDelta,
+                      Stick& aOut);
     static void Write(const Stick& aStick, engine::InputState& aState);
 
     float m_skill = 0.0f;
