@@ -55,6 +55,7 @@ private:
         float to = 0.0f;
         float offset = 0.0f;
         float halfWidth = 0.0f;
+        float height = 0.0f;
     };
     // The track features the pilot plans with, in track coordinates.
     struct Course
@@ -84,9 +85,11 @@ private:
     const Rail* RailAhead(float aAt, float aReach) const;
     const Span* KickerAhead(float aAt, float aReach) const;
     bool RollerAhead(float aAt, float aReach) const;
+    bool LoopAhead(float aAt, float aReach) const;
     float Steering(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt, float aOffset) const;
     float Push(float aSpeed, float aAt, const TrackCentreLine& aLine) const;
     void AirTricks(const SnowboardPawn& aRider, Stick& aStick);
+    float SpinKick() const;
     void StanceSwitch(const TrackCentreLine& aLine, float aAt, const Stick& aStick, float aSpeed, float aDelta,
                       Stick& aOut);
     static void Write(const Stick& aStick, engine::InputState& aState);
@@ -99,6 +102,10 @@ private:
     float m_sinceSwitch = 0.0f;
     float m_switchClock = -1.0f;
     float m_unstick = 0.0f;
+    float m_unstickSteer = 0.0f;
     float m_idle = 0.0f;
+    float m_onSnow = 0.0f;
     bool m_grabbing = false;
+    // The stick pushed at the last kicker's lip, so the take-off's spin.
+    float m_spinKick = 0.0f;
 };
