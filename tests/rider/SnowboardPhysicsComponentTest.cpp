@@ -538,6 +538,60 @@ TEST_F(SnowboardPhysicsComponentTest, JumpImpulseGrowsWithLegCompression)
     }
 }
 
+TEST_F(SnowboardPhysicsComponentTest, LandingBoostTopsTheAlongSlopeSpeedUpToTheTemplatesValue)
+{
+    constexpr float BOOST = 10.0f;
+    struct Case
+    {
+        const char* name;
+        float alongSpeed;     // m/s down the slope (negative: up it)
+        bool fromJump;
+        float aboveLowest;    // m
+        bool boosted;
+    };
+    const Case cases[] = {
+        {"slow landing from a jump", 2.0f, true, 0.0f, true},
+        {"already faster than the boost", 12.0f, true, 0.0f, false},
+        {"far above the lowest point", 2.0f, true, 20.0f, false},
+        {"air without a jump or hop", 2.0f, false, 0.0f, false},
+        // As the rule stands, the boost follows the dragged heading even up the slope (a rider
+        // landing while travelling uphill is sped up the way it travels).
+        {"heading up the slope", -2.0f, true, 0.0f, true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        MakeRider(RIDE_START);
+        RideUntilGrounded();
+        ASSERT_EQ(pawn->PawnMode(), Mode::OnGround);
+        physics->landBoostMinVelocity = BOOST;
+        const Vector3 normal = pawn->GroundNormal;
+        const Vector3 down = Vector3::ProjectOnPlane(Vector3::Down(), normal).Normalized();
+        const Vector3 into = -normal * 1.5f;
+        body->SetVelocity(down * test.alongSpeed + into);
+        pawn->draggedVelocityVector = (down * test.alongSpeed).Normalized();
+        pawn->inAirFromJump = test.fromJump;
+        physics->lowestAltitude = rider->GetTransform().GetPosition().y - test.aboveLowest;
+
+        physics->OnPawnLand();
+
+        const Vector3 after = body->GetVelocity();
+        const Vector3 alongAfter = Vector3::ProjectOnPlane(after, normal);
+        EXPECT_NEAR(Vector3::Dot(after, normal), Vector3::Dot(into, normal), TOLERANCE)
+            << "the part along the ground normal is kept";
+        if (test.boosted)
+        {
+            EXPECT_NEAR(alongAfter.Magnitude(), BOOST, TOLERANCE);
+            EXPECT_GT(Vector3::Dot(alongAfter.Normalized(), pawn->draggedVelocityVector), 0.99f)
+                << "along the dragged heading";
+        }
+        else
+        {
+            ExpectNear(after, down * test.alongSpeed + into);
+        }
+    }
+}
+
 TEST_F(SnowboardPhysicsComponentTest, JumpHoldsOffTheGroundForTheRegroundDelay)
 {
     MakeRider(OVER_THE_VOID);
