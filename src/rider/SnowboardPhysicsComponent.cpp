@@ -239,10 +239,16 @@ void SnowboardPhysicsComponent::CheckOutOfBounds()
     }
     if (SnowboardCollisionCuller::IsBlocked())
     {
+        if (++m_returnsThisBlock > maxReturnsPerBlock)
+        {
+            m_returnsThisBlock = 0;
+            pawn->RequestRespawn();
+        }
         ReturnToPreviousWorldGroundHit(true);
         return;
     }
     SnowboardCollisionCuller::Block();
+    m_returnsThisBlock = 0;
     ReturnToPreviousWorldGroundHit(false);
 }
 
@@ -596,14 +602,29 @@ bool SnowboardPhysicsComponent::GuardBodyState()
     return false;
 }
 
+// The speed that carried the rider off the course would carry it off again in the next
+// step, pinning it at the edge: its part away from the return point goes.
 void SnowboardPhysicsComponent::ReturnToPreviousWorldGroundHit(bool aDropVerticalVelocity)
 {
-    GetTransform().SetPosition(Pawn()->PreviousWorldGroundhit.point);
+    const Vector3 returnPoint = Pawn()->PreviousWorldGroundhit.point;
+    const Vector3 away = Vector3::ProjectOnPlane(Position() - returnPoint, Vector3::Up()).Normalized();
+    GetTransform().SetPosition(returnPoint);
     engine::Rigidbody* body = Body();
-    if (aDropVerticalVelocity && body != nullptr)
+    if (body == nullptr)
     {
-        body->SetVelocity(Vector3::Scale(body->GetVelocity(), {1.0f, 0.0f, 1.0f}));
+        return;
     }
+    Vector3 velocity = body->GetVelocity();
+    const float outward = Vector3::Dot(velocity, away);
+    if (outward > 0.0f)
+    {
+        velocity -= away * outward;
+    }
+    if (aDropVerticalVelocity)
+    {
+        velocity = Vector3::Scale(velocity, {1.0f, 0.0f, 1.0f});
+    }
+    body->SetVelocity(velocity);
 }
 
 bool SnowboardPhysicsComponent::ShouldLand() const

@@ -175,6 +175,9 @@ private:
     static constexpr float awayFromRailDot = 0.1f;
     static constexpr float maxWallUpDot = 0.5f;
     static constexpr float minReorientSpeed = 0.5f;
+    // Returns to the course within one culler block after which the rider is respawned
+    // instead: it keeps finding the edge, so the edge is no place to leave it.
+    static constexpr int maxReturnsPerBlock = 10;
 
     SnowboardPhysicsMode* ModeFor(eSnowboardPawnMode aMode);
     void ChooseLegTarget();
@@ -206,5 +209,6 @@ private:
     engine::Ref<engine::Collider> m_riderCollider;
     // Until the world probe has hit once there is no safe point to return the rider to.
     bool m_worldGroundHitFound = false;
+    int m_returnsThisBlock = 0;
     bool m_badBodyStateReported = false;
 };

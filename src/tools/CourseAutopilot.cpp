@@ -40,6 +40,9 @@ constexpr float MIN_LOOK = 14.0f;
 constexpr float MAX_LOOK = 40.0f;
 // Heading error that gives a full stick, degrees.
 constexpr float FULL_STEER_ANGLE = 30.0f;
+// The pad's dead zone, which a steering push starts beyond, and the least push given.
+constexpr float STICK_DEAD_ZONE = 0.2f;
+constexpr float MIN_STEER = 0.01f;
 // Cruising speed from the least to the most skilled pilot, m/s.
 constexpr float SLOW_CRUISE = 9.0f;
 constexpr float FAST_CRUISE = 17.0f;
@@ -50,11 +53,15 @@ constexpr float BRAKE_BAND = 6.0f;
 constexpr float STOP_DISTANCE = 45.0f;
 // Rails are lined up with from this far ahead, m; the grind button is held from this many
 // seconds before the rail to its end, and a rail higher than a step is ollied onto.
-constexpr float RAIL_REACH = 55.0f;
+constexpr float RAIL_REACH = 90.0f;
 constexpr float GRIND_LEAD_SECONDS = 0.8f;
 constexpr float OLLIE_SECONDS = 0.3f;
 constexpr float OLLIE_PREPARE_SECONDS = 0.5f;
 constexpr float STEP_HEIGHT = 0.35f;
+// Stick per metre off the rail's line while lining up, and per m/s across it (so the
+// pilot settles on the line rather than weaving over it).
+constexpr float RAIL_LINE_GAIN = 0.08f;
+constexpr float RAIL_DRIFT_GAIN = 0.12f;
 // Kickers: lined up with from this far, the jump held from the kicker's foot and let go
 // this many seconds before the lip.
 constexpr float KICKER_REACH = 45.0f;
@@ -71,6 +78,17 @@ constexpr float GRAB_RELEASE_HEIGHT = 1.3f;
 constexpr float GRAB_MIN_AIR_TIME = 0.25f;
 constexpr float GRAB_MIN_SKILL = 0.3f;
 constexpr float GROUND_PROBE = 50.0f;
+// Spins off big kickers (this high or more, m): the stick pushed aside at the lip sets the
+// spin for the whole air, from a small push just past the pad's dead zone to a bigger one
+// with skill (about 360 to 1080 degrees over a big kicker's air). It stays for this long
+// into the air, s.
+constexpr float SPIN_KICKER_HEIGHT = 3.0f;
+constexpr float SPIN_MIN_SKILL = 0.3f;
+constexpr float SPIN_KICK_LEAST = 0.23f;
+constexpr float SPIN_KICK_MOST = 0.32f;
+constexpr float SPIN_KICK_SECONDS = 0.1f;
+// The take-off reads the stick of the frames before the jump: it is pushed this long before.
+constexpr float SPIN_LEAD_SECONDS = 0.1f;
 // A rider slower than this on the ground for the given time is stuck; it is then pushed
 // and turned toward the course for the given time.
 constexpr float STALL_SPEED = 1.5f;
@@ -82,8 +100,14 @@ constexpr float HOP_HOLD = 0.3f;
 // Stance switches: about every interval (shorter with skill), on a quiet stretch at speed.
 constexpr float SWITCH_INTERVAL = 40.0f;
 constexpr float SWITCH_MIN_SPEED = 6.0f;
+// Faster than this the half turn skids the rider across the course and stops it, m/s.
+constexpr float SWITCH_MAX_SPEED = 10.0f;
+// Only this long after the board came down onto the snow, when a landing's bounce is over, s.
+constexpr float SWITCH_SETTLE_SECONDS = 2.0f;
 constexpr float SWITCH_QUIET_DISTANCE = 40.0f;
 constexpr float SWITCH_MAX_STEER = 0.3f;
+// A stretch is quiet only where the course turns less than this over the quiet distance, degrees.
+constexpr float SWITCH_MAX_TURN = 4.0f;
 // The double tap: press, release, press, release, seconds each.
 constexpr float TAP_SECONDS = 0.08f;
 constexpr int TAP_PHASES = 4;
@@ -195,13 +219,17 @@ bool CourseAutopilot::LoadCourse()
         else if (const auto* kicker = std::get_if<TrackKicker>(&feature))
         {
             course.kickers.push_back({kicker->place.at, kicker->place.at + kicker->length, kicker->place.offset,
-                                      kicker->width * 0.5f});
+                                      kicker->width * 0.5f, kicker->height});
         }
         else if (const auto* obstacle = std::get_if<TrackObstacle>(&feature))
         {
             course.obstacles.push_back({obstacle->place.at - obstacle->size.z * 0.5f,
                                         obstacle->place.at + obstacle->size.z * 0.5f, obstacle->place.offset,
                                         obstacle->size.x * 0.5f});
+        }
+        else if (const auto* roller = std::get_if<TrackRoller>(&feature))
+        {
+            course.rollers.push_back({roller->at, roller->at + roller->length, 0.0f, 0.0f});
         }
         else if (const auto* loop = std::get_if<TrackLoop>(&feature))
         {
@@ -224,11 +252,21 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
     const eSnowboardPawnMode mode = aRider.PawnMode();
     if (mode == eSnowboardPawnMode::InAir)
     {
-        // A neutral stick in the air: it would spin and flip the rider.
+        m_onSnow = 0.0f;
+        // A neutral stick in the air: it would spin and flip the rider. Over a rail the
+        // grind button stays held, so the rider catches the rail it comes down on.
         AirTricks(aRider, stick);
+        if (aRider.AirTime() < SPIN_KICK_SECONDS)
+        {
+            // The take-off reads the stick a frame late: it stays where the lip left it.
+            stick.steer = m_spinKick;
+        }
+        stick.grind = RailAhead(at, speed * GRIND_LEAD_SECONDS) != nullptr;
+        stick.grab = stick.grab && !stick.grind;
         return stick;
     }
     m_grabbing = false;
+    m_spinKick = 0.0f;
     if (mode == eSnowboardPawnMode::Grinding)
     {
         const Rail* rail = RailAhead(at, 0.0f);
@@ -247,8 +285,10 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
     if (mode != eSnowboardPawnMode::OnGround)
     {
         m_stalled = 0.0f;
+        m_onSnow = 0.0f;
         return stick;
     }
+    m_onSnow += delta;
     const float look = Mathf::Clamp(speed * LOOK_SECONDS, MIN_LOOK, MAX_LOOK);
     const float offset = AvoidObstacles(at, look, TargetOffset(at, look));
     stick.steer = Steering(aRider, aLine, at, offset);
@@ -260,31 +300,52 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
         stick.grind = toRail < speed * GRIND_LEAD_SECONDS;
         if (rail->height > STEP_HEIGHT && toRail > 0.0f)
         {
-            // Held to prepare, let go to ollie just before the rail.
+            // Held to prepare, let go to ollie just before the rail; the stick is centred
+            // from the crouch to the take-off, or it would spin the ollie.
             stick.jump = toRail < speed * OLLIE_PREPARE_SECONDS && toRail > speed * OLLIE_SECONDS;
+            if (toRail < speed * OLLIE_PREPARE_SECONDS && toRail > speed * (OLLIE_SECONDS - SPIN_LEAD_SECONDS))
+            {
+                stick.steer = 0.0f;
+                stick.push = 0.0f;
+            }
         }
     }
     if (const Span* kicker = KickerAhead(at, 0.0f))
     {
+        // The stick is the spin at take-off: centred on the ramp, so the spin is the one
+        // the pilot means to do in the air.
         stick.jump = at < kicker->to - speed * LIP_SECONDS;
         stick.push = std::max(stick.push, 0.0f);
+        const bool atLip = at >= kicker->to - speed * (LIP_SECONDS + SPIN_LEAD_SECONDS);
+        stick.steer = atLip && kicker->height >= SPIN_KICKER_HEIGHT ? SpinKick() : 0.0f;
+        m_spinKick = stick.steer;
+        if (atLip)
+        {
+            // Pushed forward or back at the lip the stick is a flip.
+            stick.push = 0.0f;
+        }
     }
 
     m_stalled = speed < STALL_SPEED ? m_stalled + delta : 0.0f;
     if (m_stalled > STALL_SECONDS)
     {
         m_unstick = UNSTICK_SECONDS;
+        m_unstickSteer = stick.steer >= 0.0f ? 1.0f : -1.0f;
         m_stalled = 0.0f;
     }
     if (m_unstick > 0.0f)
     {
-        // Stuck: turn hard toward the course and push.
+        // Stuck: turn hard toward the course (one way, or the flicking stick would be a
+        // stance switch), push and hop free of whatever holds the board, the stick centred
+        // for the hop so it takes off without a spin.
         m_unstick -= delta;
-        stick.steer = stick.steer >= 0.0f ? 1.0f : -1.0f;
         stick.push = 1.0f;
+        const float phase = std::fmod(m_unstick, HOP_PERIOD);
+        stick.jump = phase > HOP_PERIOD - HOP_HOLD;
+        stick.steer = phase > HOP_PERIOD - HOP_HOLD - SPIN_LEAD_SECONDS ? 0.0f : m_unstickSteer;
     }
     Stick out = stick;
-    StanceSwitch(at, stick, speed, delta, out);
+    StanceSwitch(aLine, at, stick, speed, delta, out);
     return out;
 }
 
@@ -351,6 +412,23 @@ const CourseAutopilot::Span* CourseAutopilot::KickerAhead(float aAt, float aReac
     return nullptr;
 }
 
+float CourseAutopilot::SpinKick() const
+{
+    return m_skill < SPIN_MIN_SKILL ? 0.0f : Mathf::Lerp(SPIN_KICK_LEAST, SPIN_KICK_MOST, m_skill);
+}
+
+bool CourseAutopilot::RollerAhead(float aAt, float aReach) const
+{
+    return std::any_of(m_course->rollers.begin(), m_course->rollers.end(),
+                       [&](const Span& aRoller) { return aAt <= aRoller.to && aAt + aReach >= aRoller.from; });
+}
+
+bool CourseAutopilot::LoopAhead(float aAt, float aReach) const
+{
+    return std::any_of(m_course->loops.begin(), m_course->loops.end(),
+                       [&](const Span& aLoop) { return aAt <= aLoop.to && aAt + aReach >= aLoop.from; });
+}
+
 float CourseAutopilot::Steering(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt,
                                 float aOffset) const
 {
@@ -359,9 +437,9 @@ float CourseAutopilot::Steering(const SnowboardPawn& aRider, const TrackCentreLi
     float ahead = std::min(aAt + Mathf::Clamp(aRider.Body()->GetVelocity().Magnitude() * LOOK_SECONDS, MIN_LOOK,
                                               MAX_LOOK),
                            aLine.Length());
-    if (const Rail* rail = RailAhead(aAt, RAIL_REACH); rail && rail->to - aAt > MIN_LOOK)
+    if (const Rail* rail = RailAhead(aAt, 0.0f); rail && rail->to - aAt > MIN_LOOK)
     {
-        // Aimed at the rail's far end, the line runs along the rail when it gets there.
+        // On the rail, aimed at its far end, so the line runs along it.
         ahead = rail->to;
     }
     const Vector3 target = aLine.SurfacePoint(ahead, Mathf::Clamp(aOffset, -bed, bed));
@@ -373,8 +451,19 @@ float CourseAutopilot::Steering(const SnowboardPawn& aRider, const TrackCentreLi
     {
         return 0.0f;
     }
-    const float angle = Vector3::SignedAngle(heading, toTarget, Vector3::Up());
-    return Mathf::Clamp(angle / FULL_STEER_ANGLE, -1.0f, 1.0f);
+    float steer = Vector3::SignedAngle(heading, toTarget, Vector3::Up()) / FULL_STEER_ANGLE;
+    if (RailAhead(aAt, RAIL_REACH))
+    {
+        // Lining up: the board's own drift would leave the rider a few metres off the
+        // rail's line, so the distance from that line steers too.
+        const Vector3 right = aLine.FrameAt(aAt, 0.0f).right;
+        const float offset = Vector3::Dot(position - sample.centre, right);
+        const float drift = Vector3::Dot(velocity, right);
+        steer += (Mathf::Clamp(aOffset, -bed, bed) - offset) * RAIL_LINE_GAIN - drift * RAIL_DRIFT_GAIN;
+    }
+    // A player pushes a small correction past the pad's dead zone, or it would do nothing.
+    steer = Mathf::Clamp(steer, -1.0f, 1.0f);
+    return std::abs(steer) < MIN_STEER ? 0.0f : Mathf::Sign(steer) * Mathf::Lerp(STICK_DEAD_ZONE, 1.0f, std::abs(steer));
 }
 
 float CourseAutopilot::Push(float aSpeed, float aAt, const TrackCentreLine& aLine) const
@@ -418,15 +507,20 @@ void CourseAutopilot::AirTricks(const SnowboardPawn& aRider, Stick& aStick)
     }
     aStick.grab = m_grabbing;
 }
-
-void CourseAutopilot::StanceSwitch(float aAt, const Stick& aStick, float aSpeed, float aDelta, Stick& aOut)
+void CourseAutopilot::StanceSwitch(const TrackCentreLine& aLine, float aAt, const Stick& aStick, float aSpeed,
+                                   float aDelta, Stick& aOut)
 {
     m_sinceSwitch += aDelta;
     if (m_switchClock < 0.0f)
     {
-        const bool quiet = !RailAhead(aAt, SWITCH_QUIET_DISTANCE) && !KickerAhead(aAt, SWITCH_QUIET_DISTANCE);
+        const float turn = Mathf::DeltaAngle(aLine.SampleAt(aAt).heading,
+                                             aLine.SampleAt(aAt + SWITCH_QUIET_DISTANCE).heading);
+        const bool quiet = !RailAhead(aAt, SWITCH_QUIET_DISTANCE) && !KickerAhead(aAt, SWITCH_QUIET_DISTANCE) &&
+                           !RollerAhead(aAt, SWITCH_QUIET_DISTANCE) && !LoopAhead(aAt, SWITCH_QUIET_DISTANCE) &&
+                           std::abs(turn) < SWITCH_MAX_TURN;
         const float interval = SWITCH_INTERVAL * (2.0f - m_skill);
-        if (m_sinceSwitch < interval || !quiet || aSpeed < SWITCH_MIN_SPEED ||
+        if (m_sinceSwitch < interval || !quiet || m_onSnow < SWITCH_SETTLE_SECONDS || aSpeed < SWITCH_MIN_SPEED ||
+            aSpeed > SWITCH_MAX_SPEED ||
             std::abs(aStick.steer) > SWITCH_MAX_STEER || aStick.jump || aStick.grind)
         {
             return;

@@ -55,6 +55,7 @@ private:
         float to = 0.0f;
         float offset = 0.0f;
         float halfWidth = 0.0f;
+        float height = 0.0f;
     };
     // The track features the pilot plans with, in track coordinates.
     struct Course
@@ -64,6 +65,7 @@ private:
         std::vector<Span> kickers;
         std::vector<Span> obstacles;
         std::vector<Span> loops;
+        std::vector<Span> rollers;
     };
     struct Stick
     {
@@ -82,10 +84,14 @@ private:
     float AvoidObstacles(float aAt, float aLook, float aOffset) const;
     const Rail* RailAhead(float aAt, float aReach) const;
     const Span* KickerAhead(float aAt, float aReach) const;
+    bool RollerAhead(float aAt, float aReach) const;
+    bool LoopAhead(float aAt, float aReach) const;
     float Steering(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt, float aOffset) const;
     float Push(float aSpeed, float aAt, const TrackCentreLine& aLine) const;
     void AirTricks(const SnowboardPawn& aRider, Stick& aStick);
-    void StanceSwitch(float aAt, const Stick& aStick, float aSpeed, float aDelta, Stick& aOut);
+    float SpinKick() const;
+    void StanceSwitch(const TrackCentreLine& aLine, float aAt, const Stick& aStick, float aSpeed, float aDelta,
+                      Stick& aOut);
     static void Write(const Stick& aStick, engine::InputState& aState);
 
     float m_skill = 0.0f;
@@ -96,6 +102,10 @@ private:
     float m_sinceSwitch = 0.0f;
     float m_switchClock = -1.0f;
     float m_unstick = 0.0f;
+    float m_unstickSteer = 0.0f;
     float m_idle = 0.0f;
+    float m_onSnow = 0.0f;
     bool m_grabbing = false;
+    // The stick pushed at the last kicker's lip, so the take-off's spin.
+    float m_spinKick = 0.0f;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClipList.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -79,13 +81,14 @@ const engine::ClassInfo& HookLog::StaticClass()
     return info;
 }
 
-std::string Track(const std::string& aFeatures)
+std::string Track(const std::string& aFeatures, const std::string& aSpawnHeight)
 {
     return R"({"name": "RideTest", "mode": "Freestyle", "levelName": "Ride Test",
                "slope": {"step": 10, "berm": {"height": 2, "width": 4}, "shoulder": 10,
                          "sections": [{"length": 30, "gradient": 6, "width": 30},
                                       {"length": 270, "gradient": 14, "width": 30}]},
-               "spawns": [{"name": "start", "at": 8, "height": 1}],
+               "spawns": [{"name": "start", "at": 8, "height": )" +
+           aSpawnHeight + R"(}],
                "finish": {"at": 290, "height": 6, "depth": 4},
                "outOfBounds": {"depth": 20, "margin": 60},
                "features": [)" +
@@ -99,11 +102,12 @@ protected:
 
     // Loads a track with the given features and starts a ride under the input script.
     // Without the generic pad the script must connect a game pad for the device's own controller.
-    void Ride(const std::string& aFeatures, const std::string& aScript, double aMinutes = 5.0, bool aGenericPad = true)
+    void Ride(const std::string& aFeatures, const std::string& aScript, double aMinutes = 5.0, bool aGenericPad = true,
+              const std::string& aSpawnHeight = "1")
     {
         engine::AudioClipList::Register();
         engine::RenderResourceList::Register();
-        const std::string description = Track(aFeatures);
+        const std::string description = Track(aFeatures, aSpawnHeight);
         engine::SceneManager::RegisterBuilder(TRACK_SCENE, [description](engine::Scene&) {
             std::optional<TrackDescription> track = TrackDescription::Parse(description, "RideTest.json");
             ASSERT_TRUE(track.has_value());
@@ -344,4 +348,48 @@ TEST_F(RiderRideTest, TheReplayedRiderFollowsItsRecordedRun)
     }
     EXPECT_LT(worst, 2.0f);
     EXPECT_LT(engine::Vector3::Distance(replay.back(), run.back()), 3.0f) << "the replay ends where the run ended";
+}
+
+TEST_F(RiderRideTest, ARiderStandingOnTheSnowHopsOffDownTheSlopeAtGo)
+{
+    Ride("", Script(""), 5.0, true, "0");
+    RunTo(GO_SECONDS - 1.0f);
+    ASSERT_EQ(rider->PawnMode(), Mode::Idle);
+    const engine::Vector3 start = Body().GetPosition();
+    RunTo(GO_SECONDS + 0.3f);
+    EXPECT_GT(Body().GetVelocity().z, 1.0f) << "the hop off a stand pushes down the slope, not only up";
+    RunTo(GO_SECONDS + 4.0f);
+    EXPECT_EQ(rider->PawnMode(), Mode::OnGround);
+    EXPECT_GT(Body().GetPosition().z - start.z, 25.0f);
+    EXPECT_GT(Speed(), 5.0f);
+}
+
+TEST_F(RiderRideTest, ARiderRidingOffAnUnfencedSideIsBroughtBackOntoTheCourse)
+{
+    Ride("", Script(""));
+    RunTo(GO_SECONDS + 3.0f);
+    // Near the slope's outer edge (29 m out), riding at it at speed.
+    const engine::Vector3 onTrack = Body().GetPosition();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(onTrack + engine::Vector3(26.0f, 50.0f, 0.0f), engine::Vector3::Down(), hit));
+    rider->GetTransform().SetPosition(hit.point + engine::Vector3::Up() * 0.3f);
+    Body().SetVelocity({12.0f, 0.0f, 6.0f});
+    while (engine::Time::GameTime() < GO_SECONDS + 6.0f && !SnowboardCollisionCuller::IsBlocked())
+    {
+        world.Step();
+    }
+    ASSERT_TRUE(SnowboardCollisionCuller::IsBlocked()) << "the rider went over the edge";
+    const float leftAt = engine::Time::GameTime();
+    std::vector<engine::Vector3> path;
+    while (engine::Time::GameTime() < leftAt + 6.0f)
+    {
+        world.Step();
+        path.push_back(Body().GetPosition());
+    }
+    EXPECT_LT(std::abs(Body().GetPosition().x), 29.0f) << "over the slope again";
+    EXPECT_TRUE(rider->PawnMode() == Mode::OnGround || rider->PawnMode() == Mode::Idle)
+        << "mode " << static_cast<int>(rider->PawnMode());
+    const std::size_t second = path.size() / 6;
+    EXPECT_GT(engine::Vector3::Distance(path.back(), path[path.size() - second]), 1.0f)
+        << "not pinned at the edge: it rides on, or has stood at a respawn point and left it";
 }

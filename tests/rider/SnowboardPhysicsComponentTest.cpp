@@ -377,21 +377,34 @@ TEST_F(SnowboardPhysicsComponentTest, LeavingTheWorldReturnsToTheLastPointWithCo
     const Vector3 lastSafePoint = physics->WorldGroundHit().point;
     world.Logs().Clear();
 
-    const Vector3 velocity{1.0f, -5.0f, 2.0f};
+    // Heading off the edge and along it: the part that carried the rider off goes, so
+    // the next step does not carry it off again; the rest of the velocity stays.
+    const Vector3 away = Vector3::ProjectOnPlane(OVER_THE_VOID - lastSafePoint, Vector3::Up()).Normalized();
+    const Vector3 along = Vector3::Cross(away, Vector3::Up());
+    const Vector3 velocity = away * 4.0f + along * 2.0f + Vector3::Down() * 5.0f;
     rider->GetTransform().SetPosition(OVER_THE_VOID);
     body->SetVelocity(velocity);
     physics->CheckOutOfBounds();
     EXPECT_TRUE(SnowboardCollisionCuller::IsBlocked());
     EXPECT_EQ(world.Logs().Count("SnowboardCollisionCuller::Block"), 1);
     ExpectNear(rider->GetTransform().GetPosition(), lastSafePoint);
-    ExpectNear(body->GetVelocity(), velocity);
+    ExpectNear(body->GetVelocity(), along * 2.0f + Vector3::Down() * 5.0f);
 
     // Still blocked: back again, now without the fall.
     rider->GetTransform().SetPosition(OVER_THE_VOID);
     physics->CheckOutOfBounds();
     ExpectNear(rider->GetTransform().GetPosition(), lastSafePoint);
-    ExpectNear(body->GetVelocity(), {velocity.x, 0.0f, velocity.z});
+    ExpectNear(body->GetVelocity(), along * 2.0f);
     EXPECT_EQ(world.Logs().Count("SnowboardCollisionCuller::Block"), 1);
+    EXPECT_FALSE(controller->RequiresPawnRespawn);
+
+    // A rider that keeps finding the edge within one block is respawned instead.
+    for (int i = 0; i < 10; ++i)
+    {
+        rider->GetTransform().SetPosition(OVER_THE_VOID);
+        physics->CheckOutOfBounds();
+    }
+    EXPECT_TRUE(controller->RequiresPawnRespawn);
 
     world.Step(static_cast<int>(SnowboardCollisionCuller::blockDuration / 0.02f) + 1);
     EXPECT_FALSE(SnowboardCollisionCuller::IsBlocked());
@@ -522,6 +535,60 @@ TEST_F(SnowboardPhysicsComponentTest, JumpImpulseGrowsWithLegCompression)
         body->SetVelocity(Vector3::Zero());
         physics->AddJumpImpulse();
         ExpectNear(body->GetVelocity() * MASS, {0.0f, c.upImpulse, 0.0f}, 0.01f);
+    }
+}
+
+TEST_F(SnowboardPhysicsComponentTest, LandingBoostTopsTheAlongSlopeSpeedUpToTheTemplatesValue)
+{
+    constexpr float BOOST = 10.0f;
+    struct Case
+    {
+        const char* name;
+        float alongSpeed;     // m/s down the slope (negative: up it)
+        bool fromJump;
+        float aboveLowest;    // m
+        bool boosted;
+    };
+    const Case cases[] = {
+        {"slow landing from a jump", 2.0f, true, 0.0f, true},
+        {"already faster than the boost", 12.0f, true, 0.0f, false},
+        {"far above the lowest point", 2.0f, true, 20.0f, false},
+        {"air without a jump or hop", 2.0f, false, 0.0f, false},
+        // As the rule stands, the boost follows the dragged heading even up the slope (a rider
+        // landing while travelling uphill is sped up the way it travels).
+        {"heading up the slope", -2.0f, true, 0.0f, true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        MakeRider(RIDE_START);
+        RideUntilGrounded();
+        ASSERT_EQ(pawn->PawnMode(), Mode::OnGround);
+        physics->landBoostMinVelocity = BOOST;
+        const Vector3 normal = pawn->GroundNormal;
+        const Vector3 down = Vector3::ProjectOnPlane(Vector3::Down(), normal).Normalized();
+        const Vector3 into = -normal * 1.5f;
+        body->SetVelocity(down * test.alongSpeed + into);
+        pawn->draggedVelocityVector = (down * test.alongSpeed).Normalized();
+        pawn->inAirFromJump = test.fromJump;
+        physics->lowestAltitude = rider->GetTransform().GetPosition().y - test.aboveLowest;
+
+        physics->OnPawnLand();
+
+        const Vector3 after = body->GetVelocity();
+        const Vector3 alongAfter = Vector3::ProjectOnPlane(after, normal);
+        EXPECT_NEAR(Vector3::Dot(after, normal), Vector3::Dot(into, normal), TOLERANCE)
+            << "the part along the ground normal is kept";
+        if (test.boosted)
+        {
+            EXPECT_NEAR(alongAfter.Magnitude(), BOOST, TOLERANCE);
+            EXPECT_GT(Vector3::Dot(alongAfter.Normalized(), pawn->draggedVelocityVector), 0.99f)
+                << "along the dragged heading";
+        }
+        else
+        {
+            ExpectNear(after, down * test.alongSpeed + into);
+        }
     }
 }
 

@@ -29,6 +29,33 @@ using Grab = SnowboardGrabTrick::eGrabType;
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr float FRAME = 0.02f;
 
+// The rules' worked grind numbers use the slide points' construction defaults, not the
+// shipped tuning: held for one test, then put back.
+class DefaultSlidePoints
+{
+public:
+    DefaultSlidePoints()
+        : m_saved(Definition())
+    {
+        const SnowboardScoringDefinition defaults;
+        SnowboardScoringDefinition& definition = Definition();
+        definition.SlidePoints = defaults.SlidePoints;
+        definition.SlidePointsPerMeter = defaults.SlidePointsPerMeter;
+        definition.SlidePointsOmegaMeters = defaults.SlidePointsOmegaMeters;
+        definition.SlidePointsPerMeterAfterOmegaMeters = defaults.SlidePointsPerMeterAfterOmegaMeters;
+        definition.SlidePointsMultiplierAtZeroBalance = defaults.SlidePointsMultiplierAtZeroBalance;
+        definition.SlidePointsMultiplierAtOneHundredBalance = defaults.SlidePointsMultiplierAtOneHundredBalance;
+    }
+    ~DefaultSlidePoints() { Definition() = m_saved; }
+    DefaultSlidePoints(const DefaultSlidePoints&) = delete;
+    DefaultSlidePoints& operator=(const DefaultSlidePoints&) = delete;
+
+private:
+    static SnowboardScoringDefinition& Definition() { return SnowboardGameDatabase::Instance()->ScoringDefinition; }
+
+    const SnowboardScoringDefinition m_saved;
+};
+
 class SnowboardScoringComponentTest : public ::testing::Test
 {
 protected:
@@ -157,6 +184,7 @@ TEST_F(SnowboardScoringComponentTest, RepeatedGrabsOfOneTypeLoseAQuarterThenHalf
 
 TEST_F(SnowboardScoringComponentTest, AnAirIntoAGrindClosesTheAirAndTheGrindEndsOnTheGround)
 {
+    const DefaultSlidePoints slidePoints;
     using Grind = SnowboardGrindTrick;
     const Grind slide(Grind::eGrindType::BoardSlide, Grind::eGrindSide::Frontside);
     Air(3.0f);

@@ -1,6 +1,7 @@
 #include "rules/SnowboardScoringTrick.h"
 
 #include "content/SnowboardConst.h"
+#include "content/SnowboardGameDatabase.h"
 #include "rules/SnowboardScoringSpecialTrick.h"
 #include "support/TestWorld.h"
 
@@ -46,6 +47,33 @@ SnowboardScoringTrick Make(const Air& aAir)
     trick.SetDistancePenalty(aAir.penalty);
     return trick;
 }
+
+// The rules' worked grind numbers use the slide points' construction defaults, not the
+// shipped tuning: held for one test, then put back.
+class DefaultSlidePoints
+{
+public:
+    DefaultSlidePoints()
+        : m_saved(Definition())
+    {
+        const SnowboardScoringDefinition defaults;
+        SnowboardScoringDefinition& definition = Definition();
+        definition.SlidePoints = defaults.SlidePoints;
+        definition.SlidePointsPerMeter = defaults.SlidePointsPerMeter;
+        definition.SlidePointsOmegaMeters = defaults.SlidePointsOmegaMeters;
+        definition.SlidePointsPerMeterAfterOmegaMeters = defaults.SlidePointsPerMeterAfterOmegaMeters;
+        definition.SlidePointsMultiplierAtZeroBalance = defaults.SlidePointsMultiplierAtZeroBalance;
+        definition.SlidePointsMultiplierAtOneHundredBalance = defaults.SlidePointsMultiplierAtOneHundredBalance;
+    }
+    ~DefaultSlidePoints() { Definition() = m_saved; }
+    DefaultSlidePoints(const DefaultSlidePoints&) = delete;
+    DefaultSlidePoints& operator=(const DefaultSlidePoints&) = delete;
+
+private:
+    static SnowboardScoringDefinition& Definition() { return SnowboardGameDatabase::Instance()->ScoringDefinition; }
+
+    const SnowboardScoringDefinition m_saved;
+};
 
 class SnowboardScoringTrickTest : public ::testing::Test
 {
@@ -123,6 +151,7 @@ TEST_F(SnowboardScoringTrickTest, HugeTricksAreCappedAndCountsRoundHalfToEven)
 
 TEST_F(SnowboardScoringTrickTest, AGrindScoresByDistanceAndBalanceAndHalvesWhenBalanceIsLost)
 {
+    const DefaultSlidePoints slidePoints;
     SnowboardScoringTrick trick(eScoringTrickStartType::jump, false, eJumpSide::None);
     trick.StartGrind(SnowboardGrindTrick(Grind::BoardSlide, SnowboardGrindTrick::eGrindSide::Frontside), 0.0f, 0.5f);
     trick.UpdateTrick({}, {3.0f, 0.0f, 0.0f}, engine::Vector3::Up(), 1.0f, eJumpSide::None);

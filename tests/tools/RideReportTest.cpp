@@ -136,8 +136,10 @@ TEST_P(RideReportAimsTest, TheCoursePilotMeetsTheReportsAims)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RideReportAimsTest,
-                         ::testing::Values(ShippedTrack{"Level1", true}, ShippedTrack{"Level8", true},
-                                           ShippedTrack{"BigAir1", false}, ShippedTrack{"Halfpipe1", false}),
+                         ::testing::Values(ShippedTrack{"Level1", true}, ShippedTrack{"Level2", true},
+                                           ShippedTrack{"Level8", true}, ShippedTrack{"BigAir1", false},
+                                           ShippedTrack{"Halfpipe1", false}, ShippedTrack{"Boardercross03", false},
+                                           ShippedTrack{"tutorial", true}),
                          [](const ::testing::TestParamInfo<ShippedTrack>& aInfo) {
                              return std::string(aInfo.param.scene);
                          });
