@@ -23,6 +23,7 @@
 #include "rules/SnowboardSecretAreaController.h"
 #include "rules/SnowflakeRandomGenerator.h"
 #include "ui/PopUpController.h"
+#include "tools/ReportTimestamp.h"
 
 #include <cmath>
 #include <cstdio>
@@ -218,6 +219,6 @@ void CourseReporter::Say(const std::string& aText) const
         return;
     }
     char line[320];
-    std::snprintf(line, sizeof line, "%8.2f s  %s\n", engine::Time::GameTime(), aText.c_str());
+    std::snprintf(line, sizeof line, "%s  %s\n", ReportTimestamp().c_str(), aText.c_str());
     *m_out << line;
 }

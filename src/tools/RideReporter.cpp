@@ -22,6 +22,7 @@
 #include "presentation/SnowboardReplayCameraViewpoint.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPawnAudioComponent.h"
+#include "tools/ReportTimestamp.h"
 #include "tools/RideSession.h"
 #include "tools/TrackSceneInfo.h"
 
@@ -384,13 +385,13 @@ void RideReporter::Report(const std::string& aWhat)
     if (body)
     {
         const engine::Vector3 p = body->GetPosition();
-        std::snprintf(line, sizeof line, "%8.2f s  %-46s %5.1f m/s  %6.0f m  (%.1f, %.1f, %.1f)\n",
-                      engine::Time::GameTime(), aWhat.c_str(), body->GetVelocity().Magnitude(), TrackPosition(p), p.x,
-                      p.y, p.z);
+        std::snprintf(line, sizeof line, "%s  %-46s %5.1f m/s  %6.0f m  (%.1f, %.1f, %.1f)\n",
+                      ReportTimestamp().c_str(), aWhat.c_str(), body->GetVelocity().Magnitude(), TrackPosition(p),
+                      Tidy(p.x), Tidy(p.y), Tidy(p.z));
     }
     else
     {
-        std::snprintf(line, sizeof line, "%8.2f s  %s\n", engine::Time::GameTime(), aWhat.c_str());
+        std::snprintf(line, sizeof line, "%s  %s\n", ReportTimestamp().c_str(), aWhat.c_str());
     }
     *m_out << line;
 }
