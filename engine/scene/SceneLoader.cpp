@@ -301,7 +301,7 @@ bool Builder::ApplyFields(void* aObject, const ClassInfo& aClass, const Json& aF
             Log::Warning("SceneLoader: " + m_file + ": " + aPlace + ": no field '" + name + "'; ignored");
             continue;
         }
-        const FieldPath root{aPlace};
+        const FieldPath root{aPlace, nullptr, {}};
         const FieldPath place{aPlace, &root, name};
         const Value value = ToValue(json, field->type, place);
         if (!aClass.SetValue(aObject, *field, value))
