@@ -109,9 +109,10 @@ const engine::ClassInfo& ReplicatedRider::StaticClass()
 
 const engine::ClassInfo& NamedSign::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<NamedSign, TqReplicatedBehaviour>("Tests.NamedSign")
-                                              .Replicated("caption", &NamedSign::caption, engine::Visibility::Public, true)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<NamedSign, TqReplicatedBehaviour>("Tests.NamedSign")
+            .Replicated("caption", &NamedSign::caption, engine::Visibility::Public, true)
+            .Build();
     return info;
 }
 
