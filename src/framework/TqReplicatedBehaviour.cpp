@@ -345,8 +345,9 @@ std::string ValueText(const TqNetworkValue& aValue)
 }
 
 // Appends an entry whose last value is already the new one, after taking every entry of
-// its name out of the list.
-void Enqueue(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending,
+// its name out of the list. Inlined into the sampling loop, which runs it for nearly
+// every field of a moving rider.
+[[gnu::always_inline]] inline void Enqueue(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending,
              TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry)
 {
     // A name no other entry carries is queued only by this entry itself, so a fresh
