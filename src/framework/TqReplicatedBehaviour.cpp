@@ -348,7 +348,7 @@ std::string ValueText(const TqNetworkValue& aValue)
 // its name out of the list. Inlined into the sampling loop, which runs it for nearly
 // every field of a moving rider.
 [[gnu::always_inline]] inline void Enqueue(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending,
-             TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry)
+                                           TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry)
 {
     // A name no other entry carries is queued only by this entry itself, so a fresh
     // entry needs no search.
