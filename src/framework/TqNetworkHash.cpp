@@ -5,7 +5,23 @@
 namespace Tq_GameplayFramework
 {
 
-void TqNetworkTable::Set(std::string aKey, TqNetworkValue aValue)
+TqNetworkText::TqNetworkText(std::string aText)
+    : m_text(std::make_shared<const std::string>(std::move(aText)))
+{
+}
+
+TqNetworkText::TqNetworkText(const char* aText)
+    : TqNetworkText(std::string(aText))
+{
+}
+
+const std::string& TqNetworkText::EmptyText()
+{
+    static const std::string empty;
+    return empty;
+}
+
+void TqNetworkTable::Set(TqNetworkText aKey, TqNetworkValue aValue)
 {
     const auto found =
         std::find_if(m_entries.begin(), m_entries.end(), [&aKey](const Entry& aEntry) { return aEntry.first == aKey; });
@@ -24,7 +40,7 @@ const TqNetworkValue* TqNetworkTable::Find(std::string_view aKey) const
     return found == m_entries.end() ? nullptr : &found->second;
 }
 
-TqNetworkHash::TqNetworkHash(float aTime, std::string aLabel, TqNetworkTable aData, float aTravelTime,
+TqNetworkHash::TqNetworkHash(float aTime, TqNetworkText aLabel, TqNetworkTable aData, float aTravelTime,
                              std::int32_t aFrameNumber)
     : Time(aTime)
     , TravelTime(aTravelTime)

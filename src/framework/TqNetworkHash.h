@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,22 +29,44 @@ struct TqEnumValue
     friend bool operator==(const TqEnumValue&, const TqEnumValue&) = default;
 };
 
+// Text that copies by sharing: a message holds its sender's label and field names
+// without copying their characters, and keeps them after the sender is gone.
+class TqNetworkText
+{
+public:
+    TqNetworkText() = default;
+    TqNetworkText(std::string aText);
+    TqNetworkText(const char* aText);
+
+    const std::string& Str() const { return m_text ? *m_text : EmptyText(); }
+    operator std::string_view() const { return Str(); }
+    bool IsEmpty() const { return !m_text || m_text->empty(); }
+
+    friend bool operator==(const TqNetworkText& a, std::string_view b) { return a.Str() == b; }
+
+private:
+    static const std::string& EmptyText();
+
+    std::shared_ptr<const std::string> m_text;
+};
+
 // One replicated value. Unlike engine::Value it keeps the field's own type (a float stays
 // a float, an enumeration keeps its type, a vector stays a vector), which the change
-// test and the wire format both depend on.
+// test and the wire format both depend on. Text is shared, which keeps the value at 24
+// bytes and a message's copy of it free of character copies.
 using TqNetworkValue = std::variant<bool, std::int32_t, char16_t, std::int64_t, float, double, TqEnumValue,
-                                    engine::Vector2, engine::Vector3, engine::Quaternion, std::string>;
+                                    engine::Vector2, engine::Vector3, engine::Quaternion, TqNetworkText>;
 
 // Text keys to values, in the order they were set; each key occurs once.
 class TqNetworkTable
 {
 public:
-    using Entry = std::pair<std::string, TqNetworkValue>;
+    using Entry = std::pair<TqNetworkText, TqNetworkValue>;
 
     // Replaces the value of a key that is already there.
-    void Set(std::string aKey, TqNetworkValue aValue);
+    void Set(TqNetworkText aKey, TqNetworkValue aValue);
     // For a key the caller knows is not in the table yet: no search.
-    void Append(std::string aKey, TqNetworkValue aValue) { m_entries.emplace_back(std::move(aKey), std::move(aValue)); }
+    void Append(const TqNetworkText& aKey, const TqNetworkValue& aValue) { m_entries.emplace_back(aKey, aValue); }
     // The value of the key, or null.
     const TqNetworkValue* Find(std::string_view aKey) const;
     bool Contains(std::string_view aKey) const { return Find(aKey) != nullptr; }
@@ -61,18 +84,19 @@ private:
 // One replication message: the changed fields of one sender, stamped with the game time
 // and the world's fixed-step count. Messages are shared (std::shared_ptr) between the
 // sender, the replay recording and the listeners, so the recording keeps the very object
-// that was sent.
+// that was sent; the label and the keys are shared with the sender in turn.
 class TqNetworkHash
 {
 public:
     TqNetworkHash() = default;
-    TqNetworkHash(float aTime, std::string aLabel, TqNetworkTable aData, float aTravelTime, std::int32_t aFrameNumber);
+    TqNetworkHash(float aTime, TqNetworkText aLabel, TqNetworkTable aData, float aTravelTime,
+                  std::int32_t aFrameNumber);
 
     // Game time in seconds when the message was made.
     float Time = 0.0f;
     // Seconds since the sender's previous message of the same kind; 0 once recorded.
     float TravelTime = 0.0f;
-    std::string Label;
+    TqNetworkText Label;
     TqNetworkTable Data;
     // Set by replay playback once the message has been delivered.
     bool WasSent = false;

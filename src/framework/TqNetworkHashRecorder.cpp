@@ -26,7 +26,7 @@ void TqNetworkHashRecorder::AddNetworkHash(const std::shared_ptr<TqNetworkHash>&
     {
         return;
     }
-    if (!m_hashLabelFilter.empty() && networkHash->Label.find(m_hashLabelFilter) == std::string::npos)
+    if (!m_hashLabelFilter.empty() && networkHash->Label.Str().find(m_hashLabelFilter) == std::string::npos)
     {
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Tq_GameplayFramework
 {
@@ -13,7 +14,18 @@ TqHashtable ToHashtable(const TqNetworkTable& aTable)
     TqHashtable table;
     for (const auto& entry : aTable)
     {
-        std::visit([&](const auto& aItem) { table.Set(entry.first, aItem); }, entry.second);
+        std::visit(
+            [&](const auto& aItem) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(aItem)>, TqNetworkText>)
+                {
+                    table.Set(entry.first.Str(), aItem.Str());
+                }
+                else
+                {
+                    table.Set(entry.first.Str(), aItem);
+                }
+            },
+            entry.second);
     }
     return table;
 }

@@ -34,17 +34,23 @@ constexpr float FLOAT_DIFFERENCE_THRESHOLD = 0.001f;
 constexpr double ROTATION_ANGLE_THRESHOLD_DEGREES = 0.5;
 // For unit quaternions, angle = 4 * atan2(|a - b|, |a + b|).
 constexpr double CHORD_ANGLE_FACTOR = 4.0;
-constexpr double RADIANS_TO_DEGREES = 180.0 / 3.14159265358979323846;
+constexpr double DEGREES_TO_RADIANS = 3.14159265358979323846 / 180.0;
 
 constexpr const char* UPDATE_COMMAND_PREFIX = "NetUpdate_";
 constexpr const char* UPDATE_COMMAND_SEPARATOR = "_";
 
-// The angle between two rotations from the chord between them (q and -q being the same
-// rotation), in double precision: a float acos near 1 resolves only about 0.002 degrees,
-// too coarse for a strict half-degree threshold. A zero quaternion is 180 degrees from
-// unit rotation, as the engine's own angle function reads it.
-double RotationAngleDegrees(const engine::Quaternion& a, const engine::Quaternion& b)
+// Whether two rotations are more than the threshold apart, from the chord between them
+// (q and -q being the same rotation): the angle 4 * atan2(|a - b|, |a + b|) exceeds the
+// threshold exactly when |a - b|^2 > |a + b|^2 * tan^2(threshold / 4), which needs no
+// arc tangent. In double precision: a float acos near 1 resolves only about 0.002
+// degrees, too coarse for a strict half-degree threshold. A zero quaternion is 180
+// degrees from unit rotation, as the engine's own angle function reads it.
+bool IsRotationBeyondThreshold(const engine::Quaternion& a, const engine::Quaternion& b)
 {
+    static const double thresholdChordRatioSqr = [] {
+        const double ratio = std::tan(ROTATION_ANGLE_THRESHOLD_DEGREES * DEGREES_TO_RADIANS / CHORD_ANGLE_FACTOR);
+        return ratio * ratio;
+    }();
     const double sign = engine::Quaternion::Dot(a, b) < 0.0f ? -1.0 : 1.0;
     const double components[][2] = {{a.x, b.x}, {a.y, b.y}, {a.z, b.z}, {a.w, b.w}};
     double difference = 0.0;
@@ -54,7 +60,7 @@ double RotationAngleDegrees(const engine::Quaternion& a, const engine::Quaternio
         difference += (first - sign * second) * (first - sign * second);
         sum += (first + sign * second) * (first + sign * second);
     }
-    return CHORD_ANGLE_FACTOR * std::atan2(std::sqrt(difference), std::sqrt(sum)) * RADIANS_TO_DEGREES;
+    return difference > sum * thresholdChordRatioSqr;
 }
 
 bool IsReplicable(TypeKind aKind)
@@ -129,10 +135,38 @@ std::optional<TqNetworkValue> FromFieldValue(const engine::Value& aValue, const 
             return TqNetworkValue(engine::Quaternion(MemberOf(aValue, "x"), MemberOf(aValue, "y"),
                                                      MemberOf(aValue, "z"), MemberOf(aValue, "w")));
         case TypeKind::String:
-            return TqNetworkValue(aValue.ToText().value_or(std::string()));
+            return TqNetworkValue(TqNetworkText(aValue.ToText().value_or(std::string())));
         default:
             return std::nullopt;
     }
+}
+
+// The change test between two values of one type: vectors by distance, floats by
+// difference, rotations by angle, everything else by equality.
+bool IsChange(const engine::Vector3& aLast, const engine::Vector3& aCurrent)
+{
+    return engine::Vector3::Distance(aLast, aCurrent) > VECTOR_DISTANCE_THRESHOLD;
+}
+
+bool IsChange(const engine::Vector2& aLast, const engine::Vector2& aCurrent)
+{
+    return engine::Vector2::Distance(aLast, aCurrent) > VECTOR_DISTANCE_THRESHOLD;
+}
+
+bool IsChange(float aLast, float aCurrent)
+{
+    return engine::Mathf::Abs(aLast - aCurrent) > FLOAT_DIFFERENCE_THRESHOLD;
+}
+
+bool IsChange(const engine::Quaternion& aLast, const engine::Quaternion& aCurrent)
+{
+    return IsRotationBeyondThreshold(aLast, aCurrent);
+}
+
+template <class T>
+bool IsChange(const T& aLast, const T& aCurrent)
+{
+    return !(aLast == aCurrent);
 }
 
 template <class T>
@@ -143,32 +177,58 @@ T ReadAs(const void* aAddress)
     return value;
 }
 
-// The same values FromFieldValue gives, read straight from the field's memory for the
-// types sampled every step; none for the others, which go through the field table.
-std::optional<TqNetworkValue> ReadDirect(const void* aAddress, const engine::FieldInfo& aField)
+// Compares the current value with the entry's last one where it lies and, when the
+// entry is to be sent, stores it there: no value is built or copied on the way. True
+// when the entry is to be queued.
+template <class T>
+bool StoreWhenSent(TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry, const T& aCurrent)
 {
-    switch (aField.type->kind)
+    std::optional<TqNetworkValue>& last = aEntry.lastReplicatedValue;
+    T* previous = last ? std::get_if<T>(&*last) : nullptr;
+    if (previous && !aEntry.alwaysSend && !IsChange(*previous, aCurrent))
+    {
+        return false;
+    }
+    if (previous)
+    {
+        *previous = aCurrent;
+    }
+    else
+    {
+        last.emplace(std::in_place_type<T>, aCurrent);
+    }
+    return true;
+}
+
+// Sampling of the types read every step, straight from the field's memory, with the same
+// values and the same test as the field table's path. None for the other types, which go
+// through the field table.
+std::optional<bool> SampleDirect(TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry)
+{
+    const void* address = aEntry.address;
+    const engine::FieldInfo& field = *aEntry.fieldInfo;
+    switch (field.type->kind)
     {
         case TypeKind::Bool:
-            return TqNetworkValue(ReadAs<bool>(aAddress));
+            return StoreWhenSent(aEntry, ReadAs<bool>(address));
         case TypeKind::Int32:
-            return TqNetworkValue(ReadAs<std::int32_t>(aAddress));
+            return StoreWhenSent(aEntry, ReadAs<std::int32_t>(address));
         case TypeKind::Float:
-            return TqNetworkValue(ReadAs<float>(aAddress));
+            return StoreWhenSent(aEntry, ReadAs<float>(address));
         case TypeKind::Double:
-            return TqNetworkValue(ReadAs<double>(aAddress));
+            return StoreWhenSent(aEntry, ReadAs<double>(address));
         case TypeKind::Enum:
-            if (aField.size == sizeof(std::int32_t))
+            if (field.size == sizeof(std::int32_t))
             {
-                return TqNetworkValue(TqEnumValue{aField.type->enumInfo, ReadAs<std::int32_t>(aAddress)});
+                return StoreWhenSent(aEntry, TqEnumValue{field.type->enumInfo, ReadAs<std::int32_t>(address)});
             }
             return std::nullopt;
         case TypeKind::Vector2:
-            return TqNetworkValue(ReadAs<engine::Vector2>(aAddress));
+            return StoreWhenSent(aEntry, ReadAs<engine::Vector2>(address));
         case TypeKind::Vector3:
-            return TqNetworkValue(ReadAs<engine::Vector3>(aAddress));
+            return StoreWhenSent(aEntry, ReadAs<engine::Vector3>(address));
         case TypeKind::Quaternion:
-            return TqNetworkValue(ReadAs<engine::Quaternion>(aAddress));
+            return StoreWhenSent(aEntry, ReadAs<engine::Quaternion>(address));
         default:
             return std::nullopt;
     }
@@ -221,7 +281,8 @@ std::optional<engine::Value> ToFieldValue(const TqNetworkValue& aValue, TypeKind
             }
             else
             {
-                return aKind == TypeKind::String ? std::optional<engine::Value>(engine::Value(aItem)) : std::nullopt;
+                return aKind == TypeKind::String ? std::optional<engine::Value>(engine::Value(aItem.Str()))
+                                                 : std::nullopt;
             }
         },
         aValue);
@@ -265,29 +326,45 @@ std::string ValueText(const TqNetworkValue& aValue)
             }
             else
             {
-                return aItem;
+                return aItem.Str();
             }
         },
         aValue);
 }
 
-void QueueInto(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending,
-               TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry, const TqNetworkValue& aNewValue)
+// Takes every entry of the entry's name out of the list. Rare (a field queued again
+// before a send, or a name two fields share), so kept out of the sampling loop.
+[[gnu::cold]] void TakeOutOfPending(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending,
+                                    const TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry)
+{
+    std::erase_if(aPending, [&aEntry](TqReplicatedBehaviour::ReplicatedFieldInfo* aQueued) {
+        const bool same = aQueued == &aEntry || (aEntry.nameShared && aQueued->variableName == aEntry.variableName);
+        aQueued->queued = aQueued->queued && !same;
+        return same;
+    });
+}
+
+// Appends an entry whose last value is already the new one, after taking every entry of
+// its name out of the list. Inlined into the sampling loop, which runs it for nearly
+// every field of a moving rider.
+[[gnu::always_inline]] inline void Enqueue(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending,
+                                           TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry)
 {
     // A name no other entry carries is queued only by this entry itself, so a fresh
     // entry needs no search.
     if (aEntry.queued || aEntry.nameShared)
     {
-        std::erase_if(aPending, [&aEntry](TqReplicatedBehaviour::ReplicatedFieldInfo* aQueued) {
-            const bool same =
-                aQueued == &aEntry || (aEntry.nameShared && aQueued->variableName == aEntry.variableName);
-            aQueued->queued = aQueued->queued && !same;
-            return same;
-        });
+        TakeOutOfPending(aPending, aEntry);
     }
-    aEntry.lastReplicatedValue = aNewValue;
     aEntry.queued = true;
     aPending.push_back(&aEntry);
+}
+
+void QueueInto(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending,
+               TqReplicatedBehaviour::ReplicatedFieldInfo& aEntry, const TqNetworkValue& aNewValue)
+{
+    aEntry.lastReplicatedValue = aNewValue;
+    Enqueue(aPending, aEntry);
 }
 
 void ClearPending(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending)
@@ -342,23 +419,12 @@ bool TqReplicatedBehaviour::ReplicatedFieldInfo::HasChanged(const TqNetworkValue
     {
         return true;
     }
-    if (const auto* current = std::get_if<engine::Vector3>(&aCurrentValue))
-    {
-        return engine::Vector3::Distance(std::get<engine::Vector3>(last), *current) > VECTOR_DISTANCE_THRESHOLD;
-    }
-    if (const auto* current = std::get_if<engine::Vector2>(&aCurrentValue))
-    {
-        return engine::Vector2::Distance(std::get<engine::Vector2>(last), *current) > VECTOR_DISTANCE_THRESHOLD;
-    }
-    if (const auto* current = std::get_if<float>(&aCurrentValue))
-    {
-        return engine::Mathf::Abs(std::get<float>(last) - *current) > FLOAT_DIFFERENCE_THRESHOLD;
-    }
-    if (const auto* current = std::get_if<engine::Quaternion>(&aCurrentValue))
-    {
-        return RotationAngleDegrees(std::get<engine::Quaternion>(last), *current) > ROTATION_ANGLE_THRESHOLD_DEGREES;
-    }
-    return !(last == aCurrentValue);
+    return std::visit(
+        [&last](const auto& aCurrent) {
+            using T = std::decay_t<decltype(aCurrent)>;
+            return IsChange(std::get<T>(last), aCurrent);
+        },
+        aCurrentValue);
 }
 
 bool TqReplicatedBehaviour::ReplicatedFieldInfo::NeedsUpdate(const TqNetworkValue& aCurrentValue) const
@@ -420,7 +486,8 @@ void TqReplicatedBehaviour::BuildReplicatedVarInfos()
             continue;
         }
         ReplicatedFieldInfo entry;
-        entry.variableName = field->name;
+        // One shared name for both entries and every message.
+        entry.variableName = TqNetworkText(field->name);
         entry.fieldInfo = field;
         if (field->address)
         {
@@ -441,6 +508,8 @@ void TqReplicatedBehaviour::BuildReplicatedVarInfos()
             entry.nameShared = std::count_if(entries->begin(), entries->end(), sameName) > 1;
         }
     }
+    pendingNetReplicatedFields.reserve(netReplicatedFieldInfos.size());
+    pendingReplayReplicatedFields.reserve(replayReplicatedFieldInfos.size());
 }
 
 TqReplicatedBehaviour::ReplicatedFieldInfo* TqReplicatedBehaviour::GetNetReplicatedFieldInfo(
@@ -475,12 +544,12 @@ const std::string& TqReplicatedBehaviour::GetUpdateCommand()
 
 void TqReplicatedBehaviour::UpdateReplayReplicationData()
 {
-    SampleInto(replayReplicatedFieldInfos, &TqReplicatedBehaviour::QueChangeForReplay);
+    SampleInto(replayReplicatedFieldInfos, pendingReplayReplicatedFields);
 }
 
 void TqReplicatedBehaviour::UpdateNetReplicationData()
 {
-    SampleInto(netReplicatedFieldInfos, &TqReplicatedBehaviour::QueChangeForNet);
+    SampleInto(netReplicatedFieldInfos, pendingNetReplicatedFields);
 }
 
 void TqReplicatedBehaviour::QueChangeForReplay(ReplicatedFieldInfo& aReplicatedFieldInfo,
@@ -522,7 +591,7 @@ void TqReplicatedBehaviour::SendNetUpdate()
         std::string text = "Sent\n";
         for (const ReplicatedFieldInfo* entry : pendingNetReplicatedFields)
         {
-            text += entry->variableName + ": " + ValueText(*entry->lastReplicatedValue) + "\n";
+            text += entry->variableName.Str() + ": " + ValueText(*entry->lastReplicatedValue) + "\n";
         }
         engine::Log::Info(text, this);
     }
@@ -566,13 +635,6 @@ void TqReplicatedBehaviour::ApplyReplicationData(const TqNetworkTable& aHash, fl
 
 std::optional<TqNetworkValue> TqReplicatedBehaviour::ReadField(const ReplicatedFieldInfo& aEntry) const
 {
-    if (aEntry.address)
-    {
-        if (std::optional<TqNetworkValue> value = ReadDirect(aEntry.address, *aEntry.fieldInfo))
-        {
-            return value;
-        }
-    }
     const engine::ClassInfo& type = GetClass();
     return FromFieldValue(type.GetValue(type.FromObject(this), *aEntry.fieldInfo), *aEntry.fieldInfo->type);
 }
@@ -584,22 +646,29 @@ void TqReplicatedBehaviour::WriteField(const ReplicatedFieldInfo& aEntry, const 
     if (!fieldValue || !type.SetValue(type.FromObject(this), *aEntry.fieldInfo, *fieldValue))
     {
         engine::Log::Warning("TqReplicatedBehaviour: received value " + ValueText(aValue) + " for " +
-                                 aEntry.variableName + " does not convert to " + aEntry.fieldInfo->type->name +
+                                 aEntry.variableName.Str() + " does not convert to " + aEntry.fieldInfo->type->name +
                                  "; the field keeps its value",
                              this);
     }
 }
 
 void TqReplicatedBehaviour::SampleInto(std::vector<ReplicatedFieldInfo>& aEntries,
-                                       void (TqReplicatedBehaviour::*aQueue)(ReplicatedFieldInfo&,
-                                                                             const TqNetworkValue&))
+                                       std::vector<ReplicatedFieldInfo*>& aPending)
 {
     for (ReplicatedFieldInfo& entry : aEntries)
     {
+        if (const std::optional<bool> sent = entry.address ? SampleDirect(entry) : std::nullopt)
+        {
+            if (*sent)
+            {
+                Enqueue(aPending, entry);
+            }
+            continue;
+        }
         const std::optional<TqNetworkValue> value = ReadField(entry);
         if (value && (entry.HasChanged(*value) || entry.alwaysSend))
         {
-            (this->*aQueue)(entry, *value);
+            QueueInto(aPending, entry, *value);
         }
     }
 }
@@ -614,7 +683,11 @@ std::shared_ptr<TqNetworkHash> TqReplicatedBehaviour::MakeMessage(const std::vec
     {
         table.Append(entry->variableName, *entry->lastReplicatedValue);
     }
-    return std::make_shared<TqNetworkHash>(aTime, GetUpdateCommand(), std::move(table), aTravelTime,
+    if (updateLabel.IsEmpty())
+    {
+        updateLabel = TqNetworkText(GetUpdateCommand());
+    }
+    return std::make_shared<TqNetworkHash>(aTime, updateLabel, std::move(table), aTravelTime,
                                            TqWorldInfo::GlobalFixedFrameCount());
 }
 

@@ -50,7 +50,8 @@ public:
         bool HasChanged(const TqNetworkValue& aCurrentValue) const;
         bool NeedsUpdate(const TqNetworkValue& aCurrentValue) const;
 
-        std::string variableName;
+        // Shared with every message that carries the field.
+        TqNetworkText variableName;
         const engine::FieldInfo* fieldInfo = nullptr;
         // The field's memory in its component, for reading plain types directly; null
         // when the field table's accessors must be used.
@@ -113,12 +114,12 @@ protected:
     float replayUpdateRate = 4.0f;
 
 private:
-    // The current value of a marked field, or none when its type cannot be replicated.
+    // The current value of a marked field through the field table, or none when its type
+    // cannot be replicated.
     std::optional<TqNetworkValue> ReadField(const ReplicatedFieldInfo& aEntry) const;
     void WriteField(const ReplicatedFieldInfo& aEntry, const TqNetworkValue& aValue);
-    // Queues every entry whose value changed (or that always sends) with aQueue.
-    void SampleInto(std::vector<ReplicatedFieldInfo>& aEntries,
-                    void (TqReplicatedBehaviour::*aQueue)(ReplicatedFieldInfo&, const TqNetworkValue&));
+    // Queues into aPending every entry whose value changed (or that always sends).
+    void SampleInto(std::vector<ReplicatedFieldInfo>& aEntries, std::vector<ReplicatedFieldInfo*>& aPending);
     std::shared_ptr<TqNetworkHash> MakeMessage(const std::vector<ReplicatedFieldInfo*>& aPending, float aTime,
                                                float aTravelTime);
 
@@ -132,6 +133,8 @@ private:
     std::vector<ReplicatedFieldInfo*> pendingReplayReplicatedFields;
     eNetworkAuthority netAuthority = eNetworkAuthority::None;
     std::string UpdateCommandString;
+    // UpdateCommandString as the messages share it, made with the first message.
+    TqNetworkText updateLabel;
 };
 
 ENGINE_ENUM(TqReplicatedBehaviour::eNetworkAuthority, "Tq_GameplayFramework.TqReplicatedBehaviour.eNetworkAuthority",

@@ -64,6 +64,15 @@ public:
     int notReplicated = 0;
 };
 
+// Text goes through the field table rather than straight from memory.
+class NamedSign : public TqReplicatedBehaviour
+{
+    ENGINE_CLASS(NamedSign)
+
+public:
+    std::string caption;
+};
+
 class Unmarked : public TqReplicatedBehaviour
 {
     ENGINE_CLASS(Unmarked)
@@ -94,6 +103,15 @@ const engine::ClassInfo& ReplicatedRider::StaticClass()
             .Replicated("mode", &ReplicatedRider::mode, Visibility::Public, true)
             .Replicated("score", &ReplicatedRider::score, Visibility::Public, true)
             .Field("notReplicated", &ReplicatedRider::notReplicated)
+            .Build();
+    return info;
+}
+
+const engine::ClassInfo& NamedSign::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<NamedSign, TqReplicatedBehaviour>("Tests.NamedSign")
+            .Replicated("caption", &NamedSign::caption, engine::Visibility::Public, true)
             .Build();
     return info;
 }
@@ -169,7 +187,7 @@ TEST_F(TqReplicatedBehaviourTest, DiscoversOwnFieldsAndVisibleBaseFieldsIntoSepa
     std::vector<std::string> names;
     for (const auto& entry : rider.ReplayReplicatedFieldInfos())
     {
-        names.push_back(entry.variableName);
+        names.push_back(entry.variableName.Str());
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{"position", "rotation", "spinFlipInput", "speed", "jumping", "mode", "score"}));
@@ -204,6 +222,29 @@ TEST_F(TqReplicatedBehaviourTest, UnchangedOwnerSendsEveryFieldOnceThenNothing)
     EXPECT_EQ(message.FrameNumber, startFrame + STEPS_PER_MESSAGE);
     EXPECT_FLOAT_EQ(message.Time, STEPS_PER_MESSAGE * 0.02f);
     EXPECT_EQ(*message.Data.Find("mode"), TqNetworkValue(TqEnumValue{&engine::EnumOf<eRideMode>(), 0}));
+}
+
+// Messages share their label, keys and text with the sender, so a recording must keep
+// them readable after the sender is gone, as the replay after a scene reload reads them.
+TEST_F(TqReplicatedBehaviourTest, RecordedMessagesOutliveTheirSenderAndCarryText)
+{
+    NamedSign& sign = Make<NamedSign>("Sign", eNetworkAuthority::Owner);
+    sign.caption = "Start";
+    world.Step(STEPS_PER_MESSAGE);
+    sign.caption = "Finish";
+    world.Step(STEPS_PER_MESSAGE);
+    engine::DestroyImmediate(&sign.GetSceneObject());
+
+    ASSERT_EQ(Sent().size(), 2u);
+    EXPECT_EQ(Sent()[1]->Label, "NetUpdate_Sign_Tests.NamedSign");
+    ASSERT_EQ(Sent()[1]->Data.Count(), 1u);
+    EXPECT_EQ(Sent()[1]->Data.begin()->first, "caption");
+    EXPECT_EQ(*Sent()[1]->Data.Find("caption"), TqNetworkValue(Tq_GameplayFramework::TqNetworkText("Finish")));
+
+    Recorder().SetReplayEndFrame(TqWorldInfo::GlobalFixedFrameCount());
+    NamedSign& copy = Make<NamedSign>("Sign", eNetworkAuthority::SimulatedProxy);
+    TqNetworkHashDispatcherInterface::OnHashtableReceived(Sent()[1]);
+    EXPECT_EQ(copy.caption, "Finish");
 }
 
 TEST_F(TqReplicatedBehaviourTest, OnlyOwnersAndComponentsWithMarkedFieldsSend)
