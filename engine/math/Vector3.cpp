@@ -1,5 +1,7 @@
 #include "engine/math/Vector3.h"
 
+#include "engine/math/SmoothDamp.h"
+
 namespace engine
 {
 
@@ -110,34 +112,7 @@ Vector3 Vector3::RotateTowards(Vector3 aCurrent, Vector3 aTarget, float aMaxRadi
 Vector3 Vector3::SmoothDamp(Vector3 aCurrent, Vector3 aTarget, Vector3& aVelocity, float aSmoothTime, float aDeltaTime,
                             float aMaxSpeed)
 {
-    float smoothTime = Mathf::Max(0.0001f, aSmoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * aDeltaTime;
-    float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    Vector3 change = aCurrent - aTarget;
-    Vector3 originalTo = aTarget;
-
-    // Limit the change to maxSpeed * smoothTime.
-    float maxChange = aMaxSpeed * smoothTime;
-    float sqrMagnitude = change.SqrMagnitude();
-    if (sqrMagnitude > maxChange * maxChange)
-    {
-        change = change / std::sqrt(sqrMagnitude) * maxChange;
-    }
-    Vector3 target = aCurrent - change;
-
-    Vector3 temp = (aVelocity + omega * change) * aDeltaTime;
-    aVelocity = (aVelocity - omega * temp) * e;
-    Vector3 output = target + (change + temp) * e;
-
-    // Never pass the target.
-    if (Dot(originalTo - aCurrent, output - originalTo) > 0.0f)
-    {
-        output = originalTo;
-        aVelocity = Zero();
-    }
-    return output;
+    return SmoothDampVector(aCurrent, aTarget, aVelocity, aSmoothTime, aDeltaTime, aMaxSpeed);
 }
 
 } // namespace engine

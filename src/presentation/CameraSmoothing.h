@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
-#include <algorithm>
-#include <cmath>
 
 // The cameras' shared smoothing: a critically damped approach with no speed limit that
 // never overshoots and stands still while the frame time is zero (a paused game).
@@ -17,19 +16,7 @@ inline float SmoothDamp(float aCurrent, float aTarget, float& aVelocity, float a
     {
         return aCurrent;
     }
-    const float omega = 2.0f / std::max(0.0001f, aSmoothTime);
-    const float x = omega * aDeltaTime;
-    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = aCurrent - aTarget;
-    const float temp = (aVelocity + omega * change) * aDeltaTime;
-    aVelocity = (aVelocity - omega * temp) * e;
-    float result = aTarget + (change + temp) * e;
-    if ((aTarget - aCurrent > 0.0f) == (result > aTarget))
-    {
-        result = aTarget;
-        aVelocity = 0.0f;
-    }
-    return result;
+    return engine::Mathf::SmoothDamp(aCurrent, aTarget, aVelocity, aSmoothTime, aDeltaTime, engine::Mathf::Infinity());
 }
 
 inline engine::Vector3 SmoothDamp(engine::Vector3 aCurrent, engine::Vector3 aTarget, engine::Vector3& aVelocity,
