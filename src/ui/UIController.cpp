@@ -381,16 +381,16 @@ void UIController::SaveLocalProfiles()
 
 engine::Routine UIController::LoadLevelByName(std::string levelName, bool hasBackground)
 {
-    return SwitchRoutine(std::move(levelName), hasBackground);
+    return SwitchRoutine(std::move(levelName), hasBackground, isLoading);
 }
 
-engine::Routine UIController::SwitchRoutine(std::string levelName, bool hasBackground)
+engine::Routine UIController::SwitchRoutine(std::string levelName, bool hasBackground, bool& aLoadingFlag)
 {
-    if (isLoading)
+    if (aLoadingFlag)
     {
         co_return;
     }
-    isLoading = true;
+    aLoadingFlag = true;
     for (int request = 0; request < 2; ++request)
     {
         if (engine::KitManager::Exists())

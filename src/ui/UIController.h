@@ -151,6 +151,8 @@ protected:
     void BindMenuNavigation();
     void UnbindMenuNavigation();
     void Highlight(UIButtonNavigation* record, bool aActive);
+    // The scene switch's steps, guarded by the flag of the screen class that runs them.
+    engine::Routine SwitchRoutine(std::string levelName, bool hasBackground, bool& aLoadingFlag);
     void MoveFocus(Navigation direction);
     static std::string DirectionName(Navigation direction);
 
@@ -167,5 +169,4 @@ private:
     engine::SceneObject* FindInLayout(const std::string& aPath) const;
     void BindInputActivity();
     void UnbindInputActivity();
-    engine::Routine SwitchRoutine(std::string levelName, bool hasBackground);
 };
