@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/localization/LanguageCode.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +58,8 @@ struct CommandLine
     long long score = -1;
     // Leaderboard server host (and ":port") in place of the configured one.
     std::string server;
+    // The language of this session's texts and numbers, in place of the profile's.
+    std::optional<engine::LanguageCode> language;
 
     // The parsed line, or what to print and the code to exit with.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, Exit& aExit);

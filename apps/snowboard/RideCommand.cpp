@@ -11,6 +11,7 @@
 
 #include "CommandLine.h"
 #include "InputReporter.h"
+#include "MusicReporter.h"
 #include "RunReporter.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -20,6 +21,7 @@
 #include "tools/CourseAutopilot.h"
 #include "tools/RideReporter.h"
 #include "tools/RideSession.h"
+#include "ui/UISoundController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,6 +159,9 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     RunReporter* run = watcher->AddComponent<RunReporter>();
     run->SetOutput(&aOut);
     watcher->AddComponent<InputReporter>()->Configure(&aOut, aLine.menuEvents);
+    watcher->AddComponent<MusicReporter>()->SetOutput(&aOut);
+    engine::SceneObject* sounds = engine::SceneObject::Create(UISoundController::OBJECT_NAME);
+    sounds->AddComponent<UISoundController>();
 
     const std::optional<double> given =
         aLine.timeLimitSet ? std::optional<double>(aLine.timeLimitMinutes) : std::nullopt;
@@ -169,7 +174,8 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     }
     const double minutes = RideSession::RunMinutes(given);
     aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
-         << aScript.filename().string() << ", " << minutes << " min\n";
+         << aScript.filename().string() << ", " << minutes << " min\n"
+         << MusicReporter::LanguageLine() << '\n';
     const int frameLimit = aLine.frames > 0
                                ? aLine.frames
                                : static_cast<int>(std::ceil((minutes * 60.0 + EXTRA_SECONDS) / aLine.frameSeconds));
