@@ -36,6 +36,7 @@
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
 #include "ui/StoredSettingsExt.h"
+#include "ui/TqClickableText.h"
 #include "ui/TqTextController.h"
 #include "ui/UIKeepAspectRatio.h"
 #include "ui/UISoundController.h"
@@ -141,6 +142,7 @@ void UIController::OnEnable()
     {
         mediator->OnRewardReceived.Add(this, &UIController::HandleUserReward);
     }
+    UITextTouch::OnNameInputEvent.Add(this, &UIController::HandleOnNameInputEvent);
     BindInputActivity();
     EnableImpl();
 }
@@ -151,6 +153,7 @@ void UIController::OnDisable()
     {
         mediator->OnRewardReceived.Remove(this, &UIController::HandleUserReward);
     }
+    UITextTouch::OnNameInputEvent.Remove(this, &UIController::HandleOnNameInputEvent);
     if (!TqWorldInfo::ApplicationQuitting())
     {
         UnbindInputActivity();
