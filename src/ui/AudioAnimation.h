@@ -50,7 +50,6 @@ public:
 
     void SetRefAudio(engine::AudioSource* aSource);
     void AddObject(const AudioAnimationObject& obj);
-    float BandSum(int aBand) const { return m_spectrumSum.at(static_cast<std::size_t>(aBand)); }
     float BandLimit(int aBand) const { return m_spectrumLimits.at(static_cast<std::size_t>(aBand)); }
 
 private:

@@ -1,8 +1,6 @@
 #include "ui/SpriteLocalizeText.h"
 
 #include "engine/localization/Localization.h"
-
-#include "content/SnowboardPlayerProfile.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Material.h"
@@ -10,6 +8,9 @@
 #include "engine/ui/KitFont.h"
 #include "engine/ui/KitText.h"
 #include "engine/ui/KitTextMesh.h"
+
+// The language codes' names for the font lists.
+#include "content/SnowboardPlayerProfile.h"
 
 ENGINE_REGISTER_CLASS(SpriteLocalizeText);
 ENGINE_REGISTER_CLASS(AutoFont);
