@@ -8,6 +8,7 @@
 #include "engine/ui/KitCamera.h"
 
 #include "ui/PopUpController.h"
+#include "ui/UIController.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,10 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize)
     namespace fs = std::filesystem;
     static const fs::path root = fs::temp_directory_path() / ("ui_layout_fuzz_" + std::to_string(getpid()));
     static const fs::path fonts = engine::Resources::AssetsRoot() / "Resources/Fonts";
-    fs::create_directories(root / "Resources/Prefabs/UI");
+    // Wherever the screen base looks for it.
+    const fs::path layout = root / "Resources" / (UIController::LayoutResourceName("POPUP_") + ".json");
+    fs::create_directories(layout.parent_path());
     std::error_code ignored;
     fs::copy(fonts, root / "Resources/Fonts", fs::copy_options::skip_existing, ignored);
-    std::ofstream(root / "Resources/Prefabs/UI/POPUP_1280.json", std::ios::binary)
+    std::ofstream(layout, std::ios::binary)
         .write(reinterpret_cast<const char*>(aData), static_cast<std::streamsize>(aSize));
     engine::Resources::SetAssetsRoot(root);
     {

@@ -147,8 +147,35 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
     AddFrames(*ride, aLine, "the time limit and the run's end");
 }
 
+// The game's ten languages, by their two-letter codes.
+std::string LanguageList()
+{
+    std::string list;
+    for (engine::LanguageCode code : engine::LANGUAGE_CODES)
+    {
+        list += (list.empty() ? "" : ", ") + engine::LanguageCodeName(code);
+    }
+    return list;
+}
+
+void AddLanguage(CLI::App& aApp, CommandLine& aLine)
+{
+    aApp.add_option_function<std::string>(
+            "--language",
+            [&aLine](const std::string& aText) { aLine.language = engine::LanguageCodeFromName(aText); },
+            "the language of texts and numbers: " + LanguageList() + " (default: the profile's)")
+        ->check(CLI::Validator(
+            [](const std::string& aText) {
+                const std::optional<engine::LanguageCode> code = engine::LanguageCodeFromName(aText);
+                return code && engine::IsLanguage(*code) ? std::string()
+                                                         : "\"" + aText + "\" is not one of " + LanguageList();
+            },
+            "CODE"));
+}
+
 void AddGlobalOptions(CLI::App& aApp, CommandLine& aLine)
 {
+    AddLanguage(aApp, aLine);
     aApp.add_option("--seed", aLine.seed, "seed of the game's random generator (default 1)");
     aApp.add_option("--assets", aLine.assets, "assets folder (default: $SNOWBOARD_ASSETS, else the game's own)");
     aApp.add_option("--data", aLine.data, "folder for stored settings and profiles (default: $SNOWBOARD_DATA_DIR)");

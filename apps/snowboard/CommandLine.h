@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/localization/LanguageCode.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +66,8 @@ struct CommandLine
     // platform: the product key to buy, and the store's answer to it.
     std::string purchase;
     std::string outcome;
+    // The language of this session's texts and numbers, in place of the profile's.
+    std::optional<engine::LanguageCode> language;
 
     // The parsed line, or what to print and the code to exit with.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, Exit& aExit);

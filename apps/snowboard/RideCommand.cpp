@@ -13,6 +13,7 @@
 #include "EffectsReporter.h"
 #include "CourseReporter.h"
 #include "InputReporter.h"
+#include "MusicReporter.h"
 #include "RunReporter.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -25,6 +26,7 @@
 #include "tools/CourseAutopilot.h"
 #include "tools/RideReporter.h"
 #include "tools/RideSession.h"
+#include "ui/UISoundController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -224,6 +226,9 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
         UseQualityPreset(aLine.quality);
         effects = watcher->AddComponent<EffectsReporter>();
     }
+    watcher->AddComponent<MusicReporter>()->SetOutput(&aOut);
+    engine::SceneObject* sounds = engine::SceneObject::Create(UISoundController::OBJECT_NAME);
+    sounds->AddComponent<UISoundController>();
 
     const std::optional<double> given =
         aLine.timeLimitSet ? std::optional<double>(aLine.timeLimitMinutes) : std::nullopt;
@@ -236,7 +241,8 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     }
     const double minutes = RideSession::RunMinutes(given);
     aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
-         << aScript.filename().string() << ", " << minutes << " min\n";
+         << aScript.filename().string() << ", " << minutes << " min\n"
+         << MusicReporter::LanguageLine() << '\n';
     if (effects != nullptr)
     {
         aOut << EffectsReporter::QualityLine(aLine.quality) << "\n";

@@ -5,7 +5,6 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "engine/text/TextFormat.h"
 
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -25,6 +24,7 @@
 #include "rules/SnowboardPlayerState.h"
 #include "tools/ReportTimestamp.h"
 #include "tools/RideSession.h"
+#include "ui/Utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +108,8 @@ const engine::ClassInfo& RunReporter::StaticClass()
 
 std::string RunReporter::Points(std::int64_t aPoints)
 {
-    return engine::TextFormat::Format("{0:N0}", aPoints);
+    // In the culture of the language in use, as the HUD shows them.
+    return Utils::FormatN0(aPoints);
 }
 
 std::string RunReporter::TrickName(const SnowboardScoringTrick& aTrick)

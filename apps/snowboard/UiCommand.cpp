@@ -4,8 +4,14 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 
+#include "content/SnowboardGlobalInit.h"
+#include "ui/UILanguage.h"
+#include "ui/UISoundController.h"
 #include "ui/UiPlan.h"
+
+#include "MusicReporter.h"
 
 #include <iostream>
 
@@ -15,7 +21,8 @@ constexpr const char* SHOWCASE_SCENE = "ui_showcase";
 constexpr const char* DEFAULT_PLAN = "UiPlans/popups.json";
 } // namespace
 
-int RunUiCommand(engine::Engine& aEngine, const std::string& aPlan, std::ostream& aOut)
+int RunUiCommand(engine::Engine& aEngine, const std::string& aPlan, std::optional<engine::LanguageCode> aLanguage,
+                 std::ostream& aOut)
 {
     std::string error;
     const std::optional<UiPlan> plan = UiPlan::Load(aPlan.empty() ? DEFAULT_PLAN : aPlan, error);
@@ -25,6 +32,16 @@ int RunUiCommand(engine::Engine& aEngine, const std::string& aPlan, std::ostream
         std::cerr << "snowboard ui: " << error << '\n';
         return CommandLine::USAGE_ERROR;
     }
+    SnowboardGlobalInit::InitGlobal();
+    if (aLanguage)
+    {
+        Pk::UI::UILanguage::SetLanguage(*aLanguage);
+    }
+    aOut << MusicReporter::LanguageLine() << '\n';
+    // The global objects the intro scene would make: the sound player and its listener.
+    engine::SceneObject* sounds = engine::SceneObject::Create(UISoundController::OBJECT_NAME);
+    sounds->AddComponent<UISoundController>();
+    sounds->AddComponent<MusicReporter>()->SetOutput(&aOut);
     if (!engine::SceneManager::LoadSceneNow(SHOWCASE_SCENE))
     {
         std::cerr << "snowboard ui: the scene " << SHOWCASE_SCENE << " does not load\n";

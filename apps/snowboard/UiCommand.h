@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/localization/LanguageCode.h"
+
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -10,5 +13,8 @@ class Engine;
 
 // `snowboard ui [PLAN]`: opens the popup screen in the UI showcase scene and plays the
 // plan (default UiPlans/popups.json), printing each popup as a player sees it, every
-// press and the callback it sent. 0 when the whole plan played.
-int RunUiCommand(engine::Engine& aEngine, const std::string& aPlan, std::ostream& aOut);
+// press and the callback it sent, with the language and the music of the menus. The game's
+// start-up runs first, so the profile's language holds unless aLanguage is given. 0 when
+// the whole plan played.
+int RunUiCommand(engine::Engine& aEngine, const std::string& aPlan, std::optional<engine::LanguageCode> aLanguage,
+                 std::ostream& aOut);

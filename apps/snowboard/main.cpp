@@ -27,6 +27,8 @@
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
+#include "ui/UILanguage.h"
+#include "ui/UISoundController.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -65,6 +67,7 @@ std::unique_ptr<engine::Engine> MakeEngine(const CommandLine& aLine)
     engine::SceneManager::LoadBuildList();
     // Headless clips, meshes and textures; each new engine starts with an empty cache.
     engine::AudioClipList::Register();
+    UISoundController::RegisterClips();
     engine::RenderResourceList::Register();
     return engine;
 }
@@ -191,7 +194,7 @@ int RunCommand(const CommandLine& aLine)
     }
     if (aLine.command == "ui")
     {
-        return RunUiCommand(*engine, aLine.argument, std::cout);
+        return RunUiCommand(*engine, aLine.argument, aLine.language, std::cout);
     }
     if (aLine.command == "tracks")
     {
@@ -252,6 +255,10 @@ int main(int argc, char** argv)
         {
             return CommandLine::USAGE_ERROR;
         }
+    }
+    if (line->language)
+    {
+        Pk::UI::UILanguage::SetLanguage(*line->language);
     }
     return RunCommand(*line);
 }

@@ -22,6 +22,9 @@ const ClassInfo& AudioSource::StaticClass()
                                       .Field("mute", &AudioSource::mute)
                                       .Field("playOnAwake", &AudioSource::playOnAwake)
                                       .Field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
+                                      .Field("bypassEffects", &AudioSource::bypassEffects)
+                                      .Field("bypassListenerEffects", &AudioSource::bypassListenerEffects)
+                                      .Field("bypassReverbZones", &AudioSource::bypassReverbZones)
                                       .Field("spatialBlend", &AudioSource::spatialBlend)
                                       .Field("rolloffMode", &AudioSource::rolloffMode)
                                       .Field("minDistance", &AudioSource::minDistance)
@@ -91,6 +94,16 @@ void AudioSource::PlayOneShot(AudioClip* aClip, float aVolumeScale)
     {
         m_oneShots.push_back({aClip, aVolumeScale, 0.0f});
     }
+}
+
+void AudioSource::GetSpectrumData(std::span<float> aBins, int aChannel, FFTWindow aWindow) const
+{
+    if (IsPlaying())
+    {
+        AudioListener::GetSpectrumData(aBins, aChannel, aWindow);
+        return;
+    }
+    std::fill(aBins.begin(), aBins.end(), 0.0f);
 }
 
 void AudioSource::Pause()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Ref.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 
+#include <span>
 #include <vector>
 
 namespace engine
@@ -40,6 +42,7 @@ public:
 
     // True from Play until the clip ends or Stop; false while paused.
     bool IsPlaying() const;
+    bool IsPaused() const { return m_paused; }
     // Seconds into the clip.
     float GetTime() const { return m_time; }
     void SetTime(float aSeconds);
@@ -56,6 +59,9 @@ public:
     void UnPause();
     void Stop();
     void Advance(float aSeconds);
+    // The spectrum this source contributes: the listener's spectrum provider while the
+    // source plays, silence otherwise.
+    void GetSpectrumData(std::span<float> aBins, int aChannel, FFTWindow aWindow) const;
 
     static constexpr float DEFAULT_MIN_DISTANCE = 1.0f;
     static constexpr float DEFAULT_MAX_DISTANCE = 500.0f;
@@ -70,6 +76,9 @@ public:
     bool mute = false;
     bool playOnAwake = true;
     bool ignoreListenerPause = false;
+    bool bypassEffects = false;
+    bool bypassListenerEffects = false;
+    bool bypassReverbZones = false;
     // 0 is 2D, 1 fully 3D.
     float spatialBlend = 0.0f;
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;

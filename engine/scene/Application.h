@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -16,6 +17,20 @@ public:
     static void Quit();
     static const std::string& Version();
     static void SetVersion(std::string aVersion);
+
+    // Headless a link is recorded, never opened; the record is the process's.
+    static void OpenURL(const std::string& aUrl);
+    static const std::vector<std::string>& OpenedURLs();
+    static void ClearOpenedURLs();
+
+    enum class NetworkReachability
+    {
+        NotReachable = 0,
+        ReachableViaCarrierDataNetwork = 1,
+        ReachableViaLocalAreaNetwork = 2,
+    };
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability aReachability);
 };
 
 } // namespace engine

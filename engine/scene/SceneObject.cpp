@@ -242,12 +242,34 @@ void SceneObject::SendMessageUpwards(std::string_view aMethod, bool aRequireRece
 
 SceneObject* SceneObject::Find(std::string_view aName)
 {
+    if (const std::size_t slash = aName.find('/'); slash != std::string_view::npos)
+    {
+        return FindByPath(aName.substr(0, slash), aName.substr(slash + 1));
+    }
     SceneObject* found = nullptr;
     Engine::Instance().ForEachLiveObject(
         [&](SceneObject& aObject) {
             if (aObject.m_name == aName)
             {
                 found = &aObject;
+            }
+            return found == nullptr;
+        },
+        false);
+    return found;
+}
+
+SceneObject* SceneObject::FindByPath(std::string_view aFirst, std::string_view aRest)
+{
+    SceneObject* found = nullptr;
+    Engine::Instance().ForEachLiveObject(
+        [&](SceneObject& aObject) {
+            if (aObject.m_name == aFirst)
+            {
+                if (Transform* below = aObject.GetTransform().Find(aRest))
+                {
+                    found = &below->GetSceneObject();
+                }
             }
             return found == nullptr;
         },

@@ -83,7 +83,8 @@ public:
     // The same for this object and each of its parents.
     void SendMessageUpwards(std::string_view aMethod, bool aRequireReceiver = false) const;
 
-    // First active object with this exact name in the live scenes.
+    // First active object with this exact name in the live scenes; a name with '/' is a
+    // path: an object named by its first part, then its children by the rest.
     static SceneObject* Find(std::string_view aName);
     static SceneObject* FindWithTag(std::string_view aTag);
     static std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view aTag);
@@ -95,6 +96,7 @@ public:
     static void SetLayerName(int aLayer, std::string aName);
 
 private:
+    static SceneObject* FindByPath(std::string_view aFirst, std::string_view aRest);
     friend class Engine;
     friend class Scene;
     friend class Transform;

@@ -122,6 +122,7 @@ void KitToggle::SetToggleState(int aIndex)
         return;
     }
     stateIndex = aIndex;
+    displayedIndex = aIndex;
     SpriteResized.Raise();
 }
 

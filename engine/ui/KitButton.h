@@ -48,9 +48,14 @@ public:
     void SetToggleState(const std::string& aName);
     int ToggleState();
     bool HasState(const std::string& aName) const;
+    // The look shown, which a hover can change without touching the logical state; it
+    // follows every state change.
+    int GetDisplayedState() const { return displayedIndex; }
+    void SetDisplayedState(int aIndex) { displayedIndex = aIndex; }
 
     std::vector<std::string> states{"ON", "OFF", "DISABLED"};
     int stateIndex = 0;
+    int displayedIndex = 0;
 
 protected:
     void HandleInput(KitPointerEvent& aPointer) override;

@@ -24,7 +24,7 @@ constexpr int ANCHOR_COLUMNS = 3;
 
 const ClassInfo& KitTextMesh::StaticClass()
 {
-    static const ClassInfo info = ClassBuilder<KitTextMesh, Component>("Engine.KitTextMesh")
+    static const ClassInfo info = ClassBuilder<KitTextMesh, Renderer>("Engine.KitTextMesh")
                                       .Field("text", &KitTextMesh::text)
                                       .Field("font", &KitTextMesh::font)
                                       .Field("fontSize", &KitTextMesh::fontSize)
@@ -143,24 +143,43 @@ float KitTextMesh::GetWidth() const
     return text.empty() ? 0.0f : Measure(lines) * std::abs(GetTransform().GetLossyScale().x);
 }
 
-Bounds KitTextMesh::GetBounds() const
+Vector2 KitTextMesh::LaidOutSize() const
 {
-    const Transform& transform = GetTransform();
-    const Vector3 scale = transform.GetLossyScale();
+    if (text.empty())
+    {
+        return {};
+    }
     int lines = 1;
     const float widest = Measure(lines);
     const KitFont* used = GetFont();
     const float lineHeight =
         (used != nullptr ? used->LineHeight() : static_cast<float>(KitFont::DEFAULT_SIZE)) * UnitScale() * lineSpacing;
-    const bool empty = text.empty();
-    const float w = empty ? 0.0f : widest * std::abs(scale.x);
-    const float h = empty ? 0.0f : lineHeight * static_cast<float>(lines) * std::abs(scale.y);
+    return {widest, lineHeight * static_cast<float>(lines)};
+}
+
+Vector2 KitTextMesh::AnchorOffset(Vector2 aSize) const
+{
     const int column = static_cast<int>(anchor) % ANCHOR_COLUMNS;
     const int row = static_cast<int>(anchor) / ANCHOR_COLUMNS;
+    return {aSize.x * (0.5f - 0.5f * static_cast<float>(column)), -aSize.y * (0.5f - 0.5f * static_cast<float>(row))};
+}
+
+Bounds KitTextMesh::GetBounds() const
+{
+    const Transform& transform = GetTransform();
+    const Vector3 scale = transform.GetLossyScale();
+    const Vector2 local = LaidOutSize();
+    const Vector2 size{local.x * std::abs(scale.x), local.y * std::abs(scale.y)};
+    const Vector2 offset = AnchorOffset(size);
     const Vector3 position = transform.GetPosition();
-    const float centreX = position.x + w * (0.5f - 0.5f * static_cast<float>(column));
-    const float centreY = position.y - h * (0.5f - 0.5f * static_cast<float>(row));
-    return Bounds({centreX, centreY, position.z}, {w, h, 0.0f});
+    return Bounds({position.x + offset.x, position.y + offset.y, position.z}, {size.x, size.y, 0.0f});
+}
+
+Bounds KitTextMesh::GetLocalBounds() const
+{
+    const Vector2 size = LaidOutSize();
+    const Vector2 offset = AnchorOffset(size);
+    return Bounds({offset.x, offset.y, 0.0f}, {size.x, size.y, 0.0f});
 }
 
 } // namespace engine

@@ -2,8 +2,10 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 
@@ -42,7 +44,8 @@ ENGINE_ENUM(TextAlignment, "Engine.TextAlignment", Left, Center, Right)
 // The dynamic-font text renderer: lays its text out with the font's real metrics and
 // reports the world bounds of the result. One UI unit per font pixel at character size
 // 1, times the object's world scale. Markup tags ("<color=red>", "</b>") take no room.
-class KitTextMesh : public Component
+// As a renderer its bounds are those of the laid-out text, so screen fitting moves it.
+class KitTextMesh : public Renderer
 {
     ENGINE_CLASS(KitTextMesh)
 
@@ -58,6 +61,8 @@ public:
     // Bounds of the laid-out text in world units, placed by the anchor; empty text gives
     // zero extents at the anchor point.
     Bounds GetBounds() const;
+    // The laid-out text's box around the object, before its transform.
+    Bounds GetLocalBounds() const override;
     // The bounds' full width, without placing them.
     float GetWidth() const;
     // The width `aText` would take, before the world scale, leaving the text as it is.
@@ -75,6 +80,10 @@ public:
 
 private:
     float UnitScale() const;
+    // Widest line and total height in UI units before the world scale; zero when empty.
+    Vector2 LaidOutSize() const;
+    // From the object's position to the box's centre, by the anchor.
+    Vector2 AnchorOffset(Vector2 aSize) const;
     // Widest line and line count in UI units before the world scale.
     float Measure(int& aLines) const;
     template <class LineEnd>

@@ -46,3 +46,21 @@ void TqMediationController::AddPendingReward(int aAmount)
     m_pendingRewards.push_back(aAmount);
     OnRewardReceived.Raise(aAmount);
 }
+
+void TqMediationController::RequestVideoAd(int aPlacement)
+{
+    if (IsVideoAdLoaded(aPlacement))
+    {
+        videoAdReadyEevent.Raise();
+        return;
+    }
+    videoAdRequestFailedEevent.Raise();
+}
+
+void TqMediationController::ShowVideoAd(int aPlacement)
+{
+    if (IsVideoAdLoaded(aPlacement))
+    {
+        ++m_videosShown;
+    }
+}

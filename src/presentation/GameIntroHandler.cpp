@@ -31,8 +31,8 @@ void GameIntroHandler::Awake()
     INSTANCE = engine::Ref<GameIntroHandler>(this);
     GetSceneObject().SetName(GetClass().FullName());
     auto* skip = GetSceneObject().AddComponent<TouchToSkip>();
-    skip->target = engine::Ref<engine::SceneObject>(&GetSceneObject());
-    skip->message = "StartGame";
+    skip->targetListener = engine::Ref<engine::SceneObject>(&GetSceneObject());
+    skip->targetMessage = "StartGame";
     tSkip = engine::Ref<TouchToSkip>(skip);
     FindCameras();
     if (introMarkers.empty())

@@ -11,15 +11,36 @@ namespace engine
 class SceneObject;
 }
 
-// Sends its message by name to its target object in every frame in which the screen is
-// touched, the left mouse button goes down or a key is pressed.
+// Sends its message on every frame the player touches the screen or holds any key.
 class TouchToSkip : public engine::Component
 {
     ENGINE_CLASS(TouchToSkip)
 
 public:
     void Update() override;
+    void Skip();
 
-    engine::Ref<engine::SceneObject> target;
-    std::string message;
+    engine::Ref<engine::SceneObject> targetListener;
+    std::string targetMessage;
+};
+
+// Shows one of its children, chosen at random when it starts.
+class UIShowRandomChild : public engine::Component
+{
+    ENGINE_CLASS(UIShowRandomChild)
+
+public:
+    void Start() override { OnlyShowOneChild(); }
+    void OnlyShowOneChild();
+};
+
+// A comparer of list records that keeps their order: every pair compares equal.
+class RecordListSorter
+{
+public:
+    template <class Record>
+    int Compare(const Record& /*a*/, const Record& /*b*/) const
+    {
+        return 0;
+    }
 };

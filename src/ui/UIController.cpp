@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/KitTextMesh.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/reflection/MathCodecs.h"
@@ -24,12 +28,18 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "menus/LoadingScreenHandler.h"
+#include "framework/TqOverscanHelper.h"
+#include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqMediationController.h"
 #include "rules/SnowboardEXPGenerator.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
 #include "ui/StoredSettingsExt.h"
+#include "ui/TqClickableText.h"
+#include "ui/TqTextController.h"
+#include "ui/UIKeepAspectRatio.h"
+#include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
 #include <algorithm>
@@ -115,14 +125,11 @@ void UIController::Start()
     const TqMediationController* mediator = TqMediationController::Instance();
     if (!isTV && mediator != nullptr && mediator->IsImplemented())
     {
-        for (const char* path : {"BG_LAYER/TITLE_TEXT", "BG_LAYER/BLACK_TOP"})
+        for (const char* path : {TITLE_PATH, BLACK_TOP_PATH})
         {
-            if (engine::SceneObject* layout = templateGO.Get())
+            if (engine::SceneObject* found = FindInLayout(path))
             {
-                if (engine::Transform* found = layout->GetTransform().Find(path))
-                {
-                    found->GetSceneObject().SetActive(false);
-                }
+                found->SetActive(false);
             }
         }
     }
@@ -135,6 +142,7 @@ void UIController::OnEnable()
     {
         mediator->OnRewardReceived.Add(this, &UIController::HandleUserReward);
     }
+    UITextTouch::OnNameInputEvent.Add(this, &UIController::HandleOnNameInputEvent);
     BindInputActivity();
     EnableImpl();
 }
@@ -145,6 +153,7 @@ void UIController::OnDisable()
     {
         mediator->OnRewardReceived.Remove(this, &UIController::HandleUserReward);
     }
+    UITextTouch::OnNameInputEvent.Remove(this, &UIController::HandleOnNameInputEvent);
     if (!TqWorldInfo::ApplicationQuitting())
     {
         UnbindInputActivity();
@@ -198,7 +207,14 @@ void UIController::UnbindMenuNavigation()
 
 std::string UIController::LayoutResourceName() const
 {
-    return UI_RESOURCE_BASE + templateName + SnowboardConst::GetResolutionText() +
+    return LayoutResourceName(templateName);
+}
+
+std::string UIController::LayoutResourceName(const std::string& aPrefix)
+{
+    // The same folder as every other layout: the global initialisation adds the
+    // resolution folder to it.
+    return SnowboardConst::UI_TEMPLATE_BASE_PATH + aPrefix + SnowboardConst::GetResolutionText() +
            SnowboardConst::TemplateLanguageSuffix();
 }
 
@@ -220,7 +236,87 @@ void UIController::CreateInstance()
 
 void UIController::DoKeepAspectRation()
 {
-    // The layouts keep their aspect through their aligners, which live with the layouts.
+    engine::SceneObject* layout = templateGO.Get();
+    if (layout == nullptr)
+    {
+        return;
+    }
+    for (UIKeepAspectRatio* keeper : layout->GetComponentsInChildren<UIKeepAspectRatio>(true))
+    {
+        keeper->KeepAspectRatio();
+    }
+}
+
+void UIController::AdaptTitleForTV()
+{
+    using Tq_GameplayFramework::Support::eOverscanAxis;
+    using Tq_GameplayFramework::Support::TqOverscanHelper;
+    const engine::Camera* camera = UICamera();
+    engine::SceneObject* title = FindInLayout(TITLE_PATH);
+    if (camera == nullptr || title == nullptr)
+    {
+        return;
+    }
+    if (auto* renderer = title->GetComponent<engine::Renderer>())
+    {
+        TqOverscanHelper::MoveRendererInsideOverscan(*camera, *renderer, eOverscanAxis::X);
+    }
+    auto* mesh = title->GetComponent<engine::KitTextMesh>();
+    if (mesh != nullptr && title->GetComponent<TqTextController>() != nullptr &&
+        mesh->anchor != engine::TextAnchor::MiddleLeft)
+    {
+        engine::Transform& transform = title->GetTransform();
+        const engine::Quaternion rotation = transform.GetLocalRotation();
+        transform.SetLocalRotation(engine::Quaternion::Identity());
+        const float halfHeight = mesh->GetBounds().extents.y;
+        transform.SetLocalRotation(rotation);
+        mesh->anchor = engine::TextAnchor::MiddleLeft;
+        transform.Translate({0.0f, -halfHeight, 0.0f}, engine::Space::Self);
+    }
+    engine::SceneObject* blackTop = FindInLayout(BLACK_TOP_PATH);
+    if (blackTop != nullptr && engine::Mathf::Approximately(blackTop->GetTransform().GetPosition().y, 0.0f))
+    {
+        blackTop->GetTransform().Translate({0.0f, -TV_TITLE_DROP, 0.0f}, engine::Space::World);
+        title->GetTransform().Translate({0.0f, -TV_TITLE_DROP, 0.0f}, engine::Space::World);
+    }
+    TqOverscanHelper::ResizeOutOfBoundsGroup<engine::Renderer>(*camera, {title}, eOverscanAxis::None);
+}
+
+void UIController::AdaptBottomBarForTV()
+{
+    using Tq_GameplayFramework::Support::eOverscanAxis;
+    using Tq_GameplayFramework::Support::TqOverscanHelper;
+    const engine::Camera* camera = UICamera();
+    if (camera == nullptr)
+    {
+        return;
+    }
+    for (const char* name : {"BTN_BACK", "BTN_CONTINUE", "BTN_PURCHASE"})
+    {
+        engine::SceneObject* found = engine::SceneObject::Find(name);
+        if (auto* renderer = found != nullptr ? found->GetComponent<engine::Renderer>() : nullptr)
+        {
+            TqOverscanHelper::MoveRendererInsideOverscan(*camera, *renderer, eOverscanAxis::X);
+        }
+    }
+    const std::vector<std::string> total = {"BUTTONS/BTN_BACK",    "BUTTONS/BTN_CONTINUE",  "BUTTONS/BTN_PURCHASE",
+                                            "BUTTONS/BTN_BUY_PTS", "BG_LAYER/BLACK_BOTTOM", "BG_LAYER/BOTTOM_TEXT",
+                                            "PROFILE_INFO/EXP",    "PROFILE_INFO/PTS",      "PROFILE_INFO/NAME"};
+    const std::vector<std::string> overscan(total.begin(), total.begin() + 3);
+    TqOverscanHelper::MoveRendererGroupInsideOverscan(*camera, total, overscan, eOverscanAxis::Y);
+}
+
+const engine::Camera* UIController::UICamera()
+{
+    const engine::SceneObject* object = engine::SceneObject::Find(UI_CAMERA);
+    return object != nullptr ? object->GetComponent<engine::Camera>() : nullptr;
+}
+
+engine::SceneObject* UIController::FindInLayout(const std::string& aPath) const
+{
+    engine::SceneObject* layout = templateGO.Get();
+    engine::Transform* found = layout != nullptr ? layout->GetTransform().Find(aPath) : nullptr;
+    return found != nullptr ? &found->GetSceneObject() : nullptr;
 }
 
 void UIController::OnScreenResize()
@@ -242,9 +338,12 @@ void UIController::HideLoadingScreen()
     LoadingScreenHandler::ClearLoadingScreens();
 }
 
-void UIController::PlaySoundById(int /*id*/)
+void UIController::PlaySoundById(int id)
 {
-    // The interface sounds play through the UI sound player, which no build has yet.
+    if (UISoundController* sounds = UISoundController::GetInstance())
+    {
+        sounds->PlaySoundById(id);
+    }
 }
 
 void UIController::OnApplicationFocus(bool aFocused)
@@ -285,16 +384,16 @@ void UIController::SaveLocalProfiles()
 
 engine::Routine UIController::LoadLevelByName(std::string levelName, bool hasBackground)
 {
-    return SwitchRoutine(std::move(levelName), hasBackground);
+    return SwitchRoutine(std::move(levelName), hasBackground, isLoading);
 }
 
-engine::Routine UIController::SwitchRoutine(std::string levelName, bool hasBackground)
+engine::Routine UIController::SwitchRoutine(std::string levelName, bool hasBackground, bool& aLoadingFlag)
 {
-    if (isLoading)
+    if (aLoadingFlag)
     {
         co_return;
     }
-    isLoading = true;
+    aLoadingFlag = true;
     for (int request = 0; request < 2; ++request)
     {
         if (engine::KitManager::Exists())
@@ -322,8 +421,7 @@ engine::Routine UIController::SwitchRoutine(std::string levelName, bool hasBackg
 
 void UIController::ShowLoadingOverlay()
 {
-    const std::string path = UI_RESOURCE_BASE + LOADING_SCREEN_PREFIX +
-                             SnowboardConst::GetResolutionText() + SnowboardConst::TemplateLanguageSuffix();
+    const std::string path = LayoutResourceName(LOADING_SCREEN_PREFIX);
     engine::SceneObject* overlay = engine::Resources::LoadTemplate(path);
     if (overlay == nullptr)
     {
@@ -385,6 +483,8 @@ void UIController::CheckPendingReward()
     SnowboardPlayerProfile* profile = MainProfile();
     // Experience boosts the player bought multiply every reward.
     amount = static_cast<int>(SnowboardEXPGenerator::GetEXPReward(profile, amount));
+    SnowboardAnalyticsHelper::LogResourceEvent(amount, SnowboardAnalyticsHelper::eResourceEventItemType::Reward,
+                                               PENDING_REWARD_ITEM);
     if (profile)
     {
         profile->AddEXP(amount);

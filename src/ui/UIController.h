@@ -18,8 +18,9 @@
 
 namespace engine
 {
+class Camera;
 class SceneObject;
-}
+} // namespace engine
 
 enum class eNetworkMode
 {
@@ -48,8 +49,12 @@ public:
     static constexpr float FIND_NAV_DELAY = 0.2f;
     static constexpr float TRACK_SELECTION_WAIT = 2.0f;
     static constexpr float SERVER_LOAD_DELAY = 1.0f;
-    // Layouts are "Prefabs/UI/" + prefix + resolution text + language suffix.
-    static inline const std::string UI_RESOURCE_BASE = "Prefabs/UI/";
+    static constexpr const char* UI_CAMERA = "UI_Camera";
+    static constexpr const char* TITLE_PATH = "BG_LAYER/TITLE_TEXT";
+    static constexpr const char* BLACK_TOP_PATH = "BG_LAYER/BLACK_TOP";
+    // World units the title and the top bar move down on a TV whose bar has no height.
+    static constexpr float TV_TITLE_DROP = 0.4f;
+    static constexpr const char* PENDING_REWARD_ITEM = "PendingReward";
 
     void Awake() override {}
     void Start() override;
@@ -80,7 +85,11 @@ public:
     // Layout.
     void CreateInstance();
     void DoKeepAspectRation();
+    void AdaptTitleForTV();
+    void AdaptBottomBarForTV();
+    // The layout folder of the constants table + prefix + resolution text + language suffix.
     std::string LayoutResourceName() const;
+    static std::string LayoutResourceName(const std::string& aPrefix);
     void HideLoadingScreen();
     void PlaySoundById(int id);
     void SaveLocalProfiles();
@@ -142,6 +151,8 @@ protected:
     void BindMenuNavigation();
     void UnbindMenuNavigation();
     void Highlight(UIButtonNavigation* record, bool aActive);
+    // The scene switch's steps, guarded by the flag of the screen class that runs them.
+    engine::Routine SwitchRoutine(std::string levelName, bool hasBackground, bool& aLoadingFlag);
     void MoveFocus(Navigation direction);
     static std::string DirectionName(Navigation direction);
 
@@ -154,7 +165,8 @@ private:
     engine::EventToken m_okToken{};
 
     void ShowLoadingOverlay();
+    static const engine::Camera* UICamera();
+    engine::SceneObject* FindInLayout(const std::string& aPath) const;
     void BindInputActivity();
     void UnbindInputActivity();
-    engine::Routine SwitchRoutine(std::string levelName, bool hasBackground);
 };

@@ -14,6 +14,7 @@
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
+#include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
 #include <chrono>
@@ -73,7 +74,10 @@ void UIWidget::PlaySound(UISound aSound)
     {
         return;
     }
-    // Interface sounds play through the UI sound player, which no build has yet.
+    if (UISoundController* sounds = UISoundController::GetInstance())
+    {
+        sounds->PlaySoundById(static_cast<int>(aSound));
+    }
 }
 
 void UIGDPR::Start()

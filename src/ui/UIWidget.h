@@ -27,7 +27,7 @@ class UIWidget : public engine::Component
 public:
     // The main player's saved profile, or null.
     static SnowboardPlayerProfile* CurrentPlayerProfile();
-    // Nothing for NONE; the UI sound player, when a build has one, plays the others.
+    // Nothing for NONE; the UI sound player plays the others.
     void PlaySound(UISound aSound);
 };
 

@@ -115,6 +115,10 @@ const Case CASES[] = {
     {{"--verbose", "testtrack", "--frames", "30"}, 0, "", "[info]"},
     {{"ride", "Level1", "--frames", "300", "--sounds"}, 0, "  sound ", ""},
     {{"ride", "Level1", "--frames", "300", "--cameras"}, 0, "  camera mode Follow", ""},
+    {{"ride", "Level1", "--frames", "60"}, 0, "music: in-game song ", ""},
+    {{"ui"}, 0, "language: EN\nmusic: menu theme \"menu_theme\"\n", ""},
+    {{"ui", "--language", "fr"}, 0, "[Non] [Oui]", ""},
+    {{"ui", "--language", "NL"}, 2, "", "\"NL\" is not one of EN, FR"},
 };
 
 TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)

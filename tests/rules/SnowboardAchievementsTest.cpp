@@ -6,6 +6,7 @@
 #include "engine/ui/KitText.h"
 
 #include "CourseRunFixture.h"
+#include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "framework/TqQualitySettings.h"
 #include "platform/TqPlugins.h"
@@ -281,12 +282,18 @@ protected:
     {
         engine::Resources::SetAssetsRoot(SNOWBOARD_TEST_ASSETS);
         engine::Screen::SetResolution(1280, 720, false);
+        // The layout folder the start-up chooses for this screen.
+        SnowboardConst::UI_TEMPLATE_BASE_PATH = "Prefabs/UI/1280/";
         engine::SceneObject::Create("UICamera")->AddComponent<engine::KitCamera>();
         engine::SceneObject::Create("Popup")->AddComponent<PopUpController>();
         popup = PopUpController::GetInstance();
         queue = engine::SceneObject::Create("AchievementController")->AddComponent<SnowboardAchievementController>();
     }
-    ~SnowboardAchievementQueueTest() override { SnowboardAchievementController::OnAchievementQueueComplete.Clear(); }
+    ~SnowboardAchievementQueueTest() override
+    {
+        SnowboardAchievementController::OnAchievementQueueComplete.Clear();
+        SnowboardConst::UI_TEMPLATE_BASE_PATH = "Prefabs/UI/";
+    }
 
     engine::SceneObject* Achievement(const std::string& aName, int aExp)
     {

@@ -2,6 +2,8 @@
 
 #include "ui/PopUpController.h"
 
+#include "content/SnowboardConst.h"
+
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -44,6 +46,15 @@ inline const engine::ClassInfo& PopupTarget::StaticClass()
     return info;
 }
 
+// The layout folder as the global initialisation leaves it, for the test's life.
+struct LayoutFolder
+{
+    LayoutFolder() { SnowboardConst::UI_TEMPLATE_BASE_PATH = "Prefabs/UI/1280/"; }
+    ~LayoutFolder() { SnowboardConst::UI_TEMPLATE_BASE_PATH = "Prefabs/UI/"; }
+    LayoutFolder(const LayoutFolder&) = delete;
+    LayoutFolder& operator=(const LayoutFolder&) = delete;
+};
+
 // A UI camera and the popup screen with its real layout.
 class PopupFixture : public ::testing::Test
 {
@@ -72,6 +83,7 @@ protected:
         return aComponent && aComponent->GetSceneObject().IsActiveInHierarchy();
     }
 
+    LayoutFolder layouts;
     TestWorld world;
     PopUpController* popup = nullptr;
     PopupTarget* target = nullptr;

@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scene.h"
@@ -13,14 +15,17 @@
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
+#include "engine/ui/KitTextMesh.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqOverscanHelper.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
 #include "input/TqControllerBase.h"
 #include "platform/TqMediationController.h"
+#include "ui/TqTextController.h"
 
 #include "support/TempDir.h"
 
@@ -388,4 +393,39 @@ TEST_F(SceneSwitch, EachLocalProfileIsSavedOnceWithTheStoredKey)
     EXPECT_EQ(localSaves, 1);
     EXPECT_EQ(key, "profile-key");
     EXPECT_EQ(remoteSaves, 0);
+}
+
+TEST_F(PopupFixture, OnATvTheTitleAndTheBottomBarMoveInsideTheOverscan)
+{
+    engine::Screen::SetResolution(1280, 720, true);
+    auto* camera = engine::SceneObject::Create("UI_Camera")->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5.0f;
+    auto* screen = engine::SceneObject::Create("Screen")->AddComponent<TestScreen>();
+    engine::SceneObject* layout = engine::SceneObject::Create("Layout");
+    engine::SceneObject* background = engine::SceneObject::Create("BG_LAYER");
+    background->GetTransform().SetParent(&layout->GetTransform(), false);
+    engine::SceneObject* title = engine::SceneObject::Create("TITLE_TEXT");
+    title->GetTransform().SetParent(&background->GetTransform(), false);
+    auto* mesh = title->AddComponent<engine::KitTextMesh>();
+    mesh->characterSize = 0.02f;
+    title->AddComponent<engine::KitText>()->SetText("OPTIONS");
+    title->AddComponent<TqTextController>();
+    title->GetTransform().SetPosition({-8.4f, 3.0f, 10.0f});
+    screen->templateGO = layout;
+
+    engine::SceneObject* buttons = engine::SceneObject::Create("BUTTONS");
+    engine::SceneObject* back = engine::SceneObject::Create("BTN_BACK");
+    back->GetTransform().SetParent(&buttons->GetTransform(), false);
+    back->GetTransform().SetPosition({-7.0f, -4.8f, 10.0f});
+    back->AddComponent<engine::MeshRenderer>()->localBoundsSize = {1.0f, 0.5f, 1.0f};
+
+    screen->AdaptTitleForTV();
+    screen->AdaptBottomBarForTV();
+    const engine::Rect margin = Tq_GameplayFramework::Support::TqCameraDrawOverscan::GetMarginRect(*camera);
+    EXPECT_EQ(mesh->anchor, engine::TextAnchor::MiddleLeft);
+    EXPECT_GE(mesh->GetBounds().Min().x, margin.x - 1e-3f);
+    EXPECT_FALSE(Tq_GameplayFramework::Support::TqCameraDrawOverscan::IsOutOfBounds(
+        *camera, back->GetComponent<engine::MeshRenderer>()->GetBounds()));
+    EXPECT_NEAR(back->GetTransform().GetPosition().y, -4.2f, 1e-3f) << "up in steps of a tenth, just enough";
 }

@@ -53,6 +53,7 @@ TEST_F(PopupFixture, TheShippedPlanPlaysEveryPopupKind)
 
 TEST(UiPlan, AWaitThatNeverEndsStopsThePlanInOneLine)
 {
+    const test::LayoutFolder layouts;
     test::TestWorld world;
     engine::SceneObject::Create("Popup")->AddComponent<PopUpController>();
     std::string error;

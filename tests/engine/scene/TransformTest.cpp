@@ -101,6 +101,9 @@ TEST_F(TransformTest, FindBySlashPathAndChildOrder)
     leaf.SetParent(&a);
     EXPECT_EQ(root.Find("a/leaf"), &leaf);
     EXPECT_EQ(root.Find("b/leaf"), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("root/a/leaf"), &leaf.GetSceneObject()) << "a scene search by path";
+    EXPECT_EQ(engine::SceneObject::Find("a/leaf"), &leaf.GetSceneObject());
+    EXPECT_EQ(engine::SceneObject::Find("b/leaf"), nullptr);
     b.SetAsFirstSibling();
     EXPECT_EQ(root.GetChild(0), &b);
     EXPECT_EQ(a.GetSiblingIndex(), 1);
