@@ -15,7 +15,9 @@
 #include "InputReporter.h"
 #include "MusicReporter.h"
 #include "RunReporter.h"
+#include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqQualitySettings.h"
 #include "input/TqControllerJoystick.h"
@@ -45,6 +47,7 @@ namespace
 // Each track also has a scene for weak devices under this suffix; `ride all` skips them.
 constexpr std::string_view LOW_RESOLUTION_SUFFIX = "_LOWRES";
 constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
+constexpr const char* UI_LAYOUT_ROOT = "Prefabs/UI/";
 // Intro, countdown and the run's end on top of the time limit.
 constexpr float EXTRA_SECONDS = 20.0f;
 
@@ -217,8 +220,10 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     RunReporter* run = watcher->AddComponent<RunReporter>();
     run->SetOutput(&aOut);
     watcher->AddComponent<CourseReporter>()->SetOutput(&aOut);
-    // The achievement queue the run's unlocks wait in, as the intro scene would make it.
+    // The achievement queue the run's unlocks wait in, as the intro scene would make it,
+    // and its popups in the layout folder the start-up chooses for this screen.
     watcher->AddComponent<SnowboardAchievementController>();
+    SnowboardConst::UI_TEMPLATE_BASE_PATH = std::string(UI_LAYOUT_ROOT) + SnowboardGlobalInit::GetResolutionText() + "/";
     watcher->AddComponent<InputReporter>()->Configure(&aOut, aLine.menuEvents);
     EffectsReporter* effects = nullptr;
     if (!aLine.quality.empty())
