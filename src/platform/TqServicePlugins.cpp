@@ -59,6 +59,12 @@ TQ_PLUGIN_CLASS(TqMarketUserReviewAndroid, TqMarketUserReview)
 
 #undef TQ_PLUGIN_CLASS
 
+void TqHeadlessServices::Record(std::string aRequest)
+{
+    engine::Log::Info("Platform plugin: " + aRequest);
+    s_requests.push_back(std::move(aRequest));
+}
+
 void TqTwitter::Init(const std::string& /*aConsumerKey*/, const std::string& /*aConsumerSecret*/)
 {
     EmptyMethod();
@@ -69,9 +75,31 @@ void TqMailAndroid::Start()
     engine::Log::Info("<color=green>" + GetClass().Name() + " Module Initialized!</color>");
 }
 
+void TqMailAndroid::SharePost(const std::string& aSubject, const std::string& /*aMessage*/)
+{
+    TqHeadlessServices::Record("e-mail composer: subject \"" + aSubject + "\", html body");
+}
+
 void TqRecorder::Initialize()
 {
     EmptyMethod();
+}
+
+void TqRecorder::SetLowQualityDevice(bool /*aIsLowQuality*/)
+{
+    EmptyMethod();
+}
+
+void TqMarketUserReview::AskForUserReview(const std::string& /*aTitle*/, const std::string& /*aMessage*/,
+                                          const std::string& /*aStoreAddress*/)
+{
+    engine::Log::Error("TqMarketUserReview::AskForUserReview is not implemented on this platform.");
+}
+
+void TqMarketUserReviewAndroid::AskForUserReview(const std::string& aTitle, const std::string& aMessage,
+                                                 const std::string& /*aStoreAddress*/)
+{
+    TqHeadlessServices::Record("review prompt: \"" + aTitle + "\" \"" + aMessage + "\", Google Play");
 }
 
 void TqActivityView::SetActivityViewEnabled(bool aIsEnabled, float aAutoCloseDelay)

@@ -7,11 +7,25 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The plugin kinds whose services are not built yet: each is the base (or platform
 // class) the registry creates, with the answers its neighbours already ask for.
 namespace TqPlugin
 {
+
+// What the headless platform's alerts, e-mail and review-prompt plugin was asked to do,
+// one line per request, in order.
+class TqHeadlessServices
+{
+public:
+    static void Record(std::string aRequest);
+    static const std::vector<std::string>& Requests() { return s_requests; }
+    static void Clear() { s_requests.clear(); }
+
+private:
+    static inline std::vector<std::string> s_requests;
+};
 
 class TqTwitter : public TqPluginBase
 {
@@ -34,6 +48,8 @@ class TqMailAndroid : public TqMail
 public:
     bool IsImplemented() const override { return true; }
     void Start() override;
+    // Opens the platform's e-mail composer with no recipient and an HTML body.
+    virtual void SharePost(const std::string& aSubject, const std::string& aMessage);
 };
 
 class TqScreen : public TqPluginBase
@@ -95,6 +111,7 @@ class TqRecorder : public TqPluginBase
 
 public:
     virtual void Initialize();
+    virtual void SetLowQualityDevice(bool aIsLowQuality);
     virtual bool IsSupported() const { return false; }
     bool Enabled() const { return enabled; }
     void SetEnabled(bool aEnabled) { enabled = aEnabled; }
@@ -196,6 +213,11 @@ protected:
 class TqMarketUserReview : public TqPluginBase
 {
     ENGINE_CLASS(TqMarketUserReview)
+
+public:
+    // The base has no review prompt: it logs an error and shows nothing.
+    virtual void AskForUserReview(const std::string& aTitle, const std::string& aMessage,
+                                  const std::string& aStoreAddress);
 };
 
 class TqMarketUserReviewAndroid : public TqMarketUserReview
@@ -204,6 +226,9 @@ class TqMarketUserReviewAndroid : public TqMarketUserReview
 
 public:
     bool IsImplemented() const override { return true; }
+    // The platform prompt at once, for the Google Play store; the address is not used.
+    void AskForUserReview(const std::string& aTitle, const std::string& aMessage,
+                          const std::string& aStoreAddress) override;
 };
 
 ENGINE_ENUM(TqPlugin::TqCloud::eTqCloudSaveUploadError, "TqPlugin.TqCloud+eTqCloudSaveUploadError", none, serialization,
