@@ -61,6 +61,8 @@ struct CommandLine
     // platform: the product key to buy, and the store's answer to it.
     std::string purchase;
     std::string outcome;
+    // platform: watch a rewarded video through the ad mediator.
+    bool watchVideo = false;
 
     // The parsed line, or what to print and the code to exit with.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, Exit& aExit);
