@@ -2,8 +2,6 @@
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
-#include "engine/scene/Objects.h"
-#include "engine/scene/SceneObject.h"
 
 #include "platform/OstrelBridge.h"
 
@@ -14,7 +12,8 @@ ENGINE_REGISTER_CLASS(OstrelEvents);
 const engine::ClassInfo& OstrelEvents::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<OstrelEvents, engine::Component>("Ostrel.Core.OstrelEvents").Build();
+        engine::ClassBuilder<OstrelEvents, Ostrel::Patterns::OvSingleton<OstrelEvents>>("Ostrel.Core.OstrelEvents")
+            .Build();
     return info;
 }
 
@@ -37,33 +36,6 @@ std::shared_ptr<OstrelEvents::OstrelEvent> OstrelEvents::OstrelEvent::CreateEven
     const std::lock_guard<std::mutex> guard(s_listenerLock);
     s_activeEventListeners.push_back(record);
     return record;
-}
-
-OstrelEvents& OstrelEvents::Instance()
-{
-    if (instance.Get() == nullptr)
-    {
-        engine::SceneObject* object = engine::SceneObject::Create(StaticClass().FullName());
-        engine::DontDestroyOnLoad(object);
-        instance = object->AddComponent<OstrelEvents>();
-    }
-    return *instance.Get();
-}
-
-void OstrelEvents::Awake()
-{
-    if (instance.Get() == nullptr)
-    {
-        instance = this;
-    }
-}
-
-void OstrelEvents::OnDestroy()
-{
-    if (instance.Get() == this)
-    {
-        instance = engine::Ref<OstrelEvents>();
-    }
 }
 
 void OstrelEvents::Update()

@@ -5,6 +5,8 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 
+#include "platform/OvPatterns.h"
+
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -16,7 +18,7 @@
 
 // The publisher SDK's listeners and the locked queue that moves its callbacks, which come
 // from any thread, onto the main thread. The per-frame step drains the queue.
-class OstrelEvents : public engine::Component
+class OstrelEvents : public Ostrel::Patterns::OvSingleton<OstrelEvents>
 {
     ENGINE_CLASS(OstrelEvents)
 
@@ -52,15 +54,11 @@ public:
         static inline std::atomic<int> s_ctorCount = 0;
     };
 
-    // The persistent instance, made on first use.
-    static OstrelEvents& Instance();
-
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
-    // Any thread; the action runs in the next per-frame step on the main thread.
-    void RunOnMainThread(Action aAction);
+    // Any thread, without touching the instance; the action runs in the next per-frame
+    // step on the main thread.
+    static void RunOnMainThread(Action aAction);
 
     // The SDK's callback for every listener: any thread. The context is what
     // MakeContext gave at registration.
@@ -90,7 +88,6 @@ private:
     };
     static inline std::vector<Handle> s_contexts;
     static inline std::uintptr_t s_nextContext = 1;
-    static inline engine::Ref<OstrelEvents> instance;
 };
 
 ENGINE_ENUM(OstrelEvents::OstrelEvent::eBehaviour, "OstrelEvents+OstrelEvent+eBehaviour", once, always)

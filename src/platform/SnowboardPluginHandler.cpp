@@ -282,7 +282,7 @@ void SnowboardPluginHandler::InitializeOstrel()
             return;
         }
         handler->hasOstrelInitialized = aInitialized;
-        OstrelEvents::Instance().RunOnMainThread([self, aInitialized] {
+        OstrelEvents::RunOnMainThread([self, aInitialized] {
             if (SnowboardPluginHandler* current = self.Get())
             {
                 aInitialized ? current->OnInitOstrelSuccess() : current->OnInitOstrelError();

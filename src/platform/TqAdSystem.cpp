@@ -34,7 +34,7 @@ bool InEditor()
 const engine::ClassInfo& TqAdSystem::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<TqAdSystem, engine::Component>("TqMediation.TqAdSystem").Build();
+        engine::ClassBuilder<TqAdSystem, engine::Component>("TqMediation.TqAdSystem").Abstract().Build();
     return info;
 }
 

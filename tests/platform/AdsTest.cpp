@@ -1,8 +1,12 @@
 #include "PlatformWorld.h"
 
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/ImmediateGui.h"
+
 #include "platform/OstrelBridge.h"
 #include "platform/OstrelEvents.h"
 #include "platform/OstrelHeadlessSdk.h"
+#include "platform/OvDebugGUI.h"
 #include "platform/TqApplication.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
@@ -72,7 +76,7 @@ protected:
 TEST(OstrelEventsTest, CallbacksFromAnotherThreadRunOnTheMainThreadInOrderWithTheirContext)
 {
     test::PlatformWorld platform;
-    OstrelEvents& events = OstrelEvents::Instance();
+    OstrelEvents::CreateInstance();
     const std::thread::id main = std::this_thread::get_id();
     std::vector<std::string> ran;
     bool onMain = true;
@@ -88,9 +92,9 @@ TEST(OstrelEventsTest, CallbacksFromAnotherThreadRunOnTheMainThreadInOrderWithTh
     const std::uintptr_t onceContext = OstrelEvents::MakeContext(once);
 
     std::thread sdk([&] {
-        events.RunOnMainThread([&] {
+        OstrelEvents::RunOnMainThread([&] {
             ran.push_back("first");
-            events.RunOnMainThread([&] { ran.push_back("queued by the first"); });
+            OstrelEvents::RunOnMainThread([&] { ran.push_back("queued by the first"); });
         });
         OstrelEvents::StaticEmitWithContextCallback(context, "sys_ads_banner_loaded", "{\"n\":1}");
         OstrelEvents::StaticEmitWithContextCallback(0, "ignored", "");
@@ -211,4 +215,44 @@ TEST_F(AdsFixture, FailuresArriveAsEventsAndNothingReachesTheScreensWithoutAnAdS
     platform.World().Step(2);
     EXPECT_EQ(platform.Logs().Count(engine::LogType::Warning, "no listener for event \"sys_ads_unknown\""), 1);
     EXPECT_THROW(OstrelBridge::LoadConfig("{\"version\": "), std::runtime_error);
+}
+
+TEST_F(AdsFixture, TheDebugOverlayOffersTheConfiguredTriggersAndTheStateMachineRunsItsActions)
+{
+    OvDebugGUI& overlay = *OvDebugGUI::Instance();
+    overlay.SetState(OvDebugGUI::eState::events_gui);
+    EXPECT_EQ(platform.Logs().Count(engine::LogType::Error, "No config has been loaded"), 1);
+    EXPECT_EQ(overlay.State(), OvDebugGUI::eState::idle);
+
+    ASSERT_TRUE(OstrelBridge::LoadConfig(
+        R"({"version":"2","events":{"triggers":[{"event":"sys_ads_banner_loaded"},{"event":"promo"}]}})"));
+    overlay.SetState(OvDebugGUI::eState::events_gui);
+    engine::ImmediateGui::ClearButtons();
+    engine::ImmediateGui::PressButton("promo");
+    overlay.OnGUI();
+    EXPECT_EQ(engine::ImmediateGui::Buttons(),
+              (std::vector<std::string>{"sys_ads_banner_loaded", "promo", OvDebugGUI::HIDE_BUTTON}));
+    EXPECT_TRUE(engine::ImmediateGui::OpenScopes().empty());
+    platform.World().Step(2);
+    EXPECT_EQ(platform.Logs().Count("Emit:[promo]:[{}]"), 1);
+    engine::ImmediateGui::PressButton(OvDebugGUI::HIDE_BUTTON);
+    overlay.OnGUI();
+    EXPECT_EQ(overlay.State(), OvDebugGUI::eState::idle);
+    engine::ImmediateGui::ClearButtons();
+
+    std::vector<std::string> ran;
+    Ostrel::Patterns::OvStateMachine<OvDebugGUI::eState> machine;
+    machine.UpdateState();
+    machine.AddState(OvDebugGUI::eState::events_gui,
+                     Ostrel::Patterns::OvState([&] { ran.push_back("init"); }, [&] { ran.push_back("update"); },
+                                               [&] { ran.push_back("finalize"); }));
+    machine.SetState(OvDebugGUI::eState::events_gui);
+    EXPECT_EQ(platform.Logs().Count(engine::LogType::Error, "Missing OvState for OvStateMachine state:idle"), 1);
+    machine.UpdateState();
+    machine.SetState(OvDebugGUI::eState::events_gui);
+    EXPECT_EQ(ran, (std::vector<std::string>{"init", "update", "finalize", "init"}));
+    EXPECT_EQ(OvDebugGUI::Instance(), &overlay);
+    engine::SceneObject::Create("Second")->AddComponent<OvDebugGUI>();
+    platform.World().Step();
+    EXPECT_EQ(OvDebugGUI::Instance(), &overlay) << "a second overlay destroys itself";
 }
