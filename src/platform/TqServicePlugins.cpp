@@ -18,6 +18,7 @@ namespace
 {
 
 constexpr const char* SPINNER_TEXT = "Loading...";
+constexpr const char* ALERT_NOT_IMPLEMENTED = "TqAlert: not implemented on this platform: ";
 constexpr float MILLISECONDS = 1000.0f;
 
 const char* BoolText(bool aValue)
@@ -80,6 +81,53 @@ void TqMailAndroid::SharePost(const std::string& aSubject, const std::string& /*
     TqHeadlessServices::Record("e-mail composer: subject \"" + aSubject + "\", html body");
 }
 
+void TqLocalNotification::ScheduleAfterSeconds(int /*aAmount*/, const std::string& /*aText*/,
+                                               const std::string& /*aAction*/, const UserData& /*aUserData*/)
+{
+    EmptyMethod();
+}
+
+void TqLocalNotification::ScheduleAfterHrs(int /*aAmount*/, const std::string& /*aText*/,
+                                           const std::string& /*aAction*/, const UserData& /*aUserData*/)
+{
+    EmptyMethod();
+}
+
+void TqLocalNotification::ScheduleAfterDays(int /*aAmount*/, const std::string& /*aText*/,
+                                            const std::string& /*aAction*/, const UserData& /*aUserData*/)
+{
+    EmptyMethod();
+}
+
+bool TqLocalNotification::CancelNotification(const std::string& /*aName*/)
+{
+    EmptyMethod();
+    return false;
+}
+
+engine::EventToken TqAlert::SubscribeAlertButtonClicked(std::function<void(const std::string&)> /*aHandler*/)
+{
+    engine::Log::Error(std::string(ALERT_NOT_IMPLEMENTED) + "alertButtonClickedEvent");
+    return {};
+}
+
+void TqAlert::UnsubscribeAlertButtonClicked(engine::EventToken /*aToken*/)
+{
+    engine::Log::Error(std::string(ALERT_NOT_IMPLEMENTED) + "alertButtonClickedEvent");
+}
+
+void TqAlert::showAlertWithTitleMessageAndButton(const std::string& /*aTitle*/, const std::string& /*aMessage*/,
+                                                 const std::string& /*aButton*/)
+{
+    engine::Log::Error(std::string(ALERT_NOT_IMPLEMENTED) + "showAlertWithTitleMessageAndButton");
+}
+
+void TqAlert::showAlertWithTitleMessageAndButton(const std::string& /*aTitle*/, const std::string& /*aMessage*/,
+                                                 const std::vector<std::string>& /*aButtons*/)
+{
+    engine::Log::Error(std::string(ALERT_NOT_IMPLEMENTED) + "showAlertWithTitleMessageAndButton");
+}
+
 void TqRecorder::Initialize()
 {
     EmptyMethod();
@@ -94,6 +142,11 @@ void TqMarketUserReview::AskForUserReview(const std::string& /*aTitle*/, const s
                                           const std::string& /*aStoreAddress*/)
 {
     engine::Log::Error("TqMarketUserReview::AskForUserReview is not implemented on this platform.");
+}
+
+void TqMarketUserReview::AskForUserReviewNative()
+{
+    engine::Log::Error("Not implemented on this platform.");
 }
 
 void TqMarketUserReviewAndroid::AskForUserReview(const std::string& aTitle, const std::string& aMessage,

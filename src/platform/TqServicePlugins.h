@@ -5,7 +5,10 @@
 
 #include "platform/TqPluginBase.h"
 
+#include <any>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,18 +30,44 @@ private:
     static inline std::vector<std::string> s_requests;
 };
 
+// Screens listen to these services' static events; nothing here raises them.
 class TqTwitter : public TqPluginBase
 {
     ENGINE_CLASS(TqTwitter)
 
 public:
+    static inline engine::Event<> OnTwitterInitializedEvent;
+    static inline engine::Event<const std::string&> OnLoginSucceededEvent;
+    static inline engine::Event<const std::string&> OnLoginFailedEvent;
+    static inline engine::Event<const std::any&> OnRequestDidFinishEvent;
+    static inline engine::Event<const std::string&> OnRequestDidFailEvent;
+
     // The keys are never echoed: they are credentials.
     virtual void Init(const std::string& aConsumerKey, const std::string& aConsumerSecret);
+    virtual void Login() { EmptyMethod(); }
+    virtual void Logout() { EmptyMethod(); }
+    virtual bool IsLoggedIn() const { return false; }
+    virtual void PostStatusUpdate(const std::string& /*aMessage*/) { EmptyMethod(); }
+    virtual void PerformImagePostRequest(const std::string& /*aMessage*/, const std::string& /*aImagePath*/)
+    {
+        EmptyMethod();
+    }
 };
 
 class TqMail : public TqPluginBase
 {
     ENGINE_CLASS(TqMail)
+
+public:
+    static inline engine::Event<> OnEmailSharedSucceededEvent;
+    static inline engine::Event<const std::string&> OnEmailSharedFailedEvent;
+
+    virtual void SharePost(const std::string& /*aSubject*/, const std::string& /*aMessage*/) { EmptyMethod(); }
+    virtual void ShareImagePost(const std::string& /*aSubject*/, const std::string& /*aMessage*/,
+                                const std::string& /*aImagePath*/, const std::string& /*aImageCaption*/)
+    {
+        EmptyMethod();
+    }
 };
 
 class TqMailAndroid : public TqMail
@@ -49,7 +78,7 @@ public:
     bool IsImplemented() const override { return true; }
     void Start() override;
     // Opens the platform's e-mail composer with no recipient and an HTML body.
-    virtual void SharePost(const std::string& aSubject, const std::string& aMessage);
+    void SharePost(const std::string& aSubject, const std::string& aMessage) override;
 };
 
 class TqScreen : public TqPluginBase
@@ -71,6 +100,9 @@ public:
 class TqMediaPlaylist : public TqPluginBase
 {
     ENGINE_CLASS(TqMediaPlaylist)
+
+public:
+    virtual bool IsDeviceMusicPlaying() const { return false; }
 };
 
 class TqGameNetwork : public TqPluginBase
@@ -92,11 +124,30 @@ public:
 class TqDolby : public TqPluginBase
 {
     ENGINE_CLASS(TqDolby)
+
+public:
+    virtual bool IsAvailable() const { return false; }
 };
 
 class TqLocalNotification : public TqPluginBase
 {
     ENGINE_CLASS(TqLocalNotification)
+
+public:
+    using UserData = std::map<std::string, std::string>;
+
+    static inline engine::Event<const UserData&> OnLocalNotificationReceivedEvent;
+
+    virtual void ScheduleAfterSeconds(int aAmount, const std::string& aText, const std::string& aAction,
+                                      const UserData& aUserData);
+    virtual void ScheduleAfterHrs(int aAmount, const std::string& aText, const std::string& aAction,
+                                  const UserData& aUserData);
+    virtual void ScheduleAfterDays(int aAmount, const std::string& aText, const std::string& aAction,
+                                   const UserData& aUserData);
+    virtual void CancelAllNotification() { EmptyMethod(); }
+    virtual bool CancelNotification(const std::string& aName);
+
+    bool autoScheduling = false;
 };
 
 class TqPushNotificationAndroid : public TqPluginBase
@@ -110,16 +161,40 @@ class TqRecorder : public TqPluginBase
     ENGINE_CLASS(TqRecorder)
 
 public:
+    static inline engine::Event<> OnRecordingStartedEvent;
+    static inline engine::Event<> OnRecordingStoppedEvent;
+    static inline engine::Event<int> OnUploadStartedEvent;
+    static inline engine::Event<> OnRecorderHideEvent;
+
     virtual void Initialize();
     virtual void SetLowQualityDevice(bool aIsLowQuality);
     virtual bool IsSupported() const { return false; }
+    // Plain stored values, apart from isEnabled and isBlocked.
     bool Enabled() const { return enabled; }
     void SetEnabled(bool aEnabled) { enabled = aEnabled; }
-    virtual void StartRecording() {}
-    virtual void StopRecording() {}
+    bool Blocked() const { return blocked; }
+    void SetBlocked(bool aBlocked) { blocked = aBlocked; }
+    virtual void SetDeviceBlackList(const std::vector<std::string>& /*aDevices*/) { EmptyMethod(); }
+    virtual bool IsBlackListedDevice(const std::string& /*aDevice*/) const { return false; }
+    virtual void SetMaximumRecordMinutes(int /*aMinutes*/) { EmptyMethod(); }
+    virtual void StartRecording() { EmptyMethod(); }
+    virtual void PauseRecording() { EmptyMethod(); }
+    virtual void ResumeRecording() { EmptyMethod(); }
+    virtual void StopRecording() { EmptyMethod(); }
+    virtual void Show() { EmptyMethod(); }
+    virtual void ShowSharingModal() { EmptyMethod(); }
+    virtual void SetMetadata(const std::map<std::string, std::any>& /*aMetadata*/) { EmptyMethod(); }
+
+    bool isRecording = false;
+    bool isPaused = false;
+    bool isRecordingFinished = false;
+    bool isBlocked = false;
+    bool isEnabled = true;
+    std::vector<std::string> deviceBlackList;
 
 private:
     bool enabled = false;
+    bool blocked = false;
 };
 
 class TqTime : public TqPluginBase
@@ -175,9 +250,20 @@ public:
     bool IsImplemented() const override { return true; }
 };
 
+// No platform here has native alerts: each call logs that it is not implemented.
 class TqAlert : public TqPluginBase
 {
     ENGINE_CLASS(TqAlert)
+
+public:
+    engine::Event<const std::string&> alertButtonClickedEvent;
+
+    virtual engine::EventToken SubscribeAlertButtonClicked(std::function<void(const std::string&)> aHandler);
+    virtual void UnsubscribeAlertButtonClicked(engine::EventToken aToken);
+    virtual void showAlertWithTitleMessageAndButton(const std::string& aTitle, const std::string& aMessage,
+                                                    const std::string& aButton);
+    virtual void showAlertWithTitleMessageAndButton(const std::string& aTitle, const std::string& aMessage,
+                                                    const std::vector<std::string>& aButtons);
 };
 
 // The busy spinner. The base closes itself after the delay (on unscaled time).
@@ -218,6 +304,7 @@ public:
     // The base has no review prompt: it logs an error and shows nothing.
     virtual void AskForUserReview(const std::string& aTitle, const std::string& aMessage,
                                   const std::string& aStoreAddress);
+    virtual void AskForUserReviewNative();
 };
 
 class TqMarketUserReviewAndroid : public TqMarketUserReview
