@@ -402,7 +402,9 @@ int SnowboardPluginHandler::Credit(const std::string& productId, ePurchaseSucces
         profile.AddEXP(amount);
         if (reason == ePurchaseSuccessReason::PURCHASE)
         {
-            if (PopUpController* popup = PopUpController::GetInstance())
+            // Without the intro's popup screen (a command, a test) the credit goes unannounced.
+            PopUpController* popup = PopUpController::Existing() != nullptr ? PopUpController::GetInstance() : nullptr;
+            if (popup != nullptr)
             {
                 engine::Localization& texts = engine::Localization::Instance();
                 popup->ShowSmallInfoPopup(

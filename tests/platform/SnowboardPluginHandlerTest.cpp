@@ -3,7 +3,10 @@
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/EncryptedStore.h"
+#include "engine/ui/KitCamera.h"
+#include "engine/ui/KitText.h"
 #include "engine/storage/StoredSettings.h"
 
 #include "content/SnowboardConst.h"
@@ -19,6 +22,7 @@
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "platform/TqSystemInfo.h"
+#include "ui/PopUpController.h"
 
 #include <gtest/gtest.h>
 
@@ -204,20 +208,30 @@ TEST_F(GlueFixture, EveryProductCreditsTheProfileAsItsKeySays)
     EXPECT_TRUE(Profile()._bool_prof_v2);
 }
 
-TEST_F(GlueFixture, ABundleIsSavedAtOnceAndAnUnknownProductCreditsNothing)
+TEST_F(GlueFixture, ABundleIsAnnouncedOnlyWhenBoughtSavedAtOnceAndAnUnknownProductCreditsNothing)
 {
+    engine::Screen::SetResolution(1280, 720, false);
+    engine::SceneObject::Create("UICamera")->AddComponent<engine::KitCamera>();
+    engine::SceneObject::Create("Popup")->AddComponent<PopUpController>();
+    PopUpController* popup = PopUpController::GetInstance();
     DoneEvents done;
     const std::string amateur = StoreId(ProductKeys::BUNDLE_AMATEUR_EXP);
     const std::int64_t before = Profile().profileEXP;
+    handler->productPurchased(amateur, 1, Reason::PURCHASE);
+    ASSERT_TRUE(popup->IsPopupActive());
+    EXPECT_NE(popup->smallBodyText->Text().find("20,000"), std::string::npos) << popup->smallBodyText->Text();
+    popup->OnDone();
     handler->productPurchased(amateur, 1, Reason::RESTORE);
+    EXPECT_FALSE(popup->IsPopupActive()) << "a restored bundle is credited quietly";
     handler->productPurchased("com.example.unknown", 1, Reason::PURCHASE);
-    EXPECT_EQ(Profile().profileEXP, before + 20'000) << "no shop screen marked the first bundle: doubled";
-    EXPECT_EQ(done.lines, (std::vector<std::string>{amateur + " 20000 restore", "com.example.unknown 0 purchase"}));
+    EXPECT_EQ(Profile().profileEXP, before + 40'000) << "no shop screen marked the first bundle: both doubled";
+    EXPECT_EQ(done.lines, (std::vector<std::string>{amateur + " 20000 purchase", amateur + " 20000 restore",
+                                                    "com.example.unknown 0 purchase"}));
     EXPECT_EQ(platform.Logs().Count("Wrong product Id! com.example.unknown"), 1);
     const auto stored = Tq_GameplayFramework::TqPlayerProfile::Load<SnowboardPlayerProfile>(
         PROFILE_NAME, TqSystemInfo::deviceUniqueIdentifier());
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->profileEXP, before + 20'000) << "saved with the purchase, not at the next scene switch";
+    EXPECT_EQ(stored->profileEXP, before + 40'000) << "saved with the purchase, not at the next scene switch";
 }
 
 TEST_F(GlueFixture, AStorePurchaseIsCreditedExactlyOnceEvenWhenReportedAgainAndAcrossARestart)
