@@ -322,3 +322,17 @@ TEST_F(GlueFixture, OfflineRunsAreReportedOneASecondOnceOnlineAndTheTVSkipsTheAd
     EXPECT_FALSE(registry->Recorder()->Enabled());
     EXPECT_EQ(AnalyticsLines("DeviceClassGroup"), 1);
 }
+
+TEST_F(GlueFixture, AConfigurationThatCannotBeReadIsLoggedAndStartUpGoesOn)
+{
+    PluginDatabase& database = *PluginDatabase::Instance();
+    const std::string shipped = database.OstrelConfig;
+    database.OstrelConfig = "Ostrel/Missing";
+    handler->Initialize();
+    database.OstrelConfig = shipped;
+    EXPECT_EQ(platform.Logs().Count(engine::LogType::Error, "Exception when loading config settings:"), 1);
+    EXPECT_EQ(platform.Logs().Count("Mediation system started! With [TqOstrel] ad system."), 1);
+    EXPECT_TRUE(handler->HasInitialized());
+    platform.World().Step(3);
+    EXPECT_FALSE(handler->HasOstrelInitialized());
+}
