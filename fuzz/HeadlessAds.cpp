@@ -27,10 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     std::filesystem::create_directories(root / "Resources/Platform");
     std::filesystem::create_directories(root / "Resources/PluginDatabase");
     std::filesystem::rename(file, root / "Resources/Platform/HeadlessAds.json");
-    std::filesystem::copy_file(std::filesystem::path(SNOWBOARD_FUZZ_ASSETS) /
-                                   "Resources/PluginDatabase/PluginDatabase.json",
-                               root / "Resources/PluginDatabase/PluginDatabase.json",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::filesystem::path(SNOWBOARD_FUZZ_ASSETS) / "Resources/PluginDatabase/PluginDatabase.json",
+        root / "Resources/PluginDatabase/PluginDatabase.json", std::filesystem::copy_options::overwrite_existing);
     engine::Resources::SetAssetsRoot(root);
     engine::StoredSettings::Open(root);
     {

@@ -183,9 +183,9 @@ void StartServices(engine::Engine& aEngine, const TqPlugins& aRegistry, std::ost
     else
     {
         aOut << "  2 publisher SDK configuration "
-             << (OstrelBridge::LastLoadedConfig() != nullptr ? "loaded (version " +
-                                                                   OstrelBridge::LastLoadedConfig()->version + ")"
-                                                             : std::string("not loaded"))
+             << (OstrelBridge::LastLoadedConfig() != nullptr
+                     ? "loaded (version " + OstrelBridge::LastLoadedConfig()->version + ")"
+                     : std::string("not loaded"))
              << ", ads " << (glue.HasOstrelInitialized() ? "initialised" : "not initialised") << "\n"
              << "  3 ad mediation with "
              << (mediator != nullptr && mediator->AdSystem() != nullptr ? mediator->AdSystem()->Name()
@@ -194,13 +194,13 @@ void StartServices(engine::Engine& aEngine, const TqPlugins& aRegistry, std::ost
     }
     aOut << "  4 sharing, purchases, recorder ("
          << (aRegistry.Recorder() != nullptr && aRegistry.Recorder()->Enabled() ? "enabled" : "disabled") << ")\n"
-         << "  5 crash reporting "
-         << (database != nullptr && !database->EngineCrashPUID_Lite().empty() ? "on" : "off") << "\n"
+         << "  5 crash reporting " << (database != nullptr && !database->EngineCrashPUID_Lite().empty() ? "on" : "off")
+         << "\n"
          << "  6 device class " << engine::EnumName(DEVICE::DEVICE_CLASS) << " reported\n"
          << "  7 review prompt "
-         << (TqHeadlessServices::Requests().size() > prompts ? "shown" : "not due (start "
-                                                                            + std::to_string(SnowboardConst::APP_RUN_COUNT)
-                                                                            + ", shown from start 8, once)")
+         << (TqHeadlessServices::Requests().size() > prompts
+                 ? "shown"
+                 : "not due (start " + std::to_string(SnowboardConst::APP_RUN_COUNT) + ", shown from start 8, once)")
          << "\n";
 }
 
@@ -302,8 +302,8 @@ int Purchase(engine::Engine& aEngine, TqIAP& aIap, const IAPDefinition* aRecord,
     const engine::EventToken cancelled =
         TqIAP::OnProductPurchasedCancelEvent.Add([&] { events.push_back("OnProductPurchasedCancelEvent"); });
     std::vector<std::string> credited;
-    const engine::EventToken done = SnowboardPluginHandler::productPurchasedDone.Add(
-        [&](const std::string& /*aId*/, int aGranted, bool aPurchase) {
+    const engine::EventToken done =
+        SnowboardPluginHandler::productPurchasedDone.Add([&](const std::string& /*aId*/, int aGranted, bool aPurchase) {
             credited.push_back(std::string(aPurchase ? "purchase" : "restore") + ", " + std::to_string(aGranted) +
                                " experience granted");
         });

@@ -44,9 +44,7 @@ bool ImmediateGui::Button(std::string_view aLabel, float /*aHeight*/)
     return true;
 }
 
-void ImmediateGui::Space(float /*aPixels*/)
-{
-}
+void ImmediateGui::Space(float /*aPixels*/) {}
 
 void ImmediateGui::PressButton(std::string aLabel)
 {

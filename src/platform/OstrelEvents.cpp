@@ -30,7 +30,7 @@ OstrelEvents::OstrelEvent::~OstrelEvent()
 }
 
 std::shared_ptr<OstrelEvents::OstrelEvent> OstrelEvents::OstrelEvent::CreateEvent(const std::string& aEventName,
-                                                                                Callback aCallback)
+                                                                                  Callback aCallback)
 {
     auto record = std::make_shared<OstrelEvent>(aEventName, std::move(aCallback));
     const std::lock_guard<std::mutex> guard(s_listenerLock);
@@ -62,9 +62,8 @@ void OstrelEvents::StaticEmitWithContextCallback(std::uintptr_t aContext, const 
     std::string name = aEventName != nullptr ? aEventName : "";
     std::string data = aData != nullptr ? aData : "";
     const std::lock_guard<std::recursive_mutex> guard(s_lock);
-    s_executionQueue.push_back([aContext, name = std::move(name), data = std::move(data)] {
-        Deliver(aContext, name, data);
-    });
+    s_executionQueue.push_back(
+        [aContext, name = std::move(name), data = std::move(data)] { Deliver(aContext, name, data); });
 }
 
 std::uintptr_t OstrelEvents::MakeContext(const std::shared_ptr<OstrelEvent>& aRecord)

@@ -51,9 +51,9 @@ constexpr const char* CONFIG_EXTENSION = ".json";
 
 // The non-bundle products in the order their ids are compared.
 constexpr std::array<IAPKeys::ProductKeys, 6> UNLOCK_ORDER = {
-    IAPKeys::ProductKeys::BUNDLE_DOUBLE_GEN_EXP,   IAPKeys::ProductKeys::BUNDLE_QUAD_GEN_EXP,
-    IAPKeys::ProductKeys::BUNDLE_UNLIMITED_EXP,    IAPKeys::ProductKeys::BUNDLE_UNLOCK_LOCATIONS,
-    IAPKeys::ProductKeys::BUNDLE_UNLOCK_BOARDS,    IAPKeys::ProductKeys::BUNDLE_UNLOCK_CHARACTERS,
+    IAPKeys::ProductKeys::BUNDLE_DOUBLE_GEN_EXP, IAPKeys::ProductKeys::BUNDLE_QUAD_GEN_EXP,
+    IAPKeys::ProductKeys::BUNDLE_UNLIMITED_EXP,  IAPKeys::ProductKeys::BUNDLE_UNLOCK_LOCATIONS,
+    IAPKeys::ProductKeys::BUNDLE_UNLOCK_BOARDS,  IAPKeys::ProductKeys::BUNDLE_UNLOCK_CHARACTERS,
 };
 constexpr int BUNDLE_COUNT = 8;
 
@@ -231,8 +231,8 @@ void SnowboardPluginHandler::ShowRatePrompt()
     if (registry != nullptr && registry->MarketUserReview() != nullptr)
     {
         engine::Localization& texts = engine::Localization::Instance();
-        registry->MarketUserReview()->AskForUserReview(texts.Get("popup_rate_title"),
-                                                       texts.Get("popup_rate_message"), std::string());
+        registry->MarketUserReview()->AskForUserReview(texts.Get("popup_rate_title"), texts.Get("popup_rate_message"),
+                                                       std::string());
     }
 }
 
@@ -335,8 +335,8 @@ engine::Routine SnowboardPluginHandler::ReportOfflineSessions()
     while (isSyncing)
     {
         const int count = engine::StoredSettings::GetInt(OFFLINE_SESSIONS, 0);
-        if (count <= 0 ||
-            TqPlugin::TqApplication::internetReachability() == TqPlugin::TqApplication::NetworkReachability::NotReachable)
+        if (count <= 0 || TqPlugin::TqApplication::internetReachability() ==
+                              TqPlugin::TqApplication::NetworkReachability::NotReachable)
         {
             isSyncing = false;
             co_return;
@@ -344,8 +344,8 @@ engine::Routine SnowboardPluginHandler::ReportOfflineSessions()
         TqPlugins* registry = Registry();
         if (registry != nullptr && registry->Analytics() != nullptr)
         {
-            registry->Analytics()->LogEventWithParameters(
-                KEYS::EventName(KEYS::LocalyticsEventTags::SessionConnection), {{"SessionConnection", "Offline"}});
+            registry->Analytics()->LogEventWithParameters(KEYS::EventName(KEYS::LocalyticsEventTags::SessionConnection),
+                                                          {{"SessionConnection", "Offline"}});
         }
         engine::StoredSettings::SetInt(OFFLINE_SESSIONS, count - 1);
         engine::StoredSettings::Save();
@@ -353,8 +353,7 @@ engine::Routine SnowboardPluginHandler::ReportOfflineSessions()
     }
 }
 
-void SnowboardPluginHandler::productPurchased(const std::string& productId, int counter,
-                                              ePurchaseSuccessReason reason)
+void SnowboardPluginHandler::productPurchased(const std::string& productId, int counter, ePurchaseSuccessReason reason)
 {
     engine::Log::Info(std::string(NAME) + " -->> " + productId +
                       " number of times purchased that item: " + std::to_string(counter));

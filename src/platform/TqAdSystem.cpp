@@ -40,7 +40,8 @@ const engine::ClassInfo& TqAdSystem::StaticClass()
 
 const engine::ClassInfo& TqOstrelAds::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<TqOstrelAds, TqAdSystem>("TqMediation.TqOstrelAds").Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqOstrelAds, TqAdSystem>("TqMediation.TqOstrelAds").Build();
     return info;
 }
 
@@ -69,9 +70,9 @@ void TqOstrelAds::Initialize(const std::string& aName, const PluginDatabase::Has
     {
         return;
     }
-    OstrelBridge::Events::AddListener("sys_ads_ad_mediator_sdk_initialized", [](const std::string&, const std::string&) {
-        engine::Log::Info("SDK INITIALIZED");
-    });
+    OstrelBridge::Events::AddListener(
+        "sys_ads_ad_mediator_sdk_initialized",
+        [](const std::string&, const std::string&) { engine::Log::Info("SDK INITIALIZED"); });
     Listen("sys_ads_banner_loaded", &TqAdSystem::bannerAdLoadedEvent);
     Listen("sys_ads_banner_load-failed", &TqAdSystem::bannerAdFailedEvent);
     Listen("sys_ads_banner_hidden", &TqAdSystem::bannerAdClosed);
@@ -82,16 +83,17 @@ void TqOstrelAds::Initialize(const std::string& aName, const PluginDatabase::Has
     Listen("sys_ads_rewarded_video_load-failed", &TqAdSystem::videoFailedEvent);
     Listen("sys_ads_rewarded_video_hidden", &TqAdSystem::videoCancelledEvent);
     engine::Ref<TqOstrelAds> self(this);
-    OstrelBridge::Events::AddListener("sys_ads_rewarded_video_rewarded", [self](const std::string&, const std::string&) {
-        TqOstrelAds* ads = self.Get();
-        if (ads == nullptr)
-        {
-            return;
-        }
-        // The reward is read when the event arrives.
-        const PluginDatabase* database = PluginDatabase::Instance();
-        ads->rewardReceivedEvent.Raise(*ads, database != nullptr ? database->DefaultReward() : 0);
-    });
+    OstrelBridge::Events::AddListener(
+        "sys_ads_rewarded_video_rewarded", [self](const std::string&, const std::string&) {
+            TqOstrelAds* ads = self.Get();
+            if (ads == nullptr)
+            {
+                return;
+            }
+            // The reward is read when the event arrives.
+            const PluginDatabase* database = PluginDatabase::Instance();
+            ads->rewardReceivedEvent.Raise(*ads, database != nullptr ? database->DefaultReward() : 0);
+        });
 }
 
 void TqOstrelAds::Listen(const char* aEventName, AdEvent TqAdSystem::*aCallback)
@@ -152,9 +154,8 @@ void TqOstrelAds::DisplayVideoAd(int /*aIndex*/)
         return;
     }
     engine::Log::Info("Ostrel Ads: VideoAd");
-    OstrelBridge::Ads::ShowRewardedVideo(REWARDED_VIDEO, [](bool aShown) {
-        engine::Log::Info(std::string("OnShowRewardedVideo:") + BoolText(aShown));
-    });
+    OstrelBridge::Ads::ShowRewardedVideo(
+        REWARDED_VIDEO, [](bool aShown) { engine::Log::Info(std::string("OnShowRewardedVideo:") + BoolText(aShown)); });
 }
 
 void TqOstrelAds::RequestVideoAd(int /*aIndex*/)
@@ -164,9 +165,8 @@ void TqOstrelAds::RequestVideoAd(int /*aIndex*/)
         return;
     }
     engine::Log::Info("TqOstrelAds:RequestVideoAd");
-    OstrelBridge::Ads::LoadRewardedVideo(REWARDED_VIDEO, [](bool aResult) {
-        engine::Log::Info(std::string("LoadRewardedVideo:") + BoolText(aResult));
-    });
+    OstrelBridge::Ads::LoadRewardedVideo(
+        REWARDED_VIDEO, [](bool aResult) { engine::Log::Info(std::string("LoadRewardedVideo:") + BoolText(aResult)); });
 }
 
 bool TqOstrelAds::HasInterstitialLoaded() const
@@ -191,9 +191,8 @@ bool TqOstrelAds::DisplayFullScreenAd()
         return false;
     }
     engine::Log::Info("Ostrel Ads: ShowInterstitial");
-    OstrelBridge::Ads::ShowInterstitial(INTERSTITIAL, [](bool aShown) {
-        engine::Log::Info(std::string("OnShowInterstitial:") + BoolText(aShown));
-    });
+    OstrelBridge::Ads::ShowInterstitial(
+        INTERSTITIAL, [](bool aShown) { engine::Log::Info(std::string("OnShowInterstitial:") + BoolText(aShown)); });
     return true;
 }
 

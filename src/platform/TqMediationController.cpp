@@ -90,8 +90,7 @@ void TqMediationController::AddMediator(eMediator aMediator, const PluginDatabas
         case eMediator::IronSource:
             PluginDatabase::Instance();
             break;
-        case eMediator::Ostrel:
-        {
+        case eMediator::Ostrel: {
             TqMediation::TqOstrelAds* ads = GetSceneObject().AddComponent<TqMediation::TqOstrelAds>();
             m_adSystem = ads;
             engine::Log::Info("Ostrel added as Ad System: " + Describe(*ads));
@@ -136,8 +135,7 @@ void TqMediationController::StartMediation()
 {
     if (TqAdSystem* adSystem = m_adSystem.Get())
     {
-        engine::Log::Info("<color=green>Mediation system started! With [" + adSystem->Name() +
-                          "] ad system.</color>");
+        engine::Log::Info("<color=green>Mediation system started! With [" + adSystem->Name() + "] ad system.</color>");
     }
 }
 

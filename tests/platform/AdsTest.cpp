@@ -1,8 +1,7 @@
-#include "PlatformWorld.h"
-
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImmediateGui.h"
 
+#include "PlatformWorld.h"
 #include "platform/OstrelBridge.h"
 #include "platform/OstrelEvents.h"
 #include "platform/OstrelHeadlessSdk.h"
@@ -81,10 +80,10 @@ TEST(OstrelEventsTest, CallbacksFromAnotherThreadRunOnTheMainThreadInOrderWithTh
     std::vector<std::string> ran;
     bool onMain = true;
     auto record = OstrelEvents::OstrelEvent::CreateEvent("sys_ads_banner_loaded",
-                                                          [&](const std::string& aName, const std::string& aData) {
-                                                              onMain = onMain && std::this_thread::get_id() == main;
-                                                              ran.push_back(aName + " " + aData);
-                                                          });
+                                                         [&](const std::string& aName, const std::string& aData) {
+                                                             onMain = onMain && std::this_thread::get_id() == main;
+                                                             ran.push_back(aName + " " + aData);
+                                                         });
     record->Behaviour = OstrelEvents::OstrelEvent::eBehaviour::always;
     const std::uintptr_t context = OstrelEvents::MakeContext(record);
     auto once = OstrelEvents::OstrelEvent::CreateEvent(

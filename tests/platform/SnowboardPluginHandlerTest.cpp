@@ -1,24 +1,24 @@
-#include "PlatformWorld.h"
+#include "platform/SnowboardPluginHandler.h"
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/EncryptedStore.h"
+#include "engine/storage/StoredSettings.h"
 #include "engine/ui/KitCamera.h"
 #include "engine/ui/KitText.h"
-#include "engine/storage/StoredSettings.h"
 
+#include "PlatformWorld.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/PluginDatabase.h"
-#include "platform/SnowboardPluginHandler.h"
 #include "platform/TqAnalyticsSink.h"
+#include "platform/TqApplication.h"
 #include "platform/TqHeadlessStore.h"
 #include "platform/TqIAP.h"
-#include "platform/TqApplication.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "platform/TqSystemInfo.h"
@@ -87,8 +87,8 @@ protected:
             profile = std::make_unique<SnowboardPlayerProfile>();
             profile->profileName = PROFILE_NAME;
         }
-        Tq_GameplayFramework::TqWorldInfo::Instance()->AddPlayer(std::make_shared<Tq_GameplayFramework::TqPlayerInfo>(
-            "local", false, false, false, std::move(profile)));
+        Tq_GameplayFramework::TqWorldInfo::Instance()->AddPlayer(
+            std::make_shared<Tq_GameplayFramework::TqPlayerInfo>("local", false, false, false, std::move(profile)));
         registry = &platform.Registry();
         handler = SnowboardPluginHandler::GetInstance();
         platform.World().Step();
@@ -190,9 +190,9 @@ TEST_F(GlueFixture, EveryProductCreditsTheProfileAsItsKeySays)
         Profile().SetHasPurchasedFirstBundle(item.firstBundleBought);
         DoneEvents done;
         handler->productPurchased(id, 1, Reason::PURCHASE);
-        EXPECT_EQ(Profile().profileEXP,
-                  item.key == ProductKeys::BUNDLE_UNLIMITED_EXP ? SnowboardPlayerProfile::UNLIMITED_EXP
-                                                                : 1'000 + item.granted);
+        EXPECT_EQ(Profile().profileEXP, item.key == ProductKeys::BUNDLE_UNLIMITED_EXP
+                                            ? SnowboardPlayerProfile::UNLIMITED_EXP
+                                            : 1'000 + item.granted);
         EXPECT_EQ(done.lines, std::vector<std::string>{id + " " + std::to_string(item.granted) + " purchase"});
         if (item.flag != nullptr)
         {

@@ -1,11 +1,11 @@
-#include "PlatformWorld.h"
+#include "platform/TqServicePlugins.h"
 
 #include "engine/scene/Engine.h"
 
+#include "PlatformWorld.h"
 #include "platform/TqApplication.h"
 #include "platform/TqDeepLinks.h"
 #include "platform/TqPlugins.h"
-#include "platform/TqServicePlugins.h"
 
 #include <gtest/gtest.h>
 
