@@ -123,11 +123,14 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
 
     CLI::App* platform = aApp.add_subcommand(
         "platform", "show the platform services: the plugins, the device with its class and quality preset, the "
-                    "storage permission, the store's products and prices, the analytics file");
+                    "storage permission, the services' start, the store's products and prices, the analytics file");
     platform->add_option("--purchase", aLine.purchase,
-                         "buy a product through the store (its key, as BUNDLE_PRO_EXP or 6) and print the outcome");
+                         "buy a product through the store (its key, as BUNDLE_PRO_EXP or 6) and print the outcome and "
+                         "what it credited");
     platform->add_option("--outcome", aLine.outcome, "the store's answer to the purchase (default: as scripted)")
         ->check(CLI::IsMember({"complete", "cancel", "fail", "never"}));
+    platform->add_flag("--watch-video", aLine.watchVideo,
+                       "watch a rewarded video through the ad mediator and credit its reward");
 
     CLI::App* ride = aApp.add_subcommand(
         "ride", "put a rider on a track (or on every track in turn) under an input script and report the ride");

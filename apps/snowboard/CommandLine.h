@@ -68,6 +68,8 @@ struct CommandLine
     std::string outcome;
     // The language of this session's texts and numbers, in place of the profile's.
     std::optional<engine::LanguageCode> language;
+    // platform: watch a rewarded video through the ad mediator.
+    bool watchVideo = false;
 
     // The parsed line, or what to print and the code to exit with.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, Exit& aExit);

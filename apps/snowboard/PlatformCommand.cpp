@@ -8,15 +8,24 @@
 
 #include "CommandLine.h"
 #include "content/DEVICE.h"
+#include "content/SnowboardGlobalInit.h"
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqPlayerInfo.h"
 #include "framework/TqQualitySettings.h"
+#include "framework/TqWorldInfo.h"
+#include "platform/OstrelBridge.h"
 #include "platform/PluginDatabase.h"
 #include "platform/SnowboardAnalyticsHelper.h"
+#include "platform/SnowboardPluginHandler.h"
 #include "platform/TqAnalyticsSink.h"
 #include "platform/TqAppPermission.h"
 #include "platform/TqHeadlessDevice.h"
 #include "platform/TqHeadlessStore.h"
 #include "platform/TqIAP.h"
 #include "platform/TqPlugins.h"
+#include "platform/TqServicePlugins.h"
+#include "platform/TqSystemInfo.h"
+#include "rules/SnowboardEXPGenerator.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +42,24 @@ using namespace TqPlugin;
 // The screens give the store this long before they give up on an answer.
 constexpr float STORE_TIME_OUT_SECONDS = 10.0f;
 constexpr float PERMISSION_WAIT_SECONDS = 2.0f;
+// A screen waits this long for a rewarded video to load, and for one to end.
+constexpr float VIDEO_LOAD_WAIT_SECONDS = 10.0f;
+constexpr float VIDEO_SHOW_WAIT_SECONDS = 60.0f;
+constexpr int VIDEO_PLACEMENT = 0;
+constexpr int START_FRAMES = 3;
+
+SnowboardPlayerProfile* MainProfile()
+{
+    Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    Tq_GameplayFramework::TqPlayerInfo* player = world != nullptr ? world->GetMainPlayer() : nullptr;
+    return player != nullptr ? dynamic_cast<SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
+}
+
+std::string Experience()
+{
+    const SnowboardPlayerProfile* profile = MainProfile();
+    return profile != nullptr ? std::to_string(profile->profileEXP) : std::string("(no profile)");
+}
 
 std::string Seconds(float aSeconds)
 {
@@ -135,6 +162,98 @@ bool PrintStore(engine::Engine& aEngine, TqIAP& aIap, std::ostream& aOut)
     return true;
 }
 
+// The loading screen's start of the services through the game glue, in its order.
+void StartServices(engine::Engine& aEngine, const TqPlugins& aRegistry, std::ostream& aOut)
+{
+    SnowboardPluginHandler& glue = *SnowboardPluginHandler::GetInstance();
+    aEngine.RunFrames(1);
+    const std::size_t prompts = TqHeadlessServices::Requests().size();
+    glue.Initialize();
+    aEngine.RunFrames(START_FRAMES);
+    const bool isTV = TqEtcetera::IsGoogleTV() || TqEtcetera::IsAmazonTV();
+    const TqMediationController* mediator = aRegistry.MediationController();
+    const PluginDatabase* database = PluginDatabase::Instance();
+    aOut << "services started by the game glue, in order:\n"
+         << "  1 quality preset " << engine::EnumName(Tq_GameplayFramework::TqQualitySettings::DeviceQuality())
+         << " applied\n";
+    if (isTV)
+    {
+        aOut << "  2-3 publisher SDK and ad mediation: skipped on a TV device\n";
+    }
+    else
+    {
+        aOut << "  2 publisher SDK configuration "
+             << (OstrelBridge::LastLoadedConfig() != nullptr
+                     ? "loaded (version " + OstrelBridge::LastLoadedConfig()->version + ")"
+                     : std::string("not loaded"))
+             << ", ads " << (glue.HasOstrelInitialized() ? "initialised" : "not initialised") << "\n"
+             << "  3 ad mediation with "
+             << (mediator != nullptr && mediator->AdSystem() != nullptr ? mediator->AdSystem()->Name()
+                                                                        : std::string("no ad system"))
+             << "\n";
+    }
+    aOut << "  4 sharing, purchases, recorder ("
+         << (aRegistry.Recorder() != nullptr && aRegistry.Recorder()->Enabled() ? "enabled" : "disabled") << ")\n"
+         << "  5 crash reporting " << (database != nullptr && !database->EngineCrashPUID_Lite().empty() ? "on" : "off")
+         << "\n"
+         << "  6 device class " << engine::EnumName(DEVICE::DEVICE_CLASS) << " reported\n"
+         << "  7 review prompt "
+         << (TqHeadlessServices::Requests().size() > prompts
+                 ? "shown"
+                 : "not due (start " + std::to_string(SnowboardConst::APP_RUN_COUNT) + ", shown from start 8, once)")
+         << "\n";
+}
+
+// A screen's rewarded-video path: request, wait for it, show it, and grant the reward.
+int WatchVideo(engine::Engine& aEngine, const TqPlugins& aRegistry, std::ostream& aOut)
+{
+    TqMediationController* mediator = aRegistry.MediationController();
+    aOut << "rewarded video (reward " << (mediator != nullptr ? mediator->RewardAmount() : 0) << "):\n";
+    if (mediator == nullptr || mediator->AdSystem() == nullptr)
+    {
+        aOut << "  no ad system (TV devices run without ads)\n";
+        return CommandLine::SUCCESS;
+    }
+    std::string ended;
+    const engine::EventToken failed = mediator->videoAdRequestFailedEevent.Add([&] { ended = "failed to load"; });
+    const engine::EventToken closed = mediator->videoAdRequestCancelledEvent.Add([&] { ended = "closed"; });
+    if (!mediator->IsVideoAdLoaded(VIDEO_PLACEMENT))
+    {
+        mediator->RequestVideoAd(VIDEO_PLACEMENT);
+    }
+    const float loading = RunUntil(aEngine, VIDEO_LOAD_WAIT_SECONDS,
+                                   [&] { return mediator->IsVideoAdLoaded(VIDEO_PLACEMENT) || !ended.empty(); });
+    if (!mediator->IsVideoAdLoaded(VIDEO_PLACEMENT))
+    {
+        aOut << "  not loaded: " << (ended.empty() ? "no answer within " + Seconds(loading) : ended) << "\n";
+    }
+    else
+    {
+        aOut << "  loaded after " << Seconds(loading) << "\n";
+        mediator->ShowVideoAd(VIDEO_PLACEMENT);
+        const float watched = RunUntil(aEngine, VIDEO_SHOW_WAIT_SECONDS, [&] { return !ended.empty(); });
+        aOut << "  " << (ended.empty() ? "still showing" : ended) << " after " << Seconds(watched) << "\n";
+    }
+    mediator->videoAdRequestFailedEevent.Remove(failed);
+    mediator->videoAdRequestCancelledEvent.Remove(closed);
+    // No screen listens here, so the reward waits as a pending one; the next screen
+    // grants it as the menus do.
+    const int reward = mediator->ConsumePendingReward();
+    SnowboardPlayerProfile* profile = MainProfile();
+    if (reward <= 0 || profile == nullptr)
+    {
+        aOut << "  no reward\n";
+        return CommandLine::SUCCESS;
+    }
+    const std::string before = Experience();
+    const std::int64_t granted = SnowboardEXPGenerator::GetEXPReward(profile, reward);
+    profile->AddEXP(granted);
+    profile->Save(TqSystemInfo::deviceUniqueIdentifier());
+    aOut << "  reward " << reward << ", granted " << granted << " experience: " << before << " -> " << Experience()
+         << "\n";
+    return CommandLine::SUCCESS;
+}
+
 std::optional<IAPKeys::ProductKeys> KeyOf(const std::string& aText)
 {
     const engine::EnumInfo& keys = engine::EnumOf<IAPKeys::ProductKeys>();
@@ -182,6 +301,13 @@ int Purchase(engine::Engine& aEngine, TqIAP& aIap, const IAPDefinition* aRecord,
         TqIAP::OnProductPurchasedFailEvent.Add([&] { events.push_back("OnProductPurchasedFailEvent"); });
     const engine::EventToken cancelled =
         TqIAP::OnProductPurchasedCancelEvent.Add([&] { events.push_back("OnProductPurchasedCancelEvent"); });
+    std::vector<std::string> credited;
+    const engine::EventToken done =
+        SnowboardPluginHandler::productPurchasedDone.Add([&](const std::string& /*aId*/, int aGranted, bool aPurchase) {
+            credited.push_back(std::string(aPurchase ? "purchase" : "restore") + ", " + std::to_string(aGranted) +
+                               " experience granted");
+        });
+    const std::string before = Experience();
     // Deliveries of owned products at the store's start came before; only this purchase counts.
     aOut << "purchase " << aRecord->ProductIdentifier() << " (" << aRecord->AndroidKey() << ", "
          << aIap.GetFormattedPrice(aRecord->AndroidKey()) << "):\n";
@@ -190,6 +316,7 @@ int Purchase(engine::Engine& aEngine, TqIAP& aIap, const IAPDefinition* aRecord,
     TqIAP::OnProductPurchasedEvent.Remove(purchased);
     TqIAP::OnProductPurchasedFailEvent.Remove(failed);
     TqIAP::OnProductPurchasedCancelEvent.Remove(cancelled);
+    SnowboardPluginHandler::productPurchasedDone.Remove(done);
     if (events.empty())
     {
         aOut << "  no answer from the store within " << Seconds(STORE_TIME_OUT_SECONDS)
@@ -199,6 +326,10 @@ int Purchase(engine::Engine& aEngine, TqIAP& aIap, const IAPDefinition* aRecord,
     for (const std::string& event : events)
     {
         aOut << "  " << event << " after " << Seconds(waited) << "\n";
+    }
+    for (const std::string& line : credited)
+    {
+        aOut << "  credited to the profile: " << line << "; experience " << before << " -> " << Experience() << "\n";
     }
     const std::vector<std::string> owned = TqHeadlessStore::Instance()->OwnedProducts();
     aOut << "  owned non-consumables: " << owned.size() << "\n";
@@ -238,7 +369,7 @@ bool UseDeviceProfile(const std::string& aName)
 }
 
 int RunPlatformCommand(engine::Engine& aEngine, const std::string& aPurchase, const std::string& aOutcome,
-                       std::ostream& aOut)
+                       bool aWatchVideo, std::ostream& aOut)
 {
     const IAPDefinition* product = aPurchase.empty() ? nullptr : ProductOf(aPurchase);
     if (!aPurchase.empty() && product == nullptr)
@@ -253,6 +384,9 @@ int RunPlatformCommand(engine::Engine& aEngine, const std::string& aPurchase, co
     // The analytics service reads ready on its first frames.
     aEngine.RunFrames(2);
     registry->Analytics()->LogEvent("platform_report", "device", TqEtcetera::Facts().deviceModel);
+    SnowboardGlobalInit::InitGlobal();
+    aOut << "profile experience: " << Experience() << "\n";
+    StartServices(aEngine, *registry, aOut);
     TqIAP& iap = *registry->IAP();
     int result = CommandLine::SUCCESS;
     if (!PrintStore(aEngine, iap, aOut))
@@ -263,8 +397,16 @@ int RunPlatformCommand(engine::Engine& aEngine, const std::string& aPurchase, co
     {
         result = Purchase(aEngine, iap, product, aOutcome, aOut);
     }
+    if (aWatchVideo && result == CommandLine::SUCCESS)
+    {
+        result = WatchVideo(aEngine, *registry, aOut);
+    }
     aOut << "analytics: " << TqAnalyticsSink::FilePath().string() << " (" << CountLines(TqAnalyticsSink::FilePath())
          << " events)\n";
+    if (SnowboardPlayerProfile* profile = MainProfile())
+    {
+        profile->Save(TqSystemInfo::deviceUniqueIdentifier());
+    }
     engine::StoredSettings::Save();
     return result;
 }

@@ -14,6 +14,8 @@ bool UseDeviceProfile(const std::string& aName);
 
 // The `platform` command: the plugin registry in its creation order, the device with its
 // class and quality preset, the permission flow, the store's products and prices, the
-// analytics file; with a product key, a purchase through the store and its outcome.
+// analytics file; the game glue's start of the services; with a product key, a purchase
+// through the store, its outcome and what it credited; with aWatchVideo, a rewarded
+// video through the ad mediator and its reward.
 int RunPlatformCommand(engine::Engine& aEngine, const std::string& aPurchase, const std::string& aOutcome,
-                       std::ostream& aOut);
+                       bool aWatchVideo, std::ostream& aOut);

@@ -190,7 +190,7 @@ int RunCommand(const CommandLine& aLine)
     }
     if (aLine.command == "platform")
     {
-        return RunPlatformCommand(*engine, aLine.purchase, aLine.outcome, std::cout);
+        return RunPlatformCommand(*engine, aLine.purchase, aLine.outcome, aLine.watchVideo, std::cout);
     }
     if (aLine.command == "ui")
     {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine
@@ -16,7 +17,50 @@ std::vector<ImmediateGui::Scope>& Scopes()
     return scopes;
 }
 
+struct Controls
+{
+    std::vector<std::string> buttons;
+    std::vector<std::string> pressed;
+};
+
+Controls& Laid()
+{
+    static Controls controls;
+    return controls;
+}
+
 } // namespace
+
+bool ImmediateGui::Button(std::string_view aLabel, float /*aHeight*/)
+{
+    Controls& controls = Laid();
+    controls.buttons.emplace_back(aLabel);
+    const auto press = std::find(controls.pressed.begin(), controls.pressed.end(), aLabel);
+    if (press == controls.pressed.end())
+    {
+        return false;
+    }
+    controls.pressed.erase(press);
+    return true;
+}
+
+void ImmediateGui::Space(float /*aPixels*/) {}
+
+void ImmediateGui::PressButton(std::string aLabel)
+{
+    Laid().pressed.push_back(std::move(aLabel));
+}
+
+const std::vector<std::string>& ImmediateGui::Buttons()
+{
+    return Laid().buttons;
+}
+
+void ImmediateGui::ClearButtons()
+{
+    Laid().buttons.clear();
+    Laid().pressed.clear();
+}
 
 void ImmediateGui::BeginArea(const Rect& aScreenRect)
 {

@@ -3,6 +3,8 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
@@ -40,6 +42,15 @@ public:
     // Gives the scroll position after this pass's scrolling (headless: unchanged).
     static Vector2 BeginScrollView(Vector2 aScrollPosition);
     static void EndScrollView();
+
+    // A button of the current layout; true in the pass after PressButton named it (the
+    // headless click), once.
+    static bool Button(std::string_view aLabel, float aHeight);
+    static void Space(float aPixels);
+    static void PressButton(std::string aLabel);
+    // The buttons laid out since the last ClearButtons, in order.
+    static const std::vector<std::string>& Buttons();
+    static void ClearButtons();
 
     // Innermost last.
     static const std::vector<Scope>& OpenScopes();

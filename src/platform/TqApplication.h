@@ -96,6 +96,8 @@ private:
 ENGINE_ENUM(TqPlugin::TqApplication::ePlatform, "TqApplication+ePlatform", iOS, TVOS, GooglePlay, AmazonStore,
             WindowsStore, Standalone, LeiaLoft)
 ENGINE_ENUM(TqPlugin::TqApplication::eDeviceType, "TqApplication+eDeviceType", Unknown, Phone, Tablet, TV)
+ENGINE_ENUM(TqPlugin::TqApplication::eSocialPlatform, "TqApplication+eSocialPlatform", none, facebook, twitter,
+            instagram, discord, youtube)
 
 } // namespace TqPlugin
 

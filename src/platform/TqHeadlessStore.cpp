@@ -1,6 +1,7 @@
 #include "platform/TqHeadlessStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/Guid.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
@@ -246,7 +247,8 @@ void TqHeadlessStore::AnswerPurchase(StoreProduct aProduct)
                                                             : PurchaseFailureReason::PaymentDeclined);
         return;
     }
-    aProduct.transactionID = "headless." + std::to_string(++m_transactions);
+    // Unique across runs: the game keeps the ids it credited.
+    aProduct.transactionID = "headless." + engine::Guid::NewGuid();
     aProduct.receipt = "receipt:" + aProduct.transactionID;
     // The store counts the product as bought before it tells the game, as a real one does.
     if (aProduct.type != ProductType::Consumable)

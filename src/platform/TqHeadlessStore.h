@@ -157,7 +157,6 @@ private:
     IStoreListener* m_listener = nullptr;
     std::vector<Pending> m_pending;
     bool m_initialized = false;
-    int m_transactions = 0;
 
     static inline engine::Ref<TqHeadlessStore> instance;
 };

@@ -249,7 +249,9 @@ PurchaseProcessingResult TqIAPStoreController::ProcessPurchase(const StoreProduc
     const TqIAP::ePurchaseSuccessReason reason = m_purchaseTrigger == eLastPurchaseTrigger::purchase
                                                      ? TqIAP::ePurchaseSuccessReason::PURCHASE
                                                      : TqIAP::ePurchaseSuccessReason::RESTORE;
+    TqIAP::s_currentTransaction = aProduct.transactionID;
     TqIAP::OnProductPurchasedEvent.Raise(aProduct.storeSpecificId, 1, reason);
+    TqIAP::s_currentTransaction.clear();
     return PurchaseProcessingResult::Complete;
 }
 

@@ -47,6 +47,9 @@ public:
     virtual void SendProductListRequest();
 
     bool HasProductList() const { return hasProductList; }
+    // The store's transaction that OnProductPurchasedEvent is reporting; empty outside
+    // the event and for owned products the store delivers again.
+    static const std::string& CurrentTransactionID() { return s_currentTransaction; }
 
     bool hasInititalized = false;
     bool hasProductList = false;
@@ -54,6 +57,10 @@ public:
     std::vector<std::string> productIdentifiers;
     std::vector<std::string> verificationURLs;
     std::vector<std::string> nonconsumableList;
+
+private:
+    friend class TqIAPStoreController;
+    static inline std::string s_currentTransaction;
 };
 
 // The store's listener: registers the catalogue, starts purchases and restores, and turns

@@ -2,61 +2,169 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
 
+#include "platform/PluginDatabase.h"
+#include "platform/TqAdSystem.h"
 #include "platform/TqPluginBase.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <string>
+#include <vector>
 
-// The ad mediator as the menus and the run reach it: the reward of a watched video that
-// the game has not granted yet, the event raised when a reward arrives, and the banner,
-// which this platform has no ad system to show.
+namespace TqMediation
+{
+
+enum class eMediator : std::int32_t
+{
+    MoPub = 0,
+    IronSource = 1,
+    Ostrel = 2,
+    qty = 3,
+};
+
+// The banner size the current screen asks for.
+enum class eSceneAdSize : std::int32_t
+{
+    FullBanner = 0,
+    SmallBanner = 1,
+    NoBanner = 2,
+};
+
+ENGINE_ENUM(TqMediation::eMediator, "TqMediation.eMediator", MoPub, IronSource, Ostrel, qty)
+ENGINE_ENUM(TqMediation::eSceneAdSize, "TqMediation.eSceneAdSize", FullBanner, SmallBanner, NoBanner)
+
+} // namespace TqMediation
+
+// The game's one advertising service: it owns at most one ad system and turns the screens'
+// requests into its calls under the banner rules (online, the screen's size, never over a
+// full-screen ad, back after one), relaying the results through its own events. A
+// rewarded video earns the configured reward; a reward that no screen hears waits as a
+// pending reward.
 class TqMediationController : public TqPlugin::TqPluginBase
 {
     ENGINE_CLASS(TqMediationController)
 
 public:
+    using eMediator = TqMediation::eMediator;
+    using eSceneAdSize = TqMediation::eSceneAdSize;
+    using TqAdSystem = TqMediation::TqAdSystem;
+
+    static constexpr int INITIAL_REWARD = 250;
+
     static TqMediationController* Instance() { return instance.Get(); }
+    static inline bool AdDebug = false;
+    static bool IsMediationPaused() { return isMediationPaused; }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // A live mediator is the implemented one.
     bool IsImplemented() const override { return IsVaild(); }
     static bool IsVaild() { return instance.Get() != nullptr; }
-    // The oldest reward not granted yet (then forgotten), or 0.
-    int ConsumePendingReward();
-    void AddPendingReward(int aAmount);
 
-    engine::Event<int> OnRewardReceived;
+    void AddMediator(eMediator aMediator, const PluginDatabase::Hashtable* data);
+    // An ad system the host made itself (another network's SDK, a test's stand-in), in
+    // place of one AddMediator makes; at most one, as there.
+    void UseAdSystem(TqAdSystem& aAdSystem);
+    void StartMediation();
+    TqAdSystem* AdSystem() const { return m_adSystem.Get(); }
 
-    // The rewarded-video and full-screen paths the menus use. No ad system is installed
-    // headless: what it would report (a video loaded, a full-screen ad showing) is set
-    // through the two setters, and a request for a video that is not there fails.
-    bool IsInterstitialOrVideoShowing() const { return m_fullScreenShowing; }
-    bool IsVideoAdLoaded(int aPlacement) const { return aPlacement == 0 && m_videoLoaded; }
-    void RequestVideoAd(int aPlacement);
-    void ShowVideoAd(int aPlacement);
+    void ShowBannerAd();
+    void CloseBannerAd();
+    bool IsBannerAdShowing() const;
+    bool IsInterstitialOrVideoShowing() const;
+    void ReloadBannerOnApplicationFocus();
     void LockAutoUpdate() { ++m_autoUpdateLock; }
+    void RequestVideoAd(int aIndex);
+    bool IsVideoAdLoaded(int aIndex) const;
+    void ShowVideoAd(int aIndex);
+    bool HasRewardSupport() const;
+    bool HasVideoRewardSupport() const { return HasRewardSupport(); }
+    bool HasVideoAdSupport() const { return m_isVideoSupported; }
+    void RequestInterstitialAd();
+    bool IsFullScreenAdLoaded() const;
+    bool ShowFullScreenAd();
+    bool DisplayInterstitialAd();
+    void CloseInterstitialAd();
+    void ShowFullScreenMediumAd();
+    void CloseMediumAd();
+    void CloseFullScreenAd();
+    void RequestOffer();
+    bool ShowOffer();
+    void RequestPendingReward();
+    // The oldest reward not granted yet (then forgotten), else the ad system's; 0 for none.
+    int ConsumePendingReward();
+    // Keeps a reward for the next screen that checks.
+    void AddPendingReward(int aAmount);
+    int RewardAmount() const { return m_amount; }
+    void SetRewardAmount(int aAmount) { m_amount = aAmount; }
+    bool HasBannerAd() const { return m_hasBannerAd; }
+    bool RestoreBannerAd() const { return m_restoreBannerAd; }
+    bool ForcedBannerAdClose() const { return m_forcedBannerAdClose; }
+    bool SkipLBBanner() const { return m_skipLBBanner; }
     int AutoUpdateLock() const { return m_autoUpdateLock; }
-    void ShowBannerAd() {}
-    void CloseBannerAd() {}
-    void SetFullScreenShowing(bool aShowing) { m_fullScreenShowing = aShowing; }
-    void SetVideoLoaded(bool aLoaded) { m_videoLoaded = aLoaded; }
-    int VideosShown() const { return m_videosShown; }
+    eSceneAdSize LastAdSize() const { return lastAdSize; }
+
+    static void Log(const std::string& aMessage);
+    static void PrintStrArray(const std::vector<std::string>& aItems);
+    void GameAnalyticsDesignEvent(const std::string& /*aName*/) {}
+    void GameAnalyticsDesignEvent(const std::string& /*aName*/, float /*aValue*/) {}
+    void DEBUG_RequestVideoAd(int aIndex);
+    void DEBUG_RequestInterstitialAd();
+    void DEBUG_ShowBannerAd(bool aSkip);
 
     engine::Event<> videoAdReadyEevent;
     engine::Event<> videoAdRequestFailedEevent;
+    engine::Event<> videoAdRequestCancelledEvent;
+    engine::Event<> fullscreenAdReadyEvent;
+    engine::Event<> fullscreenAdRequestFailedEvent;
+    engine::Event<> fullscreenAdClosedEvent;
     engine::Event<> offerRequestFailedEevent;
     engine::Event<> offerRequestFinishedEevent;
-    engine::Event<> videoAdRequestCancelledEvent;
+    // The reward event of the Parts (rewardReceivedEvent), under the name the screens bind.
+    engine::Event<int> OnRewardReceived;
     engine::Event<> pendingRewardReceivedEvent;
+    // The screen with its own banner rule sets it while enabled; the last set counts.
+    std::vector<std::function<eSceneAdSize()>> getBannerTypeForScene;
 
 private:
-    std::deque<int> m_pendingRewards;
-    bool m_fullScreenShowing = false;
-    bool m_videoLoaded = false;
+    static bool Online();
+    void Subscribe(TqAdSystem& aAdSystem);
+    void HandleBannerLoaded(TqAdSystem& aAdSystem);
+    void HandleMediumLoaded(TqAdSystem& aAdSystem);
+    void HandleInterstitialLoaded(TqAdSystem& aAdSystem);
+    void HandleVideoLoaded(TqAdSystem& aAdSystem);
+    void HandleOfferLoaded(TqAdSystem& aAdSystem);
+    void HandleOfferFinished(TqAdSystem& aAdSystem);
+    void HandleBannerAdFailed(TqAdSystem& aAdSystem);
+    void HandleMediumAdFailed(TqAdSystem& aAdSystem);
+    void HandleInterstitialAdFailed(TqAdSystem& aAdSystem);
+    void HandleInterstitialAdClosed(TqAdSystem& aAdSystem);
+    void HandleVideoAdFailed(TqAdSystem& aAdSystem);
+    void HandleVideoAdCancelled(TqAdSystem& aAdSystem);
+    void HandleOfferRequestFailed(TqAdSystem& aAdSystem);
+    void HandleAdSystemBlocked(TqAdSystem& aAdSystem);
+    void HandleBannerAdClosed(TqAdSystem& aAdSystem);
+    void HandleRewardReceivedEvent(TqAdSystem& aAdSystem, int aAmount);
+    void HandlePendingRewardReceivedEvent(TqAdSystem& aAdSystem);
+
+    engine::Ref<TqAdSystem> m_adSystem;
+    int m_amount = INITIAL_REWARD;
+    bool m_isRewardSupported = false;
+    bool m_isVideoSupported = true;
+    bool m_restoreBannerAd = false;
+    bool m_hasBannerAd = false;
+    bool m_forcedBannerAdClose = false;
+    bool m_skipLBBanner = false;
     int m_autoUpdateLock = 0;
-    int m_videosShown = 0;
+    eSceneAdSize lastAdSize = eSceneAdSize::FullBanner;
+    std::deque<int> m_pendingRewards;
+
+    static inline bool isMediationPaused = false;
     static inline engine::Ref<TqMediationController> instance;
 };

@@ -18,6 +18,7 @@ namespace
 {
 
 constexpr const char* SPINNER_TEXT = "Loading...";
+constexpr const char* ALERT_NOT_IMPLEMENTED = "TqAlert: not implemented on this platform: ";
 constexpr float MILLISECONDS = 1000.0f;
 
 const char* BoolText(bool aValue)
@@ -59,6 +60,12 @@ TQ_PLUGIN_CLASS(TqMarketUserReviewAndroid, TqMarketUserReview)
 
 #undef TQ_PLUGIN_CLASS
 
+void TqHeadlessServices::Record(std::string aRequest)
+{
+    engine::Log::Info("Platform plugin: " + aRequest);
+    s_requests.push_back(std::move(aRequest));
+}
+
 void TqTwitter::Init(const std::string& /*aConsumerKey*/, const std::string& /*aConsumerSecret*/)
 {
     EmptyMethod();
@@ -69,9 +76,83 @@ void TqMailAndroid::Start()
     engine::Log::Info("<color=green>" + GetClass().Name() + " Module Initialized!</color>");
 }
 
+void TqMailAndroid::SharePost(const std::string& aSubject, const std::string& /*aMessage*/)
+{
+    TqHeadlessServices::Record("e-mail composer: subject \"" + aSubject + "\", html body");
+}
+
+void TqLocalNotification::ScheduleAfterSeconds(int /*aAmount*/, const std::string& /*aText*/,
+                                               const std::string& /*aAction*/, const UserData& /*aUserData*/)
+{
+    EmptyMethod();
+}
+
+void TqLocalNotification::ScheduleAfterHrs(int /*aAmount*/, const std::string& /*aText*/,
+                                           const std::string& /*aAction*/, const UserData& /*aUserData*/)
+{
+    EmptyMethod();
+}
+
+void TqLocalNotification::ScheduleAfterDays(int /*aAmount*/, const std::string& /*aText*/,
+                                            const std::string& /*aAction*/, const UserData& /*aUserData*/)
+{
+    EmptyMethod();
+}
+
+bool TqLocalNotification::CancelNotification(const std::string& /*aName*/)
+{
+    EmptyMethod();
+    return false;
+}
+
+engine::EventToken TqAlert::SubscribeAlertButtonClicked(std::function<void(const std::string&)> /*aHandler*/)
+{
+    engine::Log::Error(std::string(ALERT_NOT_IMPLEMENTED) + "alertButtonClickedEvent");
+    return {};
+}
+
+void TqAlert::UnsubscribeAlertButtonClicked(engine::EventToken /*aToken*/)
+{
+    engine::Log::Error(std::string(ALERT_NOT_IMPLEMENTED) + "alertButtonClickedEvent");
+}
+
+void TqAlert::showAlertWithTitleMessageAndButton(const std::string& /*aTitle*/, const std::string& /*aMessage*/,
+                                                 const std::string& /*aButton*/)
+{
+    engine::Log::Error(std::string(ALERT_NOT_IMPLEMENTED) + "showAlertWithTitleMessageAndButton");
+}
+
+void TqAlert::showAlertWithTitleMessageAndButton(const std::string& /*aTitle*/, const std::string& /*aMessage*/,
+                                                 const std::vector<std::string>& /*aButtons*/)
+{
+    engine::Log::Error(std::string(ALERT_NOT_IMPLEMENTED) + "showAlertWithTitleMessageAndButton");
+}
+
 void TqRecorder::Initialize()
 {
     EmptyMethod();
+}
+
+void TqRecorder::SetLowQualityDevice(bool /*aIsLowQuality*/)
+{
+    EmptyMethod();
+}
+
+void TqMarketUserReview::AskForUserReview(const std::string& /*aTitle*/, const std::string& /*aMessage*/,
+                                          const std::string& /*aStoreAddress*/)
+{
+    engine::Log::Error("TqMarketUserReview::AskForUserReview is not implemented on this platform.");
+}
+
+void TqMarketUserReview::AskForUserReviewNative()
+{
+    engine::Log::Error("Not implemented on this platform.");
+}
+
+void TqMarketUserReviewAndroid::AskForUserReview(const std::string& aTitle, const std::string& aMessage,
+                                                 const std::string& /*aStoreAddress*/)
+{
+    TqHeadlessServices::Record("review prompt: \"" + aTitle + "\" \"" + aMessage + "\", Google Play");
 }
 
 void TqActivityView::SetActivityViewEnabled(bool aIsEnabled, float aAutoCloseDelay)

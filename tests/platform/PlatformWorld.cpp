@@ -4,11 +4,15 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/StoredSettings.h"
 
+#include "platform/OstrelBridge.h"
+#include "platform/OstrelEvents.h"
+#include "platform/OstrelHeadlessSdk.h"
 #include "platform/TqAnalyticsSink.h"
 #include "platform/TqAppPermission.h"
 #include "platform/TqHeadlessDevice.h"
 #include "platform/TqIAP.h"
 #include "platform/TqPlugins.h"
+#include "platform/TqServicePlugins.h"
 
 #include <cmath>
 
@@ -70,6 +74,10 @@ void PlatformWorld::ResetPlatform()
     TqPlugin::TqAndroidAppPermission::Reset();
     TqPlugin::TqAnalyticsSink::Reset();
     TqPlugin::TqIAPStoreController::LOGDEBUG = false;
+    TqPlugin::TqHeadlessServices::Clear();
+    OstrelBridge::Reset();
+    OstrelEvents::Reset();
+    OstrelNative::Reset();
 }
 
 } // namespace test

@@ -17,6 +17,7 @@
 #include "framework/TqWorldInfo.h"
 #include "platform/TqMediationController.h"
 
+#include "StandInAdSystem.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -257,11 +258,13 @@ TEST_F(SoundPlayer, FadesRunAFixedNumberOfFramesPerLevel)
 TEST_F(SoundPlayer, NoMusicStartsWhileAnAdShowsAndAFadedOutSongDoesNotHandOver)
 {
     auto* ads = engine::SceneObject::Create("Ads")->AddComponent<TqMediationController>();
-    ads->SetFullScreenShowing(true);
+    auto* network = ads->GetSceneObject().AddComponent<test::StandInAdSystem>();
+    ads->UseAdSystem(*network);
+    network->fullScreenShowing = true;
     sounds->PlayUIMusic(false);
     EXPECT_EQ(sounds->currentPlayingState, State::None);
     EXPECT_EQ(Music()->clip.Get(), nullptr);
-    ads->SetFullScreenShowing(false);
+    network->fullScreenShowing = false;
 
     const TqGameStartInfo run("SnowboardGameFreestyle");
     sounds->HandleOnSceneChangeEvent(&run);

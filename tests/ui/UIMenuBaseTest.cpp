@@ -1,4 +1,5 @@
 #include "PopupFixture.h"
+#include "StandInAdSystem.h"
 
 #include "ui/UIMenuBase.h"
 
@@ -52,19 +53,21 @@ TEST_F(PopupFixture, AnEngineUiScreenGoesDeafUnderAKitPopup)
 TEST_F(PopupFixture, ARewardedVideoShowsWhenLoadedAndAFailureSaysSoOnce)
 {
     auto* ads = engine::SceneObject::Create("Ads")->AddComponent<TqMediationController>();
+    auto* network = ads->GetSceneObject().AddComponent<test::StandInAdSystem>();
+    ads->UseAdSystem(*network);
     auto* screen = engine::SceneObject::Create("Shop")->AddComponent<ShopScreen>();
     ads->videoAdRequestFailedEevent.Raise();
     EXPECT_FALSE(popup->IsPopupActive()) << "no video was asked for on this screen";
 
-    ads->SetVideoLoaded(true);
+    network->videoLoaded = true;
     screen->TryWatchVideo();
-    EXPECT_EQ(ads->VideosShown(), 1);
+    EXPECT_EQ(network->videosShown, 1);
     EXPECT_TRUE(engine::KitManager::Instance().IsInputLocked());
     EXPECT_FALSE(popup->IsPopupActive());
 
-    ads->SetVideoLoaded(false);
+    network->videoLoaded = false;
     screen->TryWatchVideo();
-    EXPECT_EQ(ads->VideosShown(), 1);
+    EXPECT_EQ(network->videosShown, 1);
     ASSERT_TRUE(popup->IsPopupActive());
     EXPECT_EQ(popup->currentPopUp, PopupType::InfoPopup);
     EXPECT_FALSE(engine::KitManager::Instance().IsInputLocked());
