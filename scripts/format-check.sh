@@ -15,7 +15,8 @@ if [ "${1:-}" = "--fix" ]; then
     exit 0
 fi
 if ! clang-format --dry-run --Werror "${files[@]}" 2>/tmp/format-check.$$; then
-    grep -o '^[^:]*\.\(cpp\|h\)' /tmp/format-check.$$ | sort -u | sed 's/^/not formatted: /'
+    grep -oE '^[^ :]+\.(cpp|h):[0-9]+:[0-9]+: error' /tmp/format-check.$$ | cut -d: -f1 | sort -u |
+        sed 's/^/not formatted: /'
     rm -f /tmp/format-check.$$
     echo "run: bash scripts/format-check.sh --fix"
     exit 1
