@@ -9,6 +9,7 @@
 #include "platform/TqApplication.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
+#include "support/StandInAdSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -254,4 +255,18 @@ TEST_F(AdsFixture, TheDebugOverlayOffersTheConfiguredTriggersAndTheStateMachineR
     engine::SceneObject::Create("Second")->AddComponent<OvDebugGUI>();
     platform.World().Step();
     EXPECT_EQ(OvDebugGUI::Instance(), &overlay) << "a second overlay destroys itself";
+}
+
+TEST_F(AdsFixture, NoBannerIsAskedForWhileAFullScreenAdShows)
+{
+    auto* network = mediator->GetSceneObject().AddComponent<test::StandInAdSystem>();
+    mediator->UseAdSystem(*network);
+    TqPlugin::TqApplication::SetInternetReachability(Reachability::ReachableViaLocalAreaNetwork);
+    network->fullScreenShowing = true;
+    mediator->ShowBannerAd();
+    EXPECT_EQ(network->bannersShown, 0);
+    EXPECT_EQ(platform.Logs().Count("Video or interstitial is showing, will not display banner ad"), 1);
+    network->fullScreenShowing = false;
+    mediator->ShowBannerAd();
+    EXPECT_EQ(network->bannersShown, 1);
 }

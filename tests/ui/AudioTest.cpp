@@ -17,7 +17,7 @@
 #include "framework/TqWorldInfo.h"
 #include "platform/TqMediationController.h"
 
-#include "StandInAdSystem.h"
+#include "support/StandInAdSystem.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

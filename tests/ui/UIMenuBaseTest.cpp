@@ -1,5 +1,5 @@
 #include "PopupFixture.h"
-#include "StandInAdSystem.h"
+#include "support/StandInAdSystem.h"
 
 #include "ui/UIMenuBase.h"
 

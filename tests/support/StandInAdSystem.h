@@ -19,15 +19,16 @@ public:
     bool videoLoaded = false;
     bool fullScreenShowing = false;
     int videosShown = 0;
+    int bannersShown = 0;
 
     std::string Name() const override { return "StandIn"; }
     bool IsActive(TqMediation::AdType /*aAdType*/) const override { return false; }
     bool IsShowingInterstitialOrVideo() const override { return fullScreenShowing; }
-    void ShowBannerAd(bool /*skipLBBanner*/) override {}
+    void ShowBannerAd(bool /*skipLBBanner*/) override { ++bannersShown; }
     void ShowMediumAd() override {}
     void CloseBannerAd() override {}
     void CloseMediumAd() override {}
-    bool HasBannerAdSupport() const override { return false; }
+    bool HasBannerAdSupport() const override { return true; }
     bool HasVideoAdLoaded(int /*aIndex*/) const override { return videoLoaded; }
     void DisplayVideoAd(int /*aIndex*/) override { ++videosShown; }
     void RequestVideoAd(int /*aIndex*/) override
