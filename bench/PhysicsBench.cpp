@@ -4,8 +4,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -178,8 +178,8 @@ struct RawStaticsFixture
             {
                 auto object = std::make_unique<btCollisionObject>();
                 object->setCollisionShape(&box);
-                object->setWorldTransform(
-                    btTransform(btQuaternion::getIdentity(), btVector3(x * STATICS_SPACING, 0.0f, z * STATICS_SPACING)));
+                object->setWorldTransform(btTransform(btQuaternion::getIdentity(),
+                                                      btVector3(x * STATICS_SPACING, 0.0f, z * STATICS_SPACING)));
                 object->forceActivationState(ISLAND_SLEEPING);
                 world.addCollisionObject(object.get());
                 statics.push_back(std::move(object));

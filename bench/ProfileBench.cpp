@@ -11,24 +11,23 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/TqSystemInfo.h"
-
 #include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <iostream>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace
 {
@@ -198,8 +197,9 @@ ChildRun RunProfileCommand(const std::filesystem::path& aDataFolder)
         {
             run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
             run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / KILOBYTES_PER_MEGABYTE;
-            run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                             static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / MICROSECONDS_PER_SECOND;
+            run.cpuSeconds =
+                static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / MICROSECONDS_PER_SECOND;
         }
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -243,7 +243,8 @@ int main(int aArgc, char** aArgv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::cout << "Goals: the profile command from process start under 30 ms and 25 MB peak "
-                 "(ProfileCommandFromProcessStart, Time column and peak_MB), global initialisation with an existing profile under 20 ms "
+                 "(ProfileCommandFromProcessStart, Time column and peak_MB), global initialisation with an existing "
+                 "profile under 20 ms "
                  "(GlobalInitialisationWithAnExistingProfile), profile save under 5 ms (ProfileSave), Time column\n";
     return 0;
 }

@@ -46,8 +46,8 @@ void BM_MenuFrame(benchmark::State& aState)
     for (int i = 0; i < WIDGET_COUNT / 2; ++i)
     {
         engine::SceneObject* object = engine::SceneObject::Create("Button" + std::to_string(i));
-        object->GetTransform().SetPosition(
-            {(static_cast<float>(i % GRID_COLUMNS) - GRID_COLUMNS / 2.0f) * CELL, static_cast<float>(i / GRID_COLUMNS) * CELL, 0});
+        object->GetTransform().SetPosition({(static_cast<float>(i % GRID_COLUMNS) - GRID_COLUMNS / 2.0f) * CELL,
+                                            static_cast<float>(i / GRID_COLUMNS) * CELL, 0});
         auto* button = object->AddComponent<engine::KitButton>();
         button->width = CELL;
         button->height = CELL;
@@ -74,8 +74,8 @@ void BM_MenuHitTest(benchmark::State& aState)
     for (int i = 0; i < WIDGET_COUNT; ++i)
     {
         engine::SceneObject* object = engine::SceneObject::Create("Button" + std::to_string(i));
-        object->GetTransform().SetPosition(
-            {(static_cast<float>(i % GRID_COLUMNS) - GRID_COLUMNS / 2.0f) * CELL, static_cast<float>(i / GRID_COLUMNS) * CELL, 0});
+        object->GetTransform().SetPosition({(static_cast<float>(i % GRID_COLUMNS) - GRID_COLUMNS / 2.0f) * CELL,
+                                            static_cast<float>(i / GRID_COLUMNS) * CELL, 0});
         auto* button = object->AddComponent<engine::KitButton>();
         button->width = CELL;
         button->height = CELL;

@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize)
 {
     const std::string text(reinterpret_cast<const char*>(aData), aSize);
-    if (const std::unique_ptr<SnowboardCheatSettings> settings = TqSerializableJson::FromJson<SnowboardCheatSettings>(text))
+    if (const std::unique_ptr<SnowboardCheatSettings> settings =
+            TqSerializableJson::FromJson<SnowboardCheatSettings>(text))
     {
         (void)settings->UIType;
     }

@@ -5,9 +5,8 @@
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/scene/Engine.h"
 
-#include "tools/CourseAutopilot.h"
-
 #include "support/FuzzSupport.h"
+#include "tools/CourseAutopilot.h"
 
 #include <memory>
 #include <string_view>

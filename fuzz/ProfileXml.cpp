@@ -2,7 +2,6 @@
 // read again, and from then on the document must stay the same.
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqXMLSerialization.h"
-
 #include "support/FuzzSupport.h"
 
 #include <cstdlib>
@@ -24,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
         std::abort();
     }
     const std::string rewritten = TqXMLSerialization::ToXML(*reread);
-    const std::unique_ptr<SnowboardPlayerProfile> third = TqXMLSerialization::FromXML<SnowboardPlayerProfile>(rewritten);
+    const std::unique_ptr<SnowboardPlayerProfile> third =
+        TqXMLSerialization::FromXML<SnowboardPlayerProfile>(rewritten);
     if (!third || TqXMLSerialization::ToXML(*third) != rewritten)
     {
         std::abort();

@@ -1,9 +1,10 @@
 // A track description (assets/Tracks), parsed and, when it parses, built into a scene.
+#include "tools/TrackDescription.h"
+
 #include "engine/scene/Engine.h"
 
 #include "support/FuzzSupport.h"
 #include "tools/TrackBuilder.h"
-#include "tools/TrackDescription.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize)
 {

@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize)
 {
     std::string error;
-    const std::optional<UiPlan> plan = UiPlan::Parse(std::string_view(reinterpret_cast<const char*>(aData), aSize), error);
+    const std::optional<UiPlan> plan =
+        UiPlan::Parse(std::string_view(reinterpret_cast<const char*>(aData), aSize), error);
     if (plan)
     {
         for (const UiPlanStep& step : plan->steps)

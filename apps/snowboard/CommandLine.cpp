@@ -3,7 +3,6 @@
 #include "AssetsLocation.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -115,7 +114,8 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
     CLI::App* leaderboard = aApp.add_subcommand(
         "leaderboard", "show the local leaderboards; with --post, send the player's score on a track to the "
                        "leaderboard server and print its answer");
-    leaderboard->add_option("track", aLine.argument, "the track of the posted score (default the first freestyle track)");
+    leaderboard->add_option("track", aLine.argument,
+                            "the track of the posted score (default the first freestyle track)");
     leaderboard->add_flag("--post", aLine.post, "post a score record to the server");
     leaderboard->add_option("--score", aLine.score, "the score to post (default the best local one)")
         ->check(CLI::NonNegativeNumber);
@@ -164,8 +164,7 @@ std::string LanguageList()
 void AddLanguage(CLI::App& aApp, CommandLine& aLine)
 {
     aApp.add_option_function<std::string>(
-            "--language",
-            [&aLine](const std::string& aText) { aLine.language = engine::LanguageCodeFromName(aText); },
+            "--language", [&aLine](const std::string& aText) { aLine.language = engine::LanguageCodeFromName(aText); },
             "the language of texts and numbers: " + LanguageList() + " (default: the profile's)")
         ->check(CLI::Validator(
             [](const std::string& aText) {
@@ -187,7 +186,8 @@ void AddGlobalOptions(CLI::App& aApp, CommandLine& aLine)
     aApp.add_flag("--realtime", aLine.realtime, "pace frames by the wall clock instead of a fixed 1/60 s step");
     CLI::Option* verbose = aApp.add_flag_callback(
         "-v,--verbose", [&aLine] { aLine.verbosity = Verbosity::Verbose; }, "also show the game's info lines");
-    aApp.add_flag_callback("-q,--quiet", [&aLine] { aLine.verbosity = Verbosity::Quiet; }, "show errors only")
+    aApp.add_flag_callback(
+            "-q,--quiet", [&aLine] { aLine.verbosity = Verbosity::Quiet; }, "show errors only")
         ->excludes(verbose);
 }
 

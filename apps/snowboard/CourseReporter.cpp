@@ -22,8 +22,8 @@
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowboardSecretAreaController.h"
 #include "rules/SnowflakeRandomGenerator.h"
-#include "ui/PopUpController.h"
 #include "tools/ReportTimestamp.h"
+#include "ui/PopUpController.h"
 
 #include <cmath>
 #include <cstdio>

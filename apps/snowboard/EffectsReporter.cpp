@@ -159,7 +159,8 @@ std::string EffectsReporter::QualityLine(const std::string& aPreset)
            Level(TqQualitySettings::ShadowQuality()) + ", effects " + Level(TqQualitySettings::EffectsQuality()) +
            ", vegetation " + Level(TqQualitySettings::VegitationQuality()) + ", geometry " +
            Level(TqQualitySettings::EnvironmentGeometryQuality()) + ", props " +
-           Level(TqQualitySettings::AnimatedPropQuality()) + (TqQualitySettings::UseLowResScene() ? ", low-res scene" : "");
+           Level(TqQualitySettings::AnimatedPropQuality()) +
+           (TqQualitySettings::UseLowResScene() ? ", low-res scene" : "");
 }
 
 std::string EffectsReporter::SceneryLine() const
@@ -213,7 +214,8 @@ void EffectsReporter::Print(const std::string& aScene, std::ostream& aOut) const
                   c.skidSeconds, c.bailSpraySeconds, c.sparkSeconds, c.contrailSeconds);
     aOut << line;
     std::string camera = "camera " + aScene + ": ";
-    camera += c.hasSnow ? "snow falls (stopped " + std::to_string(c.snowStops) + "x by reverb volumes)" : "no falling snow";
+    camera +=
+        c.hasSnow ? "snow falls (stopped " + std::to_string(c.snowStops) + "x by reverb volumes)" : "no falling snow";
     if (c.hasBoost)
     {
         std::snprintf(line, sizeof line, ", %d boost streak bursts (%.1f s)", c.boostBursts, c.boostSeconds);

@@ -49,7 +49,10 @@ SnowboardPlayerProfile* MainProfile()
     return player != nullptr ? dynamic_cast<SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
 }
 
-std::int64_t Best(const std::vector<RecordTemplate>& aRows) { return aRows.empty() ? 0 : aRows.front().score; }
+std::int64_t Best(const std::vector<RecordTemplate>& aRows)
+{
+    return aRows.empty() ? 0 : aRows.front().score;
+}
 
 std::string Outcome(const std::string& aText, const std::string& aError)
 {
@@ -82,10 +85,9 @@ int Post(const CommandLine& aLine, engine::Engine& aEngine, std::ostream& aOut, 
     const std::int64_t score = aLine.score >= 0 ? aLine.score : Best(SnowboardLocalLeaderboard::GetLocalScore(track));
     const SnowboardCharacterDefinition* rider = aDatabase.GetCharacterDefinition(aProfile.GetCurrentCharacterID());
     const std::string riderKey = rider != nullptr ? rider->LeaderboardLocalizationKey() : std::string();
-    const std::string record =
-        SCORE::FormattedPostDataForTrack(aProfile.GetPlayerName(), track, score,
-                                         Best(SnowboardLocalLeaderboard::GetLocalCombo()), aProfile.GetCareerPoints(),
-                                         riderKey);
+    const std::string record = SCORE::FormattedPostDataForTrack(aProfile.GetPlayerName(), track, score,
+                                                                Best(SnowboardLocalLeaderboard::GetLocalCombo()),
+                                                                aProfile.GetCareerPoints(), riderKey);
 
     ServerManager* manager = engine::SceneObject::Create("ServerManager")->AddComponent<ServerManager>();
     bool done = false;
@@ -152,7 +154,8 @@ int RunLeaderboardCommand(const CommandLine& aLine, engine::Engine& aEngine, std
     SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
     if (profile == nullptr || database == nullptr)
     {
-        std::cerr << "snowboard: " << (profile == nullptr ? "no profile" : "no content database") << " after start-up\n";
+        std::cerr << "snowboard: " << (profile == nullptr ? "no profile" : "no content database")
+                  << " after start-up\n";
         return 1;
     }
     if (!aLine.server.empty())

@@ -28,20 +28,19 @@ std::string MusicReporter::Describe()
     const std::string song = "\"" + sounds->songName + "\"";
     switch (sounds->currentPlayingState)
     {
-    case UISoundController::eMusicPlayingState::UIMusic:
-        return "menu theme " + song;
-    case UISoundController::eMusicPlayingState::ReplayMusic:
-        return "replay music " + song;
-    case UISoundController::eMusicPlayingState::InGameMusic:
-    {
-        const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-        const std::size_t count = database != nullptr ? database->InGameMusic.size() : 0;
-        return "in-game song " + std::to_string(sounds->inGameMusicIndex + 1) + " of " + std::to_string(count) + " " +
-               song;
-    }
-    case UISoundController::eMusicPlayingState::None:
-    case UISoundController::eMusicPlayingState::qty:
-        break;
+        case UISoundController::eMusicPlayingState::UIMusic:
+            return "menu theme " + song;
+        case UISoundController::eMusicPlayingState::ReplayMusic:
+            return "replay music " + song;
+        case UISoundController::eMusicPlayingState::InGameMusic: {
+            const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+            const std::size_t count = database != nullptr ? database->InGameMusic.size() : 0;
+            return "in-game song " + std::to_string(sounds->inGameMusicIndex + 1) + " of " + std::to_string(count) +
+                   " " + song;
+        }
+        case UISoundController::eMusicPlayingState::None:
+        case UISoundController::eMusicPlayingState::qty:
+            break;
     }
     return {};
 }

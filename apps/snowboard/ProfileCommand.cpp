@@ -1,12 +1,11 @@
 #include "ProfileCommand.h"
 
-#include "LeaderboardCommand.h"
-
 #include "engine/reflection/EnumInfo.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/EncryptedStore.h"
 #include "engine/storage/StoredSettings.h"
 
+#include "LeaderboardCommand.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -110,7 +109,8 @@ int RunProfileCommand(std::ostream& aOut)
     SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
     if (profile == nullptr || database == nullptr)
     {
-        std::cerr << "snowboard: " << (profile == nullptr ? "no profile" : "no content database") << " after start-up\n";
+        std::cerr << "snowboard: " << (profile == nullptr ? "no profile" : "no content database")
+                  << " after start-up\n";
         return 1;
     }
     aOut << "profile \"" << profile->GetProfileName() << "\" in " << engine::DataPaths::DataFolder().string()
@@ -130,7 +130,7 @@ int RunProfileCommand(std::ostream& aOut)
     if (!profileSaved || !settingsSaved)
     {
         std::cerr << "snowboard: the profile and settings were not saved"
-             << (problem.empty() ? std::string() : " (see above)") << '\n';
+                  << (problem.empty() ? std::string() : " (see above)") << '\n';
         return 1;
     }
     return 0;

@@ -10,8 +10,8 @@
 #include "engine/scene/SceneObject.h"
 
 #include "CommandLine.h"
-#include "EffectsReporter.h"
 #include "CourseReporter.h"
+#include "EffectsReporter.h"
 #include "InputReporter.h"
 #include "MusicReporter.h"
 #include "RunReporter.h"
@@ -119,7 +119,8 @@ void PrintReport(const std::string& aScene, const RideReporter::Summary& aSummar
     char line[512];
     std::snprintf(line, sizeof line,
                   "report %s: %s off the course, %s, %s (%d by mode changes), %s over 3 s, %s with a speed jump "
-                  "over 3 m/s, %s started, %d engaged, %s, %.0f of %.0f m down the track, top speed %.1f m/s, %s, %.0f of %d level "
+                  "over 3 m/s, %s started, %d engaged, %s, %.0f of %.0f m down the track, top speed %.1f m/s, %s, %.0f "
+                  "of %d level "
                   "colliders active on average\n",
                   aScene.c_str(), Count(aSummary.exits, "exit", "exits").c_str(),
                   Count(aSummary.flickerBursts, "flicker burst", "flicker bursts").c_str(),
@@ -135,15 +136,15 @@ void PrintReport(const std::string& aScene, const RideReporter::Summary& aSummar
 void PrintSummary(const std::string& aScene, const RideReporter::Summary& aSummary, std::ostream& aOut)
 {
     char line[512];
-    std::snprintf(line, sizeof line,
-                  "summary %s: %.0f m ridden, %.0f m down the track%s, top speed %.1f m/s, %.1f s in the air, "
-                  "%.1f s grinding, %s, %s, %s, %s, %s, %s to the course\n",
-                  aScene.c_str(), aSummary.distance, aSummary.furthest, aSummary.reachedFinish ? " (finish)" : "",
-                  aSummary.topSpeed, aSummary.airTime, aSummary.grindTime,
-                  Count(aSummary.jumps, "jump", "jumps").c_str(), Count(aSummary.landings, "landing", "landings").c_str(),
-                  Count(aSummary.grinds, "grind", "grinds").c_str(), Count(aSummary.bails, "bail", "bails").c_str(),
-                  Count(aSummary.respawns, "respawn", "respawns").c_str(),
-                  Count(aSummary.outOfBounds, "return", "returns").c_str());
+    std::snprintf(
+        line, sizeof line,
+        "summary %s: %.0f m ridden, %.0f m down the track%s, top speed %.1f m/s, %.1f s in the air, "
+        "%.1f s grinding, %s, %s, %s, %s, %s, %s to the course\n",
+        aScene.c_str(), aSummary.distance, aSummary.furthest, aSummary.reachedFinish ? " (finish)" : "",
+        aSummary.topSpeed, aSummary.airTime, aSummary.grindTime, Count(aSummary.jumps, "jump", "jumps").c_str(),
+        Count(aSummary.landings, "landing", "landings").c_str(), Count(aSummary.grinds, "grind", "grinds").c_str(),
+        Count(aSummary.bails, "bail", "bails").c_str(), Count(aSummary.respawns, "respawn", "respawns").c_str(),
+        Count(aSummary.outOfBounds, "return", "returns").c_str());
     aOut << line;
 }
 
@@ -223,7 +224,8 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     // The achievement queue the run's unlocks wait in, as the intro scene would make it,
     // and its popups in the layout folder the start-up chooses for this screen.
     watcher->AddComponent<SnowboardAchievementController>();
-    SnowboardConst::UI_TEMPLATE_BASE_PATH = std::string(UI_LAYOUT_ROOT) + SnowboardGlobalInit::GetResolutionText() + "/";
+    SnowboardConst::UI_TEMPLATE_BASE_PATH =
+        std::string(UI_LAYOUT_ROOT) + SnowboardGlobalInit::GetResolutionText() + "/";
     watcher->AddComponent<InputReporter>()->Configure(&aOut, aLine.menuEvents);
     EffectsReporter* effects = nullptr;
     if (!aLine.quality.empty())

@@ -1,17 +1,15 @@
 #include "UiCommand.h"
 
-#include "CommandLine.h"
-
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
+#include "CommandLine.h"
+#include "MusicReporter.h"
 #include "content/SnowboardGlobalInit.h"
 #include "ui/UILanguage.h"
 #include "ui/UISoundController.h"
 #include "ui/UiPlan.h"
-
-#include "MusicReporter.h"
 
 #include <iostream>
 

@@ -1,29 +1,29 @@
 #include "engine/audio/AudioClipList.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
-#include "engine/render/RenderResourceList.h"
 #include "engine/math/Random.h"
+#include "engine/render/RenderResourceList.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/web/WebClient.h"
 
 #include "AssetsLocation.h"
 #include "CommandLine.h"
+#include "DemoComponents.h"
 #include "LeaderboardCommand.h"
 #include "PlatformCommand.h"
-#include "DemoComponents.h"
 #include "ProfileCommand.h"
 #include "RideCommand.h"
 #include "RunDemoComponents.h"
 #include "TrackCommands.h"
-#include "engine/scene/SceneObject.h"
+#include "UiCommand.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameDatabase.h"
-#include "UiCommand.h"
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
@@ -131,7 +131,8 @@ int RunTestTrack(const CommandLine& aLine)
     TqGameStartInfo start("DemoRules", "DemoExit", "DemoExit", overrides);
     world->SetPendingGame(start);
     char stage[160];
-    std::snprintf(stage, sizeof stage, "start description: rules \"DemoRules\", exit scene \"DemoExit\", time limit %g min",
+    std::snprintf(stage, sizeof stage,
+                  "start description: rules \"DemoRules\", exit scene \"DemoExit\", time limit %g min",
                   static_cast<double>(aLine.timeLimitMinutes));
     PrintStage(stage);
     if (!engine::SceneManager::LoadSceneNow("DemoTrack"))
@@ -140,8 +141,9 @@ int RunTestTrack(const CommandLine& aLine)
     }
     engine->RunFrames(FramesOr(aLine, TESTTRACK_FRAME_LIMIT));
     const bool finished = engine->IsQuitRequested();
-    std::printf("snowboard: %s after %lld frames, %.2f s of game time\n", finished ? "session over" : "frame limit reached",
-                static_cast<long long>(engine::Time::FrameCount()), static_cast<double>(engine::Time::GameTime()));
+    std::printf("snowboard: %s after %lld frames, %.2f s of game time\n",
+                finished ? "session over" : "frame limit reached", static_cast<long long>(engine::Time::FrameCount()),
+                static_cast<double>(engine::Time::GameTime()));
     // A frame limit the user asked for is a successful end; the built-in one means a stuck run.
     return finished || aLine.frames > 0 ? CommandLine::SUCCESS : CommandLine::RUN_FAILED;
 }
@@ -173,7 +175,8 @@ int RunCommand(const CommandLine& aLine)
     }
     if (aLine.command == "ride")
     {
-        return RunRideCommand(aLine, [&] { return MakeEngine(aLine); }, std::cout);
+        return RunRideCommand(
+            aLine, [&] { return MakeEngine(aLine); }, std::cout);
     }
     const std::unique_ptr<engine::Engine> engine = MakeEngine(aLine);
     if (aLine.command == "profile")

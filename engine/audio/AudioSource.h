@@ -49,7 +49,10 @@ public:
     int GetOneShotCount() const { return static_cast<int>(m_oneShots.size()); }
     // The clip of a one-shot still playing, by index below GetOneShotCount(); null once
     // the clip is gone.
-    const AudioClip* GetOneShotClip(int aIndex) const { return m_oneShots[static_cast<std::size_t>(aIndex)].clip.Get(); }
+    const AudioClip* GetOneShotClip(int aIndex) const
+    {
+        return m_oneShots[static_cast<std::size_t>(aIndex)].clip.Get();
+    }
 
     // Restarts the clip from the beginning.
     void Play();

@@ -15,20 +15,19 @@ ENGINE_REGISTER_CLASS(TrailRenderer);
 
 const ClassInfo& TrailRendererData::StaticClass()
 {
-    static const ClassInfo info =
-        ClassBuilder<TrailRendererData>("Engine.TrailRendererData")
-            .Field("trailMaterial", &TrailRendererData::trailMaterial)
-            .Field("lifeTime", &TrailRendererData::lifeTime)
-            .Field("usingSizeCurve", &TrailRendererData::usingSizeCurve)
-            .Field("simpleSizeOverLifeStart", &TrailRendererData::simpleSizeOverLifeStart)
-            .Field("simpleSizeOverLifeEnd", &TrailRendererData::simpleSizeOverLifeEnd)
-            .Field("sizeOverLife", &TrailRendererData::sizeOverLife)
-            .Field("simpleColorOverLifeStart", &TrailRendererData::simpleColorOverLifeStart)
-            .Field("simpleColorOverLifeEnd", &TrailRendererData::simpleColorOverLifeEnd)
-            .Field("useForwardOverride", &TrailRendererData::useForwardOverride)
-            .Field("forwardOverride", &TrailRendererData::forwardOverride)
-            .Field("opacity", &TrailRendererData::opacity)
-            .Build();
+    static const ClassInfo info = ClassBuilder<TrailRendererData>("Engine.TrailRendererData")
+                                      .Field("trailMaterial", &TrailRendererData::trailMaterial)
+                                      .Field("lifeTime", &TrailRendererData::lifeTime)
+                                      .Field("usingSizeCurve", &TrailRendererData::usingSizeCurve)
+                                      .Field("simpleSizeOverLifeStart", &TrailRendererData::simpleSizeOverLifeStart)
+                                      .Field("simpleSizeOverLifeEnd", &TrailRendererData::simpleSizeOverLifeEnd)
+                                      .Field("sizeOverLife", &TrailRendererData::sizeOverLife)
+                                      .Field("simpleColorOverLifeStart", &TrailRendererData::simpleColorOverLifeStart)
+                                      .Field("simpleColorOverLifeEnd", &TrailRendererData::simpleColorOverLifeEnd)
+                                      .Field("useForwardOverride", &TrailRendererData::useForwardOverride)
+                                      .Field("forwardOverride", &TrailRendererData::forwardOverride)
+                                      .Field("opacity", &TrailRendererData::opacity)
+                                      .Build();
     return info;
 }
 

@@ -23,7 +23,8 @@ std::vector<std::string>& OpenedLinks()
 // Reachable unless a test or script says otherwise.
 Application::NetworkReachability& Reachability()
 {
-    static Application::NetworkReachability reachability = Application::NetworkReachability::ReachableViaLocalAreaNetwork;
+    static Application::NetworkReachability reachability =
+        Application::NetworkReachability::ReachableViaLocalAreaNetwork;
     return reachability;
 }
 } // namespace

@@ -230,9 +230,10 @@ void Engine::RunUpdates(unsigned aHook)
         // none runs twice or is skipped.
         if (list.size() != size)
         {
-            const auto next = std::upper_bound(list.begin(), list.end(), visited, [](const ListEntry& a, const ListEntry& b) {
-                return RunsBefore(a.order, a.sequence, b.order, b.sequence);
-            });
+            const auto next =
+                std::upper_bound(list.begin(), list.end(), visited, [](const ListEntry& a, const ListEntry& b) {
+                    return RunsBefore(a.order, a.sequence, b.order, b.sequence);
+                });
             i = static_cast<std::size_t>(next - list.begin()) - 1;
         }
     }
@@ -634,9 +635,10 @@ void Engine::RemoveFromLists(Component& aComponent)
 // binary search.
 void Engine::NullEntry(std::vector<ListEntry>& aList, const Component& aComponent, bool& aRemoved)
 {
-    auto it = std::lower_bound(aList.begin(), aList.end(), aComponent, [](const ListEntry& entry, const Component& key) {
-        return RunsBefore(entry.order, entry.sequence, key.m_order, key.m_sequence);
-    });
+    auto it =
+        std::lower_bound(aList.begin(), aList.end(), aComponent, [](const ListEntry& entry, const Component& key) {
+            return RunsBefore(entry.order, entry.sequence, key.m_order, key.m_sequence);
+        });
     if (it != aList.end() && it->component == &aComponent)
     {
         it->component = nullptr;
@@ -670,14 +672,14 @@ void Engine::AwakeAndEnable(Component& aComponent)
         aComponent.m_order = aComponent.ExecutionOrder();
         const ListEntry entry{aComponent.m_order, aComponent.m_sequence, &aComponent};
         const auto insert = [&entry](std::vector<ListEntry>& aList) {
-            const auto position = std::upper_bound(aList.begin(), aList.end(), entry, [](const ListEntry& a, const ListEntry& b) {
-                return RunsBefore(a.order, a.sequence, b.order, b.sequence);
-            });
+            const auto position =
+                std::upper_bound(aList.begin(), aList.end(), entry, [](const ListEntry& a, const ListEntry& b) {
+                    return RunsBefore(a.order, a.sequence, b.order, b.sequence);
+                });
             aList.insert(position, entry);
         };
         insert(m_components);
-        for (const unsigned hook :
-             {Component::HOOK_FIXED_UPDATE, Component::HOOK_UPDATE, Component::HOOK_LATE_UPDATE})
+        for (const unsigned hook : {Component::HOOK_FIXED_UPDATE, Component::HOOK_UPDATE, Component::HOOK_LATE_UPDATE})
         {
             if (aComponent.m_hooks & hook)
             {

@@ -24,6 +24,9 @@ ENGINE_ENUM(RuntimePlatform, "RuntimePlatform", OSXEditor, OSXPlayer, WindowsPla
             Android, LinuxPlayer, LinuxEditor, tvOS)
 
 // This build runs headless on Linux.
-constexpr RuntimePlatform CurrentRuntimePlatform() { return RuntimePlatform::LinuxPlayer; }
+constexpr RuntimePlatform CurrentRuntimePlatform()
+{
+    return RuntimePlatform::LinuxPlayer;
+}
 
 } // namespace engine

@@ -323,8 +323,8 @@ void Transform::SetParent(Transform* aParent, bool aWorldPositionStays)
         SetRotation(rotation);
         const Vector3 parentScale = m_parent ? m_parent->GetLossyScale() : Vector3::One();
         SetLocalScale(Vector3(parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
-                               parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
-                               parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z));
+                              parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
+                              parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z));
     }
 }
 

@@ -106,7 +106,8 @@ Attempt TryOpen(const std::string& aFile, Access aAccess = Access::ReadWrite)
     Attempt attempt;
     if (aAccess == Access::ReadWrite)
     {
-        attempt.code = sqlite3_open_v2(aFile.c_str(), &attempt.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        attempt.code =
+            sqlite3_open_v2(aFile.c_str(), &attempt.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     }
     else
     {

@@ -26,7 +26,7 @@ struct Pattern
 };
 
 constexpr Pattern PATTERNS[] = {
-    {"", Order::MonthDayYear, '/', true},  {"EN", Order::MonthDayYear, '/', false},
+    {"", Order::MonthDayYear, '/', true},   {"EN", Order::MonthDayYear, '/', false},
     {"FR", Order::DayMonthYear, '/', true}, {"DE", Order::DayMonthYear, '.', true},
     {"ES", Order::DayMonthYear, '/', true}, {"IT", Order::DayMonthYear, '/', true},
     {"RU", Order::DayMonthYear, '.', true}, {"PT", Order::DayMonthYear, '/', true},

@@ -19,25 +19,24 @@ float Ease(EaseType aType, float aT)
     const float t = std::clamp(aT, 0.0f, 1.0f);
     switch (aType)
     {
-    case EaseType::Linear:
-        return t;
-    case EaseType::EaseInSine:
-        return 1.0f - std::cos(t * HALF_PI);
-    case EaseType::EaseOutSine:
-        return std::sin(t * HALF_PI);
-    case EaseType::EaseInOutSine:
-        return -(std::cos(std::numbers::pi_v<float> * t) - 1.0f) / 2.0f;
-    case EaseType::EaseInQuad:
-        return t * t;
-    case EaseType::EaseOutQuad:
-        return 1.0f - (1.0f - t) * (1.0f - t);
-    case EaseType::EaseInOutQuad:
-        return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
-    case EaseType::EaseOutBack:
-    {
-        const float u = t - 1.0f;
-        return 1.0f + (BACK_OVERSHOOT + 1.0f) * u * u * u + BACK_OVERSHOOT * u * u;
-    }
+        case EaseType::Linear:
+            return t;
+        case EaseType::EaseInSine:
+            return 1.0f - std::cos(t * HALF_PI);
+        case EaseType::EaseOutSine:
+            return std::sin(t * HALF_PI);
+        case EaseType::EaseInOutSine:
+            return -(std::cos(std::numbers::pi_v<float> * t) - 1.0f) / 2.0f;
+        case EaseType::EaseInQuad:
+            return t * t;
+        case EaseType::EaseOutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case EaseType::EaseInOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+        case EaseType::EaseOutBack: {
+            const float u = t - 1.0f;
+            return 1.0f + (BACK_OVERSHOOT + 1.0f) * u * u * u + BACK_OVERSHOOT * u * u;
+        }
     }
     return t;
 }

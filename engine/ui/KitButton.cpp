@@ -76,21 +76,21 @@ void KitButton::HandleInput(KitPointerEvent& aPointer)
 {
     switch (aPointer.evt)
     {
-    case KitPointerKind::PRESS:
-    case KitPointerKind::DRAG:
-        SetControlState(KitControlState::ACTIVE);
-        break;
-    case KitPointerKind::MOVE:
-        SetControlState(KitControlState::OVER);
-        break;
-    case KitPointerKind::RELEASE:
-    case KitPointerKind::TAP:
-    case KitPointerKind::MOVE_OFF:
-    case KitPointerKind::RELEASE_OFF:
-        SetControlState(KitControlState::NORMAL);
-        break;
-    case KitPointerKind::NO_CHANGE:
-        break;
+        case KitPointerKind::PRESS:
+        case KitPointerKind::DRAG:
+            SetControlState(KitControlState::ACTIVE);
+            break;
+        case KitPointerKind::MOVE:
+            SetControlState(KitControlState::OVER);
+            break;
+        case KitPointerKind::RELEASE:
+        case KitPointerKind::TAP:
+        case KitPointerKind::MOVE_OFF:
+        case KitPointerKind::RELEASE_OFF:
+            SetControlState(KitControlState::NORMAL);
+            break;
+        case KitPointerKind::NO_CHANGE:
+            break;
     }
 }
 

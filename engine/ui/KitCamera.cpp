@@ -19,8 +19,9 @@ constexpr float SMALLEST_HEIGHT = 1.0f;
 
 const ClassInfo& KitCamera::StaticClass()
 {
-    static const ClassInfo info =
-        ClassBuilder<KitCamera, Component>("Engine.KitCamera").Field("virtualHeight", &KitCamera::virtualHeight).Build();
+    static const ClassInfo info = ClassBuilder<KitCamera, Component>("Engine.KitCamera")
+                                      .Field("virtualHeight", &KitCamera::virtualHeight)
+                                      .Build();
     return info;
 }
 

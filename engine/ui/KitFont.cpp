@@ -163,8 +163,8 @@ float KitFont::Advance(char32_t aCodePoint) const
     float advance = MeasureGlyph(aCodePoint);
     for (std::size_t i = 0; advance < 0.0f && i < fallbacks.size(); ++i)
     {
-        if (const auto* fallback = Resources::Load<KitFont>(fallbacks[i]); fallback != nullptr && fallback != this &&
-                                                                           fallback->HasGlyph(aCodePoint))
+        if (const auto* fallback = Resources::Load<KitFont>(fallbacks[i]);
+            fallback != nullptr && fallback != this && fallback->HasGlyph(aCodePoint))
         {
             advance = fallback->Advance(aCodePoint) * static_cast<float>(size) / static_cast<float>(fallback->size);
         }
@@ -199,8 +199,8 @@ float KitFont::Kerning(char32_t aLeft, char32_t aRight) const
         const FT_UInt right = FT_Get_Char_Index(face->face, aRight);
         if (left != 0 && right != 0 && FT_Get_Kerning(face->face, left, right, FT_KERNING_UNSCALED, &delta) == 0)
         {
-            kerning = static_cast<float>(delta.x) * static_cast<float>(size) /
-                      static_cast<float>(face->face->units_per_EM);
+            kerning =
+                static_cast<float>(delta.x) * static_cast<float>(size) / static_cast<float>(face->face->units_per_EM);
         }
     }
     m_kerning.emplace(pair, kerning);

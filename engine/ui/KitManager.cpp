@@ -125,7 +125,8 @@ bool KitManager::BlocksInput() const
     {
         return true;
     }
-    return std::any_of(m_pointers.begin(), m_pointers.end(), [](const Pointer& aPointer) { return bool(aPointer.target); });
+    return std::any_of(m_pointers.begin(), m_pointers.end(),
+                       [](const Pointer& aPointer) { return bool(aPointer.target); });
 }
 
 void KitManager::Update()

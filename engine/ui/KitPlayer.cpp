@@ -59,27 +59,26 @@ void KitPlayerInput::Poll(InputState& aState)
         const bool first = pending.age == 0;
         switch (pending.kind)
         {
-        case Pending::Kind::Tap:
-        {
-            Touch touch;
-            touch.fingerId = pending.finger;
-            touch.position = pending.point;
-            touch.phase = first ? TouchPhase::Began : TouchPhase::Ended;
-            touches.push_back(touch);
-            break;
-        }
-        case Pending::Kind::Key:
-            aState.SetKey(pending.key, first);
-            break;
-        case Pending::Kind::Axis:
-            aState.SetAxis(pending.text, first ? pending.value : 0.0f);
-            break;
-        case Pending::Kind::Text:
-            if (first)
-            {
-                aState.AppendInputString(pending.text);
+            case Pending::Kind::Tap: {
+                Touch touch;
+                touch.fingerId = pending.finger;
+                touch.position = pending.point;
+                touch.phase = first ? TouchPhase::Began : TouchPhase::Ended;
+                touches.push_back(touch);
+                break;
             }
-            break;
+            case Pending::Kind::Key:
+                aState.SetKey(pending.key, first);
+                break;
+            case Pending::Kind::Axis:
+                aState.SetAxis(pending.text, first ? pending.value : 0.0f);
+                break;
+            case Pending::Kind::Text:
+                if (first)
+                {
+                    aState.AppendInputString(pending.text);
+                }
+                break;
         }
         ++pending.age;
     }
@@ -254,8 +253,8 @@ bool KitPlayer::Press(std::string_view aControlName, float aTimeout)
 bool KitPlayer::Navigate(std::string_view aDirection)
 {
     static const std::pair<std::string_view, KeyCode> KEYS[] = {
-        {"Up", KeyCode::UpArrow},   {"Down", KeyCode::DownArrow}, {"Left", KeyCode::LeftArrow},
-        {"Right", KeyCode::RightArrow}, {"Ok", KeyCode::Return},  {"Back", KeyCode::Escape},
+        {"Up", KeyCode::UpArrow},       {"Down", KeyCode::DownArrow}, {"Left", KeyCode::LeftArrow},
+        {"Right", KeyCode::RightArrow}, {"Ok", KeyCode::Return},      {"Back", KeyCode::Escape},
     };
     const auto found = std::find_if(std::begin(KEYS), std::end(KEYS),
                                     [aDirection](const auto& aEntry) { return aEntry.first == aDirection; });

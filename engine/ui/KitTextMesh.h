@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -7,7 +8,6 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
-#include "engine/core/Ref.h"
 
 #include <string>
 #include <string_view>

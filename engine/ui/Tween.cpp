@@ -91,8 +91,8 @@ Tween* Tween::MoveTo(SceneObject& aObject, Vector3 aTo, float aSeconds, EaseType
 
 Tween* Tween::ScaleTo(SceneObject& aObject, Vector3 aTo, float aSeconds, EaseType aEase, std::string aOnComplete)
 {
-    Tween* tween = Start(aObject, TweenKind::Scale, FromVector(aObject.GetTransform().GetLocalScale()),
-                         FromVector(aTo), aSeconds, aEase);
+    Tween* tween = Start(aObject, TweenKind::Scale, FromVector(aObject.GetTransform().GetLocalScale()), FromVector(aTo),
+                         aSeconds, aEase);
     tween->onComplete = std::move(aOnComplete);
     return tween;
 }
@@ -126,24 +126,24 @@ void Tween::Apply(float aEased)
     const Vector4 value = Lerp(from, to, aEased);
     switch (kind)
     {
-    case TweenKind::Value:
-        if (!onUpdate.empty())
-        {
-            GetSceneObject().SendMessage(onUpdate, std::any(value.x));
-        }
-        break;
-    case TweenKind::Color:
-        if (!onUpdate.empty())
-        {
-            GetSceneObject().SendMessage(onUpdate, std::any(Color(value.x, value.y, value.z, value.w)));
-        }
-        break;
-    case TweenKind::Position:
-        GetTransform().SetLocalPosition({value.x, value.y, value.z});
-        break;
-    case TweenKind::Scale:
-        GetTransform().SetLocalScale({value.x, value.y, value.z});
-        break;
+        case TweenKind::Value:
+            if (!onUpdate.empty())
+            {
+                GetSceneObject().SendMessage(onUpdate, std::any(value.x));
+            }
+            break;
+        case TweenKind::Color:
+            if (!onUpdate.empty())
+            {
+                GetSceneObject().SendMessage(onUpdate, std::any(Color(value.x, value.y, value.z, value.w)));
+            }
+            break;
+        case TweenKind::Position:
+            GetTransform().SetLocalPosition({value.x, value.y, value.z});
+            break;
+        case TweenKind::Scale:
+            GetTransform().SetLocalScale({value.x, value.y, value.z});
+            break;
     }
 }
 

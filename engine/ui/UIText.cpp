@@ -84,7 +84,8 @@ TextLayoutInfo UIText::GetLayoutInfo() const
             const float left = start + glyph.x;
             const float right = left + glyph.width;
             const float bottom = top - lineHeight;
-            info.characters.push_back({Vector2{left, top}, Vector2{right, top}, Vector2{right, bottom}, Vector2{left, bottom}});
+            info.characters.push_back(
+                {Vector2{left, top}, Vector2{right, top}, Vector2{right, bottom}, Vector2{left, bottom}});
             ++index;
         }
         top -= lineHeight;

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 
 #include <dlfcn.h>
-
 #include <optional>
 
 namespace engine

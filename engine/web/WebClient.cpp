@@ -1,7 +1,6 @@
 #include "engine/web/WebClient.h"
 
 #include "engine/core/Log.h"
-
 #include "engine/web/CurlLibrary.h"
 
 #include <algorithm>

@@ -1,9 +1,8 @@
 #include "engine/web/WebRequest.h"
 
 #include "engine/core/Log.h"
-#include "engine/web/WebClient.h"
-
 #include "engine/web/CurlLibrary.h"
+#include "engine/web/WebClient.h"
 
 #include <cerrno>
 #include <utility>

@@ -88,16 +88,46 @@ const ServerSettings& Server()
     return settings != nullptr ? *settings : defaults;
 }
 
-std::string Address(const char* aScheme, const char* aPath) { return aScheme + Server().SERVER_HOST + aPath; }
+std::string Address(const char* aScheme, const char* aPath)
+{
+    return aScheme + Server().SERVER_HOST + aPath;
+}
 
 } // namespace
 
-std::string KEYS::SERVER_HASH_KEY() { return Server().SERVER_HASH_KEY; }
-std::string KEYS::Tq_MD5_KEY() { return Server().Tq_MD5_KEY; }
-std::string KEYS::CONTENT_UPDATE_CHECK_1() { return Server().CONTENT_UPDATE_CHECK_1; }
-std::string KEYS::SCORE_URL_LIVE() { return Address("http://", SCORE_PATH); }
-std::string KEYS::EMAIL_URL_LIVE() { return Address("http://", EMAIL_PATH); }
-std::string KEYS::VERSION_URL() { return Address("https://", VERSION_PATH); }
-std::string KEYS::UUID_COUNT_URL() { return Address("http://", UUID_COUNT_PATH); }
-std::string KEYS::PACKAGE_NAME() { return Server().PACKAGE_NAME; }
-std::string KEYS::BASE64_PUBLIC_KEY() { return Server().BASE64_PUBLIC_KEY; }
+std::string KEYS::SERVER_HASH_KEY()
+{
+    return Server().SERVER_HASH_KEY;
+}
+std::string KEYS::Tq_MD5_KEY()
+{
+    return Server().Tq_MD5_KEY;
+}
+std::string KEYS::CONTENT_UPDATE_CHECK_1()
+{
+    return Server().CONTENT_UPDATE_CHECK_1;
+}
+std::string KEYS::SCORE_URL_LIVE()
+{
+    return Address("http://", SCORE_PATH);
+}
+std::string KEYS::EMAIL_URL_LIVE()
+{
+    return Address("http://", EMAIL_PATH);
+}
+std::string KEYS::VERSION_URL()
+{
+    return Address("https://", VERSION_PATH);
+}
+std::string KEYS::UUID_COUNT_URL()
+{
+    return Address("http://", UUID_COUNT_PATH);
+}
+std::string KEYS::PACKAGE_NAME()
+{
+    return Server().PACKAGE_NAME;
+}
+std::string KEYS::BASE64_PUBLIC_KEY()
+{
+    return Server().BASE64_PUBLIC_KEY;
+}

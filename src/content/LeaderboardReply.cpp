@@ -112,8 +112,7 @@ std::optional<LeaderboardReply> LeaderboardReply::Parse(std::string_view aText)
         }
         const auto name = entry.find("name");
         const auto score = entry.find("score");
-        if (name == entry.end() || !name->is_string() || score == entry.end() ||
-            !Integer(*score))
+        if (name == entry.end() || !name->is_string() || score == entry.end() || !Integer(*score))
         {
             return Refuse("an entry without a name and a whole-number score");
         }

@@ -1,11 +1,11 @@
 #include "content/SCORE.h"
 
+#include "engine/text/DateText.h"
+
 #include "content/KEYS.h"
 #include "foundation/Encription.h"
 #include "foundation/GameUtil.h"
 #include "platform/TqEtcetera.h"
-
-#include "engine/text/DateText.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,5 @@
 #include "content/ServerManager.h"
 
-#include "foundation/Encription.h"
-
 #include "engine/math/Random.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -9,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/web/WebClient.h"
+
+#include "foundation/Encription.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,7 +30,8 @@ void Unlist(std::vector<std::shared_ptr<ServerJob>>& aJobs, const std::shared_pt
 
 const engine::ClassInfo& ServerManager::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<ServerManager, engine::Component>("ServerManager").Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<ServerManager, engine::Component>("ServerManager").Build();
     return info;
 }
 

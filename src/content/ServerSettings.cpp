@@ -18,4 +18,7 @@ const engine::ClassInfo& ServerSettings::StaticClass()
     return info;
 }
 
-const ServerSettings* ServerSettings::Current() { return Instance(); }
+const ServerSettings* ServerSettings::Current()
+{
+    return Instance();
+}

@@ -17,7 +17,12 @@ public:
     static constexpr const char* DEFAULT_MD5_KEY = "b866f625e120966a5a815097d2c55bad";
     static constexpr const char* DEFAULT_CONTENT_UPDATE_CHECK = "cuc2014velmor";
     static constexpr const char* DEFAULT_PACKAGE_NAME = "com.quillonstudio.velmorra2";
-    static constexpr const char* DEFAULT_BASE64_PUBLIC_KEY = "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAtXmVnobdoALkw3KU5Zxm6ewmkN1vIiXYMFimhzXKUbCThaUuq+V09ao3UWvZ19q/tWlhryAQtB98HDvWutsbSjZ443V16L6BeUeYf7C9e2V0vZVzuiCa709e4tDxLWe78jvCphoDfm8cvgtUlV6SsmRXwL4cWio2gSbXQRNnVc6G9x+LL0pYYQKfI+EwLywcjCmVu4zp7aiLGNyMfsYeBrq1AELzaRdEjuYc/ue6P/n+2d14Y4lWbWpe8nwPhmnrFr37dGMisw8BE9lCgVUJvUpMpqVwnZ9p3BdgcTKHTyBYFu1kod3ik/S9bMJKUCgUEED1/FTG/gdSu5dfPnMb8wIDAQAB";
+    static constexpr const char* DEFAULT_BASE64_PUBLIC_KEY =
+        "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAtXmVnobdoALkw3KU5Zxm6ewmkN1vIiXYMFimhzXKUbCThaUuq+V09ao3UWvZ19q/"
+        "tWlhryAQtB98HDvWutsbSjZ443V16L6BeUeYf7C9e2V0vZVzuiCa709e4tDxLWe78jvCphoDfm8cvgtUlV6SsmRXwL4cWio2gSbXQRNnVc6G9x"
+        "+LL0pYYQKfI+EwLywcjCmVu4zp7aiLGNyMfsYeBrq1AELzaRdEjuYc/ue6P/"
+        "n+2d14Y4lWbWpe8nwPhmnrFr37dGMisw8BE9lCgVUJvUpMpqVwnZ9p3BdgcTKHTyBYFu1kod3ik/S9bMJKUCgUEED1/FTG/"
+        "gdSu5dfPnMb8wIDAQAB";
 
     ServerSettings() = default;
 

@@ -17,11 +17,11 @@
 #include "framework/TqAchievement.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-#include "platform/PluginDatabase.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "input/TqInput_Old.h"
+#include "platform/PluginDatabase.h"
 #include "platform/TqBuildInfo.h"
 #include "platform/TqEtcetera.h"
+#include "ui/SnowboardMenuHelper.h"
 
 #include <cmath>
 
@@ -295,8 +295,7 @@ bool SnowboardConst::NextLevelConditionsMet(SnowboardPlayerProfile& currentProfi
     for (const engine::Ref<engine::SceneObject>& objective : track->LevelAchievements())
     {
         engine::SceneObject* holder = objective.Get();
-        auto* achievement =
-            holder != nullptr ? holder->GetComponent<Tq_GameplayFramework::TqAchievement>() : nullptr;
+        auto* achievement = holder != nullptr ? holder->GetComponent<Tq_GameplayFramework::TqAchievement>() : nullptr;
         if (achievement != nullptr && achievement->IsUnlocked(&currentProfile))
         {
             ++unlocked;

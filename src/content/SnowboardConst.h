@@ -3,11 +3,10 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/EnumInfo.h"
+#include "engine/scene/Routine.h"
 
 #include "content/eSnowboardGameMode.h"
 #include "ui/UISoundController.h"
-
-#include "engine/scene/Routine.h"
 
 #include <array>
 #include <cstdint>

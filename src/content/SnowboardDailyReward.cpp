@@ -1,5 +1,9 @@
 #include "content/SnowboardDailyReward.h"
 
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "engine/text/TextFormat.h"
+
 #include "content/KEYS.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -9,10 +13,6 @@
 #include "platform/TqDailyReward.h"
 #include "platform/TqPlugins.h"
 #include "ui/PopUpController.h"
-
-#include "engine/core/Log.h"
-#include "engine/localization/Localization.h"
-#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
@@ -34,7 +34,10 @@ SnowboardPlayerProfile* Profile()
     return player != nullptr ? dynamic_cast<SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
 }
 
-std::string Text(const char* aKey) { return engine::Localization::Instance().Get(aKey); }
+std::string Text(const char* aKey)
+{
+    return engine::Localization::Instance().Get(aKey);
+}
 
 } // namespace
 
@@ -66,8 +69,8 @@ void SnowboardDailyReward::ShowDailyRewardAvailablePopup(engine::Component* targ
 {
     if (PopUpController* popup = PopUpController::GetInstance())
     {
-        popup->ShowSmallInfoPopup(Text("daily_reward_available_body"), Text("daily_reward_available_title"),
-                                  targetMono, targetDone, true);
+        popup->ShowSmallInfoPopup(Text("daily_reward_available_body"), Text("daily_reward_available_title"), targetMono,
+                                  targetDone, true);
     }
     if (SnowboardPlayerProfile* profile = Profile())
     {

@@ -1,12 +1,12 @@
 #include "content/SnowboardLocalLeaderboard.h"
 
-#include "content/SnowboardConst.h"
-#include "foundation/TqDebug.h"
-
 #include "engine/core/Log.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/text/DateText.h"
 #include "engine/text/TextUtil.h"
+
+#include "content/SnowboardConst.h"
+#include "foundation/TqDebug.h"
 
 #include <algorithm>
 
@@ -79,9 +79,15 @@ std::string SnowboardLocalLeaderboard::ScoreCounterKey(std::string_view levelID)
     return std::string("SCORE_") + KEY_LOCAL_SCORE_COUNTER + "_" + std::string(levelID);
 }
 
-std::string SnowboardLocalLeaderboard::ComboCounterKey() { return std::string("COMBO_") + KEY_LOCAL_SCORE_COUNTER; }
+std::string SnowboardLocalLeaderboard::ComboCounterKey()
+{
+    return std::string("COMBO_") + KEY_LOCAL_SCORE_COUNTER;
+}
 
-std::string SnowboardLocalLeaderboard::CareerCounterKey() { return std::string("CAREER_") + KEY_LOCAL_SCORE_COUNTER; }
+std::string SnowboardLocalLeaderboard::CareerCounterKey()
+{
+    return std::string("CAREER_") + KEY_LOCAL_SCORE_COUNTER;
+}
 
 void SnowboardLocalLeaderboard::SaveLocalScore(const std::string& name, const std::string& levelID,
                                                std::int64_t totalScore, const std::string& charName)
@@ -114,7 +120,10 @@ std::vector<RecordTemplate> SnowboardLocalLeaderboard::GetLocalScore(const std::
     return ReadBoard(ScoreCounterKey(levelID), true, true);
 }
 
-std::vector<RecordTemplate> SnowboardLocalLeaderboard::GetLocalCombo() { return ReadBoard(ComboCounterKey(), true, false); }
+std::vector<RecordTemplate> SnowboardLocalLeaderboard::GetLocalCombo()
+{
+    return ReadBoard(ComboCounterKey(), true, false);
+}
 
 std::vector<RecordTemplate> SnowboardLocalLeaderboard::GetLocalCareer()
 {
@@ -123,8 +132,8 @@ std::vector<RecordTemplate> SnowboardLocalLeaderboard::GetLocalCareer()
 
 std::vector<RecordTemplate> SnowboardLocalLeaderboard::GetFakeScore(const std::string& /*levelID*/)
 {
-    const RecordTemplate row{std::string(SnowboardConst::MAX_PLAYER_NAME_LENGTH, 'W'), SnowboardConst::MAX_CAREER_POINTS,
-                             FAKE_DATE, FAKE_RIDER};
+    const RecordTemplate row{std::string(SnowboardConst::MAX_PLAYER_NAME_LENGTH, 'W'),
+                             SnowboardConst::MAX_CAREER_POINTS, FAKE_DATE, FAKE_RIDER};
     return std::vector<RecordTemplate>(FAKE_ROW_COUNT, row);
 }
 

@@ -1,8 +1,5 @@
 #include "foundation/GameUtil.h"
 
-#include "foundation/TqUtils.h"
-#include "platform/TqSystemInfo.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +8,9 @@
 #include "engine/text/Idna.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/text/TextUtil.h"
+
+#include "foundation/TqUtils.h"
+#include "platform/TqSystemInfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,10 @@ constexpr std::size_t MAX_GROUP_DIGITS = 3;
 constexpr std::string_view LOCAL_SPECIALS = "-!#$%&'*+/=?^`{}|~";
 constexpr float COLOR_BYTE = 255.0f;
 
-const engine::Camera* CameraOr(const engine::Camera* aCamera) { return aCamera ? aCamera : engine::Camera::Main(); }
+const engine::Camera* CameraOr(const engine::Camera* aCamera)
+{
+    return aCamera ? aCamera : engine::Camera::Main();
+}
 
 std::string PadTwo(int aValue)
 {
@@ -43,9 +46,15 @@ std::string PadTwo(int aValue)
     return text.size() == 1 ? "0" + text : text;
 }
 
-bool IsAsciiAlnum(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiAlnum(char32_t c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-bool IsAsciiDigit(char32_t c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char32_t c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::u32string CodePoints(std::string_view aText)
 {
@@ -69,8 +78,8 @@ std::size_t MatchLocalPart(const std::u32string& aText)
     if (aText[0] == U'"')
     {
         const std::size_t close = aText.find(U'"', 1);
-        const bool fits = close != std::u32string::npos && close > 1 && close + 1 < aText.size() &&
-                          aText[close + 1] == U'@';
+        const bool fits =
+            close != std::u32string::npos && close > 1 && close + 1 < aText.size() && aText[close + 1] == U'@';
         return fits ? close + 2 : std::u32string::npos;
     }
     if (!IsAsciiAlnum(aText[0]))
@@ -290,9 +299,15 @@ std::string GameUtil::GetFormatedTimeForLB(int currentTime)
     return PadTwo(hours) + ":" + PadTwo(minutes) + ":" + PadTwo(currentTime % SECONDS_PER_MINUTE);
 }
 
-int GameUtil::FtToMeter(int ft) { return static_cast<int>(engine::TextUtil::RoundHalfEven(ft * METERS_PER_FOOT)); }
+int GameUtil::FtToMeter(int ft)
+{
+    return static_cast<int>(engine::TextUtil::RoundHalfEven(ft * METERS_PER_FOOT));
+}
 
-int GameUtil::MileToKm(int ft) { return static_cast<int>(engine::TextUtil::RoundHalfEven(ft * KM_PER_MILE)); }
+int GameUtil::MileToKm(int ft)
+{
+    return static_cast<int>(engine::TextUtil::RoundHalfEven(ft * KM_PER_MILE));
+}
 
 std::string GameUtil::ValidateName(std::string_view name)
 {
@@ -368,9 +383,15 @@ bool GameUtil::IsValidEmail(std::string_view strIn)
     return domain[0] == U'[' ? MatchAddressLiteral(domain) : MatchHostName(domain);
 }
 
-std::string GameUtil::GetUUID() { return TqSystemInfo::deviceUniqueIdentifier(); }
+std::string GameUtil::GetUUID()
+{
+    return TqSystemInfo::deviceUniqueIdentifier();
+}
 
-std::string GameUtil::GetSavedUDID() { return TqSystemInfo::deviceUniqueIdentifier(); }
+std::string GameUtil::GetSavedUDID()
+{
+    return TqSystemInfo::deviceUniqueIdentifier();
+}
 
 engine::Color GameUtil::NormalizeColor(float r, float g, float b, float a)
 {

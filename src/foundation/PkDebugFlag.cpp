@@ -26,9 +26,15 @@ void PkDebugFlag::SetFlag(eFlag aFlag)
     m_flag = aFlag;
 }
 
-bool PkDebugFlag::IsExpired() const { return engine::Time::GameTime() > RefreshTime + EXPIRE_TIME; }
+bool PkDebugFlag::IsExpired() const
+{
+    return engine::Time::GameTime() > RefreshTime + EXPIRE_TIME;
+}
 
-std::string PkDebugFlag::Label() const { return Name + ":" + engine::EnumName(m_flag); }
+std::string PkDebugFlag::Label() const
+{
+    return Name + ":" + engine::EnumName(m_flag);
+}
 
 void PkDebugFlag::Press()
 {

@@ -28,7 +28,7 @@ public:
     // (any download type with GetAudioClip(threeD, stream)). Without a download it waits
     // one frame and calls back. The download is read only inside this call.
     template <class Source, class Download>
-        requires requires(const Download& aDownload) { aDownload.GetAudioClip(false, true); }
+    requires requires(const Download& aDownload) { aDownload.GetAudioClip(false, true); }
     static engine::Routine playAudio(engine::Ref<Source> audioSource, const Download* www, Callback onComplete);
 
     template <class Source>
@@ -66,7 +66,10 @@ engine::Routine TqAudioSourceExtensions::playAudio(engine::Ref<Source> audioSour
 }
 
 template <class Source, class Download>
-    requires requires(const Download& aDownload) { aDownload.GetAudioClip(false, true); }
+requires requires(const Download& aDownload)
+{
+    aDownload.GetAudioClip(false, true);
+}
 engine::Routine TqAudioSourceExtensions::playAudio(engine::Ref<Source> audioSource, const Download* www,
                                                    Callback onComplete)
 {

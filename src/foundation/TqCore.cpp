@@ -41,9 +41,15 @@ void TqCore::Awake()
     m_stateMachine.SetState(eState::none);
 }
 
-void TqCore::Update() { m_stateMachine.UpdateState(); }
+void TqCore::Update()
+{
+    m_stateMachine.UpdateState();
+}
 
-void TqCore::InitCoreObjects() { m_stateMachine.SetState(eState::initTqPlugins); }
+void TqCore::InitCoreObjects()
+{
+    m_stateMachine.SetState(eState::initTqPlugins);
+}
 
 void TqCore::NextWhenOlderThanStep(eState aNext)
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "foundation/TqStateMachine.h"
-
 #include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+
+#include "foundation/TqStateMachine.h"
 
 #include <cstdint>
 

@@ -9,7 +9,10 @@ namespace
 
 constexpr float BYTE_MAX = 255.0f;
 
-int Byte(float aChannel) { return static_cast<int>(std::lround(std::clamp(aChannel, 0.0f, 1.0f) * BYTE_MAX)); }
+int Byte(float aChannel)
+{
+    return static_cast<int>(std::lround(std::clamp(aChannel, 0.0f, 1.0f) * BYTE_MAX));
+}
 
 } // namespace
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/TqApplication.h"
-
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RuntimePlatform.h"
+
+#include "platform/TqApplication.h"
 
 #include <vector>
 

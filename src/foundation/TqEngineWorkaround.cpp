@@ -1,9 +1,5 @@
 #include "foundation/TqEngineWorkaround.h"
 
-#include "content/EN_LANG.h"
-#include "content/SnowboardGameDatabase.h"
-#include "rules/SnowboardAchievementCompletionProgress.h"
-
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/core/Log.h"
 #include "engine/reflection/ClassBuilder.h"
@@ -13,6 +9,10 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
+
+#include "content/EN_LANG.h"
+#include "content/SnowboardGameDatabase.h"
+#include "rules/SnowboardAchievementCompletionProgress.h"
 
 #include <algorithm>
 #include <exception>
@@ -127,7 +127,10 @@ const engine::ClassInfo& TqNoParticlesErrorWorkaroundComponent::StaticClass()
     return info;
 }
 
-void TqNoParticlesErrorWorkaroundComponent::Awake() { SetRendererOn(*this, false); }
+void TqNoParticlesErrorWorkaroundComponent::Awake()
+{
+    SetRendererOn(*this, false);
+}
 
 void TqNoParticlesErrorWorkaroundComponent::LateUpdate()
 {

@@ -7,8 +7,7 @@ ENGINE_REGISTER_CLASS(TqLogHandler);
 
 const engine::ClassInfo& TqLogHandler::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<TqLogHandler, engine::Component>("TqLogHandler").Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<TqLogHandler, engine::Component>("TqLogHandler").Build();
     return info;
 }
 
@@ -19,11 +18,9 @@ void TqLogHandler::OnEnable()
     m_stateMachine.AddState(eState::showAll, TqState());
     m_stateMachine.AddState(eState::showStack, TqState());
     m_stateMachine.SetState(eState::hidden);
-    m_logToken = engine::Log::MessageReceived().Add(
-        [this](const std::string& aText, const std::string& aStack, engine::LogType aType) {
-            HandleLog(aText, aStack, aType);
-        },
-        this);
+    m_logToken = engine::Log::MessageReceived().Add([this](const std::string& aText, const std::string& aStack,
+                                                           engine::LogType aType) { HandleLog(aText, aStack, aType); },
+                                                    this);
     m_exceptionToken = engine::Log::UnhandledException().Add(
         [this](const std::exception& aError, bool aIsTerminating) {
             HandleException("engine", aError.what(), aIsTerminating);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "foundation/TqStateMachine.h"
-
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
+
+#include "foundation/TqStateMachine.h"
 
 #include <cstdint>
 #include <deque>

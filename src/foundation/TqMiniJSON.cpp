@@ -23,7 +23,10 @@ constexpr std::size_t UNICODE_ESCAPE_DIGITS = 4;
 // Deeper nesting than any record needs; a longer chain is damaged or hostile input.
 constexpr int MAX_NESTING = 256;
 
-bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsWhitespace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 std::string General(double aValue)
 {
@@ -539,9 +542,15 @@ TqJsonValue TqMiniJSON::jsonDecode(std::string_view aJson)
     return value;
 }
 
-bool TqMiniJSON::lastDecodeSuccessful() { return lastErrorIndex == -1; }
+bool TqMiniJSON::lastDecodeSuccessful()
+{
+    return lastErrorIndex == -1;
+}
 
-int TqMiniJSON::getLastErrorIndex() { return lastErrorIndex; }
+int TqMiniJSON::getLastErrorIndex()
+{
+    return lastErrorIndex;
+}
 
 std::string TqMiniJSON::getLastErrorSnippet()
 {

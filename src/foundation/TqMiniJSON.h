@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/TqSecuredLong.h"
-
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+
+#include "foundation/TqSecuredLong.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,8 +24,8 @@ struct TqJsonValue
 {
     using List = std::vector<TqJsonValue>;
     using Table = std::vector<std::pair<std::string, TqJsonValue>>;
-    using Data = std::variant<std::monostate, bool, double, std::string, std::int32_t, engine::Vector2,
-                              engine::Vector3, engine::Quaternion, TqSecuredLong, List, Table>;
+    using Data = std::variant<std::monostate, bool, double, std::string, std::int32_t, engine::Vector2, engine::Vector3,
+                              engine::Quaternion, TqSecuredLong, List, Table>;
 
     TqJsonValue() = default;
     template <class T>

@@ -1,14 +1,14 @@
 #include "foundation/TqPreloadedManager.h"
 
-#include "framework/TqGame.h"
-#include "framework/TqParticleSystemHandler.h"
-#include "framework/TqWorldInfo.h"
-
 #include "engine/animation/Animation.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Transform.h"
+
+#include "framework/TqGame.h"
+#include "framework/TqParticleSystemHandler.h"
+#include "framework/TqWorldInfo.h"
 
 #include <limits>
 

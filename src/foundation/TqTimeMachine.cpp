@@ -16,11 +16,20 @@ const engine::ClassInfo& TqTimeMachine::StaticClass()
     return info;
 }
 
-void TqTimeMachine::Update() { Capture(eUpdateType::Frame); }
+void TqTimeMachine::Update()
+{
+    Capture(eUpdateType::Frame);
+}
 
-void TqTimeMachine::LateUpdate() { Capture(eUpdateType::LateFrame); }
+void TqTimeMachine::LateUpdate()
+{
+    Capture(eUpdateType::LateFrame);
+}
 
-void TqTimeMachine::FixedUpdate() { Capture(eUpdateType::PhysicsStep); }
+void TqTimeMachine::FixedUpdate()
+{
+    Capture(eUpdateType::PhysicsStep);
+}
 
 void TqTimeMachine::Capture(eUpdateType aMoment)
 {

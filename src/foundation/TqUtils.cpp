@@ -277,18 +277,18 @@ void TqUtils::BeginLayoutBox(const std::string& ID, eLayoutBoxPosition aPosition
     engine::Rect area(0.0f, (screenHeight - height) * HALF, screenWidth * HALF, height);
     switch (aPosition)
     {
-    case eLayoutBoxPosition::left_of_screen:
-        break;
-    case eLayoutBoxPosition::right_of_screen:
-        area.x = screenWidth * HALF;
-        break;
-    default:
-        area.y = -height * HALF;
-        break;
+        case eLayoutBoxPosition::left_of_screen:
+            break;
+        case eLayoutBoxPosition::right_of_screen:
+            area.x = screenWidth * HALF;
+            break;
+        default:
+            area.y = -height * HALF;
+            break;
     }
     engine::ImmediateGui::BeginArea(area);
-    engine::ImmediateGui::BeginVertical(
-        MakeTex(LAYOUT_BOX_TEXTURE_WIDTH, LAYOUT_BOX_TEXTURE_HEIGHT, engine::Color(0.0f, 0.0f, 0.0f, LAYOUT_BOX_ALPHA)));
+    engine::ImmediateGui::BeginVertical(MakeTex(LAYOUT_BOX_TEXTURE_WIDTH, LAYOUT_BOX_TEXTURE_HEIGHT,
+                                                engine::Color(0.0f, 0.0f, 0.0f, LAYOUT_BOX_ALPHA)));
     engine::Vector2& scroll = ScrollPositions()[ID];
     scroll = engine::ImmediateGui::BeginScrollView(scroll);
 }

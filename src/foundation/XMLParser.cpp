@@ -242,11 +242,20 @@ XMLNode::PathResult XMLNode::GetObject(std::string_view aPath) const
     return list != nullptr ? PathResult{nullptr, list, nullptr} : PathResult{nullptr, nullptr, current};
 }
 
-const XMLNode* XMLNode::GetNode(std::string_view aPath) const { return GetObject(aPath).node; }
+const XMLNode* XMLNode::GetNode(std::string_view aPath) const
+{
+    return GetObject(aPath).node;
+}
 
-const XMLNodeList* XMLNode::GetNodeList(std::string_view aPath) const { return GetObject(aPath).list; }
+const XMLNodeList* XMLNode::GetNodeList(std::string_view aPath) const
+{
+    return GetObject(aPath).list;
+}
 
-const std::string* XMLNode::GetValue(std::string_view aPath) const { return GetObject(aPath).text; }
+const std::string* XMLNode::GetValue(std::string_view aPath) const
+{
+    return GetObject(aPath).text;
+}
 
 std::shared_ptr<XMLNode> XMLParser::Parse(std::string_view aContent) const
 {

@@ -30,9 +30,15 @@ const engine::ClassInfo& TqCameraToCameraTransform::StaticClass()
     return info;
 }
 
-void TqCameraToCameraTransform::Start() { TryInit(); }
+void TqCameraToCameraTransform::Start()
+{
+    TryInit();
+}
 
-void TqCameraToCameraTransform::OnUICreated() { TryInit(); }
+void TqCameraToCameraTransform::OnUICreated()
+{
+    TryInit();
+}
 
 void TqCameraToCameraTransform::TryInit()
 {
@@ -59,8 +65,7 @@ void TqCameraToCameraTransform::OnUIResize(const FrameworkEventArgs& aArgument)
     TryInit();
     const engine::Camera* from = m_cameraFrom.Get();
     const engine::Camera* to = m_cameraTo.Get();
-    const engine::Vector3* scale =
-        aArgument.empty() ? nullptr : std::any_cast<engine::Vector3>(&aArgument.front());
+    const engine::Vector3* scale = aArgument.empty() ? nullptr : std::any_cast<engine::Vector3>(&aArgument.front());
     if (!m_isFound || m_transformHandles.empty() || from == nullptr || to == nullptr || scale == nullptr)
     {
         return;

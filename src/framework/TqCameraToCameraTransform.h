@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/TqFrameworkBehaviour.h"
-
 #include "engine/core/Ref.h"
+
+#include "framework/TqFrameworkBehaviour.h"
 
 #include <string>
 #include <vector>

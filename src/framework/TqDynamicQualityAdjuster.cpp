@@ -1,7 +1,5 @@
 #include "framework/TqDynamicQualityAdjuster.h"
 
-#include "framework/TqQualitySettings.h"
-
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Application.h"
@@ -9,6 +7,8 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+
+#include "framework/TqQualitySettings.h"
 
 #include <algorithm>
 #include <limits>
@@ -65,7 +65,8 @@ void TqDynamicQualityAdjuster::CreateInstance()
 
 void TqDynamicQualityAdjuster::Start()
 {
-    SampleTimer = SetTimer(sampleRate, [this] { TakeSample(); }, false, ENDLESS);
+    SampleTimer = SetTimer(
+        sampleRate, [this] { TakeSample(); }, false, ENDLESS);
 }
 
 void TqDynamicQualityAdjuster::Update()
@@ -88,7 +89,8 @@ void TqDynamicQualityAdjuster::TakeSample()
     DropOldest(fpsSamples, static_cast<std::size_t>(std::max(sameplsToKeep, 1)));
     // With no cached frames the sample is not a number, which never counts as slow.
     fpsSamples.push_back(count > 0.0f ? 1.0f / (sum / count) : std::numeric_limits<float>::quiet_NaN());
-    const auto slow = std::count_if(fpsSamples.begin(), fpsSamples.end(), [this](float aFps) { return aFps < minimumFPS; });
+    const auto slow =
+        std::count_if(fpsSamples.begin(), fpsSamples.end(), [this](float aFps) { return aFps < minimumFPS; });
     if (slow >= samplesUnderMinToKickDown && TqQualitySettings::qualityBias > minBias)
     {
         fpsSamples.clear();

@@ -42,23 +42,23 @@ public:
     // A hand-ticked timer running from now. The component frees a timer at the end of the
     // tick in which it stopped or finished; the handle the caller keeps then reads empty.
     Tq_Timers::TqTimerHandle SetTimer(float TimerLength, Tq_Timers::TqTimer::Action Action, bool IsCountUpTimer,
-                                 int LoopCount = 0);
+                                      int LoopCount = 0);
     template <class T1>
     Tq_Timers::TqTimerHandle SetTimer(float TimerLength,
                                       std::type_identity_t<typename Tq_Timers::TqTimerT<T1>::Action> Action, T1 Arg1,
                                       bool IsCountUpTimer, int LoopCount = 0);
     template <class T1, class T2>
     Tq_Timers::TqTimerHandle SetTimer(float TimerLength,
-                                          std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2>::Action> Action,
-                                          T1 Arg1, T2 Arg2, bool IsCountUpTimer, int LoopCount = 0);
+                                      std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2>::Action> Action,
+                                      T1 Arg1, T2 Arg2, bool IsCountUpTimer, int LoopCount = 0);
     template <class T1, class T2, class T3>
-    Tq_Timers::TqTimerHandle SetTimer(
-        float TimerLength, std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2, T3>::Action> Action, T1 Arg1,
-        T2 Arg2, T3 Arg3, bool IsCountUpTimer, int LoopCount = 0);
+    Tq_Timers::TqTimerHandle SetTimer(float TimerLength,
+                                      std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2, T3>::Action> Action,
+                                      T1 Arg1, T2 Arg2, T3 Arg3, bool IsCountUpTimer, int LoopCount = 0);
     template <class T1, class T2, class T3, class T4>
-    Tq_Timers::TqTimerHandle SetTimer(
-        float TimerLength, std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2, T3, T4>::Action> Action, T1 Arg1,
-        T2 Arg2, T3 Arg3, T4 Arg4, bool IsCountUpTimer, int LoopCount = 0);
+    Tq_Timers::TqTimerHandle SetTimer(float TimerLength,
+                                      std::type_identity_t<typename Tq_Timers::TqTimerT<T1, T2, T3, T4>::Action> Action,
+                                      T1 Arg1, T2 Arg2, T3 Arg3, T4 Arg4, bool IsCountUpTimer, int LoopCount = 0);
 
     // One pass over the timers with this frame's scaled step, then drops the inactive ones.
     void TickTimers();
@@ -92,7 +92,6 @@ private:
     // Every timer not yet freed; the tick list above holds the running ones.
     std::vector<std::shared_ptr<Tq_Timers::TqTimer>> m_ownedTimers;
 };
-
 
 template <class T1>
 Tq_Timers::TqTimerHandle TqFrameworkBehaviour::SetTimer(

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/TqHashtable.h"
-
 #include "engine/core/Object.h"
+
+#include "framework/TqHashtable.h"
 
 #include <memory>
 

@@ -112,11 +112,26 @@ inline const TqHashValue* TqHashtable::Find(std::string_view aKey) const
     return nullptr;
 }
 
-inline std::size_t TqHashtable::Count() const { return m_entries.size(); }
-inline bool TqHashtable::IsEmpty() const { return m_entries.empty(); }
-inline std::vector<TqHashtableEntry>::const_iterator TqHashtable::begin() const { return m_entries.begin(); }
-inline std::vector<TqHashtableEntry>::const_iterator TqHashtable::end() const { return m_entries.end(); }
-inline bool operator==(const TqHashtable& a, const TqHashtable& b) { return a.m_entries == b.m_entries; }
+inline std::size_t TqHashtable::Count() const
+{
+    return m_entries.size();
+}
+inline bool TqHashtable::IsEmpty() const
+{
+    return m_entries.empty();
+}
+inline std::vector<TqHashtableEntry>::const_iterator TqHashtable::begin() const
+{
+    return m_entries.begin();
+}
+inline std::vector<TqHashtableEntry>::const_iterator TqHashtable::end() const
+{
+    return m_entries.end();
+}
+inline bool operator==(const TqHashtable& a, const TqHashtable& b)
+{
+    return a.m_entries == b.m_entries;
+}
 
 // A replication message's data as a table.
 TqHashtable ToHashtable(const TqNetworkTable& aTable);

@@ -33,7 +33,10 @@ void TqMultiplayerInterface::HostGame(const std::string& aLevel, std::int32_t /*
     pendingLevel = aLevel;
 }
 
-void TqMultiplayerInterface::CallConnectedEvent() { RaiseIfHeard(mmConnectedEvent); }
+void TqMultiplayerInterface::CallConnectedEvent()
+{
+    RaiseIfHeard(mmConnectedEvent);
+}
 
 void TqMultiplayerInterface::CallDisconnectedEvent(const std::string& aReason)
 {
@@ -50,11 +53,20 @@ void TqMultiplayerInterface::CallExtensionResponseEvent(const std::string& aStri
     RaiseIfHeard(mmExtensionResponseEevent, aString, aHashtable);
 }
 
-void TqMultiplayerInterface::OnNetworkConnected() { RaiseIfHeard(EventNetworkConnected); }
+void TqMultiplayerInterface::OnNetworkConnected()
+{
+    RaiseIfHeard(EventNetworkConnected);
+}
 
-void TqMultiplayerInterface::OnNetworkDisconnected() { RaiseIfHeard(EventNetworkDisconnected); }
+void TqMultiplayerInterface::OnNetworkDisconnected()
+{
+    RaiseIfHeard(EventNetworkDisconnected);
+}
 
-void TqMultiplayerInterface::OnLoadMultiplayerLevel() { RaiseIfHeard(EventLoadingMultiplayerLevel); }
+void TqMultiplayerInterface::OnLoadMultiplayerLevel()
+{
+    RaiseIfHeard(EventLoadingMultiplayerLevel);
+}
 
 void TqMultiplayerInterface::OnCommandReceived(const std::string& aCommand)
 {

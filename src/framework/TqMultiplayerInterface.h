@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/TqHashtable.h"
-#include "framework/TqNetworkHashDispatcherInterface.h"
-
 #include "engine/core/Event.h"
 #include "engine/reflection/EnumInfo.h"
+
+#include "framework/TqHashtable.h"
+#include "framework/TqNetworkHashDispatcherInterface.h"
 
 #include <cstdint>
 #include <string>

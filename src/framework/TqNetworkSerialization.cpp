@@ -133,8 +133,7 @@ private:
             case Type::tQuaternion:
                 return engine::Quaternion(Read<float>(aIndex), Read<float>(aIndex + 4), Read<float>(aIndex + 8),
                                           Read<float>(aIndex + 12));
-            case Type::tString:
-            {
+            case Type::tString: {
                 std::string text = DecodeString(aIndex);
                 aIndex += text.size() + 1;
                 return text;
@@ -163,10 +162,10 @@ private:
         {
             throw TruncatedData("the data ends inside a value at " + std::to_string(aIndex));
         }
-        using Bits = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-                                        std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                                                           std::conditional_t<sizeof(T) == 4, std::uint32_t,
-                                                                              std::uint64_t>>>;
+        using Bits =
+            std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                               std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                                  std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
         Bits bits = 0;
         for (std::size_t i = 0; i < sizeof(T); ++i)
         {
@@ -235,10 +234,10 @@ void TqNetworkSerialization::WriteType(eCustomSerializedTypes aType)
 template <class T>
 void TqNetworkSerialization::WriteLittleEndian(T aValue)
 {
-    using Bits = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-                                    std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                                                       std::conditional_t<sizeof(T) == 4, std::uint32_t,
-                                                                          std::uint64_t>>>;
+    using Bits =
+        std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                           std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                              std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
     const auto bits = std::bit_cast<Bits>(aValue);
     for (std::size_t i = 0; i < sizeof(T); ++i)
     {

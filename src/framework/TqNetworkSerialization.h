@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/TqHashtable.h"
-
 #include "engine/reflection/EnumInfo.h"
+
+#include "framework/TqHashtable.h"
 
 #include <array>
 #include <cstddef>

@@ -73,10 +73,10 @@ bool TqCameraDrawOverscan::IsOutOfBounds(const engine::Camera& aCamera, const en
                                          eOverscanAxis aOverscanAxis)
 {
     const Margin margin = MarginOf(aCamera);
-    const bool outX = Has(aOverscanAxis, eOverscanAxis::X) &&
-                      (aBounds.Min().x < margin.left || aBounds.Max().x > margin.right);
-    const bool outY = Has(aOverscanAxis, eOverscanAxis::Y) &&
-                      (aBounds.Max().y > margin.top || aBounds.Min().y < margin.bottom);
+    const bool outX =
+        Has(aOverscanAxis, eOverscanAxis::X) && (aBounds.Min().x < margin.left || aBounds.Max().x > margin.right);
+    const bool outY =
+        Has(aOverscanAxis, eOverscanAxis::Y) && (aBounds.Max().y > margin.top || aBounds.Min().y < margin.bottom);
     return outX || outY;
 }
 
@@ -100,15 +100,13 @@ void TqOverscanHelper::MoveRendererInsideOverscan(const engine::Camera& aCamera,
                                                   eOverscanAxis aOverscanAxis)
 {
     engine::Transform& transform = aRenderer.GetTransform();
-    if (Has(aOverscanAxis, eOverscanAxis::X) &&
-        !StepInside(aCamera, aRenderer, eOverscanAxis::X, [&] {
+    if (Has(aOverscanAxis, eOverscanAxis::X) && !StepInside(aCamera, aRenderer, eOverscanAxis::X, [&] {
             transform.Translate({STEP * TowardCentre(aCamera, aRenderer, 0), 0.0f, 0.0f});
         }))
     {
         engine::Log::Error("FAILSAFE: Cannot move renderer inside overscan!", &aRenderer.GetSceneObject());
     }
-    if (Has(aOverscanAxis, eOverscanAxis::Y) &&
-        !StepInside(aCamera, aRenderer, eOverscanAxis::Y, [&] {
+    if (Has(aOverscanAxis, eOverscanAxis::Y) && !StepInside(aCamera, aRenderer, eOverscanAxis::Y, [&] {
             transform.Translate({0.0f, STEP * TowardCentre(aCamera, aRenderer, 1), 0.0f});
         }))
     {
@@ -175,14 +173,13 @@ void TqOverscanHelper::ScaleRendererInsideOverscan(const engine::Camera& aCamera
         transform.SetLocalScale(scale);
     };
     if (Has(aOverscanAxis, eOverscanAxis::X) &&
-        !StepInside(aCamera, aRenderer, eOverscanAxis::X,
-                    [&] { grow(0, STEP * TowardCentre(aCamera, aRenderer, 0)); }))
+        !StepInside(aCamera, aRenderer, eOverscanAxis::X, [&] { grow(0, STEP * TowardCentre(aCamera, aRenderer, 0)); }))
     {
         engine::Log::Error("FAILSAFE: Cannot scale renderer inside overscan!", &aRenderer.GetSceneObject());
     }
-    if (Has(aOverscanAxis, eOverscanAxis::Y) &&
-        !StepInside(aCamera, aRenderer, eOverscanAxis::Y,
-                    [&] { grow(1, -STEP * TowardCentre(aCamera, aRenderer, 1)); }))
+    if (Has(aOverscanAxis, eOverscanAxis::Y) && !StepInside(aCamera, aRenderer, eOverscanAxis::Y, [&] {
+            grow(1, -STEP * TowardCentre(aCamera, aRenderer, 1));
+        }))
     {
         engine::Log::Error("FAILSAFE: Cannot scale renderer inside overscan!", &aRenderer.GetSceneObject());
     }

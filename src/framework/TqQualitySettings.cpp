@@ -1,12 +1,11 @@
 #include "framework/TqQualitySettings.h"
 
-#include "framework/TqDynamicQualityAdjuster.h"
-
 #include "engine/core/Log.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
 
 #include "content/DEVICE.h"
+#include "framework/TqDynamicQualityAdjuster.h"
 #include "platform/TqEtcetera.h"
 
 #include <string>

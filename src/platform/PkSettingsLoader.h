@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
+
 #include "foundation/TqSerializableJson.h"
 #include "foundation/TqSingleton.h"
-
-#include "engine/scene/Routine.h"
 
 #include <filesystem>
 #include <string>

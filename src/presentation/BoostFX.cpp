@@ -102,16 +102,15 @@ void BoostFX::EnableEmission(bool aEnableEmission)
 
 bool BoostFX::IsActive() const
 {
-    return std::any_of(particleSystems.begin(), particleSystems.end(),
-                       [](const engine::Ref<engine::ParticleSystem>& aSystem) {
-                           return aSystem && aSystem->emission.enabled;
-                       });
+    return std::any_of(
+        particleSystems.begin(), particleSystems.end(),
+        [](const engine::Ref<engine::ParticleSystem>& aSystem) { return aSystem && aSystem->emission.enabled; });
 }
 
 float BoostFX::SwayAngle(Vector3 aCameraRight, const SnowboardPawn& aPawn)
 {
-    if (aPawn.SwitchingStance() || aPawn.InAirFromGrind() || aPawn.InAirFromHalfpipe() ||
-        aPawn.InAirFromHopForward() || aPawn.InAirFromIdle() || aPawn.InAirFromJump())
+    if (aPawn.SwitchingStance() || aPawn.InAirFromGrind() || aPawn.InAirFromHalfpipe() || aPawn.InAirFromHopForward() ||
+        aPawn.InAirFromIdle() || aPawn.InAirFromJump())
     {
         return 0.0f;
     }

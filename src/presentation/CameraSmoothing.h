@@ -4,7 +4,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
-
 // The cameras' shared smoothing: a critically damped approach with no speed limit that
 // never overshoots and stands still while the frame time is zero (a paused game).
 namespace CameraSmoothing

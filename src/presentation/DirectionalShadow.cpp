@@ -53,9 +53,8 @@ std::vector<Ref<Renderer>>& AllRenderers()
 
 bool Contains(const std::vector<Ref<Renderer>>& aList, const Renderer* aRenderer)
 {
-    return std::any_of(aList.begin(), aList.end(), [aRenderer](const Ref<Renderer>& aEntry) {
-        return aEntry.Get() == aRenderer;
-    });
+    return std::any_of(aList.begin(), aList.end(),
+                       [aRenderer](const Ref<Renderer>& aEntry) { return aEntry.Get() == aRenderer; });
 }
 
 } // namespace
@@ -127,19 +126,19 @@ void DirectionalShadow::EnableStep()
 {
     switch (TqQualitySettings::ShadowQuality())
     {
-    case eQualityLevel::Min:
-    case eQualityLevel::Low:
-        SetEnabled(false);
-        return;
-    case eQualityLevel::Med:
-        shadowMapResolution = defaultShadowmapResolution;
-        break;
-    case eQualityLevel::High:
-        shadowMapResolution = defaultShadowmapResolution * HIGH_RESOLUTION_FACTOR;
-        break;
-    case eQualityLevel::Ultra:
-        shadowMapResolution = defaultShadowmapResolution * ULTRA_RESOLUTION_FACTOR;
-        break;
+        case eQualityLevel::Min:
+        case eQualityLevel::Low:
+            SetEnabled(false);
+            return;
+        case eQualityLevel::Med:
+            shadowMapResolution = defaultShadowmapResolution;
+            break;
+        case eQualityLevel::High:
+            shadowMapResolution = defaultShadowmapResolution * HIGH_RESOLUTION_FACTOR;
+            break;
+        case eQualityLevel::Ultra:
+            shadowMapResolution = defaultShadowmapResolution * ULTRA_RESOLUTION_FACTOR;
+            break;
     }
     if (!engine::RenderTexture::Supported() || shadowRenderObject)
     {
@@ -210,9 +209,8 @@ void DirectionalShadow::SetOpacity(float newOpacity)
 
 void DirectionalShadow::RemoveOwnCasters()
 {
-    std::erase_if(AllRenderers(), [this](const Ref<Renderer>& aEntry) {
-        return !aEntry || Contains(renderers, aEntry.Get());
-    });
+    std::erase_if(AllRenderers(),
+                  [this](const Ref<Renderer>& aEntry) { return !aEntry || Contains(renderers, aEntry.Get()); });
 }
 
 void DirectionalShadow::RefreshRenderers()
@@ -220,7 +218,8 @@ void DirectionalShadow::RefreshRenderers()
     RemoveOwnCasters();
     renderers.clear();
     dontRender.clear();
-    for (engine::SkinnedMeshRenderer* skinned : GetSceneObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+    for (engine::SkinnedMeshRenderer* skinned :
+         GetSceneObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
     {
         renderers.emplace_back(skinned);
         AllRenderers().emplace_back(skinned);
@@ -246,8 +245,8 @@ bool DirectionalShadow::CastersChanged() const
     {
         return true;
     }
-    if (const SnowboardBoardDresser* board = boardDresser.Get(); board != nullptr && board->m_snowboardMesh &&
-                                                                  !IsCaster(board->m_snowboardMesh.Get()))
+    if (const SnowboardBoardDresser* board = boardDresser.Get();
+        board != nullptr && board->m_snowboardMesh && !IsCaster(board->m_snowboardMesh.Get()))
     {
         return true;
     }

@@ -18,11 +18,10 @@ ENGINE_REGISTER_CLASS(GameIntroHandler);
 
 const engine::ClassInfo& GameIntroHandler::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<GameIntroHandler, engine::Component>("GameIntroHandler")
-            .Method("StartGame", &GameIntroHandler::StartGame)
-            .Method("LaunchGame", &GameIntroHandler::LaunchGame)
-            .Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<GameIntroHandler, engine::Component>("GameIntroHandler")
+                                              .Method("StartGame", &GameIntroHandler::StartGame)
+                                              .Method("LaunchGame", &GameIntroHandler::LaunchGame)
+                                              .Build();
     return info;
 }
 

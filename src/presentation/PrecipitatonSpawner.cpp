@@ -164,18 +164,18 @@ void PrecipitatonSpawner::ApplyQualityBias(engine::ParticleSystem* system, eQual
     }
     switch (qualityLevel)
     {
-    case eQualityLevel::Min:
-        system->emission.rateOverTime = initEmissionRate * MIN_RATE_FACTOR;
-        system->main.maxParticles = initMaxParticles / MIN_LIMIT_DIVISOR;
-        break;
-    case eQualityLevel::Low:
-        system->emission.rateOverTime = initEmissionRate * LOW_RATE_FACTOR;
-        system->main.maxParticles = initMaxParticles / LOW_LIMIT_DIVISOR;
-        break;
-    default:
-        // A raised quality gets the effect's own values back.
-        system->emission.rateOverTime = initEmissionRate;
-        system->main.maxParticles = initMaxParticles;
-        break;
+        case eQualityLevel::Min:
+            system->emission.rateOverTime = initEmissionRate * MIN_RATE_FACTOR;
+            system->main.maxParticles = initMaxParticles / MIN_LIMIT_DIVISOR;
+            break;
+        case eQualityLevel::Low:
+            system->emission.rateOverTime = initEmissionRate * LOW_RATE_FACTOR;
+            system->main.maxParticles = initMaxParticles / LOW_LIMIT_DIVISOR;
+            break;
+        default:
+            // A raised quality gets the effect's own values back.
+            system->emission.rateOverTime = initEmissionRate;
+            system->main.maxParticles = initMaxParticles;
+            break;
     }
 }

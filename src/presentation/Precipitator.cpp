@@ -97,8 +97,7 @@ void Precipitator::OnTriggerEnter(engine::Collider& aOther)
 
 bool Precipitator::IsEmitting() const
 {
-    return std::any_of(particleSystems.begin(), particleSystems.end(),
-                       [](const engine::Ref<engine::ParticleSystem>& aSystem) {
-                           return aSystem && aSystem->IsEmitting();
-                       });
+    return std::any_of(
+        particleSystems.begin(), particleSystems.end(),
+        [](const engine::Ref<engine::ParticleSystem>& aSystem) { return aSystem && aSystem->IsEmitting(); });
 }

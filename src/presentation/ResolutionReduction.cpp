@@ -55,10 +55,11 @@ void ResolutionReduction::OnEnable()
 
 const engine::ClassInfo& ImagePlane::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<ImagePlane, engine::Component>("Tq_SnowboardGame.ImagePlane")
-                                              .NonSerialized("imageTexture", &ImagePlane::imageTexture)
-                                              .Field("renderShader", &ImagePlane::renderShader)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<ImagePlane, engine::Component>("Tq_SnowboardGame.ImagePlane")
+            .NonSerialized("imageTexture", &ImagePlane::imageTexture)
+            .Field("renderShader", &ImagePlane::renderShader)
+            .Build();
     return info;
 }
 

@@ -164,9 +164,9 @@ const engine::ClassInfo& AutoRotate::StaticClass()
 void AutoRotate::Update()
 {
     engine::Transform& transform = GetTransform();
-    transform.SetLocalRotation(transform.GetLocalRotation() *
-                               engine::Quaternion::AngleAxis(DEGREES_PER_SECOND * engine::Time::DeltaTime(),
-                                                             AUTO_ROTATE_AXIS.Normalized()));
+    transform.SetLocalRotation(
+        transform.GetLocalRotation() *
+        engine::Quaternion::AngleAxis(DEGREES_PER_SECOND * engine::Time::DeltaTime(), AUTO_ROTATE_AXIS.Normalized()));
 }
 
 const engine::ClassInfo& AutoSpin::StaticClass()

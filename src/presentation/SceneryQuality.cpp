@@ -31,13 +31,12 @@ void FillSlot(engine::Ref<engine::Transform>& aSlot, const engine::Transform& aT
 
 const engine::ClassInfo& TreeConfigurator::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<TreeConfigurator, engine::Component>("TreeConfigurator")
-            .Field("low", &TreeConfigurator::low)
-            .Field("med", &TreeConfigurator::med)
-            .Field("high", &TreeConfigurator::high)
-            .Method("Configure", &TreeConfigurator::Configure)
-            .Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<TreeConfigurator, engine::Component>("TreeConfigurator")
+                                              .Field("low", &TreeConfigurator::low)
+                                              .Field("med", &TreeConfigurator::med)
+                                              .Field("high", &TreeConfigurator::high)
+                                              .Method("Configure", &TreeConfigurator::Configure)
+                                              .Build();
     return info;
 }
 
@@ -104,8 +103,8 @@ void DecorationSpawner::Start()
         return;
     }
     const engine::Transform& spawner = GetTransform();
-    engine::SceneObject* copy = engine::Instantiate(*original, spawner.GetPosition(), spawner.GetRotation(),
-                                                    &GetTransform());
+    engine::SceneObject* copy =
+        engine::Instantiate(*original, spawner.GetPosition(), spawner.GetRotation(), &GetTransform());
     copy->GetTransform().SetLocalScale(spawner.GetLocalScale());
 }
 

@@ -124,8 +124,7 @@ void SnowTrail::AddPoint(std::unique_ptr<engine::TrailPoint> aPoint, Vector3 aPo
         const engine::Quaternion across =
             engine::Quaternion::LookRotation(aPosition - newest->position, point->forwardDirection);
         const Vector3 sun = across * level->lightingInfo.SunDirection();
-        point->LocalSunDirection =
-            Vector3(-sun.x, 0.0f, sun.z).Normalized() * SUN_ENCODING_SCALE + SUN_ENCODING_CENTRE;
+        point->LocalSunDirection = Vector3(-sun.x, 0.0f, sun.z).Normalized() * SUN_ENCODING_SCALE + SUN_ENCODING_CENTRE;
     }
     TrailRenderer::AddPoint(std::move(aPoint), aPosition);
 }

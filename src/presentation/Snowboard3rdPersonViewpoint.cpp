@@ -368,8 +368,9 @@ void Snowboard3rdPersonViewpoint::PlaceFollowing(engine::Rigidbody* aBody)
         side = -side;
     }
     const float dt = engine::Time::DeltaTime();
-    m_smoothCollisionOffset = CameraSmoothing::SmoothDamp(m_smoothCollisionOffset, side * probe.Magnitude(),
-                                                          m_smoothCollisionOffsetVelocity, m_smoothCollisionOffsetTime, dt);
+    m_smoothCollisionOffset =
+        CameraSmoothing::SmoothDamp(m_smoothCollisionOffset, side * probe.Magnitude(), m_smoothCollisionOffsetVelocity,
+                                    m_smoothCollisionOffsetTime, dt);
     const Vector3 place = target + m_smoothCollisionOffset;
     lastTargetPlace = place;
     const Vector3 current = transform.GetPosition();
@@ -382,9 +383,9 @@ void Snowboard3rdPersonViewpoint::PlaceFollowing(engine::Rigidbody* aBody)
         m_lastCollisionErrorOffset = current - place;
         return;
     }
-    m_lastCollisionErrorOffset = CameraSmoothing::SmoothDamp(m_lastCollisionErrorOffset, Vector3::Zero(),
-                                                             m_lastCollisionErrorOffsetVelocity,
-                                                             collisionToNoCollisionSmoothTime, dt);
+    m_lastCollisionErrorOffset =
+        CameraSmoothing::SmoothDamp(m_lastCollisionErrorOffset, Vector3::Zero(), m_lastCollisionErrorOffsetVelocity,
+                                    collisionToNoCollisionSmoothTime, dt);
     const Vector3 placed = place + m_lastCollisionErrorOffset;
     if (aBody)
     {
@@ -421,22 +422,22 @@ Vector3 Snowboard3rdPersonViewpoint::GetModeOffsetDirection(Mode aCameraMode)
 {
     switch (aCameraMode)
     {
-    case Mode::Follow:
-    case Mode::LoopEnd:
-        return GetIdealFollowCamOffsetDirection();
-    case Mode::Halfpipe:
-        return GetIdealHalfpipeOffsetDirection();
-    case Mode::HalfpipeFalling:
-        return GetIdealHalfpipeFallingOffsetDirection();
-    case Mode::EndgameBrake:
-        return GetIdealEndgameBrakeOffsetDirection();
-    case Mode::EndgameStop:
-        return GetIdealEndgameStopOffsetDirection();
-    case Mode::FollowBoost:
-        return GetIdealFollowBoostCamOffsetDirection();
-    case Mode::None:
-    case Mode::Loop:
-        break;
+        case Mode::Follow:
+        case Mode::LoopEnd:
+            return GetIdealFollowCamOffsetDirection();
+        case Mode::Halfpipe:
+            return GetIdealHalfpipeOffsetDirection();
+        case Mode::HalfpipeFalling:
+            return GetIdealHalfpipeFallingOffsetDirection();
+        case Mode::EndgameBrake:
+            return GetIdealEndgameBrakeOffsetDirection();
+        case Mode::EndgameStop:
+            return GetIdealEndgameStopOffsetDirection();
+        case Mode::FollowBoost:
+            return GetIdealFollowBoostCamOffsetDirection();
+        case Mode::None:
+        case Mode::Loop:
+            break;
     }
     return Vector3::Zero();
 }
@@ -494,7 +495,8 @@ Vector3 Snowboard3rdPersonViewpoint::GetSmoothCollisionOffset(Vector3 aPosition)
     }
     m_direction = (aPosition - lastPosition).Normalized();
     const Vector3 velocity = RiderVelocity();
-    const float length = Vector3(velocity.x, 0.0f, velocity.z).Magnitude() * m_smoothCollisionTargetVelocityMultiplicator;
+    const float length =
+        Vector3(velocity.x, 0.0f, velocity.z).Magnitude() * m_smoothCollisionTargetVelocityMultiplicator;
     Vector3 sum;
     if (length > 0.0f)
     {

@@ -1,6 +1,4 @@
 // The chase camera's ideal direction per mode and its field of view.
-#include "presentation/Snowboard3rdPersonViewpoint.h"
-
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,6 +7,7 @@
 #include "engine/scene/Transform.h"
 
 #include "presentation/CameraSmoothing.h"
+#include "presentation/Snowboard3rdPersonViewpoint.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
 #include "rules/SnowboardFinishTrigger.h"
@@ -48,7 +47,8 @@ Vector3 Snowboard3rdPersonViewpoint::GetIdealFollowCamOffsetDirection()
     const float target = heading.y > 0.0f ? cameraAngleDownLimit : cameraAngleUpLimit;
     realAngleLimit = CameraSmoothing::SmoothDamp(realAngleLimit, target, realAngleLimitVel, cameraAngleSmoothTime,
                                                  engine::Time::DeltaTime());
-    const Vector3 result = Vector3::RotateTowards(flat, heading, realAngleLimit * RADIANS_PER_DEGREE, 0.0f).Normalized();
+    const Vector3 result =
+        Vector3::RotateTowards(flat, heading, realAngleLimit * RADIANS_PER_DEGREE, 0.0f).Normalized();
     currentFollowDistance = followDistance;
     const Vector3 velocity = rider->Body() ? rider->Body()->GetVelocity() : Vector3::Zero();
     if (rider->OnHalfpipeRecently() && Vector3::Dot(Vector3::Down(), velocity.Normalized()) >= HALFPIPE_DROP_DOT)
@@ -72,7 +72,8 @@ Vector3 Snowboard3rdPersonViewpoint::GetIdealFollowBoostCamOffsetDirection()
     const float target = heading.y > 0.0f ? cameraAngleDownLimit : cameraAngleUpLimit;
     realAngleLimit = CameraSmoothing::SmoothDamp(realAngleLimit, target, realAngleLimitVel, cameraAngleSmoothTime,
                                                  engine::Time::DeltaTime());
-    const Vector3 result = Vector3::RotateTowards(flat, heading, realAngleLimit * RADIANS_PER_DEGREE, 0.0f).Normalized();
+    const Vector3 result =
+        Vector3::RotateTowards(flat, heading, realAngleLimit * RADIANS_PER_DEGREE, 0.0f).Normalized();
     currentFollowDistance = boostFollowDistance;
     const Vector3 velocity = rider->Body() ? rider->Body()->GetVelocity() : Vector3::Zero();
     if (rider->OnHalfpipeRecently() && Vector3::Dot(Vector3::Down(), velocity.Normalized()) >= HALFPIPE_DROP_DOT)
@@ -128,18 +129,17 @@ Vector3 Snowboard3rdPersonViewpoint::GetIdealEndgameBrakeOffsetDirection()
         isBackward = false;
         const float z = triggerDot < 0.0f ? endGameOriginZOffset : -endGameOriginZOffset;
         originOffset = Vector3::Lerp(originOffset, Vector3(endGameOriginXOffset, endGameOriginYOffset, z), t);
-        lookTargetOffset = Vector3::Lerp(
-            lookTargetOffset, Vector3(lookTargetOffset.x, endGameLookTargetYOffset, lookTargetOffset.z), t);
+        lookTargetOffset = Vector3::Lerp(lookTargetOffset,
+                                         Vector3(lookTargetOffset.x, endGameLookTargetYOffset, lookTargetOffset.z), t);
     }
     else
     {
         isBackward = true;
         originOffset = Vector3::Lerp(
             originOffset, Vector3(endGameStopOriginXOffset, endGameStopOriginYOffset, endGameStopOriginZOffset), t);
-        lookTargetOffset =
-            Vector3::Lerp(lookTargetOffset,
-                          Vector3(endGameStopLookTargetXOffset, endGameStopLookTargetYOffset, endGameStopLookTargetZOffset),
-                          t);
+        lookTargetOffset = Vector3::Lerp(
+            lookTargetOffset,
+            Vector3(endGameStopLookTargetXOffset, endGameStopLookTargetYOffset, endGameStopLookTargetZOffset), t);
     }
     currentFollowDistance = endGameFollowDistance;
     return Flat(sideVector);
@@ -152,10 +152,10 @@ Vector3 Snowboard3rdPersonViewpoint::GetIdealEndgameStopOffsetDirection()
     if (!isBackward)
     {
         originOffset = Vector3(endGameStopOriginXOffset, endGameStopOriginYOffset, endGameStopOriginZOffset);
-        lookTargetOffset =
-            Vector3::Lerp(lookTargetOffset,
-                          Vector3(endGameStopLookTargetXOffset, endGameStopLookTargetYOffset, endGameStopLookTargetZOffset),
-                          endGameStopCameraSmooth * engine::Time::DeltaTime());
+        lookTargetOffset = Vector3::Lerp(
+            lookTargetOffset,
+            Vector3(endGameStopLookTargetXOffset, endGameStopLookTargetYOffset, endGameStopLookTargetZOffset),
+            endGameStopCameraSmooth * engine::Time::DeltaTime());
     }
     currentFollowDistance = endGameStopFollowDistance;
     return Flat(rider->GetTransform().Right());
@@ -178,8 +178,8 @@ float Snowboard3rdPersonViewpoint::GetFOV()
     const float speedSquared = rider && rider->Body() ? rider->Body()->GetVelocity().SqrMagnitude() : 0.0f;
     if (const SnowboardSpeedBoostMultiplier* boost = ActiveBoost())
     {
-        const float blend = Mathf::Clamp01(speedSquared * boost->SpeedBoostMultiplier() /
-                                           (maxFOVBoostVelocity * maxFOVBoostVelocity));
+        const float blend =
+            Mathf::Clamp01(speedSquared * boost->SpeedBoostMultiplier() / (maxFOVBoostVelocity * maxFOVBoostVelocity));
         const float target =
             Mathf::Clamp(Mathf::Lerp(baseFieldOfView, baseFieldOfView + maxFOVBoostOffset, blend), MIN_FOV, MAX_FOV);
         return lastFOV + Mathf::Clamp(target - lastFOV, -maxFOVBoostDelta, maxFOVBoostDelta);

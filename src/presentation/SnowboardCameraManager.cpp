@@ -76,16 +76,16 @@ float SnowboardCameraManager::GetDrawDistance() const
     }
     switch (TqQualitySettings::LevelDrawDistanceQuality())
     {
-    case eQualityLevel::Min:
-        return level->MinimumDrawDistance();
-    case eQualityLevel::Low:
-        return level->LowDrawDistance();
-    case eQualityLevel::Med:
-        return level->MediumDrawDistance();
-    case eQualityLevel::High:
-        return level->HighDrawDistance();
-    case eQualityLevel::Ultra:
-        return level->UltraDrawDistance();
+        case eQualityLevel::Min:
+            return level->MinimumDrawDistance();
+        case eQualityLevel::Low:
+            return level->LowDrawDistance();
+        case eQualityLevel::Med:
+            return level->MediumDrawDistance();
+        case eQualityLevel::High:
+            return level->HighDrawDistance();
+        case eQualityLevel::Ultra:
+            return level->UltraDrawDistance();
     }
     return TqCameraManager::GetDrawDistance();
 }
@@ -156,7 +156,8 @@ void SnowboardCameraManager::FollowTheRun()
         }
         return;
     }
-    const auto* snowboardState = controller ? dynamic_cast<const SnowboardPlayerState*>(controller->PlayerState()) : nullptr;
+    const auto* snowboardState =
+        controller ? dynamic_cast<const SnowboardPlayerState*>(controller->PlayerState()) : nullptr;
     if (snowboardState && snowboardState->isCinematic &&
         !dynamic_cast<const Tq_GameplayFramework::TqCinematicViewpoint*>(GetActiveViewpoint()) &&
         HasCinematicViewpoint())
@@ -271,7 +272,8 @@ void SnowboardCameraManager::SetReplayCycleTimer()
         return;
     }
     const float length = engine::Random::Global().Range(replayCameraCycleMin, replayCameraCycleMax);
-    replayCycleTimer = SetTimer(length, [this] { ReplayCycleView(); }, false);
+    replayCycleTimer = SetTimer(
+        length, [this] { ReplayCycleView(); }, false);
 }
 
 void SnowboardCameraManager::ReplayCycleView()

@@ -29,18 +29,17 @@ bool IsFar(engine::Vector3 aFrom, engine::Vector3 aTo, float aDistance)
 const engine::ClassInfo& SnowboardCollisionCuller::StaticClass()
 {
     using Self = SnowboardCollisionCuller;
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<Self, engine::Component>("SnowboardCollisionCuller")
-            .Field("lookupRangeLow", &Self::lookupRangeLow)
-            .Field("minBoundsDistanceLow", &Self::minBoundsDistanceLow)
-            .Field("distanceForUpdateLow", &Self::distanceForUpdateLow)
-            .Field("lookupRangeHigh", &Self::lookupRangeHigh)
-            .Field("minBoundsDistanceHigh", &Self::minBoundsDistanceHigh)
-            .Field("distanceForUpdateHigh", &Self::distanceForUpdateHigh)
-            .NonSerialized("lookupRange", &Self::lookupRange)
-            .NonSerialized("minBoundsDistance", &Self::minBoundsDistance)
-            .NonSerialized("distanceForUpdate", &Self::distanceForUpdate)
-            .Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<Self, engine::Component>("SnowboardCollisionCuller")
+                                              .Field("lookupRangeLow", &Self::lookupRangeLow)
+                                              .Field("minBoundsDistanceLow", &Self::minBoundsDistanceLow)
+                                              .Field("distanceForUpdateLow", &Self::distanceForUpdateLow)
+                                              .Field("lookupRangeHigh", &Self::lookupRangeHigh)
+                                              .Field("minBoundsDistanceHigh", &Self::minBoundsDistanceHigh)
+                                              .Field("distanceForUpdateHigh", &Self::distanceForUpdateHigh)
+                                              .NonSerialized("lookupRange", &Self::lookupRange)
+                                              .NonSerialized("minBoundsDistance", &Self::minBoundsDistance)
+                                              .NonSerialized("distanceForUpdate", &Self::distanceForUpdate)
+                                              .Build();
     return info;
 }
 

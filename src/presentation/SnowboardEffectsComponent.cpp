@@ -14,8 +14,8 @@
 #include "engine/scene/Transform.h"
 
 #include "framework/TqGame.h"
-#include "framework/TqReplicatedBehaviour.h"
 #include "framework/TqQualitySettings.h"
+#include "framework/TqReplicatedBehaviour.h"
 #include "framework/TqWorldInfo.h"
 #include "presentation/Contrail.h"
 #include "presentation/DirectionalShadow.h"
@@ -105,7 +105,8 @@ void SnowboardEffectsComponent::OnDestroy()
 bool SnowboardEffectsComponent::IsNetworkCopy() const
 {
     const SnowboardPawn* pawn = Pawn();
-    if (pawn == nullptr || pawn->NetAuthority() != Tq_GameplayFramework::TqReplicatedBehaviour::eNetworkAuthority::SimulatedProxy)
+    if (pawn == nullptr ||
+        pawn->NetAuthority() != Tq_GameplayFramework::TqReplicatedBehaviour::eNetworkAuthority::SimulatedProxy)
     {
         return false;
     }
@@ -285,7 +286,8 @@ void SnowboardEffectsComponent::OnPawnLand()
         StartEmitLandingParticles();
     }
     stopLandParticleTimer.Stop();
-    stopLandParticleTimer = SetTimer(LANDING_EMIT_TIME, [this] { StopEmitLandingParticles(); }, false);
+    stopLandParticleTimer = SetTimer(
+        LANDING_EMIT_TIME, [this] { StopEmitLandingParticles(); }, false);
 }
 
 void SnowboardEffectsComponent::OnCollisionEnter(const engine::Collision& aCollision)
@@ -299,7 +301,8 @@ void SnowboardEffectsComponent::OnCollisionEnter(const engine::Collision& aColli
     tree->GetTransform().SetPosition(collider->GetTransform().GetPosition());
     StartEmitTreeParticles();
     stopTreeParticleTimer.Stop();
-    stopTreeParticleTimer = SetTimer(TREE_HIT_EMIT_TIME, [this] { StopEmitTreeParticles(); }, false);
+    stopTreeParticleTimer = SetTimer(
+        TREE_HIT_EMIT_TIME, [this] { StopEmitTreeParticles(); }, false);
 }
 
 void SnowboardEffectsComponent::StartEmitLandingParticles()
@@ -395,8 +398,8 @@ void SnowboardEffectsComponent::UpdateBailTrail(const SnowboardPawn& aPawn)
     }
     trail->SetOpacity(snowtrailBailCurrentOpacity);
     const SnowboardPhysicsComponent* physics = aPawn.physicsComponent.Get();
-    trail->emit = aPawn.PawnMode() == Mode::Bailed && physics != nullptr && physics->IsWheelGrounded() &&
-                  aPawn.OnSnow();
+    trail->emit =
+        aPawn.PawnMode() == Mode::Bailed && physics != nullptr && physics->IsWheelGrounded() && aPawn.OnSnow();
     trail->trailData.usingSizeCurve = false;
     trail->GetTransform().SetPosition(aPawn.WorldGroundHit.point + normal * snowTrailOffset);
     trail->trailData.forwardOverride = -normal;

@@ -56,8 +56,8 @@ void SnowboardOffsetPawnViewpoint::Awake()
     const int own = GetSceneObject().GetLayer();
     for (int layer = 0; layer < 32; ++layer)
     {
-        engine::Physics::IgnoreLayerCollision(
-            own, layer, (Snowboard3rdPersonViewpoint::SOLID_LEVEL_MASK & (1 << layer)) == 0);
+        engine::Physics::IgnoreLayerCollision(own, layer,
+                                              (Snowboard3rdPersonViewpoint::SOLID_LEVEL_MASK & (1 << layer)) == 0);
     }
     SetBodyDriven(false);
 }
@@ -168,9 +168,9 @@ bool SnowboardOffsetPawnViewpoint::IsBehindWall() const
     }
     const Vector3 toCamera = GetTransform().GetPosition() - rider->GetSmoothedCenterOfMass();
     const float distance = toCamera.Magnitude();
-    return distance > 0.0f && engine::Physics::SphereCast(rider->GetMeshCenter(), WALL_PROBE_RADIUS,
-                                                          toCamera / distance, distance,
-                                                          Snowboard3rdPersonViewpoint::SOLID_LEVEL_MASK);
+    return distance > 0.0f &&
+           engine::Physics::SphereCast(rider->GetMeshCenter(), WALL_PROBE_RADIUS, toCamera / distance, distance,
+                                       Snowboard3rdPersonViewpoint::SOLID_LEVEL_MASK);
 }
 
 bool SnowboardOffsetPawnViewpoint::IsAvailableForGameMode() const

@@ -16,20 +16,22 @@ ENGINE_REGISTER_CLASS(SnowboardReplayCameraViewpoint);
 const engine::ClassInfo& SnowboardReplayCameraViewpoint::StaticClass()
 {
     using Self = SnowboardReplayCameraViewpoint;
-    static const engine::ClassInfo info = engine::ClassBuilder<Self, TqCameraViewpoint>("SnowboardReplayCameraViewpoint")
-                                              .Field("followTarget", &Self::followTarget)
-                                              .Field("cutOnLand", &Self::cutOnLand)
-                                              .Field("cutOnLandDelay", &Self::cutOnLandDelay)
-                                              .Field("minViewTime", &Self::minViewTime)
-                                              .Field("maxViewTime", &Self::maxViewTime)
-                                              .NonSerialized("lookTarget", &Self::lookTarget)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<Self, TqCameraViewpoint>("SnowboardReplayCameraViewpoint")
+            .Field("followTarget", &Self::followTarget)
+            .Field("cutOnLand", &Self::cutOnLand)
+            .Field("cutOnLandDelay", &Self::cutOnLandDelay)
+            .Field("minViewTime", &Self::minViewTime)
+            .Field("maxViewTime", &Self::maxViewTime)
+            .NonSerialized("lookTarget", &Self::lookTarget)
+            .Build();
     return info;
 }
 
 Tq_GameplayFramework::TqCameraViewpointInfo SnowboardReplayCameraViewpoint::OnBecomeActive()
 {
-    expiryTimer = SetTimer(maxViewTime, [this] { StopViewing(); }, false);
+    expiryTimer = SetTimer(
+        maxViewTime, [this] { StopViewing(); }, false);
     return UpdateViewInfo();
 }
 
@@ -38,7 +40,8 @@ Tq_GameplayFramework::TqCameraViewpointInfo SnowboardReplayCameraViewpoint::Upda
     engine::Transform& transform = GetTransform();
     if (const SnowboardPawn* rider = lookTarget.Get(); rider && followTarget)
     {
-        const engine::Vector3 target = rider->Body() ? rider->GetSmoothedCenterOfMass() : rider->GetTransform().GetPosition();
+        const engine::Vector3 target =
+            rider->Body() ? rider->GetSmoothedCenterOfMass() : rider->GetTransform().GetPosition();
         transform.SetRotation(CameraSmoothing::LookOr(target - transform.GetPosition(), transform.GetRotation()));
     }
     return Tq_GameplayFramework::TqCameraViewpointInfo(transform.GetPosition(), transform.GetRotation(),
@@ -55,7 +58,8 @@ void SnowboardReplayCameraViewpoint::Update()
     {
         expiryTimer.Stop();
         expiryTimer = nullptr;
-        SetTimer(cutOnLandDelay, [this] { StopViewing(); }, false);
+        SetTimer(
+            cutOnLandDelay, [this] { StopViewing(); }, false);
     }
     TickTimers();
 }

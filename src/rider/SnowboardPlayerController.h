@@ -67,8 +67,8 @@ private:
 
     void UpdateStanceSwitch();
     // One side of the double tap; aSide is -1 for left and +1 for right.
-    bool DetectDoubleTap(float aSide, bool& aWasHeld, Tq_Timers::TqTimerHandle& aOwnTimer, Tq_Timers::TqTimerHandle& aOtherTimer,
-                         int& aCount);
+    bool DetectDoubleTap(float aSide, bool& aWasHeld, Tq_Timers::TqTimerHandle& aOwnTimer,
+                         Tq_Timers::TqTimerHandle& aOtherTimer, int& aCount);
     static void StopAndForget(Tq_Timers::TqTimerHandle& aTimer);
     void LockStanceSwitch();
 };

@@ -45,23 +45,23 @@ const engine::ClassInfo& SnowboardLevelInfo::PrecipitationInfo::StaticClass()
 
 const engine::ClassInfo& SnowboardLevelInfo::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<SnowboardLevelInfo, TqLevelInfo>("SnowboardLevelInfo")
-                                              .Field("snowInfo", &SnowboardLevelInfo::snowInfo)
-                                              .Field("effectInfo", &SnowboardLevelInfo::effectInfo)
-                                              .Field("precipitationInfo", &SnowboardLevelInfo::precipitationInfo)
-                                              .Field("grindTracks", &SnowboardLevelInfo::grindTracks)
-                                              .Field("heightCullingData", &SnowboardLevelInfo::heightCullingData)
-                                              .Field("collisionCullingData", &SnowboardLevelInfo::collisionCullingData)
-                                              .Field("collisionCullingDataLookup",
-                                                     &SnowboardLevelInfo::collisionCullingDataLookup)
-                                              .Field("cinematicViewpoints", &SnowboardLevelInfo::cinematicViewpoints)
-                                              .Field("treesHaveSnow", &SnowboardLevelInfo::treesHaveSnow)
-                                              .Field("ultraDrawDistance", &SnowboardLevelInfo::ultraDrawDistance)
-                                              .Field("highDrawDistance", &SnowboardLevelInfo::highDrawDistance)
-                                              .Field("mediumDrawDistance", &SnowboardLevelInfo::mediumDrawDistance)
-                                              .Field("lowDrawDistance", &SnowboardLevelInfo::lowDrawDistance)
-                                              .Field("minimumDrawDistance", &SnowboardLevelInfo::minimumDrawDistance)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<SnowboardLevelInfo, TqLevelInfo>("SnowboardLevelInfo")
+            .Field("snowInfo", &SnowboardLevelInfo::snowInfo)
+            .Field("effectInfo", &SnowboardLevelInfo::effectInfo)
+            .Field("precipitationInfo", &SnowboardLevelInfo::precipitationInfo)
+            .Field("grindTracks", &SnowboardLevelInfo::grindTracks)
+            .Field("heightCullingData", &SnowboardLevelInfo::heightCullingData)
+            .Field("collisionCullingData", &SnowboardLevelInfo::collisionCullingData)
+            .Field("collisionCullingDataLookup", &SnowboardLevelInfo::collisionCullingDataLookup)
+            .Field("cinematicViewpoints", &SnowboardLevelInfo::cinematicViewpoints)
+            .Field("treesHaveSnow", &SnowboardLevelInfo::treesHaveSnow)
+            .Field("ultraDrawDistance", &SnowboardLevelInfo::ultraDrawDistance)
+            .Field("highDrawDistance", &SnowboardLevelInfo::highDrawDistance)
+            .Field("mediumDrawDistance", &SnowboardLevelInfo::mediumDrawDistance)
+            .Field("lowDrawDistance", &SnowboardLevelInfo::lowDrawDistance)
+            .Field("minimumDrawDistance", &SnowboardLevelInfo::minimumDrawDistance)
+            .Build();
     return info;
 }
 

@@ -434,9 +434,9 @@ float CourseAutopilot::Steering(const SnowboardPawn& aRider, const TrackCentreLi
 {
     const TrackCentreLine::Sample sample = aLine.SampleAt(aAt);
     const float bed = std::max(0.0f, sample.width * 0.5f - BED_MARGIN);
-    float ahead = std::min(aAt + Mathf::Clamp(aRider.Body()->GetVelocity().Magnitude() * LOOK_SECONDS, MIN_LOOK,
-                                              MAX_LOOK),
-                           aLine.Length());
+    float ahead =
+        std::min(aAt + Mathf::Clamp(aRider.Body()->GetVelocity().Magnitude() * LOOK_SECONDS, MIN_LOOK, MAX_LOOK),
+                 aLine.Length());
     if (const Rail* rail = RailAhead(aAt, 0.0f); rail && rail->to - aAt > MIN_LOOK)
     {
         // On the rail, aimed at its far end, so the line runs along it.
@@ -463,7 +463,8 @@ float CourseAutopilot::Steering(const SnowboardPawn& aRider, const TrackCentreLi
     }
     // A player pushes a small correction past the pad's dead zone, or it would do nothing.
     steer = Mathf::Clamp(steer, -1.0f, 1.0f);
-    return std::abs(steer) < MIN_STEER ? 0.0f : Mathf::Sign(steer) * Mathf::Lerp(STICK_DEAD_ZONE, 1.0f, std::abs(steer));
+    return std::abs(steer) < MIN_STEER ? 0.0f
+                                       : Mathf::Sign(steer) * Mathf::Lerp(STICK_DEAD_ZONE, 1.0f, std::abs(steer));
 }
 
 float CourseAutopilot::Push(float aSpeed, float aAt, const TrackCentreLine& aLine) const
@@ -493,8 +494,8 @@ void CourseAutopilot::AirTricks(const SnowboardPawn& aRider, Stick& aStick)
     }
     engine::RaycastHit hit;
     const Vector3 position = aRider.Body()->GetPosition();
-    const bool found = engine::Physics::Raycast(position, Vector3::Down(), hit, GROUND_PROBE,
-                                                1 << TrackLayers::DEFAULT);
+    const bool found =
+        engine::Physics::Raycast(position, Vector3::Down(), hit, GROUND_PROBE, 1 << TrackLayers::DEFAULT);
     const float height = found ? hit.distance : GROUND_PROBE;
     const bool falling = aRider.Body()->GetVelocity().y < 0.0f;
     if (!m_grabbing && height > GRAB_HEIGHT)
@@ -513,15 +514,14 @@ void CourseAutopilot::StanceSwitch(const TrackCentreLine& aLine, float aAt, cons
     m_sinceSwitch += aDelta;
     if (m_switchClock < 0.0f)
     {
-        const float turn = Mathf::DeltaAngle(aLine.SampleAt(aAt).heading,
-                                             aLine.SampleAt(aAt + SWITCH_QUIET_DISTANCE).heading);
+        const float turn =
+            Mathf::DeltaAngle(aLine.SampleAt(aAt).heading, aLine.SampleAt(aAt + SWITCH_QUIET_DISTANCE).heading);
         const bool quiet = !RailAhead(aAt, SWITCH_QUIET_DISTANCE) && !KickerAhead(aAt, SWITCH_QUIET_DISTANCE) &&
                            !RollerAhead(aAt, SWITCH_QUIET_DISTANCE) && !LoopAhead(aAt, SWITCH_QUIET_DISTANCE) &&
                            std::abs(turn) < SWITCH_MAX_TURN;
         const float interval = SWITCH_INTERVAL * (2.0f - m_skill);
         if (m_sinceSwitch < interval || !quiet || m_onSnow < SWITCH_SETTLE_SECONDS || aSpeed < SWITCH_MIN_SPEED ||
-            aSpeed > SWITCH_MAX_SPEED ||
-            std::abs(aStick.steer) > SWITCH_MAX_STEER || aStick.jump || aStick.grind)
+            aSpeed > SWITCH_MAX_SPEED || std::abs(aStick.steer) > SWITCH_MAX_STEER || aStick.jump || aStick.grind)
         {
             return;
         }

@@ -9,14 +9,13 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include "framework/TqCameraManager.h"
 #include "framework/TqController.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameState.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqWorldInfo.h"
-#include "framework/TqCameraManager.h"
-#include "framework/TqController.h"
 #include "presentation/Snowboard3rdPersonViewpoint.h"
 #include "presentation/SnowboardCollisionCuller.h"
 #include "presentation/SnowboardReplayCameraViewpoint.h"
@@ -188,7 +187,8 @@ void RideReporter::CountActiveColliders()
     }
     ++m_culledFrames;
     m_summary.levelColliders = static_cast<int>(records->size());
-    m_summary.activeColliders += (static_cast<float>(active) - m_summary.activeColliders) / static_cast<float>(m_culledFrames);
+    m_summary.activeColliders +=
+        (static_cast<float>(active) - m_summary.activeColliders) / static_cast<float>(m_culledFrames);
 }
 
 void RideReporter::Accumulate()
@@ -314,8 +314,10 @@ void RideReporter::WatchCameras()
         m_lastView = view;
         const engine::Transform* parent = view->GetTransform().GetParent();
         const bool isReplayCamera = dynamic_cast<const SnowboardReplayCameraViewpoint*>(view) != nullptr;
-        std::string name = isReplayCamera && parent ? parent->GetSceneObject().GetName() : view->GetSceneObject().GetName();
-        if (const std::size_t copy = name.rfind(CLONE_SUFFIX); copy != std::string::npos && copy + CLONE_SUFFIX.size() == name.size())
+        std::string name =
+            isReplayCamera && parent ? parent->GetSceneObject().GetName() : view->GetSceneObject().GetName();
+        if (const std::size_t copy = name.rfind(CLONE_SUFFIX);
+            copy != std::string::npos && copy + CLONE_SUFFIX.size() == name.size())
         {
             name.erase(copy);
         }

@@ -1,13 +1,13 @@
 #include "tools/TrackBuilder.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflection/ClassInfo.h"
@@ -397,10 +397,10 @@ void SceneWriter::MakeLevelInfo()
         level->precipitationInfo.precipitationTemplate = engine::Ref<SceneObject>(snow);
     }
     const TrackDrawDistances& view = m_track.drawDistances;
-    for (const auto& [field, distance] : {std::pair("minimumDrawDistance", view.minimum), std::pair("lowDrawDistance", view.low),
-                                          std::pair("mediumDrawDistance", view.medium),
-                                          std::pair("highDrawDistance", view.high),
-                                          std::pair("ultraDrawDistance", view.ultra)})
+    for (const auto& [field, distance] :
+         {std::pair("minimumDrawDistance", view.minimum), std::pair("lowDrawDistance", view.low),
+          std::pair("mediumDrawDistance", view.medium), std::pair("highDrawDistance", view.high),
+          std::pair("ultraDrawDistance", view.ultra)})
     {
         if (distance > 0.0f)
         {
@@ -917,8 +917,9 @@ std::string SceneWriter::operator()(const TrackMarker& aMarker)
     if (aMarker.kind == eTrackMarkerKind::CameraTrigger)
     {
         const Vector3 eye = object->GetTransform().TransformPoint(aMarker.view);
-        SceneObject* camera = Child("ReplayCameraViewpoint", object, eye,
-                                    Quaternion::LookRotation(centre - eye, Vector3::Up()), {}, TrackLayers::IGNORE_RAYCAST);
+        SceneObject* camera =
+            Child("ReplayCameraViewpoint", object, eye, Quaternion::LookRotation(centre - eye, Vector3::Up()), {},
+                  TrackLayers::IGNORE_RAYCAST);
         auto* trigger = object->AddComponent<SnowboardReplayCameraTrigger>();
         trigger->viewpoint = camera->AddComponent<SnowboardReplayCameraViewpoint>();
     }
@@ -934,9 +935,9 @@ std::string SceneWriter::operator()(const TrackCrowd& aCrowd)
     {
         return problem;
     }
-    SceneObject* crowd = Child(Numbered("Crowd", Next("crowd")), m_features,
-                               m_line.SurfacePoint(place.at, place.offset), Upright(place.at), {},
-                               TrackLayers::DECO_MEDIUM);
+    SceneObject* crowd =
+        Child(Numbered("Crowd", Next("crowd")), m_features, m_line.SurfacePoint(place.at, place.offset),
+              Upright(place.at), {}, TrackLayers::DECO_MEDIUM);
     crowd->AddComponent<SnowboardCrowdSpawner>();
     auto* controller = dynamic_cast<engine::RuntimeAnimatorController*>(engine::Resources::LoadAsset(CROWD_CONTROLLER));
     for (int i = 0; i < aCrowd.count; ++i)
@@ -967,9 +968,9 @@ std::string SceneWriter::operator()(const TrackDecoration& aDecoration)
     {
         return "no template \"" + aDecoration.templatePath + "\"";
     }
-    SceneObject* spawner = Child(Numbered("Decoration", Next("decoration")), m_features,
-                                 m_line.SurfacePoint(place.at, place.offset), Upright(place.at, aDecoration.yaw), {},
-                                 TrackLayers::DECO_SMALL);
+    SceneObject* spawner =
+        Child(Numbered("Decoration", Next("decoration")), m_features, m_line.SurfacePoint(place.at, place.offset),
+              Upright(place.at, aDecoration.yaw), {}, TrackLayers::DECO_SMALL);
     auto* spawn = spawner->AddComponent<DecorationSpawner>();
     spawn->decoration = engine::Ref<SceneObject>(decoration);
     spawn->minLevelGeometryQuality = static_cast<Tq_GameplayFramework::eQualityLevel>(

@@ -46,9 +46,9 @@ struct TestBody
 TestBody MakeBody(const TrackDrop::Settings& aSettings, const TqSpawnPoint& aStart, engine::PhysicMaterial& aMaterial)
 {
     engine::SceneObject* object = engine::SceneObject::Create("TrackTestBody");
-    object->GetTransform().SetPositionAndRotation(
-        aStart.GetTransform().GetPosition() + engine::Vector3::Up() * aSettings.startLift,
-        aStart.GetTransform().GetRotation());
+    object->GetTransform().SetPositionAndRotation(aStart.GetTransform().GetPosition() +
+                                                      engine::Vector3::Up() * aSettings.startLift,
+                                                  aStart.GetTransform().GetRotation());
     auto* box = object->AddComponent<engine::BoxCollider>();
     box->SetSize(aSettings.boxSize);
     box->SetMaterial(&aMaterial);

@@ -66,8 +66,7 @@ void AnimateColor::Update()
 
 const engine::ClassInfo& AnimatePulse::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<AnimatePulse, AnimateColor>("AnimatePulse").Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<AnimatePulse, AnimateColor>("AnimatePulse").Build();
     return info;
 }
 
@@ -108,9 +107,9 @@ void AutoShake::Update()
     if (m_isActive)
     {
         engine::Random& random = engine::Random::Global();
-        position += engine::Vector3{random.Range(-1.0f, 1.0f) * m_shakeDelta.x,
-                                    random.Range(-1.0f, 1.0f) * m_shakeDelta.y,
-                                    random.Range(-1.0f, 1.0f) * m_shakeDelta.z};
+        position +=
+            engine::Vector3{random.Range(-1.0f, 1.0f) * m_shakeDelta.x, random.Range(-1.0f, 1.0f) * m_shakeDelta.y,
+                            random.Range(-1.0f, 1.0f) * m_shakeDelta.z};
     }
     GetTransform().SetPosition(position);
     m_lastUpdateTime = now;
@@ -132,9 +131,8 @@ const engine::ClassInfo& FontBumpEffect::StaticClass()
 void FontBumpEffect::LateUpdate()
 {
     const float now = engine::Time::GameTime();
-    const float k = m_totalBumpTime > 0.0f
-                        ? engine::Mathf::Clamp01(std::abs(now - m_lastBumpTime) / m_totalBumpTime)
-                        : 1.0f;
+    const float k =
+        m_totalBumpTime > 0.0f ? engine::Mathf::Clamp01(std::abs(now - m_lastBumpTime) / m_totalBumpTime) : 1.0f;
     const float s = 1.0f + (1.0f - k) * m_bumpScale * (m_isBump ? 1.0f : -1.0f);
     GetTransform().SetLocalScale(m_direction == eBumpDirection::ALL ? engine::Vector3{s, s, s}
                                                                     : engine::Vector3{1.0f, s, 1.0f});
@@ -214,8 +212,8 @@ void ImageLoop::NextImage()
 
 void ImageLoop::UpdateAlpha()
 {
-    m_fAlphaSum = m_FadeTime > 0.0f ? engine::Mathf::Clamp01(m_fAlphaSum + engine::Time::DeltaTime() / m_FadeTime)
-                                    : 1.0f;
+    m_fAlphaSum =
+        m_FadeTime > 0.0f ? engine::Mathf::Clamp01(m_fAlphaSum + engine::Time::DeltaTime() / m_FadeTime) : 1.0f;
     SetAlpha(m_nPrevIndex, 1.0f - m_fAlphaSum);
     SetAlpha(m_nCurIndex, m_fAlphaSum);
 }

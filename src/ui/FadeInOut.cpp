@@ -42,11 +42,10 @@ void CallBack(const engine::Ref<engine::Component>& aScript, const std::string& 
 
 const engine::ClassInfo& FadeBase::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<FadeBase, engine::Component>("FadeBase")
-            .Method("updateFromValueColor", &FadeBase::updateFromValueColor)
-            .Method("oncompleteparams", &FadeBase::oncompleteparams)
-            .Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<FadeBase, engine::Component>("FadeBase")
+                                              .Method("updateFromValueColor", &FadeBase::updateFromValueColor)
+                                              .Method("oncompleteparams", &FadeBase::oncompleteparams)
+                                              .Build();
     return info;
 }
 
@@ -139,18 +138,17 @@ void FadeOut::oncompleteparams()
 
 const engine::ClassInfo& FadeInOut::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<FadeInOut, FadeBase>("FadeInOut")
-            .Field("fadeInSimulationTime", &FadeInOut::fadeInSimulationTime)
-            .Field("fadeOutSimulationTime", &FadeInOut::fadeOutSimulationTime)
-            .Field("callBackScript", &FadeInOut::callBackScript)
-            .Field("fadeInCallBackFunction", &FadeInOut::fadeInCallBackFunction)
-            .Field("shouldFadeOut", &FadeInOut::shouldFadeOut)
-            .Method("SetFadeIn", &FadeInOut::SetFadeIn)
-            .Method("SetFadeOut", &FadeInOut::SetFadeOut)
-            .Method("SetDelayedFadeIn", &FadeInOut::SetDelayedFadeIn)
-            .Method("AudioFadeOut", &FadeInOut::AudioFadeOut)
-            .Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<FadeInOut, FadeBase>("FadeInOut")
+                                              .Field("fadeInSimulationTime", &FadeInOut::fadeInSimulationTime)
+                                              .Field("fadeOutSimulationTime", &FadeInOut::fadeOutSimulationTime)
+                                              .Field("callBackScript", &FadeInOut::callBackScript)
+                                              .Field("fadeInCallBackFunction", &FadeInOut::fadeInCallBackFunction)
+                                              .Field("shouldFadeOut", &FadeInOut::shouldFadeOut)
+                                              .Method("SetFadeIn", &FadeInOut::SetFadeIn)
+                                              .Method("SetFadeOut", &FadeInOut::SetFadeOut)
+                                              .Method("SetDelayedFadeIn", &FadeInOut::SetDelayedFadeIn)
+                                              .Method("AudioFadeOut", &FadeInOut::AudioFadeOut)
+                                              .Build();
     return info;
 }
 
@@ -183,8 +181,8 @@ void FadeInOut::SetDelayedFadeIn()
     const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
     const Tq_GameplayFramework::TqGame* game = world != nullptr ? world->ActiveGame() : nullptr;
     // A short exit delay would give a negative wait; the fade then starts at once.
-    const float delay = game != nullptr ? std::max(game->ExitGameDelay() - fadeOutSimulationTime * DELAY_SHARE, 0.0f)
-                                        : NO_RUN_DELAY;
+    const float delay =
+        game != nullptr ? std::max(game->ExitGameDelay() - fadeOutSimulationTime * DELAY_SHARE, 0.0f) : NO_RUN_DELAY;
     Invoke("SetFadeIn", delay);
     Invoke("AudioFadeOut", delay);
 }

@@ -364,23 +364,23 @@ void PopUpController::ActiveButton(eActiveButton aSet)
     std::vector<engine::Ref<engine::KitButton>> shown;
     switch (aSet)
     {
-    case eActiveButton::SmallConfirm:
-        shown = {smCancelBTN, smConfirmBTN};
-        break;
-    case eActiveButton::NormalConfirm:
-        shown = {cancelBTN, confirmBTN};
-        break;
-    case eActiveButton::YesNo:
-        shown = {yesBTN, noBTN};
-        break;
-    case eActiveButton::TutorialSuccess:
-        shown = {tutorialContinueBtn};
-        break;
-    case eActiveButton::TutorialFail:
-        shown = {tutorialSkipBtn, tutorialRetryBtn};
-        break;
-    case eActiveButton::None:
-        break;
+        case eActiveButton::SmallConfirm:
+            shown = {smCancelBTN, smConfirmBTN};
+            break;
+        case eActiveButton::NormalConfirm:
+            shown = {cancelBTN, confirmBTN};
+            break;
+        case eActiveButton::YesNo:
+            shown = {yesBTN, noBTN};
+            break;
+        case eActiveButton::TutorialSuccess:
+            shown = {tutorialContinueBtn};
+            break;
+        case eActiveButton::TutorialFail:
+            shown = {tutorialSkipBtn, tutorialRetryBtn};
+            break;
+        case eActiveButton::None:
+            break;
     }
     for (const auto& button : shown)
     {
@@ -784,9 +784,8 @@ void PopUpController::OnSmallCancel()
 void PopUpController::OnConfirm()
 {
     // The entry can be an e-mail address: its length is logged, not its text.
-    engine::Log::Info("OnConfirm -->>> (" + std::to_string(engine::TextEncoding::Utf16Length(textInput)) +
-                          " characters)",
-                      this);
+    engine::Log::Info(
+        "OnConfirm -->>> (" + std::to_string(engine::TextEncoding::Utf16Length(textInput)) + " characters)", this);
     const std::any argument = textInput;
     Close(targetConfirmFunc, &argument);
     EndKeyboardEntry();
@@ -863,7 +862,8 @@ void PopUpController::KeyboardStep()
                 typed += c;
             }
         }
-        textInput = engine::TextEncoding::Utf16Substring(typed, 0, static_cast<std::size_t>(std::max(0, maxTextLength)));
+        textInput =
+            engine::TextEncoding::Utf16Substring(typed, 0, static_cast<std::size_t>(std::max(0, maxTextLength)));
         SetText(singleInputText, engine::TextCase::ToUpperInvariant(textInput));
     }
 }
@@ -959,20 +959,20 @@ void PopUpController::OnControllerBack(InputEvent& evt)
     }
     switch (m_currentButton)
     {
-    case eActiveButton::SmallConfirm:
-        OnSmallCancel();
-        break;
-    case eActiveButton::NormalConfirm:
-    case eActiveButton::TutorialFail:
-        OnCancel();
-        break;
-    case eActiveButton::YesNo:
-        OnNo();
-        break;
-    case eActiveButton::TutorialSuccess:
-        break;
-    case eActiveButton::None:
-        OnDone();
-        break;
+        case eActiveButton::SmallConfirm:
+            OnSmallCancel();
+            break;
+        case eActiveButton::NormalConfirm:
+        case eActiveButton::TutorialFail:
+            OnCancel();
+            break;
+        case eActiveButton::YesNo:
+            OnNo();
+            break;
+        case eActiveButton::TutorialSuccess:
+            break;
+        case eActiveButton::None:
+            OnDone();
+            break;
     }
 }

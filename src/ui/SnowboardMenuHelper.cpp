@@ -29,14 +29,14 @@ int TrackSelectionHandlerHelper::ModeIndex()
 {
     switch (SnowboardConst::GAME_MODE)
     {
-    case eSnowboardGameMode::Freestyle:
-    case eSnowboardGameMode::BigAir:
-    case eSnowboardGameMode::Halfpipe:
-    case eSnowboardGameMode::Boardercross:
-        return static_cast<int>(SnowboardConst::GAME_MODE);
-    default:
-        engine::Log::Warning("INVALID GAME MODE");
-        return static_cast<int>(eSnowboardGameMode::Freestyle);
+        case eSnowboardGameMode::Freestyle:
+        case eSnowboardGameMode::BigAir:
+        case eSnowboardGameMode::Halfpipe:
+        case eSnowboardGameMode::Boardercross:
+            return static_cast<int>(SnowboardConst::GAME_MODE);
+        default:
+            engine::Log::Warning("INVALID GAME MODE");
+            return static_cast<int>(eSnowboardGameMode::Freestyle);
     }
 }
 

@@ -271,7 +271,8 @@ void UITextTouch::Start()
 
 bool UITextTouch::Holds(engine::Vector2 aScreenPoint) const
 {
-    const engine::KitCamera* camera = engine::KitManager::Exists() ? engine::KitManager::Instance().UICamera() : nullptr;
+    const engine::KitCamera* camera =
+        engine::KitManager::Exists() ? engine::KitManager::Instance().UICamera() : nullptr;
     if (camera == nullptr)
     {
         return false;
@@ -292,10 +293,10 @@ void UITextTouch::Update()
     const engine::Vector3 mouse = engine::Input::MousePosition();
     const bool touching = engine::Input::TouchCount() > 0;
     const engine::Vector2 point = touching ? engine::Input::GetTouch(0).position : engine::Vector2{mouse.x, mouse.y};
-    const bool began = touching ? engine::Input::GetTouch(0).phase == engine::TouchPhase::Began
-                                : engine::Input::GetMouseButtonDown(0);
-    const bool ended = touching ? engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended
-                                : engine::Input::GetMouseButtonUp(0);
+    const bool began =
+        touching ? engine::Input::GetTouch(0).phase == engine::TouchPhase::Began : engine::Input::GetMouseButtonDown(0);
+    const bool ended =
+        touching ? engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended : engine::Input::GetMouseButtonUp(0);
     if (began)
     {
         m_pressedInside = Holds(point);

@@ -52,19 +52,18 @@ std::vector<std::string> CodePoints(const std::string& aText)
 
 const engine::ClassInfo& TqTextController::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<TqTextController, engine::Component>("TqTextController")
-            .Field("m_wrapMode", &TqTextController::m_wrapMode)
-            .Field("m_effect", &TqTextController::m_effect)
-            .Field("m_effectColor", &TqTextController::m_effectColor)
-            .Field("m_effectOffset", &TqTextController::m_effectOffset)
-            .Field("m_effectMaterial", &TqTextController::m_effectMaterial)
-            .Field("m_cachedCharacters", &TqTextController::m_cachedCharacters)
-            .Field("m_cachedLocalizedKeys", &TqTextController::m_cachedLocalizedKeys)
-            .Method("UpdateText", &TqTextController::UpdateText)
-            .Method("AdaptTextToMaxWidth", &TqTextController::AdaptTextToMaxWidth)
-            .Method("SetColor", &TqTextController::SetColor)
-            .Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<TqTextController, engine::Component>("TqTextController")
+                                              .Field("m_wrapMode", &TqTextController::m_wrapMode)
+                                              .Field("m_effect", &TqTextController::m_effect)
+                                              .Field("m_effectColor", &TqTextController::m_effectColor)
+                                              .Field("m_effectOffset", &TqTextController::m_effectOffset)
+                                              .Field("m_effectMaterial", &TqTextController::m_effectMaterial)
+                                              .Field("m_cachedCharacters", &TqTextController::m_cachedCharacters)
+                                              .Field("m_cachedLocalizedKeys", &TqTextController::m_cachedLocalizedKeys)
+                                              .Method("UpdateText", &TqTextController::UpdateText)
+                                              .Method("AdaptTextToMaxWidth", &TqTextController::AdaptTextToMaxWidth)
+                                              .Method("SetColor", &TqTextController::SetColor)
+                                              .Build();
     return info;
 }
 
@@ -179,10 +178,10 @@ void TqTextController::OnTextureRebuilt(const engine::KitFont& aFont)
     const engine::Renderer* renderer = GetComponent<engine::Renderer>();
     const engine::Material* material =
         renderer != nullptr && !renderer->sharedMaterials.empty() ? renderer->sharedMaterials.front().Get() : nullptr;
-    engine::Log::Warning(engine::TextFormat::Format("||----Texture Rebuild----||\nTextMesh:[{0}]\nFont:[{1}]\nMaterial:[{2}]",
-                                                    GetName(), aFont.GetName(),
-                                                    material != nullptr ? material->GetName() : std::string()),
-                         this);
+    engine::Log::Warning(
+        engine::TextFormat::Format("||----Texture Rebuild----||\nTextMesh:[{0}]\nFont:[{1}]\nMaterial:[{2}]", GetName(),
+                                   aFont.GetName(), material != nullptr ? material->GetName() : std::string()),
+        this);
 }
 
 bool TqTextController::NeedsUpdate()
@@ -243,15 +242,15 @@ void TqTextController::AdaptTextToMaxWidth()
         m_wordWidthSum = 0.0f;
         switch (m_wrapMode)
         {
-        case eWrapMode::newline:
-            UpdateNewLine(source);
-            break;
-        case eWrapMode::cutbeginning:
-            UpdateCutBeginning(source);
-            break;
-        case eWrapMode::cutend:
-            UpdateCutEnd(source);
-            break;
+            case eWrapMode::newline:
+                UpdateNewLine(source);
+                break;
+            case eWrapMode::cutbeginning:
+                UpdateCutBeginning(source);
+                break;
+            case eWrapMode::cutend:
+                UpdateCutEnd(source);
+                break;
         }
         mesh->SetText(m_wrappedText);
     }
@@ -411,14 +410,14 @@ int TqTextController::EffectCount() const
 {
     switch (m_effect)
     {
-    case eFontEffect::shadow:
-        return 1;
-    case eFontEffect::outline4:
-        return 4;
-    case eFontEffect::outline8:
-        return 8;
-    case eFontEffect::none:
-        break;
+        case eFontEffect::shadow:
+            return 1;
+        case eFontEffect::outline4:
+            return 4;
+        case eFontEffect::outline8:
+            return 8;
+        case eFontEffect::none:
+            break;
     }
     return 0;
 }

@@ -38,13 +38,14 @@ engine::SceneObject* ChildOf(const engine::SceneObject* aObject, std::string_vie
 
 const engine::ClassInfo& UIButtonStateLooks::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<UIButtonStateLooks, engine::Component>("UIButtonStateLooks")
-                                              .Field("scriptTocall", &UIButtonStateLooks::scriptTocall)
-                                              .Field("methodTocall", &UIButtonStateLooks::methodTocall)
-                                              .Field("m_currentIndex", &UIButtonStateLooks::m_currentIndex)
-                                              .Method("SetNormal", &UIButtonStateLooks::SetNormal)
-                                              .Method("SetHover", &UIButtonStateLooks::SetHover)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<UIButtonStateLooks, engine::Component>("UIButtonStateLooks")
+            .Field("scriptTocall", &UIButtonStateLooks::scriptTocall)
+            .Field("methodTocall", &UIButtonStateLooks::methodTocall)
+            .Field("m_currentIndex", &UIButtonStateLooks::m_currentIndex)
+            .Method("SetNormal", &UIButtonStateLooks::SetNormal)
+            .Method("SetHover", &UIButtonStateLooks::SetHover)
+            .Build();
     return info;
 }
 
@@ -153,7 +154,8 @@ void UIButtonStateLooks::ListenToButton()
     button = GetComponent<engine::KitButton>();
     if (engine::KitButton* own = button.Get())
     {
-        own->AddInputDelegate({this, "OnInputChange", [this](engine::KitPointerEvent& aEvent) { OnInputChange(aEvent); }});
+        own->AddInputDelegate(
+            {this, "OnInputChange", [this](engine::KitPointerEvent& aEvent) { OnInputChange(aEvent); }});
     }
 }
 
@@ -211,30 +213,30 @@ void UIButtonExtPauseMenu::OnInputChange(engine::KitPointerEvent& aEvent)
     using Kind = engine::KitPointerKind;
     switch (aEvent.evt)
     {
-    case Kind::PRESS:
-    case Kind::MOVE:
-    case Kind::DRAG:
-        if (state == eButtonState::Normal)
-        {
-            SetHover();
-        }
-        break;
-    case Kind::RELEASE:
-    case Kind::TAP:
-        if (state == eButtonState::Hover)
-        {
-            NextItem();
-        }
-        break;
-    case Kind::MOVE_OFF:
-    case Kind::RELEASE_OFF:
-        if (IsThisButton(aEvent) && state == eButtonState::Hover)
-        {
-            SetNormal();
-        }
-        break;
-    case Kind::NO_CHANGE:
-        break;
+        case Kind::PRESS:
+        case Kind::MOVE:
+        case Kind::DRAG:
+            if (state == eButtonState::Normal)
+            {
+                SetHover();
+            }
+            break;
+        case Kind::RELEASE:
+        case Kind::TAP:
+            if (state == eButtonState::Hover)
+            {
+                NextItem();
+            }
+            break;
+        case Kind::MOVE_OFF:
+        case Kind::RELEASE_OFF:
+            if (IsThisButton(aEvent) && state == eButtonState::Hover)
+            {
+                SetNormal();
+            }
+            break;
+        case Kind::NO_CHANGE:
+            break;
     }
 }
 
@@ -302,40 +304,40 @@ void UIButtonGesture::OnInputChange(engine::KitPointerEvent& aEvent)
     using Kind = engine::KitPointerKind;
     switch (aEvent.evt)
     {
-    case Kind::PRESS:
-    case Kind::MOVE:
-    case Kind::DRAG:
-        lastEvent = aEvent.evt;
-        if (state == eButtonState::Normal)
-        {
-            SetHover();
-        }
-        break;
-    case Kind::RELEASE:
-    case Kind::TAP:
-        if (state == eButtonState::Hover &&
-            (lastEvent == Kind::NO_CHANGE || lastEvent == Kind::PRESS || lastEvent == Kind::DRAG))
-        {
-            const engine::Vector2 delta = aEvent.devicePos - aEvent.origPos;
-            if (delta.Magnitude() > MIN_SWIPE_DELTA && delta.x < 0.0f)
+        case Kind::PRESS:
+        case Kind::MOVE:
+        case Kind::DRAG:
+            lastEvent = aEvent.evt;
+            if (state == eButtonState::Normal)
             {
-                PrevItem();
+                SetHover();
             }
-            else
+            break;
+        case Kind::RELEASE:
+        case Kind::TAP:
+            if (state == eButtonState::Hover &&
+                (lastEvent == Kind::NO_CHANGE || lastEvent == Kind::PRESS || lastEvent == Kind::DRAG))
             {
-                NextItem();
+                const engine::Vector2 delta = aEvent.devicePos - aEvent.origPos;
+                if (delta.Magnitude() > MIN_SWIPE_DELTA && delta.x < 0.0f)
+                {
+                    PrevItem();
+                }
+                else
+                {
+                    NextItem();
+                }
             }
-        }
-        SetNormal();
-        break;
-    case Kind::MOVE_OFF:
-    case Kind::RELEASE_OFF:
-        if (IsThisButton(aEvent) && state == eButtonState::Hover)
-        {
             SetNormal();
-        }
-        break;
-    case Kind::NO_CHANGE:
-        break;
+            break;
+        case Kind::MOVE_OFF:
+        case Kind::RELEASE_OFF:
+            if (IsThisButton(aEvent) && state == eButtonState::Hover)
+            {
+                SetNormal();
+            }
+            break;
+        case Kind::NO_CHANGE:
+            break;
     }
 }

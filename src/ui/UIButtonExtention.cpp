@@ -24,18 +24,19 @@ engine::SceneObject* Child(const engine::Component& aOwner, std::string_view aPa
 
 const engine::ClassInfo& UIButtonExtention::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<UIButtonExtention, engine::Component>("UIButtonExtention")
-                                              .Field("localizedText", &UIButtonExtention::localizedText)
-                                              .Field("useChildBLCollider", &UIButtonExtention::useChildBLCollider)
-                                              .Field("bottomLeft", &UIButtonExtention::bottomLeft)
-                                              .Field("size", &UIButtonExtention::size)
-                                              .NonSerialized("state", &UIButtonExtention::state)
-                                              .Method("SetNormal", &UIButtonExtention::SetNormal)
-                                              .Method("SetHover", &UIButtonExtention::SetHover)
-                                              .Method("UpdateLocalizedText", &UIButtonExtention::UpdateLocalizedText)
-                                              .Method("SetLocalizeTextByKey", &UIButtonExtention::SetLocalizeTextByKey)
-                                              .Method("SetTextByForce", &UIButtonExtention::SetTextByForce)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<UIButtonExtention, engine::Component>("UIButtonExtention")
+            .Field("localizedText", &UIButtonExtention::localizedText)
+            .Field("useChildBLCollider", &UIButtonExtention::useChildBLCollider)
+            .Field("bottomLeft", &UIButtonExtention::bottomLeft)
+            .Field("size", &UIButtonExtention::size)
+            .NonSerialized("state", &UIButtonExtention::state)
+            .Method("SetNormal", &UIButtonExtention::SetNormal)
+            .Method("SetHover", &UIButtonExtention::SetHover)
+            .Method("UpdateLocalizedText", &UIButtonExtention::UpdateLocalizedText)
+            .Method("SetLocalizeTextByKey", &UIButtonExtention::SetLocalizeTextByKey)
+            .Method("SetTextByForce", &UIButtonExtention::SetTextByForce)
+            .Build();
     return info;
 }
 

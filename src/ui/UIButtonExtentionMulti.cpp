@@ -183,7 +183,8 @@ void UIButtonGestureDetection::Start()
     button = GetComponent<engine::KitButton>();
     if (engine::KitButton* own = button.Get())
     {
-        own->AddInputDelegate({this, "OnInputChange", [this](engine::KitPointerEvent& aEvent) { OnInputChange(aEvent); }});
+        own->AddInputDelegate(
+            {this, "OnInputChange", [this](engine::KitPointerEvent& aEvent) { OnInputChange(aEvent); }});
     }
 }
 

@@ -4,8 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/KitButton.h"
 
-UIButtonNavigation::UIButtonNavigation(engine::SceneObject* aOwner, Candidates aLeft, Candidates aRight,
-                                       Candidates aUp, Candidates aDown, std::optional<std::string> aCallBack,
+UIButtonNavigation::UIButtonNavigation(engine::SceneObject* aOwner, Candidates aLeft, Candidates aRight, Candidates aUp,
+                                       Candidates aDown, std::optional<std::string> aCallBack,
                                        NavigationAction aSelectionAction, NavigationAction aDeSelectionAction)
     : owner(aOwner)
     , leftNav(std::move(aLeft))

@@ -13,14 +13,16 @@ ENGINE_REGISTER_CLASS(UIChildCollider);
 
 const engine::ClassInfo& UIChildCollider::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<UIChildCollider, engine::Component>("UIChildCollider").Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<UIChildCollider, engine::Component>("UIChildCollider").Build();
     return info;
 }
 
 engine::IKitControl* UIChildCollider::GetParentObject() const
 {
     const engine::Transform* parent = GetTransform().GetParent();
-    engine::IKitControl* control = parent != nullptr ? parent->GetSceneObject().GetComponent<engine::IKitControl>() : nullptr;
+    engine::IKitControl* control =
+        parent != nullptr ? parent->GetSceneObject().GetComponent<engine::IKitControl>() : nullptr;
     if (control == nullptr && !m_reportedMissing)
     {
         m_reportedMissing = true;

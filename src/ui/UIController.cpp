@@ -3,32 +3,32 @@
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/KitTextMesh.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/reflection/MathCodecs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/text/TextCase.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitManager.h"
+#include "engine/ui/KitTextMesh.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqFrameworkBehaviour.h"
 #include "framework/TqFrameworkConst.h"
+#include "framework/TqOverscanHelper.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "menus/LoadingScreenHandler.h"
-#include "framework/TqOverscanHelper.h"
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqMediationController.h"
@@ -63,21 +63,21 @@ bool IsNavigable(const engine::SceneObject* aObject)
     return widget != nullptr && !widget->IsHidden();
 }
 
-const UIButtonNavigation::Candidates& CandidatesOf(const UIButtonNavigation& aRecord,
-                                                   Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation aDirection)
+const UIButtonNavigation::Candidates& CandidatesOf(
+    const UIButtonNavigation& aRecord, Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation aDirection)
 {
     using Navigation = Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation;
     switch (aDirection)
     {
-    case Navigation::Up:
-        return aRecord.upNav;
-    case Navigation::Down:
-        return aRecord.downNav;
-    case Navigation::Left:
-        return aRecord.leftNav;
-    case Navigation::Right:
-    case Navigation::Qty:
-        break;
+        case Navigation::Up:
+            return aRecord.upNav;
+        case Navigation::Down:
+            return aRecord.downNav;
+        case Navigation::Left:
+            return aRecord.leftNav;
+        case Navigation::Right:
+        case Navigation::Qty:
+            break;
     }
     return aRecord.rigthNav;
 }
@@ -327,8 +327,8 @@ void UIController::OnScreenResize()
     {
         const engine::Vector3 scale{std::max(minWidthRatio, SnowboardConst::DELTA_RATIO), 1.0f, 1.0f};
         layout->GetTransform().SetLocalScale(scale);
-        Tq_GameplayFramework::TqFrameworkBehaviour::FrameworkEvent(Tq_GameplayFramework::TqFrameworkConst::EVENT_UI_RESIZE,
-                                                                   {std::any(scale)});
+        Tq_GameplayFramework::TqFrameworkBehaviour::FrameworkEvent(
+            Tq_GameplayFramework::TqFrameworkConst::EVENT_UI_RESIZE, {std::any(scale)});
     }
     DoKeepAspectRation();
 }
@@ -494,9 +494,9 @@ void UIController::CheckPendingReward()
     engine::Localization& texts = engine::Localization::Instance();
     if (PopUpController* popup = PopUpController::GetInstance())
     {
-        popup->ShowSmallInfoPopup(engine::TextFormat::Format(texts.Get("popup_experience_points_text"),
-                                                             Utils::FormatN0(amount)),
-                                  texts.Get("popup_sucessful_title"), this, "CheckPendingReward", false);
+        popup->ShowSmallInfoPopup(
+            engine::TextFormat::Format(texts.Get("popup_experience_points_text"), Utils::FormatN0(amount)),
+            texts.Get("popup_sucessful_title"), this, "CheckPendingReward", false);
     }
 }
 
@@ -838,7 +838,6 @@ void UIController::SetUIControlState(engine::SceneObject* target, bool active)
         }
         return;
     }
-    engine::Log::Warning("SetUIControlState: only buttons, sliders and toggle buttons are handled (" +
-                             target->GetName() + ")",
-                         this);
+    engine::Log::Warning(
+        "SetUIControlState: only buttons, sliders and toggle buttons are handled (" + target->GetName() + ")", this);
 }

@@ -110,8 +110,9 @@ public:
     void OnControllerActive(InputEvent& evt);
 
     // Navigation graph.
-    void AddNavButton(engine::SceneObject* ownerB, Candidates leftB, Candidates rightB, Candidates upB, Candidates downB,
-                      std::optional<std::string> func, NavigationAction action, NavigationAction dSction);
+    void AddNavButton(engine::SceneObject* ownerB, Candidates leftB, Candidates rightB, Candidates upB,
+                      Candidates downB, std::optional<std::string> func, NavigationAction action,
+                      NavigationAction dSction);
     void RemoveNavButton(engine::SceneObject* owner);
     void ChangeNavCallBack(engine::SceneObject* owner, std::string newMethod);
     UIButtonNavigation* GetNavigationObject(const engine::SceneObject* obj) const;

@@ -23,13 +23,12 @@ using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
 const engine::ClassInfo& UIMenuBase::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<UIMenuBase, UIController>("UIMenuBase")
-            .NonSerialized("m_wantedToWatch", &UIMenuBase::m_wantedToWatch)
-            .Method("TryWatchVideo", &UIMenuBase::TryWatchVideo)
-            .Method("HandleVideoAdReady", &UIMenuBase::HandleVideoAdReady)
-            .Method("HandleVideoAdFailed", &UIMenuBase::HandleVideoAdFailed)
-            .Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<UIMenuBase, UIController>("UIMenuBase")
+                                              .NonSerialized("m_wantedToWatch", &UIMenuBase::m_wantedToWatch)
+                                              .Method("TryWatchVideo", &UIMenuBase::TryWatchVideo)
+                                              .Method("HandleVideoAdReady", &UIMenuBase::HandleVideoAdReady)
+                                              .Method("HandleVideoAdFailed", &UIMenuBase::HandleVideoAdFailed)
+                                              .Build();
     return info;
 }
 
@@ -216,7 +215,7 @@ void UIMenuBase::HandleVideoAdFailed()
     engine::Localization& texts = engine::Localization::Instance();
     if (PopUpController* popup = PopUpController::GetInstance())
     {
-        popup->ShowSmallInfoPopup(texts.Get("reward_video_player_novideo"), texts.Get("reward_popup_sessionresults_title"),
-                                  nullptr, std::nullopt, false);
+        popup->ShowSmallInfoPopup(texts.Get("reward_video_player_novideo"),
+                                  texts.Get("reward_popup_sessionresults_title"), nullptr, std::nullopt, false);
     }
 }

@@ -231,9 +231,9 @@ void UIBottomBar::UpdateProfileExpInfo(int exp)
     engine::Localization& texts = engine::Localization::Instance();
     if (PopUpController* popup = PopUpController::GetInstance())
     {
-        popup->ShowSmallInfoPopup(engine::TextFormat::Format(texts.Get("popup_experience_points_text"),
-                                                             Utils::FormatN0(exp)),
-                                  texts.Get("popup_sucessful_title"), this, std::string(), false);
+        popup->ShowSmallInfoPopup(
+            engine::TextFormat::Format(texts.Get("popup_experience_points_text"), Utils::FormatN0(exp)),
+            texts.Get("popup_sucessful_title"), this, std::string(), false);
     }
 }
 

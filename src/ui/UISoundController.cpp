@@ -313,7 +313,8 @@ void UISoundController::PlayInGameMusic(bool aIgnoreNative)
     }
     const int song = randomInGameMusicIndices.at(static_cast<std::size_t>(inGameMusicIndex));
     songName = database->InGameMusic.at(static_cast<std::size_t>(song));
-    PlayMusic(songName, false, [this] { OnMusicChange(); }, aIgnoreNative, eMusicPlayingState::InGameMusic);
+    PlayMusic(
+        songName, false, [this] { OnMusicChange(); }, aIgnoreNative, eMusicPlayingState::InGameMusic);
     StartCoroutine(MusicFadeIn());
 }
 

@@ -55,9 +55,10 @@ const engine::ClassInfo& UILabelDataBinding::StaticClass()
 
 const engine::ClassInfo& UIPlayerDataBinding::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<UIPlayerDataBinding, UILabelDataBinding>("UIPlayerDataBinding")
-                                              .Field("m_binding", &UIPlayerDataBinding::m_binding)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<UIPlayerDataBinding, UILabelDataBinding>("UIPlayerDataBinding")
+            .Field("m_binding", &UIPlayerDataBinding::m_binding)
+            .Build();
     return info;
 }
 
@@ -159,8 +160,8 @@ std::int64_t UILabelDataBinding::GetIncrementingLongValue()
         if (engine::Time::TimeScale() > 0.0f)
         {
             const float step = engine::Time::UnscaledDeltaTime();
-            m_currentLongValue = engine::Mathf::SmoothDamp(m_currentLongValue, source, m_dampVelocity,
-                                                           m_incrementTime * step, step);
+            m_currentLongValue =
+                engine::Mathf::SmoothDamp(m_currentLongValue, source, m_dampVelocity, m_incrementTime * step, step);
         }
         else
         {
@@ -189,29 +190,29 @@ void UIPlayerDataBinding::InitializeBinding()
     engine::Localization& texts = engine::Localization::Instance();
     switch (m_binding)
     {
-    case eBindingID::playername:
-        GetStringValue = [&texts] {
-            const SnowboardPlayerProfile* profile = CurrentPlayerProfile();
-            return engine::TextFormat::Format(texts.Get("profile_name_text"),
-                                              profile != nullptr ? profile->GetPlayerName() : std::string());
-        };
-        break;
-    case eBindingID::playerexp:
-        GetStringValue = [&texts] {
-            const SnowboardPlayerProfile* profile = CurrentPlayerProfile();
-            return engine::TextFormat::Format(texts.Get("profile_exp_text"),
-                                              Utils::FormatN0(profile != nullptr ? profile->profileEXP : 0));
-        };
-        break;
-    case eBindingID::promotionbody:
-        GetStringValue = [&texts] {
-            const std::chrono::year_month_day today{
-                std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-            return engine::TextFormat::Format(texts.Get("cross_promo_text"), static_cast<int>(today.year()));
-        };
-        break;
-    case eBindingID::none:
-        break;
+        case eBindingID::playername:
+            GetStringValue = [&texts] {
+                const SnowboardPlayerProfile* profile = CurrentPlayerProfile();
+                return engine::TextFormat::Format(texts.Get("profile_name_text"),
+                                                  profile != nullptr ? profile->GetPlayerName() : std::string());
+            };
+            break;
+        case eBindingID::playerexp:
+            GetStringValue = [&texts] {
+                const SnowboardPlayerProfile* profile = CurrentPlayerProfile();
+                return engine::TextFormat::Format(texts.Get("profile_exp_text"),
+                                                  Utils::FormatN0(profile != nullptr ? profile->profileEXP : 0));
+            };
+            break;
+        case eBindingID::promotionbody:
+            GetStringValue = [&texts] {
+                const std::chrono::year_month_day today{
+                    std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+                return engine::TextFormat::Format(texts.Get("cross_promo_text"), static_cast<int>(today.year()));
+            };
+            break;
+        case eBindingID::none:
+            break;
     }
     if (!GetStringValue && !GetLongValue)
     {

@@ -33,7 +33,6 @@ std::string Localized(const std::string& aKey)
     return aKey.empty() ? std::string() : engine::Localization::Instance().Get(aKey);
 }
 
-
 // Receives the popups' callbacks by name and says which one came.
 class UiPlanTarget : public engine::Component
 {
@@ -206,8 +205,8 @@ std::string Describe(const PopUpController& aPopup)
 const std::vector<std::string_view>& UiPlan::ShowKinds()
 {
     static const std::vector<std::string_view> kinds = {
-        "Info",      "SmallInfo",    "SmallConfirm", "SmallYesNo",   "LargeInfo",  "Splash",   "Update",   "Reward",
-        "TutorialWin", "TutorialFail", "LargeConfirm", "LargeYesNo", "GetReward", "Purchase", "Name", "Email"};
+        "Info",        "SmallInfo",    "SmallConfirm", "SmallYesNo", "LargeInfo", "Splash",   "Update", "Reward",
+        "TutorialWin", "TutorialFail", "LargeConfirm", "LargeYesNo", "GetReward", "Purchase", "Name",   "Email"};
     return kinds;
 }
 
@@ -218,8 +217,8 @@ bool UiPlan::ParseStep(const nlohmann::json& aEntry, UiPlanStep& aStep, std::str
         aError = "a step is not an object";
         return false;
     }
-    static const char* const ACTIONS[] = {"show", "press", "pad", "type", "waitText", "waitControl", "waitScreen",
-                                          "frames"};
+    static const char* const ACTIONS[] = {"show",     "press",       "pad",        "type",
+                                          "waitText", "waitControl", "waitScreen", "frames"};
     for (const char* action : ACTIONS)
     {
         if (!aEntry.contains(action))
@@ -244,7 +243,8 @@ bool UiPlan::ParseStep(const nlohmann::json& aEntry, UiPlanStep& aStep, std::str
             return false;
         }
         aStep.value = value.get<std::string>();
-        if (aStep.action == "show" && std::find(ShowKinds().begin(), ShowKinds().end(), aStep.value) == ShowKinds().end())
+        if (aStep.action == "show" &&
+            std::find(ShowKinds().begin(), ShowKinds().end(), aStep.value) == ShowKinds().end())
         {
             aError = "unknown popup kind \"" + aStep.value + "\"";
             return false;
@@ -259,7 +259,8 @@ bool UiPlan::ParseStep(const nlohmann::json& aEntry, UiPlanStep& aStep, std::str
         {
             if (aEntry.contains(number) && aEntry.at(number).is_number_integer())
             {
-                aStep.number = static_cast<int>(std::clamp<long long>(aEntry.at(number).get<long long>(), -1, 1000000000));
+                aStep.number =
+                    static_cast<int>(std::clamp<long long>(aEntry.at(number).get<long long>(), -1, 1000000000));
             }
         }
         if (aEntry.contains("timeout"))

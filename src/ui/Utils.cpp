@@ -1,12 +1,12 @@
 #include "ui/Utils.h"
 
 #include "engine/core/Log.h"
+#include "engine/localization/LanguageCode.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/localization/LanguageCode.h"
-#include "engine/localization/Localization.h"
 #include "engine/text/Culture.h"
 #include "engine/text/TextCase.h"
 #include "engine/text/TextEncoding.h"
@@ -28,8 +28,8 @@ namespace
 
 constexpr std::string_view PROFANITY_FILE = "Resources/Text/profanity.txt";
 constexpr char32_t ASCII_LIMIT = 0x80;
-constexpr std::array<std::string_view, 6> DEFAULT_NAMES = {"PLAYER", "SPIELER", "JUGADOR", "JOUEUR", "GIOCATORE",
-                                                           "JOGADOR"};
+constexpr std::array<std::string_view, 6> DEFAULT_NAMES = {"PLAYER", "SPIELER",   "JUGADOR",
+                                                           "JOUEUR", "GIOCATORE", "JOGADOR"};
 
 struct Range
 {
@@ -41,11 +41,10 @@ struct Range
 // private use and emoji. Everything else above ASCII counts as a word character, which
 // matches the runtime's Unicode classes for every script the game's names use.
 constexpr std::array<Range, 22> NON_WORD = {{
-    {0x0080, 0x00A9}, {0x00AB, 0x00B4}, {0x00B6, 0x00B9}, {0x00BB, 0x00BF}, {0x00D7, 0x00D7},
-    {0x00F7, 0x00F7}, {0x02C2, 0x02C5}, {0x037E, 0x037E}, {0x0387, 0x0387}, {0x2000, 0x203E},
-    {0x2041, 0x206F}, {0x20A0, 0x20CF}, {0x2100, 0x2BFF}, {0x3000, 0x3004}, {0x3008, 0x3020},
-    {0xE000, 0xF8FF}, {0xFE10, 0xFE32}, {0xFF01, 0xFF0F}, {0xFF1A, 0xFF20}, {0xFF3B, 0xFF3E},
-    {0xFF5B, 0xFF65}, {0x1F000, 0x1FAFF},
+    {0x0080, 0x00A9}, {0x00AB, 0x00B4}, {0x00B6, 0x00B9}, {0x00BB, 0x00BF},   {0x00D7, 0x00D7}, {0x00F7, 0x00F7},
+    {0x02C2, 0x02C5}, {0x037E, 0x037E}, {0x0387, 0x0387}, {0x2000, 0x203E},   {0x2041, 0x206F}, {0x20A0, 0x20CF},
+    {0x2100, 0x2BFF}, {0x3000, 0x3004}, {0x3008, 0x3020}, {0xE000, 0xF8FF},   {0xFE10, 0xFE32}, {0xFF01, 0xFF0F},
+    {0xFF1A, 0xFF20}, {0xFF3B, 0xFF3E}, {0xFF5B, 0xFF65}, {0x1F000, 0x1FAFF},
 }};
 
 std::string WithoutSpaces(std::string_view aText)
@@ -74,7 +73,8 @@ engine::SceneObject* FindDepthFirst(engine::SceneObject& aObject, std::string_vi
     const engine::Transform& transform = aObject.GetTransform();
     for (std::size_t i = 0; i < transform.GetChildCount(); ++i)
     {
-        if (engine::SceneObject* found = FindDepthFirst(transform.GetChild(i)->GetSceneObject(), aName, aIncludeInactive))
+        if (engine::SceneObject* found =
+                FindDepthFirst(transform.GetChild(i)->GetSceneObject(), aName, aIncludeInactive))
         {
             return found;
         }
@@ -252,7 +252,8 @@ std::string Utils::ValidateName(std::string_view name)
         }
         offset += decoded.length;
     }
-    return engine::TextEncoding::Utf16Substring(kept, 0, static_cast<std::size_t>(SnowboardConst::MAX_PLAYER_NAME_LENGTH));
+    return engine::TextEncoding::Utf16Substring(kept, 0,
+                                                static_cast<std::size_t>(SnowboardConst::MAX_PLAYER_NAME_LENGTH));
 }
 
 bool Utils::IsValidPlayerName(std::string_view name)

@@ -7,15 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -51,7 +50,8 @@ GameRun RunGame(const std::vector<std::string>& aArguments, bool aAsNobody = fal
         dup2(pipeEnds[1], STDERR_FILENO);
         close(pipeEnds[0]);
         if (aAsNobody && geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setresgid(NOBODY, NOBODY, NOBODY) != 0 || setresuid(NOBODY, NOBODY, NOBODY) != 0))
+            (setgroups(0, nullptr) != 0 || setresgid(NOBODY, NOBODY, NOBODY) != 0 ||
+             setresuid(NOBODY, NOBODY, NOBODY) != 0))
         {
             _exit(126);
         }
@@ -177,9 +177,8 @@ TEST(StorageCommandTest, ProfileWithTheLargestOutfitIndexPrintsIt)
     ASSERT_FALSE(device.empty());
     engine::EncryptedStore::Open(data);
     engine::EncryptedStore::SetKey(device);
-    engine::EncryptedStore::SetString(
-        "PROFILES", ReadFile(std::filesystem::path(SNOWBOARD_TEST_SOURCES) /
-                             "../fuzz/regressions/ProfileXml/outfit_index_max.xml"));
+    engine::EncryptedStore::SetString("PROFILES", ReadFile(std::filesystem::path(SNOWBOARD_TEST_SOURCES) /
+                                                           "../fuzz/regressions/ProfileXml/outfit_index_max.xml"));
     ASSERT_TRUE(engine::EncryptedStore::Save());
     engine::EncryptedStore::Close();
 

@@ -38,7 +38,10 @@ LeaderboardServer::LeaderboardServer(std::string aKey, std::string aIv, std::str
 {
 }
 
-std::string LeaderboardServer::Host() const { return "127.0.0.1:" + std::to_string(m_server.Port()); }
+std::string LeaderboardServer::Host() const
+{
+    return "127.0.0.1:" + std::to_string(m_server.Port());
+}
 
 std::vector<std::string> LeaderboardServer::LastRecord() const
 {

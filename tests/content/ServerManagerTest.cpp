@@ -1,9 +1,4 @@
-#include "content/KEYS.h"
-#include "content/LeaderboardReply.h"
-#include "content/SCORE.h"
 #include "content/ServerManager.h"
-#include "foundation/Encription.h"
-#include "platform/TqEtcetera.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/StoredSettings.h"
@@ -11,6 +6,11 @@
 #include "engine/web/WebClient.h"
 
 #include "LeaderboardServer.h"
+#include "content/KEYS.h"
+#include "content/LeaderboardReply.h"
+#include "content/SCORE.h"
+#include "foundation/Encription.h"
+#include "platform/TqEtcetera.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 

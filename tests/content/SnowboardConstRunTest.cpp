@@ -1,11 +1,10 @@
-#include "content/SnowboardConst.h"
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 #include "ContentProbe.h"
+#include "content/SnowboardConst.h"
 #include "platform/PluginDatabase.h"
 #include "ui/SnowboardMenuHelper.h"
 
@@ -44,13 +43,14 @@ protected:
         for (int index = 0; index < OBJECTIVES; ++index)
         {
             WriteObjective(ObjectiveName(index));
-            objectives += std::string(index > 0 ? ", " : "") + R"({"$template": "Objectives/)" +
-                          ObjectiveName(index) + R"("})";
+            objectives +=
+                std::string(index > 0 ? ", " : "") + R"({"$template": "Objectives/)" + ObjectiveName(index) + R"("})";
         }
         ASSERT_NE(LoadDatabase(R"({"LevelDefinitions": [
             {"id": "A", "order": 0, "type": "Freestyle", "unlockType": "free", "levelAchievements": [)" +
                                objectives + R"(]},
-            {"id": "B", "order": 1, "type": "Freestyle", "unlockType": ")" + aNextUnlock + R"("}]})"),
+            {"id": "B", "order": 1, "type": "Freestyle", "unlockType": ")" +
+                               aNextUnlock + R"("}]})"),
                   nullptr);
         Profile().SetCurrentTrack("A");
     }

@@ -38,7 +38,8 @@ constexpr const char* RECOVERY_ENTRY = "PROFILES_RECOVERY_1";
 
 std::string GoldenProfile()
 {
-    std::ifstream file(std::filesystem::path(SNOWBOARD_TEST_SOURCES) / "content" / "data" / "SnowboardPlayerProfile.xml");
+    std::ifstream file(std::filesystem::path(SNOWBOARD_TEST_SOURCES) / "content" / "data" /
+                       "SnowboardPlayerProfile.xml");
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

@@ -81,8 +81,8 @@ TEST_F(SnowboardLocalLeaderboardTest, CareerRowsCarryNoRiderAndAPlainMonthDayYea
     ASSERT_EQ(career.size(), 1u);
     EXPECT_EQ(career[0].score, 99'999'999'999);
     EXPECT_EQ(career[0].char_name, "");
-    EXPECT_EQ(career[0].date, std::to_string(today.month) + "/" + std::to_string(today.day) + "/" +
-                                  std::to_string(today.year));
+    EXPECT_EQ(career[0].date,
+              std::to_string(today.month) + "/" + std::to_string(today.day) + "/" + std::to_string(today.year));
     EXPECT_EQ(SnowboardLocalLeaderboard::GetLocalScore("T")[0].date,
               engine::DateText::ShortDate(engine::Culture::ForLanguage("DE"), today));
 }

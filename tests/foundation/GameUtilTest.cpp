@@ -65,14 +65,18 @@ TEST(GameUtilTest, EmailCheck)
         {"user@[192.168.1]", false},
         {"user@[1234.1.1.1]", false},
         {"user@-bad.com", false},
-        {"user@b\xC3\xBC" "cher.de", true}, // converts to xn--bcher-kva.de
+        {"user@b\xC3\xBC"
+         "cher.de",
+         true}, // converts to xn--bcher-kva.de
         {"user@ex ample.com", false},
     };
     for (const Case& entry : cases)
     {
         EXPECT_EQ(GameUtil::IsValidEmail(entry.address), entry.valid) << entry.address;
     }
-    EXPECT_EQ(GameUtil::DomainMapper("@b\xC3\xBC" "cher.de"), "@xn--bcher-kva.de");
+    EXPECT_EQ(GameUtil::DomainMapper("@b\xC3\xBC"
+                                     "cher.de"),
+              "@xn--bcher-kva.de");
 }
 
 TEST(GameUtilTest, NameAndAsciiChecks)

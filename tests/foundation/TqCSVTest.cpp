@@ -1,14 +1,12 @@
-#include "foundation/TqCSVDictionary.h"
-#include "foundation/TqCSVParser.h"
-
 #include "engine/scene/Resources.h"
-
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "foundation/TqCSVDictionary.h"
+#include "foundation/TqCSVParser.h"
 #include "support/LogCapture.h"
-#include "support/TestWorld.h"
 #include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "foundation/TqCore.h"
-#include "foundation/TqDisableOnPlatform.h"
-#include "foundation/TqTimeMachine.h"
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
+#include "foundation/TqDisableOnPlatform.h"
+#include "foundation/TqTimeMachine.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +72,8 @@ TEST(TqDisableOnPlatformTest, ListedPlatformsSwitchTheObjectOff)
     TqApplication::SetPlatform(TqApplication::ePlatform::GooglePlay);
     SceneObject* listed = SceneObject::Create("listed");
     listed->SetActive(false);
-    listed->AddComponent<TqDisableOnTqPlatform>()->m_disabledPlatforms = {TqApplication::ePlatform::iOS,
-                                                                          TqApplication::ePlatform::GooglePlay,
-                                                                          TqApplication::ePlatform::GooglePlay};
+    listed->AddComponent<TqDisableOnTqPlatform>()->m_disabledPlatforms = {
+        TqApplication::ePlatform::iOS, TqApplication::ePlatform::GooglePlay, TqApplication::ePlatform::GooglePlay};
     listed->SetActive(true);
     EXPECT_FALSE(listed->IsActiveSelf());
     EXPECT_EQ(world.Logs().Count("Disabling game object for platform:GooglePlay"), 2);

@@ -1,8 +1,4 @@
 #include "foundation/TqEngineWorkaround.h"
-#include "foundation/TqPreloadedManager.h"
-
-#include "framework/TqGame.h"
-#include "framework/TqWorldInfo.h"
 
 #include "engine/animation/Animation.h"
 #include "engine/render/ParticleSystem.h"
@@ -11,6 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "foundation/TqPreloadedManager.h"
+#include "framework/TqGame.h"
+#include "framework/TqWorldInfo.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "foundation/PkDebugFlag.h"
-#include "foundation/TqDebug.h"
 #include "foundation/TqLogHandler.h"
-#include "foundation/TqTimedLogs.h"
 
 #include "engine/scene/SceneObject.h"
 
+#include "foundation/PkDebugFlag.h"
+#include "foundation/TqDebug.h"
+#include "foundation/TqTimedLogs.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

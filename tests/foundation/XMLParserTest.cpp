@@ -1,6 +1,6 @@
-#include "foundation/JSON.h"
 #include "foundation/XMLParser.h"
 
+#include "foundation/JSON.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

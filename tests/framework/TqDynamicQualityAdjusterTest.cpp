@@ -1,8 +1,8 @@
 #include "framework/TqDynamicQualityAdjuster.h"
-#include "framework/TqQualitySettings.h"
 
 #include "engine/scene/Time.h"
 
+#include "framework/TqQualitySettings.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/TqMultiplayerInterface.h"
-#include "framework/TqWorldInfo.h"
 
+#include "framework/TqWorldInfo.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +55,9 @@ TEST(TqMultiplayerInterfaceTest, ABaseTransportStoresTheHostedLevelAndRaisesItsE
     std::string reason;
     std::pair<std::string, eNetworkMode> ready;
     TqMultiplayerInterface::mmDisconnectedEvent.Add([&](const std::string& aReason) { reason = aReason; });
-    TqMultiplayerInterface::mmReadyToLoadEvent.Add(
-        [&](const std::string& aLevel, eNetworkMode aMode) { ready = {aLevel, aMode}; });
+    TqMultiplayerInterface::mmReadyToLoadEvent.Add([&](const std::string& aLevel, eNetworkMode aMode) {
+        ready = {aLevel, aMode};
+    });
     transport.Connect(); // no listener: nothing happens
     transport.Disconnect();
     transport.SetNetMode(eNetworkMode::Server);

@@ -1,9 +1,9 @@
-#include "framework/TqHashSerialization.h"
 #include "framework/TqNetworkSerialization.h"
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/Reflected.h"
 
+#include "framework/TqHashSerialization.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -166,8 +166,8 @@ TEST(TqNetworkSerializationTest, AnObjectTravelsAsTheTableOfItsFields)
 {
     const TqHashtable fields = Tq_GameplayFramework::TqHashSerialization::ToHash(SampleRecord());
     EXPECT_EQ(fields, Table({{"count", std::int32_t{7}}, {"label", "rail"}, {"position", engine::Vector3(1, 2, 3)}}));
-    const auto decoded = TqNetworkSerialization::BytesDecode(
-        TqNetworkSerialization::BytesEncode(Table({{"spawn", fields}})));
+    const auto decoded =
+        TqNetworkSerialization::BytesDecode(TqNetworkSerialization::BytesEncode(Table({{"spawn", fields}})));
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(*decoded->Find("spawn"), TqHashValue(fields));
 }

@@ -52,8 +52,8 @@ TEST_F(TqOverscanHelperTest, TheMarginIsFivePercentOfTheScreen)
     EXPECT_NEAR(margin.y, 4.5f, 1e-3f);
     EXPECT_NEAR(margin.width, 16.0f, 1e-3f);
     EXPECT_NEAR(margin.height, -9.0f, 1e-3f);
-    EXPECT_FALSE(TqCameraDrawOverscan::IsOutOfBounds(*m_camera, Box("far", {-20, 0, 10})->GetBounds(),
-                                                     eOverscanAxis::None));
+    EXPECT_FALSE(
+        TqCameraDrawOverscan::IsOutOfBounds(*m_camera, Box("far", {-20, 0, 10})->GetBounds(), eOverscanAxis::None));
 }
 
 TEST_F(TqOverscanHelperTest, RenderersStepInsideByATenthAndCarryTheirGroup)

@@ -1,17 +1,16 @@
-#include "presentation/PrecipitatonSpawner.h"
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
+#include "EffectsFixture.h"
 #include "framework/TqCameraManager.h"
 #include "framework/TqController.h"
 #include "framework/TqWorldInfo.h"
 #include "presentation/BoostFX.h"
+#include "presentation/PrecipitatonSpawner.h"
 #include "presentation/Precipitator.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardLevelInfo.h"
-#include "EffectsFixture.h"
 
 namespace
 {
@@ -116,8 +115,8 @@ TEST_F(PrecipitationTest, ReverbVolumesStopAndRestartTheSnow)
     volume("reverboff_01", 200.0f);
     volume("Gate", 300.0f);
     const Precipitator* snow = spawner->GetPrecipitator();
-    for (const auto& [z, emitting] : {std::pair{100.0f, false}, std::pair{150.0f, false}, std::pair{200.0f, true},
-                                      std::pair{300.0f, true}})
+    for (const auto& [z, emitting] :
+         {std::pair{100.0f, false}, std::pair{150.0f, false}, std::pair{200.0f, true}, std::pair{300.0f, true}})
     {
         manager->GetTransform().SetPosition(Vector3(0.0f, 0.0f, z));
         m_world.Step(3);

@@ -1,17 +1,16 @@
-#include "presentation/GameIntroHandler.h"
-#include "presentation/SceneryAnimation.h"
-#include "presentation/SceneryQuality.h"
-
 #include "engine/animation/Animation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LODGroup.h"
 #include "engine/scene/Objects.h"
 
+#include "EffectsFixture.h"
 #include "framework/TqGame.h"
 #include "framework/TqPawn.h"
 #include "framework/TqWorldInfo.h"
-#include "EffectsFixture.h"
+#include "presentation/GameIntroHandler.h"
+#include "presentation/SceneryAnimation.h"
+#include "presentation/SceneryQuality.h"
 #include "ui/TouchToSkip.h"
 
 namespace
@@ -60,8 +59,9 @@ protected:
 
 TEST_F(SceneryTest, TreeDetailFollowsTheVegetationQuality)
 {
-    for (const auto& [quality, shown] : {std::pair{eQualityLevel::Min, "LOD2"}, std::pair{eQualityLevel::Med, "LOD2"},
-                                         std::pair{eQualityLevel::High, "LOD1"}, std::pair{eQualityLevel::Ultra, "LOD0"}})
+    for (const auto& [quality, shown] :
+         {std::pair{eQualityLevel::Min, "LOD2"}, std::pair{eQualityLevel::Med, "LOD2"},
+          std::pair{eQualityLevel::High, "LOD1"}, std::pair{eQualityLevel::Ultra, "LOD0"}})
     {
         TqQualitySettings::vegitationQuality = quality;
         MakeTree();
@@ -194,7 +194,8 @@ TEST_F(FlyByTest, VisitsTheIntroMarkersInOrder)
     m_world.Step(149);
     EXPECT_EQ(intro->CamIndex(), 0);
     EXPECT_NEAR(engine::Quaternion::Angle(camera->GetTransform().GetRotation(), engine::Quaternion::Euler(10, 0, 0)),
-                0.0f, 0.05f) << "the pan ends on the marker's own view";
+                0.0f, 0.05f)
+        << "the pan ends on the marker's own view";
     m_world.Step(2);
     EXPECT_EQ(intro->CamIndex(), 1);
     EXPECT_EQ(camera->GetTransform().GetPosition(), Vector3(30.0f, 12.0f, 100.0f));

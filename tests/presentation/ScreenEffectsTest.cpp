@@ -1,5 +1,3 @@
-#include "presentation/SpeedBlur.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/FastBloom.h"
 #include "engine/render/LensFlare.h"
@@ -10,6 +8,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Time.h"
 
+#include "EffectsFixture.h"
 #include "framework/TqCameraManager.h"
 #include "framework/TqWorldInfo.h"
 #include "presentation/BoostFX.h"
@@ -17,9 +16,9 @@
 #include "presentation/ResetShaderGlobals.h"
 #include "presentation/ResolutionReduction.h"
 #include "presentation/SnowboardScreenEffects.h"
+#include "presentation/SpeedBlur.h"
 #include "presentation/TqLenseFlares.h"
 #include "rules/SnowboardGame.h"
-#include "EffectsFixture.h"
 
 namespace
 {

@@ -1,6 +1,3 @@
-#include "presentation/BlobShadow.h"
-#include "presentation/DirectionalShadow.h"
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
@@ -9,9 +6,11 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Objects.h"
 
+#include "EffectsFixture.h"
+#include "presentation/BlobShadow.h"
+#include "presentation/DirectionalShadow.h"
 #include "rules/SnowboardLevelInfo.h"
 #include "support/TempDir.h"
-#include "EffectsFixture.h"
 
 #include <cmath>
 
@@ -39,7 +38,10 @@ protected:
     // A rider with a skinned body and one plain renderer, and its directional shadow.
     DirectionalShadow* MakeDirectional(EffectsRider& aRider)
     {
-        aRider.Child("Body", Vector3::Zero())->GetSceneObject().AddComponent<engine::SkinnedMeshRenderer>()->GetMaterial();
+        aRider.Child("Body", Vector3::Zero())
+            ->GetSceneObject()
+            .AddComponent<engine::SkinnedMeshRenderer>()
+            ->GetMaterial();
         aRider.Child("Badge", Vector3::Zero())->GetSceneObject().AddComponent<engine::MeshRenderer>();
         auto* shadow = aRider.object->AddComponent<DirectionalShadow>();
         shadow->SilhouetteShader = "Hidden/RiderSilhouette";
@@ -62,10 +64,10 @@ TEST_F(ShadowTest, BlobDistanceGrowsWithHeightAndFollowsTheMode)
         float distance;
         float value;
     };
-    for (const Case& c : {Case{Mode::OnGround, 0.0f, 0.0f}, Case{Mode::OnGround, 0.05f, 0.0f},
-                          Case{Mode::OnGround, 0.55f, 1.0f}, Case{Mode::InAir, 1.05f, std::pow(2.0f, 0.9f)},
-                          Case{Mode::Bailed, 0.2f, 1.0f}, Case{Mode::Bailed, 1.05f, std::pow(2.0f, 0.9f)},
-                          Case{Mode::Grinding, 0.0f, 2.0f}})
+    for (const Case& c :
+         {Case{Mode::OnGround, 0.0f, 0.0f}, Case{Mode::OnGround, 0.05f, 0.0f}, Case{Mode::OnGround, 0.55f, 1.0f},
+          Case{Mode::InAir, 1.05f, std::pow(2.0f, 0.9f)}, Case{Mode::Bailed, 0.2f, 1.0f},
+          Case{Mode::Bailed, 1.05f, std::pow(2.0f, 0.9f)}, Case{Mode::Grinding, 0.0f, 2.0f}})
     {
         rider.pawn->pawnMode = c.mode;
         EXPECT_NEAR(blob->DistanceValue(c.distance), c.value, TOLERANCE)

@@ -3,9 +3,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Objects.h"
 
+#include "EffectsFixture.h"
 #include "presentation/Contrail.h"
 #include "rules/SnowboardLevelInfo.h"
-#include "EffectsFixture.h"
 
 namespace
 {
@@ -77,8 +77,8 @@ TEST_F(SnowTrailTest, PointsCarryTheSunAcrossTheRibbon)
     level->lightingInfo.SetSunDirection(Vector3(1.0f, -1.0f, 0.0f));
     MoveTo(Vector3(0.0f, 0.0f, 0.6f));
     const engine::Color slanted = trail->GetPointColor(*points.back());
-    const Vector3 sun = engine::Quaternion::LookRotation(Vector3::Forward(), Vector3::Down()) *
-                        Vector3(1.0f, -1.0f, 0.0f).Normalized();
+    const Vector3 sun =
+        engine::Quaternion::LookRotation(Vector3::Forward(), Vector3::Down()) * Vector3(1.0f, -1.0f, 0.0f).Normalized();
     const Vector3 expected = Vector3(-sun.x, 0.0f, sun.z).Normalized() * 0.5f + Vector3(0.5f, 0.0f, 0.5f);
     EXPECT_NEAR(slanted.r, expected.x, TOLERANCE);
     EXPECT_NEAR(slanted.b, expected.z, TOLERANCE);
@@ -94,8 +94,7 @@ TEST_F(SnowTrailTest, LowQualityHalvesTheLifetime)
     {
         QualityGuard::Q::particleQuality = quality;
         const engine::SceneObject* copy = engine::Instantiate(*original);
-        EXPECT_FLOAT_EQ(copy->GetComponent<SnowTrail>()->trailData.lifeTime, life * share)
-            << static_cast<int>(quality);
+        EXPECT_FLOAT_EQ(copy->GetComponent<SnowTrail>()->trailData.lifeTime, life * share) << static_cast<int>(quality);
     }
 }
 

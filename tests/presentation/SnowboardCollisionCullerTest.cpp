@@ -1,10 +1,11 @@
+#include "presentation/SnowboardCollisionCuller.h"
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "framework/TqQualitySettings.h"
-#include "presentation/SnowboardCollisionCuller.h"
 #include "rules/SnowboardLevelInfo.h"
 #include "support/TestWorld.h"
 

@@ -7,12 +7,12 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
 
+#include "EffectsFixture.h"
 #include "presentation/BlobShadow.h"
 #include "presentation/Contrail.h"
 #include "presentation/DirectionalShadow.h"
 #include "presentation/SnowTrail.h"
 #include "rules/SnowboardLevelInfo.h"
-#include "EffectsFixture.h"
 
 #include <cmath>
 #include <string>
@@ -36,7 +36,8 @@ protected:
     {
         QualityGuard::Q::particleQuality = aQuality;
         auto* effects = rider.object->AddComponent<SnowboardEffectsComponent>();
-        effects->contrailPoints = {engine::Ref<engine::Transform>(rider.front), engine::Ref<engine::Transform>(rider.rear)};
+        effects->contrailPoints = {engine::Ref<engine::Transform>(rider.front),
+                                   engine::Ref<engine::Transform>(rider.rear)};
         effects->contrailTemplate = Template("Effects/Trails/Contrail");
         effects->snowboarTrailRendererTemplate = Template("Effects/Trails/SnowTrail");
         effects->snowboarBailTrailRendererTemplate = Template("Effects/Trails/BailTrail");
@@ -91,11 +92,10 @@ TEST_F(EffectsComponentTest, QualityDecidesWhichEffectsExist)
         bool medium;
     };
     engine::SceneObject::Create("Level")->AddComponent<SnowboardLevelInfo>();
-    for (const Case& c : {Case{eQualityLevel::Min, 0, false, false, false},
-                          Case{eQualityLevel::Low, 2, true, false, false},
-                          Case{eQualityLevel::Med, 2, true, true, true},
-                          Case{eQualityLevel::High, 2, true, true, false},
-                          Case{eQualityLevel::Ultra, 2, true, true, false}})
+    for (const Case& c :
+         {Case{eQualityLevel::Min, 0, false, false, false}, Case{eQualityLevel::Low, 2, true, false, false},
+          Case{eQualityLevel::Med, 2, true, true, true}, Case{eQualityLevel::High, 2, true, true, false},
+          Case{eQualityLevel::Ultra, 2, true, true, false}})
     {
         EffectsRider fresh;
         SnowboardEffectsComponent* effects = Make(fresh, c.quality);
@@ -103,9 +103,9 @@ TEST_F(EffectsComponentTest, QualityDecidesWhichEffectsExist)
         EXPECT_EQ(effects->Contrails().size(), c.contrails);
         EXPECT_EQ(effects->SnowboardTrailRenderer() != nullptr, c.trail);
         EXPECT_EQ(effects->SnowboardBailTrailRenderer() != nullptr, c.particles);
-        for (const engine::SceneObject* effect : {effects->SnowTrailParticle(), effects->SnowSkidParticle(),
-                                                  effects->SnowLandParticle(), effects->HitTreeParticle(),
-                                                  effects->BailingParticle(), effects->GrindingParticle()})
+        for (const engine::SceneObject* effect :
+             {effects->SnowTrailParticle(), effects->SnowSkidParticle(), effects->SnowLandParticle(),
+              effects->HitTreeParticle(), effects->BailingParticle(), effects->GrindingParticle()})
         {
             ASSERT_EQ(effect != nullptr, c.particles);
             if (effect != nullptr)
@@ -124,9 +124,8 @@ TEST_F(EffectsComponentTest, QualityDecidesWhichEffectsExist)
 TEST_F(EffectsComponentTest, LowQualityTrailLivesHalfAsLong)
 {
     const SnowboardEffectsComponent* effects = Make(eQualityLevel::Low);
-    const float templateLife = engine::Resources::LoadTemplate("Effects/Trails/SnowTrail")
-                                   ->GetComponent<SnowTrail>()
-                                   ->trailData.lifeTime;
+    const float templateLife =
+        engine::Resources::LoadTemplate("Effects/Trails/SnowTrail")->GetComponent<SnowTrail>()->trailData.lifeTime;
     EXPECT_FLOAT_EQ(effects->SnowboardTrailRenderer()->trailData.lifeTime, templateLife * 0.5f);
 }
 
@@ -183,8 +182,7 @@ TEST_F(EffectsComponentTest, SpraysScaleFromTheirRecordedValues)
 {
     SnowboardEffectsComponent* effects = Make(eQualityLevel::High);
     const engine::ParticleSystem* spray = System(effects->SnowTrailParticle());
-    const engine::ParticleSystem* original =
-        System(engine::Resources::LoadTemplate("Particles/Rider/SnowSpray"));
+    const engine::ParticleSystem* original = System(engine::Resources::LoadTemplate("Particles/Rider/SnowSpray"));
     rider.body->SetVelocity(Vector3::Zero());
     m_world.Step();
     EXPECT_TRUE(spray->emission.enabled) << "a rider standing still sprays at rate 0";
@@ -269,9 +267,9 @@ TEST_F(EffectsTest, TheShippedRiderCarriesItsEffectsAndShadows)
     EXPECT_EQ(effects->Contrails().size(), 2u);
     ASSERT_NE(effects->SnowboardTrailRenderer(), nullptr);
     EXPECT_NE(effects->SnowboardBailTrailRenderer(), nullptr);
-    for (const engine::SceneObject* effect : {effects->SnowTrailParticle(), effects->SnowSkidParticle(),
-                                              effects->SnowLandParticle(), effects->HitTreeParticle(),
-                                              effects->BailingParticle(), effects->GrindingParticle()})
+    for (const engine::SceneObject* effect :
+         {effects->SnowTrailParticle(), effects->SnowSkidParticle(), effects->SnowLandParticle(),
+          effects->HitTreeParticle(), effects->BailingParticle(), effects->GrindingParticle()})
     {
         EXPECT_NE(effect, nullptr);
     }
@@ -279,7 +277,8 @@ TEST_F(EffectsTest, TheShippedRiderCarriesItsEffectsAndShadows)
     ASSERT_NE(rider->GetComponent<DirectionalShadow>()->ShadowMap(), nullptr);
     EXPECT_EQ(rider->GetComponent<DirectionalShadow>()->ShadowMap()->width, 256);
     EXPECT_TRUE(rider->GetComponent<BlobShadow>()->m_shadowPlane);
-    EXPECT_EQ(m_world.Logs().Count(engine::LogType::Error, "SceneLoader"), 0) << "every effect the template names exists";
+    EXPECT_EQ(m_world.Logs().Count(engine::LogType::Error, "SceneLoader"), 0)
+        << "every effect the template names exists";
 }
 
 } // namespace

@@ -183,8 +183,8 @@ TEST(AngleSpringFieldsTest, TheTorqueCurveIsSetThroughTheFieldTablesAsKeys)
     AngleSpring spring(AngleSpring::KEEP_DEFAULT, AngleSpring::KEEP_DEFAULT, AngleSpring::KEEP_DEFAULT);
     // An eased curve, as a template writes it; the second key leaves its tangents out.
     const Value::List keys{
-        Value(Value::Record{{"time", Value(0.0)}, {"value", Value(0.0)}, {"inTangent", Value(0.0)},
-                            {"outTangent", Value(0.0)}}),
+        Value(Value::Record{
+            {"time", Value(0.0)}, {"value", Value(0.0)}, {"inTangent", Value(0.0)}, {"outTangent", Value(0.0)}}),
         Value(Value::Record{{"time", Value(1.0)}, {"value", Value(0.5)}})};
     ASSERT_TRUE(fields.SetValue(&spring, *curveField, Value(Value::Record{{"keys", Value(keys)}})));
     ASSERT_EQ(spring.forceVsMaxAngleCurve.Length(), 2);

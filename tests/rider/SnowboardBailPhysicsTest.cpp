@@ -8,13 +8,12 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include "ModeTestRider.h"
 #include "foundation/TqTimer.h"
 #include "framework/TqController.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
 #include "support/TestWorld.h"
-
-#include "ModeTestRider.h"
 
 #include <gtest/gtest.h>
 

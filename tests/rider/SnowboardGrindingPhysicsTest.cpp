@@ -5,11 +5,10 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/SceneObject.h"
 
+#include "ModeTestRider.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
 #include "support/TestWorld.h"
-
-#include "ModeTestRider.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "ModeTestRider.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
 #include "support/TestWorld.h"
-
-#include "ModeTestRider.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/serialization/JsonUtility.h"
 
+#include "ModeTestRider.h"
 #include "foundation/TqTimer.h"
 #include "framework/TqCameraManager.h"
 #include "framework/TqController.h"
@@ -19,8 +20,6 @@
 #include "rider/SnowboardPhysicsComponent.h"
 #include "rules/SnowboardGame.h"
 #include "support/TestWorld.h"
-
-#include "ModeTestRider.h"
 
 #include <gtest/gtest.h>
 
@@ -428,9 +427,8 @@ TEST_F(SnowboardInAirPhysicsTest, HelperVectorsOfTheAlignment)
     EXPECT_NEAR(right.Magnitude(), 1.0f, TOLERANCE);
     EXPECT_GT(Vector3::Cross(target, right).y, -TOLERANCE) << "right of the target when seen from above";
 
-    const Vector3 onLine =
-        SnowboardInAirPhysics::GetClosestPointOnLine(Vector3(1.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 5.0f),
-                                                     Vector3(4.0f, 2.0f, -3.0f));
+    const Vector3 onLine = SnowboardInAirPhysics::GetClosestPointOnLine(
+        Vector3(1.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 5.0f), Vector3(4.0f, 2.0f, -3.0f));
     EXPECT_NEAR(Vector3::Distance(onLine, Vector3(1.0f, 0.0f, -3.0f)), 0.0f, TOLERANCE)
         << "the line runs on past both points";
 }

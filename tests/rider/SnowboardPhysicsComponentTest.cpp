@@ -544,9 +544,9 @@ TEST_F(SnowboardPhysicsComponentTest, LandingBoostTopsTheAlongSlopeSpeedUpToTheT
     struct Case
     {
         const char* name;
-        float alongSpeed;     // m/s down the slope (negative: up it)
+        float alongSpeed; // m/s down the slope (negative: up it)
         bool fromJump;
-        float aboveLowest;    // m
+        float aboveLowest; // m
         bool boosted;
     };
     const Case cases[] = {

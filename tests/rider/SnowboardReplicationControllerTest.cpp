@@ -17,11 +17,10 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 using Tq_GameplayFramework::TqNetworkTable;
 using Tq_GameplayFramework::TqPlayerInfo;

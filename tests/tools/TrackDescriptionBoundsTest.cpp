@@ -1,8 +1,7 @@
-#include "tools/TrackBuilder.h"
-#include "tools/TrackDescription.h"
-
 #include "TrackFixture.h"
 #include "support/LogCapture.h"
+#include "tools/TrackBuilder.h"
+#include "tools/TrackDescription.h"
 
 #include <gtest/gtest.h>
 

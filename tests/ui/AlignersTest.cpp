@@ -1,6 +1,3 @@
-#include "ui/AlignAfterLabel.h"
-#include "ui/UIKeepAspectRatio.h"
-
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -9,8 +6,9 @@
 #include "engine/ui/KitTextMesh.h"
 
 #include "content/SnowboardConst.h"
-
 #include "support/TestWorld.h"
+#include "ui/AlignAfterLabel.h"
+#include "ui/UIKeepAspectRatio.h"
 
 #include <gtest/gtest.h>
 

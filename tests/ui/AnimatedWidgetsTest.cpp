@@ -1,6 +1,3 @@
-#include "ui/AnimateColor.h"
-#include "ui/FadeInOut.h"
-
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -10,8 +7,9 @@
 
 #include "content/SnowboardConst.h"
 #include "content/eSnowboardGameMode.h"
-
 #include "support/TestWorld.h"
+#include "ui/AnimateColor.h"
+#include "ui/FadeInOut.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,3 @@
-#include "ui/AudioAnimation.h"
-#include "ui/AudioSourceExtensions.h"
-#include "ui/UISoundController.h"
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -16,9 +12,11 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/TqMediationController.h"
-
 #include "support/StandInAdSystem.h"
 #include "support/TestWorld.h"
+#include "ui/AudioAnimation.h"
+#include "ui/AudioSourceExtensions.h"
+#include "ui/UISoundController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,3 @@
-#include "ui/UIButtonExtPauseMenu.h"
-#include "ui/UIButtonExtention.h"
-#include "ui/UIButtonExtentionMulti.h"
-#include "ui/UIButtonNavigation.h"
-#include "ui/UIChildCollider.h"
-
 #include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +6,11 @@
 #include "engine/ui/KitText.h"
 
 #include "support/TestWorld.h"
+#include "ui/UIButtonExtPauseMenu.h"
+#include "ui/UIButtonExtention.h"
+#include "ui/UIButtonExtentionMulti.h"
+#include "ui/UIButtonNavigation.h"
+#include "ui/UIChildCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +29,9 @@ public:
 
 const engine::ClassInfo& IndexTarget::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<IndexTarget, engine::Component>("Tests.IndexTarget").Method("OnIndex", &IndexTarget::OnIndex).Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<IndexTarget, engine::Component>("Tests.IndexTarget")
+                                              .Method("OnIndex", &IndexTarget::OnIndex)
+                                              .Build();
     return info;
 }
 

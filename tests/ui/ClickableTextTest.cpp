@@ -1,5 +1,3 @@
-#include "ui/TqClickableText.h"
-
 #include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/UIText.h"
 
 #include "support/TestWorld.h"
+#include "ui/TqClickableText.h"
 
 #include <gtest/gtest.h>
 

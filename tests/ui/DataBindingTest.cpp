@@ -1,5 +1,3 @@
-#include "ui/UIWidget.h"
-
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
@@ -7,8 +5,8 @@
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-
 #include "support/TestWorld.h"
+#include "ui/UIWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,5 @@
-#include "ui/SpriteLocalizeText.h"
-#include "ui/UIAutoLocalize.h"
-#include "ui/UILanguage.h"
-
 #include "engine/localization/Localization.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/KitFont.h"
@@ -10,9 +7,11 @@
 #include "engine/ui/KitTextMesh.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "engine/scene/Resources.h"
 
 #include "support/TestWorld.h"
+#include "ui/SpriteLocalizeText.h"
+#include "ui/UIAutoLocalize.h"
+#include "ui/UILanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,3 @@
-#include "ui/SnowboardMenuHelper.h"
-#include "ui/StoredSettingsExt.h"
-#include "ui/Utils.h"
-
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -10,6 +6,9 @@
 
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "ui/SnowboardMenuHelper.h"
+#include "ui/StoredSettingsExt.h"
+#include "ui/Utils.h"
 
 #include <gtest/gtest.h>
 

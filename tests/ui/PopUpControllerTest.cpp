@@ -1,9 +1,9 @@
-#include "PopupFixture.h"
-
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitPlayer.h"
 #include "engine/ui/KitText.h"
+
+#include "PopupFixture.h"
 
 #include <functional>
 
@@ -30,8 +30,8 @@ std::vector<ShowCase> Cases()
     return {
         {"Info", [](P& p, engine::Component* t) { p.ShowInfoPopup("b", "t", t, "Done", false); }, "POPUP_SMALL",
          PopupType::InfoPopup, eActiveButton::None, true, "Done"},
-        {"InfoHideClose", [](P& p, engine::Component* t) { p.ShowInfoPopup("b", "t", t, "Done", true); },
-         "POPUP_SMALL", PopupType::InfoPopup, eActiveButton::None, false, ""},
+        {"InfoHideClose", [](P& p, engine::Component* t) { p.ShowInfoPopup("b", "t", t, "Done", true); }, "POPUP_SMALL",
+         PopupType::InfoPopup, eActiveButton::None, false, ""},
         {"SmallInfo", [](P& p, engine::Component* t) { p.ShowSmallInfoPopup("b", "t", t, "Done", false); },
          "POPUP_SMALL", PopupType::InfoPopup, eActiveButton::None, true, "Done"},
         {"SmallConfirm", [](P& p, engine::Component* t) { p.ShowSmallConfirmPopup("b", "t", t, "Yes", "Cancel"); },
@@ -55,8 +55,8 @@ std::vector<ShowCase> Cases()
          "POPUP_LARGE", PopupType::QueryPopUp, eActiveButton::NormalConfirm, false, "Cancel"},
         {"LargeYesNo", [](P& p, engine::Component* t) { p.ShowLargeYesNoPopup("b", "t", t, "Yes", "No", true, 2500); },
          "POPUP_LARGE", PopupType::QueryPopUp, eActiveButton::YesNo, false, "No"},
-        {"GetReward", [](P& p, engine::Component* t) { p.ShowGetRewardPopup("b", "t", t, "Yes", "No"); },
-         "POPUP_LARGE", PopupType::QueryPopUp, eActiveButton::YesNo, false, "No"},
+        {"GetReward", [](P& p, engine::Component* t) { p.ShowGetRewardPopup("b", "t", t, "Yes", "No"); }, "POPUP_LARGE",
+         PopupType::QueryPopUp, eActiveButton::YesNo, false, "No"},
         {"Purchase", [](P& p, engine::Component* t) { p.ShowPurchaseMoney(t, "Yes", "No", 300); }, "POPUP_PURCHASE",
          PopupType::QueryPopUp, eActiveButton::YesNo, false, "No"},
         {"Name",
@@ -75,7 +75,7 @@ TEST_F(PopupFixture, EveryShowOperationSetsItsPanelButtonsKindAndBackRule)
     ASSERT_NE(popup, nullptr);
     int opened = 0;
     PopUpController::onPopupOpen.Add([&opened] { ++opened; });
-    const std::vector<std::string> panels = {"POPUP_SMALL",  "POPUP_LARGE",    "POPUP_SPLASH", "POPUP_UPDATE",
+    const std::vector<std::string> panels = {"POPUP_SMALL",        "POPUP_LARGE",    "POPUP_SPLASH", "POPUP_UPDATE",
                                              "POPUP_SINGLE_INPUT", "POPUP_PURCHASE", "POPUP_REWARD"};
     for (const ShowCase& test : Cases())
     {

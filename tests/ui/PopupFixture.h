@@ -1,16 +1,14 @@
 #pragma once
 
-#include "ui/PopUpController.h"
-
-#include "content/SnowboardConst.h"
-
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/KitCamera.h"
 
+#include "content/SnowboardConst.h"
 #include "support/TestWorld.h"
+#include "ui/PopUpController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,3 @@
-#include "PopupFixture.h"
-
-#include "ui/TouchToSkip.h"
-#include "ui/UIMenuButton.h"
-#include "ui/UISliderExtention.h"
-#include "ui/UIToggleExtension.h"
-
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
@@ -13,10 +6,15 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 
+#include "PopupFixture.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
+#include "ui/TouchToSkip.h"
+#include "ui/UIMenuButton.h"
+#include "ui/UISliderExtention.h"
+#include "ui/UIToggleExtension.h"
 
 using test::PopupFixture;
 
@@ -204,7 +202,8 @@ TEST_F(PopupFixture, PromoAndLinkButtonsOpenTheirLinksOnlyWhenOnline)
     EXPECT_EQ(engine::Application::OpenedURLs().front(), "https://store.example.com/apps/ridgeline-rally");
     engine::Application::SetInternetReachability(engine::Application::NetworkReachability::NotReachable);
     promo->OnClick();
-    engine::Application::SetInternetReachability(engine::Application::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::Application::SetInternetReachability(
+        engine::Application::NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_EQ(engine::Application::OpenedURLs().size(), 1u);
     EXPECT_TRUE(popup->IsPopupActive());
     engine::Application::ClearOpenedURLs();

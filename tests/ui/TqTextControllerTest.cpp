@@ -1,9 +1,7 @@
 #include "ui/TqTextController.h"
-#include "ui/TqTextGlow.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/KitTextMesh.h"
 
 #include "support/TestWorld.h"
+#include "ui/TqTextGlow.h"
 
 #include <gtest/gtest.h>
 

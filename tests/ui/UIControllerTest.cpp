@@ -1,6 +1,3 @@
-#include "PopupFixture.h"
-
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/UIController.h"
 
 #include "engine/input/Input.h"
@@ -9,14 +6,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
 #include "engine/ui/KitTextMesh.h"
 
+#include "PopupFixture.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqOverscanHelper.h"
@@ -25,9 +23,9 @@
 #include "framework/TqWorldInfo.h"
 #include "input/TqControllerBase.h"
 #include "platform/TqMediationController.h"
-#include "ui/TqTextController.h"
-
 #include "support/TempDir.h"
+#include "ui/SnowboardMenuHelper.h"
+#include "ui/TqTextController.h"
 
 #include <filesystem>
 #include <fstream>
@@ -70,9 +68,8 @@ public:
 
 const engine::ClassInfo& PadScreen::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<PadScreen, UIController>("Tests.PadScreen")
-                                              .Method("Picked", &PadScreen::Picked)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<PadScreen, UIController>("Tests.PadScreen").Method("Picked", &PadScreen::Picked).Build();
     return info;
 }
 ENGINE_REGISTER_CLASS(PadScreen);

@@ -1,13 +1,12 @@
-#include "PopupFixture.h"
-#include "support/StandInAdSystem.h"
-
 #include "ui/UIMenuBase.h"
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
 
+#include "PopupFixture.h"
 #include "platform/TqMediationController.h"
+#include "support/StandInAdSystem.h"
 
 using test::PopupFixture;
 

@@ -1,10 +1,9 @@
-#include "PopupFixture.h"
-
 #include "ui/UiPlan.h"
 
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 
+#include "PopupFixture.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -23,7 +22,8 @@ TEST(UiPlan, BadPlansNameTheStepThatIsWrong)
         {"{\"steps\": [{\"frames\": 2}, {\"frames\": -1}]}", "step 1: \"frames\" takes a count from 0 to 100000"},
         {"{\"steps\": [{\"press\": 3}]}", "step 0: \"press\" takes a text"},
         {"{\"steps\": [{\"jump\": \"x\"}]}", "step 0: a step names no action"},
-        {"{\"steps\": [{\"waitText\": \"x\", \"timeout\": 0}]}", "step 0: \"timeout\" takes seconds above 0, at most 3600"},
+        {"{\"steps\": [{\"waitText\": \"x\", \"timeout\": 0}]}",
+         "step 0: \"timeout\" takes seconds above 0, at most 3600"},
         {"{\"steps\": [", "a plan is {\"steps\": [...]}"},
     };
     for (const Case& test : cases)
@@ -80,7 +80,8 @@ TEST(PopUpController, ALayoutWithoutItsPanelsLogsAndStaysUsable)
     PopUpController* popup = PopUpController::GetInstance();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(world.Logs().Contains("the layout has no \"POPUP_SMALL\""));
-    EXPECT_TRUE(world.Logs().Contains("Can't find button:BTN_NO") || world.Logs().Contains("Can't find gameobject:BTN_NO"));
+    EXPECT_TRUE(world.Logs().Contains("Can't find button:BTN_NO") ||
+                world.Logs().Contains("Can't find gameobject:BTN_NO"));
     popup->ShowSmallYesNoPopup("b", "t", nullptr, "Yes", "No");
     world.Step();
     popup->OnYes();

@@ -16,13 +16,29 @@ TEST(AudioClipList, GameSoundsRegistersEveryRiderClip)
     test::TestWorld world;
     // The rider's 22 clips and the track's wind.
     EXPECT_EQ(engine::AudioClipList::Register(), 23);
-    for (const char* name :
-         {"snowboard_onloop",       "snowboard_onswitch",      "snowboard_break",         "snowboard_inair",
-          "inair_rotate",           "timeattack_boostfx",      "snowboard_onjump",        "snowboard_landhard",
-          "snowboard_beginslide",   "snowboard_slide",         "snowboard_endslide",      "collision_tree",
-          "collision_object",       "snowboard_ollie_hold",    "snowboard_jump_fabric",   "snowboard_ollie_hold_twist",
-          "snowboard_grab",         "snowboard_hardbailmale",  "snowboard_hardbailrobot", "snowboard_hardbailfemale",
-          "snowboard_softbailmale", "snowboard_softbailfemale", "ambience_wind"})
+    for (const char* name : {"snowboard_onloop",
+                             "snowboard_onswitch",
+                             "snowboard_break",
+                             "snowboard_inair",
+                             "inair_rotate",
+                             "timeattack_boostfx",
+                             "snowboard_onjump",
+                             "snowboard_landhard",
+                             "snowboard_beginslide",
+                             "snowboard_slide",
+                             "snowboard_endslide",
+                             "collision_tree",
+                             "collision_object",
+                             "snowboard_ollie_hold",
+                             "snowboard_jump_fabric",
+                             "snowboard_ollie_hold_twist",
+                             "snowboard_grab",
+                             "snowboard_hardbailmale",
+                             "snowboard_hardbailrobot",
+                             "snowboard_hardbailfemale",
+                             "snowboard_softbailmale",
+                             "snowboard_softbailfemale",
+                             "ambience_wind"})
     {
         SCOPED_TRACE(name);
         const auto* clip = engine::Resources::Load<engine::AudioClip>(std::string("Audio/GameSounds/") + name);

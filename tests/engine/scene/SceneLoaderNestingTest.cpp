@@ -1,6 +1,5 @@
-#include "engine/scene/SceneLoader.h"
-
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -52,8 +51,8 @@ struct NestingCase
 TEST(SceneLoaderNesting, ObjectsPastTheBoundAreLeftOutWithOneLine)
 {
     constexpr int BOUND = engine::SceneLoader::MAX_NESTING;
-    for (const NestingCase& c : {NestingCase{BOUND, BOUND, 0}, NestingCase{BOUND + 1, BOUND, 1},
-                                 NestingCase{16000, BOUND, 1}})
+    for (const NestingCase& c :
+         {NestingCase{BOUND, BOUND, 0}, NestingCase{BOUND + 1, BOUND, 1}, NestingCase{16000, BOUND, 1}})
     {
         test::TestWorld world;
         test::TempDir folder;

@@ -1,14 +1,13 @@
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Tween.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UIText.h"
-
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/KitButton.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 
 #include "support/TestWorld.h"
 

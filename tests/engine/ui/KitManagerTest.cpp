@@ -23,7 +23,8 @@ struct Recorder : engine::Component
     std::vector<engine::KitPointerKind> kinds;
     void Listen(engine::KitControl& aControl)
     {
-        aControl.AddInputDelegate({this, "Record", [this](engine::KitPointerEvent& aEvent) { kinds.push_back(aEvent.evt); }});
+        aControl.AddInputDelegate(
+            {this, "Record", [this](engine::KitPointerEvent& aEvent) { kinds.push_back(aEvent.evt); }});
     }
 };
 
@@ -59,7 +60,8 @@ TEST_F(KitManagerTest, HitsTheFrontmostControlAndLaterOnATie)
     engine::KitCamera* camera = engine::KitManager::Instance().UICamera();
     ASSERT_NE(camera, nullptr);
     auto hit = [&](float aX, float aY) {
-        engine::IKitControl* control = engine::KitManager::Instance().RaycastControls(camera->WorldToScreenPoint({aX, aY, 0}));
+        engine::IKitControl* control =
+            engine::KitManager::Instance().RaycastControls(camera->WorldToScreenPoint({aX, aY, 0}));
         return control != nullptr ? control->GetObjectName() : std::string("none");
     };
     EXPECT_EQ(hit(60, 0), "Front");
@@ -123,8 +125,9 @@ TEST_F(KitManagerTest, DraggingOffAndBackReportsEachChange)
         touch.phase = aPhase;
         return std::vector{touch};
     };
-    const std::vector<std::vector<engine::Touch>> script = {at(0, engine::TouchPhase::Began), at(200, engine::TouchPhase::Moved),
-                                                            at(10, engine::TouchPhase::Moved), at(300, engine::TouchPhase::Ended)};
+    const std::vector<std::vector<engine::Touch>> script = {
+        at(0, engine::TouchPhase::Began), at(200, engine::TouchPhase::Moved), at(10, engine::TouchPhase::Moved),
+        at(300, engine::TouchPhase::Ended)};
     for (const auto& touches : script)
     {
         engine::Input::State().SetTouches(touches);
