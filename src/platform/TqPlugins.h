@@ -10,6 +10,7 @@
 #include "platform/TqIAP.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqServicePlugins.h"
+#include "platform/TqTime.h"
 
 #include <cstdint>
 #include <functional>

@@ -108,19 +108,6 @@ private:
     bool enabled = false;
 };
 
-class TqTime : public TqPluginBase
-{
-    ENGINE_CLASS(TqTime)
-};
-
-class TqTimeAndroid : public TqTime
-{
-    ENGINE_CLASS(TqTimeAndroid)
-
-public:
-    bool IsImplemented() const override { return true; }
-};
-
 class TqCloud : public TqPluginBase
 {
     ENGINE_CLASS(TqCloud)
