@@ -7,6 +7,7 @@
 #include "platform/TqAnalytics.h"
 #include "platform/TqAppPermission.h"
 #include "platform/TqDailyReward.h"
+#include "platform/TqGameNetwork.h"
 #include "platform/TqIAP.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqServicePlugins.h"

@@ -57,25 +57,6 @@ class TqMediaPlaylist : public TqPluginBase
     ENGINE_CLASS(TqMediaPlaylist)
 };
 
-class TqGameNetwork : public TqPluginBase
-{
-    ENGINE_CLASS(TqGameNetwork)
-
-public:
-    virtual bool IsAuthenticated() const { return false; }
-    // Unlocks the platform achievement of that id.
-    virtual void ReportAchievements(const std::string& aID);
-    virtual std::string GetPlayerAlias() { return {}; }
-};
-
-class TqGameNetworkAndroid : public TqGameNetwork
-{
-    ENGINE_CLASS(TqGameNetworkAndroid)
-
-public:
-    bool IsImplemented() const override { return true; }
-};
-
 class TqDolby : public TqPluginBase
 {
     ENGINE_CLASS(TqDolby)
