@@ -26,6 +26,8 @@ using std::chrono::seconds;
 constexpr int OLDEST_TRUSTED_YEAR = 2000;
 constexpr double SECONDS_PER_HOUR = 3600.0;
 constexpr std::size_t TEXT_SIZE = 32;
+// About a thousand years.
+constexpr double MAX_DEBUG_SECONDS = 3.2e10;
 
 constexpr const char* YEAR = "YEAR";
 constexpr const char* MONTH = "MONTH";
@@ -88,7 +90,8 @@ seconds TqTime::DebugOffset()
 {
     const double extra = static_cast<double>(engine::Time::GameTime()) * m_debugTimeMultiplier +
                          static_cast<double>(m_debugTimeDeltaHours) * SECONDS_PER_HOUR;
-    return seconds(std::llround(extra));
+    // A debug value past any calendar would overflow the clock; it adds nothing.
+    return std::isfinite(extra) && std::abs(extra) < MAX_DEBUG_SECONDS ? seconds(std::llround(extra)) : seconds(0);
 }
 
 TqDateTime TqTime::UnsafeCurrentDateWithTime() { return DeviceNow() + DebugOffset(); }
@@ -183,7 +186,7 @@ void TqTime::DeleteDateTime(const std::string& aPrefix)
 
 void TqTimeAndroid::Awake()
 {
-    ValidateDependencies();
+    TqTime::Awake();
     (void)SafeNow();
 }
 

@@ -110,6 +110,7 @@ const Case CASES[] = {
     {{"platform", "--device", "tvbox"}, 0, "device class AndroidUltraDevice, quality preset Ultra", ""},
     {{"platform", "--device", "phone", "--purchase", "BUNDLE_UNLOCK_BOARDS"}, 0, "x1 PURCHASE after", ""},
     {{"platform", "--device", "tablet", "--purchase", "6", "--outcome", "never"}, 0, "no answer from the store", ""},
+    {{"platform", "--device", "phone"}, 0, "game network: signed in as PowderHound", ""},
     {{"platform", "--device", "toaster"}, 2, "", "no device profile \"toaster\""},
     {{"platform", "--purchase", "NOPE"}, 2, "", "no product \"NOPE\""},
     {{"--verbose", "testtrack", "--frames", "30"}, 0, "", "[info]"},

@@ -40,10 +40,6 @@ protected:
         {
             event->Remove(token);
         }
-        if (PluginDatabase* database = PluginDatabase::Instance())
-        {
-            database->GooglePlay.gameNetworkEnabled = false;
-        }
     }
 
     void Listen(engine::Event<>& aEvent, const std::string& aName)
@@ -199,7 +195,9 @@ TEST_F(TqGameNetworkTest, AScreenThatReportsNotAuthorizedSignsThePlayerOut)
 TEST(TqGameNetworkBaseTest, TheBaseAnswersNeutrallyAndRaisesNothing)
 {
     test::PlatformWorld platform;
+    PluginDatabase::Instance()->GooglePlay.gameNetworkEnabled = false;
     TqGameNetwork* network = platform.Registry().GameNetwork();
+    PluginDatabase::Instance()->GooglePlay.gameNetworkEnabled = true;
     ASSERT_NE(network, nullptr);
     EXPECT_FALSE(network->IsImplemented());
     int raised = 0;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 using namespace TqPlugin;
@@ -141,6 +142,8 @@ TEST_F(TqTimeTest, DebugControlsShiftAndSpeedUpTheClock)
     m_platform.Wait(2.0f);
     const auto advanced = time.GetCurrentDateWithTime() - start;
     EXPECT_NEAR(static_cast<double>(advanced.count()), 2.0 * 3600.0, 60.0) << "an hour per game second";
+    TqTime::SetDebugTimeMultiplier(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(time.GetCurrentDate(), TqTime::MakeDate(2024, 7, 1)) << "a value past any calendar adds nothing";
 }
 
 TEST_F(TqTimeTest, TheTrustedClockBefore2000FallsBackToTheDeviceClock)
