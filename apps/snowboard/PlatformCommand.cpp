@@ -19,12 +19,15 @@
 #include "platform/SnowboardPluginHandler.h"
 #include "platform/TqAnalyticsSink.h"
 #include "platform/TqAppPermission.h"
+#include "platform/TqDailyReward.h"
+#include "platform/TqGameNetwork.h"
 #include "platform/TqHeadlessDevice.h"
 #include "platform/TqHeadlessStore.h"
 #include "platform/TqIAP.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "platform/TqSystemInfo.h"
+#include "platform/TqTime.h"
 #include "rules/SnowboardEXPGenerator.h"
 
 #include <algorithm>
@@ -60,6 +63,10 @@ std::string Experience()
     const SnowboardPlayerProfile* profile = MainProfile();
     return profile != nullptr ? std::to_string(profile->profileEXP) : std::string("(no profile)");
 }
+// The start-up screen's patience with a sign-in.
+constexpr float SIGN_IN_WAIT_SECONDS = 10.0f;
+// "2024-07-01" of a date's text.
+constexpr std::size_t DATE_LENGTH = 10;
 
 std::string Seconds(float aSeconds)
 {
@@ -125,6 +132,39 @@ void PrintPermission(engine::Engine& aEngine, const TqPlugins& aRegistry, std::o
         return;
     }
     aOut << "storage permission: " << (granted ? "granted after " + Seconds(waited) : "refused") << "\n";
+}
+
+// The sign-in as the start-up screen makes it: an automatic attempt unless the player
+// signed out, settled by the service's answer or the wait.
+void PrintGameNetwork(engine::Engine& aEngine, const TqPlugins& aRegistry, std::ostream& aOut)
+{
+    TqGameNetwork& network = *aRegistry.GameNetwork();
+    const auto state = TqGameNetwork::GameNetworkLoginState;
+    if (!network.IsImplemented())
+    {
+        aOut << "game network: not on this build (stored choice " << engine::EnumName(state()) << ")\n";
+        return;
+    }
+    bool failed = false;
+    const engine::EventToken token = TqGameNetwork::OnLoginFailedEvent.Add([&failed] { failed = true; });
+    network.Login();
+    const float waited = RunUntil(aEngine, SIGN_IN_WAIT_SECONDS, [&] {
+        return state() == TqGameNetwork::eGameNetworkLoginState::userLogout || failed || network.IsAuthenticated();
+    });
+    TqGameNetwork::OnLoginFailedEvent.Remove(token);
+    aOut << "game network: "
+         << (network.IsAuthenticated() ? "signed in as " + network.GetPlayerAlias() + " after " + Seconds(waited)
+                                       : std::string("not signed in"))
+         << " (stored choice " << engine::EnumName(state()) << ")\n";
+}
+
+void PrintDailyReward(const TqPlugins& aRegistry, std::ostream& aOut)
+{
+    TqDailyReward& reward = *aRegistry.DailyReward();
+    const TqDateTime today = aRegistry.Time()->GetCurrentDate();
+    aOut << "daily reward: today " << TqTime::Text(today).substr(0, DATE_LENGTH) << ", first start "
+         << (reward.HasInitialDate() ? TqTime::Text(reward.GetInitialDate()).substr(0, DATE_LENGTH) : "none")
+         << ", " << (reward.IsRewardAvailable() ? "a reward is due" : "no reward due") << "\n";
 }
 
 bool PrintStore(engine::Engine& aEngine, TqIAP& aIap, std::ostream& aOut)
@@ -381,6 +421,8 @@ int RunPlatformCommand(engine::Engine& aEngine, const std::string& aPurchase, co
     PrintDevice(aOut);
     PrintPlugins(*registry, aOut);
     PrintPermission(aEngine, *registry, aOut);
+    PrintGameNetwork(aEngine, *registry, aOut);
+    PrintDailyReward(*registry, aOut);
     // The analytics service reads ready on its first frames.
     aEngine.RunFrames(2);
     registry->Analytics()->LogEvent("platform_report", "device", TqEtcetera::Facts().deviceModel);

@@ -9,6 +9,7 @@
 
 #include "platform/TqEtcetera.h"
 #include "platform/TqPlugins.h"
+#include "platform/TqGameNetwork.h"
 #include "platform/TqServicePlugins.h"
 
 ENGINE_REGISTER_CLASS(TqPlugin::TqApplication);

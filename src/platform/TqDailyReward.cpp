@@ -5,55 +5,49 @@
 #include "engine/storage/StoredSettings.h"
 
 #include "platform/TqPlugins.h"
-#include "platform/TqServicePlugins.h"
 
 ENGINE_REGISTER_CLASS(TqDailyReward);
 
 namespace
 {
 
-using engine::LocalDate;
 using engine::StoredSettings;
+using TqPlugin::TqDateTime;
+using TqPlugin::TqTime;
 
-// Days since 1970-01-01 of a proleptic Gregorian date.
-std::int64_t DayNumber(const LocalDate& aDate)
+constexpr const char* PARTS[] = {"YEAR", "MONTH", "DAY"};
+
+std::string Key(const char* aPrefix, const char* aPart) { return std::string(aPrefix) + aPart; }
+
+// The tracker's own date-only storage: a date counts only when all three keys exist.
+TqDateTime LoadDate(const char* aPrefix)
 {
-    const std::int64_t year = aDate.month <= 2 ? aDate.year - 1 : aDate.year;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t month = aDate.month;
-    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + aDate.day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-std::string Part(const char* aKey, const char* aPart) { return std::string(aKey) + "_" + aPart; }
-
-bool HasDate(const char* aKey) { return StoredSettings::HasKey(Part(aKey, "YEAR")); }
-
-std::optional<std::int64_t> StoredDay(const char* aKey)
-{
-    if (!HasDate(aKey))
+    int values[3] = {};
+    for (int i = 0; i < 3; ++i)
     {
-        return std::nullopt;
+        values[i] = StoredSettings::GetInt(Key(aPrefix, PARTS[i]), TqTime::c_invalidPlayerPref);
+        if (values[i] == TqTime::c_invalidPlayerPref)
+        {
+            return TqTime::INVALID_TIME;
+        }
     }
-    return DayNumber({StoredSettings::GetInt(Part(aKey, "YEAR")), StoredSettings::GetInt(Part(aKey, "MONTH")),
-                      StoredSettings::GetInt(Part(aKey, "DAY"))});
+    return TqTime::MakeDate(values[0], values[1], values[2]);
 }
 
-void StoreDate(const char* aKey, const LocalDate& aDate)
-{
-    StoredSettings::SetInt(Part(aKey, "YEAR"), aDate.year);
-    StoredSettings::SetInt(Part(aKey, "MONTH"), aDate.month);
-    StoredSettings::SetInt(Part(aKey, "DAY"), aDate.day);
-}
+void SaveDate(const char* aPrefix, TqDateTime aDate) { TqTime::SaveDateTime(aPrefix, aDate, false); }
 
-void DeleteDate(const char* aKey)
+void DeleteDate(const char* aPrefix)
 {
-    for (const char* part : {"YEAR", "MONTH", "DAY"})
+    for (const char* part : PARTS)
     {
-        StoredSettings::DeleteKey(Part(aKey, part));
+        StoredSettings::DeleteKey(Key(aPrefix, part));
     }
+}
+
+const TqTime* TimePlugin()
+{
+    const TqPlugin::TqPlugins* plugins = TqPlugin::TqPlugins::Instance();
+    return plugins != nullptr ? plugins->Time() : nullptr;
 }
 
 } // namespace
@@ -65,56 +59,29 @@ const engine::ClassInfo& TqDailyReward::StaticClass()
     return info;
 }
 
-std::optional<LocalDate> TqDailyReward::Today() { return dateSource ? dateSource() : engine::DateText::Today(); }
-
-bool TqDailyReward::HasInitialDate() const { return HasDate(INITIAL_DATE); }
-
-bool TqDailyReward::IsRewardAvailable() const
+bool TqDailyReward::IsImplemented() const
 {
-    const std::optional<LocalDate> today = Today();
-    const std::optional<std::int64_t> initial = StoredDay(INITIAL_DATE);
-    if (!today || !initial || DayNumber(*today) <= *initial)
-    {
-        return false;
-    }
-    const std::optional<std::int64_t> last = StoredDay(LAST_CONSUME_DATE);
-    return !last || DayNumber(*today) - *last >= 1;
+    const TqTime* time = TimePlugin();
+    return time != nullptr && time->IsImplemented();
 }
 
-TqDailyReward::eConsumeResult TqDailyReward::ConsumeReward(int& oConsumedConsecutiveDays)
+TqDateTime TqDailyReward::CurrentDate()
 {
-    oConsumedConsecutiveDays = 0;
-    const std::optional<LocalDate> today = Today();
-    if (!today)
+    const TqTime* time = TimePlugin();
+    return time != nullptr ? time->GetCurrentDate() : TqTime::INVALID_TIME;
+}
+
+bool TqDailyReward::IsValidCurrentDate() { return CurrentDate() != TqTime::INVALID_TIME; }
+
+std::int64_t TqDailyReward::DaysSinceLastConsume()
+{
+    const TqDateTime last = LoadDate(LAST_CONSUME_DATE);
+    const TqDateTime today = CurrentDate();
+    if (last == TqTime::INVALID_TIME || today == TqTime::INVALID_TIME)
     {
-        return eConsumeResult::NotConsumed;
+        return 0;
     }
-    const std::optional<std::int64_t> initial = StoredDay(INITIAL_DATE);
-    if (!initial)
-    {
-        StoreDate(INITIAL_DATE, *today);
-        return eConsumeResult::NotConsumed;
-    }
-    const std::int64_t day = DayNumber(*today);
-    if (day <= *initial)
-    {
-        return eConsumeResult::NotConsumed;
-    }
-    const std::optional<std::int64_t> last = StoredDay(LAST_CONSUME_DATE);
-    int count = 0;
-    if (last)
-    {
-        const std::int64_t gap = day - *last;
-        if (gap < 1)
-        {
-            return gap < 0 ? eConsumeResult::BackFromTheFuture : eConsumeResult::NotConsumed;
-        }
-        count = gap == 1 ? StoredSettings::GetInt(CONSECUTIVE_CONSUME_COUNT, 0) + 1 : 0;
-    }
-    StoredSettings::SetInt(CONSECUTIVE_CONSUME_COUNT, count);
-    StoreDate(LAST_CONSUME_DATE, *today);
-    oConsumedConsecutiveDays = count;
-    return eConsumeResult::Consumed;
+    return std::chrono::floor<std::chrono::days>(today - last).count();
 }
 
 void TqDailyReward::Reset()
@@ -124,9 +91,69 @@ void TqDailyReward::Reset()
     StoredSettings::DeleteKey(CONSECUTIVE_CONSUME_COUNT);
 }
 
-bool TqDailyReward::IsImplemented() const
+void TqDailyReward::ClearConsecutiveConsumeCount() { StoredSettings::DeleteKey(CONSECUTIVE_CONSUME_COUNT); }
+
+bool TqDailyReward::HasInitialDate() const { return GetInitialDate() != TqTime::INVALID_TIME; }
+
+bool TqDailyReward::HasPreviousConsumeDate() const { return GetLastConsumeDate() != TqTime::INVALID_TIME; }
+
+TqDateTime TqDailyReward::GetInitialDate() const { return LoadDate(INITIAL_DATE); }
+
+TqDateTime TqDailyReward::GetLastConsumeDate() const { return LoadDate(LAST_CONSUME_DATE); }
+
+bool TqDailyReward::IsRewardAvailable() const
 {
-    const TqPlugin::TqPlugins* plugins = TqPlugin::TqPlugins::Instance();
-    const TqPlugin::TqTime* time = plugins != nullptr ? plugins->Time() : nullptr;
-    return time != nullptr && time->IsImplemented();
+    const TqDateTime today = CurrentDate();
+    const TqDateTime initial = GetInitialDate();
+    if (!IsImplemented() || today == TqTime::INVALID_TIME || initial == TqTime::INVALID_TIME || today <= initial)
+    {
+        return false;
+    }
+    return !HasPreviousConsumeDate() || DaysSinceLastConsume() >= 1;
+}
+
+int TqDailyReward::GetConsecutiveConsumeDays() const
+{
+    if (DaysSinceLastConsume() != 1)
+    {
+        return 0;
+    }
+    return StoredSettings::HasKey(CONSECUTIVE_CONSUME_COUNT) ? StoredSettings::GetInt(CONSECUTIVE_CONSUME_COUNT) + 1
+                                                             : 1;
+}
+
+TqDailyReward::eConsumeResult TqDailyReward::ConsumeReward(int& oConsumedConsecutiveDays)
+{
+    oConsumedConsecutiveDays = 0;
+    const TqDateTime today = CurrentDate();
+    if (!IsImplemented() || today == TqTime::INVALID_TIME)
+    {
+        return eConsumeResult::NotConsumed;
+    }
+    const TqDateTime initial = GetInitialDate();
+    if (initial == TqTime::INVALID_TIME)
+    {
+        SaveDate(INITIAL_DATE, today);
+        return eConsumeResult::NotConsumed;
+    }
+    if (today <= initial)
+    {
+        return eConsumeResult::NotConsumed;
+    }
+    if (!HasPreviousConsumeDate())
+    {
+        SaveDate(LAST_CONSUME_DATE, today);
+        StoredSettings::SetInt(CONSECUTIVE_CONSUME_COUNT, 0);
+        return eConsumeResult::Consumed;
+    }
+    const std::int64_t gap = DaysSinceLastConsume();
+    if (gap < 1)
+    {
+        return gap < 0 ? eConsumeResult::BackFromTheFuture : eConsumeResult::NotConsumed;
+    }
+    const int count = gap == 1 ? GetConsecutiveConsumeDays() : 0;
+    StoredSettings::SetInt(CONSECUTIVE_CONSUME_COUNT, count);
+    SaveDate(LAST_CONSUME_DATE, today);
+    oConsumedConsecutiveDays = StoredSettings::GetInt(CONSECUTIVE_CONSUME_COUNT, 0);
+    return eConsumeResult::Consumed;
 }

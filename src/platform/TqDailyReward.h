@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/reflection/Reflected.h"
-#include "engine/text/DateText.h"
 
 #include "platform/TqPluginBase.h"
+#include "platform/TqTime.h"
 
 #include <cstdint>
-#include <functional>
-#include <optional>
+#include <string>
 
-// The daily-reward service of the plugin registry: the first-start date, the date of the
-// last consumed reward and the count of consecutive days, in plain stored settings. Only
-// the day bookkeeping the game's reward layer calls is here.
+// The daily-reward tracker of the plugin registry: the first-start date, the date of the
+// last collected reward and the count of consecutive days, in plain stored settings, on
+// the time plugin's calendar days. Every call reads the stored settings afresh.
 class TqDailyReward : public TqPlugin::TqPluginBase
 {
     ENGINE_CLASS(TqDailyReward)
@@ -32,18 +31,19 @@ public:
     bool IsImplemented() const override;
     std::vector<std::string> GetDependencies() const override { return {"TqPlugin.TqTime"}; }
 
-    bool HasInitialDate() const;
-    bool IsRewardAvailable() const;
-    eConsumeResult ConsumeReward(int& oConsumedConsecutiveDays);
     void Reset();
-
-    // Where today's date comes from; the device clock unless a test sets another. An
-    // empty answer is a clock the service does not trust.
-    using DateSource = std::function<std::optional<engine::LocalDate>()>;
-    static void SetDateSource(DateSource aSource) { dateSource = std::move(aSource); }
+    void ClearConsecutiveConsumeCount();
+    bool HasInitialDate() const;
+    bool HasPreviousConsumeDate() const;
+    TqPlugin::TqDateTime GetInitialDate() const;
+    TqPlugin::TqDateTime GetLastConsumeDate() const;
+    bool IsRewardAvailable() const;
+    int GetConsecutiveConsumeDays() const;
+    eConsumeResult ConsumeReward(int& oConsumedConsecutiveDays);
 
 private:
-    static std::optional<engine::LocalDate> Today();
-
-    static inline DateSource dateSource;
+    static TqPlugin::TqDateTime CurrentDate();
+    static bool IsValidCurrentDate();
+    // Whole days from the last collection to today; zero without either.
+    static std::int64_t DaysSinceLastConsume();
 };

@@ -7,9 +7,11 @@
 #include "platform/TqAnalytics.h"
 #include "platform/TqAppPermission.h"
 #include "platform/TqDailyReward.h"
+#include "platform/TqGameNetwork.h"
 #include "platform/TqIAP.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqServicePlugins.h"
+#include "platform/TqTime.h"
 
 #include <cstdint>
 #include <functional>

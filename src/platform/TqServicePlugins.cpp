@@ -42,14 +42,10 @@ TQ_PLUGIN_CLASS(TqMailAndroid, TqMail)
 TQ_PLUGIN_CLASS(TqScreen, TqPluginBase)
 TQ_PLUGIN_CLASS(TqScreenAndroid, TqScreen)
 TQ_PLUGIN_CLASS(TqMediaPlaylist, TqPluginBase)
-TQ_PLUGIN_CLASS(TqGameNetwork, TqPluginBase)
-TQ_PLUGIN_CLASS(TqGameNetworkAndroid, TqGameNetwork)
 TQ_PLUGIN_CLASS(TqDolby, TqPluginBase)
 TQ_PLUGIN_CLASS(TqLocalNotification, TqPluginBase)
 TQ_PLUGIN_CLASS(TqPushNotificationAndroid, TqPluginBase)
 TQ_PLUGIN_CLASS(TqRecorder, TqPluginBase)
-TQ_PLUGIN_CLASS(TqTime, TqPluginBase)
-TQ_PLUGIN_CLASS(TqTimeAndroid, TqTime)
 TQ_PLUGIN_CLASS(TqCloud, TqPluginBase)
 TQ_PLUGIN_CLASS(TqCloudGooglePlayAndroid, TqCloud)
 TQ_PLUGIN_CLASS(TqAlert, TqPluginBase)
@@ -189,11 +185,6 @@ void TqActivityViewAndroid::SetActivityViewEnabledImpl(bool aIsEnabled, float aA
     m_autoCloseDelay = 0.0f;
     TqEtcetera::SetActivitySpinnerVisible(aIsEnabled, SPINNER_TEXT,
                                           static_cast<int>(std::lround(aAutoCloseDelay * MILLISECONDS)));
-}
-
-void TqGameNetwork::ReportAchievements(const std::string& /*aID*/)
-{
-    EmptyMethod();
 }
 
 } // namespace TqPlugin

@@ -105,25 +105,6 @@ public:
     virtual bool IsDeviceMusicPlaying() const { return false; }
 };
 
-class TqGameNetwork : public TqPluginBase
-{
-    ENGINE_CLASS(TqGameNetwork)
-
-public:
-    virtual bool IsAuthenticated() const { return false; }
-    // Unlocks the platform achievement of that id.
-    virtual void ReportAchievements(const std::string& aID);
-    virtual std::string GetPlayerAlias() { return {}; }
-};
-
-class TqGameNetworkAndroid : public TqGameNetwork
-{
-    ENGINE_CLASS(TqGameNetworkAndroid)
-
-public:
-    bool IsImplemented() const override { return true; }
-};
-
 class TqDolby : public TqPluginBase
 {
     ENGINE_CLASS(TqDolby)
@@ -198,19 +179,6 @@ public:
 private:
     bool enabled = false;
     bool blocked = false;
-};
-
-class TqTime : public TqPluginBase
-{
-    ENGINE_CLASS(TqTime)
-};
-
-class TqTimeAndroid : public TqTime
-{
-    ENGINE_CLASS(TqTimeAndroid)
-
-public:
-    bool IsImplemented() const override { return true; }
 };
 
 class TqCloud : public TqPluginBase

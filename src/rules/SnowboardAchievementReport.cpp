@@ -8,6 +8,7 @@
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/TqPlugins.h"
+#include "platform/TqGameNetwork.h"
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 

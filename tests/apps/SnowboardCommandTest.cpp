@@ -112,6 +112,7 @@ const Case CASES[] = {
     {{"platform", "--device", "tablet", "--purchase", "6", "--outcome", "never"}, 0, "no answer from the store", ""},
     {{"platform", "--purchase", "BUNDLE_AMATEUR_EXP"}, 0, "20000 experience granted; experience 2750 -> 22750", ""},
     {{"platform", "--device", "phone", "--watch-video"}, 0, "granted 250 experience: 2750 -> 3000", ""},
+    {{"platform", "--device", "phone"}, 0, "game network: signed in as PowderHound", ""},
     {{"platform", "--device", "toaster"}, 2, "", "no device profile \"toaster\""},
     {{"platform", "--purchase", "NOPE"}, 2, "", "no product \"NOPE\""},
     {{"--verbose", "testtrack", "--frames", "30"}, 0, "", "[info]"},

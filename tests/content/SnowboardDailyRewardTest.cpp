@@ -7,12 +7,14 @@
 #include "platform/TqDailyReward.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqSystemInfo.h"
+#include "platform/TqTime.h"
 #include "engine/ui/KitText.h"
 #include "ui/PopUpController.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/EncryptedStore.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/text/DateText.h"
 
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -39,7 +41,13 @@ protected:
         SnowboardGlobalInit::ResetProcessState();
         engine::EncryptedStore::Open(m_data.Path());
         engine::StoredSettings::Open(m_data.Path());
-        TqDailyReward::SetDateSource([this] { return m_today; });
+        TqPlugin::TqTimeAndroid::SetSafeClock([this]() -> std::optional<TqPlugin::TqDateTime> {
+            if (!m_today)
+            {
+                return std::nullopt;
+            }
+            return TqPlugin::TqTime::MakeDate(m_today->year, m_today->month, m_today->day) + std::chrono::hours(12);
+        });
         engine::SceneObject::Create("TqPlugins")->AddComponent<TqPlugins>();
         m_popup = engine::SceneObject::Create("PopUp")->AddComponent<PopUpController>();
         ASSERT_TRUE(SnowboardGlobalInit::InitGlobal());
@@ -51,7 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        TqDailyReward::SetDateSource(nullptr);
+        TqPlugin::TqTimeAndroid::SetSafeClock(nullptr);
         SnowboardGlobalInit::ResetProcessState();
         engine::EncryptedStore::Close();
         engine::StoredSettings::Close();

@@ -35,7 +35,7 @@ TEST(PluginDatabaseTest, TheShippedConfigurationHasTheCatalogueAndTheGooglePlayS
     ASSERT_NE(database, nullptr);
     EXPECT_TRUE(database->IAPEnabled());
     EXPECT_TRUE(database->AnalyticsEnabled());
-    EXPECT_FALSE(database->GameNetworkEnabled());
+    EXPECT_TRUE(database->GameNetworkEnabled()) << "the headless game service answers";
     EXPECT_FALSE(database->FacebookEnabled());
     EXPECT_FALSE(database->LocalNotificationEnabled());
     EXPECT_FALSE(database->AmazonAdEnabled());

@@ -62,7 +62,7 @@ TEST(TqPluginsTest, CreatesEveryKindInItsFixedOrderFromTheGooglePlaySwitches)
                                                "TqPlugin.TqScreenAndroid",
                                                "TqPlugin.TqMediaPlaylist",
                                                "TqPlugin.TqIAPStore",
-                                               "TqPlugin.TqGameNetwork",
+                                               "TqPlugin.TqGameNetworkAndroid",
                                                "TqPlugin.TqDolby",
                                                "TqPlugin.TqLocalNotification",
                                                "TqPlugin.TqPushNotificationAndroid",

@@ -1,0 +1,61 @@
+// The headless game service's script (Resources/Platform/HeadlessGameService.json): how the
+// service answers. The game signs in, reports scores and achievements and opens the screens.
+#include "engine/scene/Engine.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/StoredSettings.h"
+
+#include "platform/PluginDatabase.h"
+#include "platform/TqGameNetwork.h"
+#include "platform/TqPlugins.h"
+#include "support/FuzzSupport.h"
+
+#include <filesystem>
+
+namespace
+{
+constexpr int FRAMES = 40;
+constexpr int ATTEMPTS = 3;
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize)
+{
+    fuzz::Prepare();
+    const std::filesystem::path file = fuzz::WriteScratchFile("HeadlessGameService.json", fuzz::Text(aData, aSize));
+    const std::filesystem::path root = file.parent_path();
+    std::filesystem::create_directories(root / "Resources/Platform");
+    std::filesystem::create_directories(root / "Resources/PluginDatabase");
+    std::filesystem::rename(file, root / "Resources/Platform/HeadlessGameService.json");
+    std::filesystem::copy_file(std::filesystem::path(SNOWBOARD_FUZZ_ASSETS) /
+                                   "Resources/PluginDatabase/PluginDatabase.json",
+                               root / "Resources/PluginDatabase/PluginDatabase.json");
+    engine::Resources::SetAssetsRoot(root);
+    engine::StoredSettings::Open(root);
+    {
+        const std::unique_ptr<engine::Engine> engine = fuzz::MakeEngine();
+        if (PluginDatabase* database = PluginDatabase::Instance())
+        {
+            database->GooglePlay.gameNetworkEnabled = true;
+        }
+        TqPlugins* registry = engine::SceneObject::Create("TqPlugins")->AddComponent<TqPlugins>();
+        engine->RunFrames(1);
+        TqPlugin::TqGameNetwork& network = *registry->GameNetwork();
+        for (int attempt = 0; attempt < ATTEMPTS; ++attempt)
+        {
+            TqPlugin::TqGameNetwork::SetGameNetworkLoginState(TqPlugin::TqGameNetwork::eGameNetworkLoginState::userLogin);
+            network.Login();
+            engine->RunFrames(FRAMES);
+            (void)network.GetPlayerAlias();
+            network.ReportLeaderboardScore(attempt * 1000, "lb_total");
+            network.ReportAchievements("ach_first_run");
+            network.ReportIncrementalAchievements("ach_steps", attempt, ATTEMPTS);
+            network.ShowLeaderboard("lb_total");
+            network.ShowAchievements();
+            engine->RunFrames(FRAMES);
+        }
+    }
+    engine::StoredSettings::Close();
+    engine::Resources::Clear();
+    fuzz::UseProjectAssets();
+    return 0;
+}

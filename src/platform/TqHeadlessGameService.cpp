@@ -1,0 +1,264 @@
+#include "platform/TqHeadlessGameService.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/StoredSettings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <sstream>
+
+ENGINE_REGISTER_CLASS(TqPlugin::TqGameServiceScript);
+
+namespace TqPlugin
+{
+
+namespace
+{
+
+constexpr char ID_SEPARATOR = '\n';
+
+std::optional<std::int64_t> ParseScore(const std::string& aText)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(aText.data(), aText.data() + aText.size(), value);
+    if (error != std::errc() || end != aText.data() + aText.size())
+    {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// An id is stored as one line of a list; one with a line break could forge another.
+bool IsStorableId(const std::string& aId)
+{
+    return !aId.empty() && aId.find(ID_SEPARATOR) == std::string::npos;
+}
+
+} // namespace
+
+const engine::ClassInfo& TqGameServiceScript::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqGameServiceScript, engine::Asset>("TqPlugin.TqGameServiceScript")
+            .Field("answerDelay", &TqGameServiceScript::answerDelay)
+            .Field("signIn", &TqGameServiceScript::signIn)
+            .Field("playerName", &TqGameServiceScript::playerName)
+            .Field("reportScore", &TqGameServiceScript::reportScore)
+            .Field("reportAchievement", &TqGameServiceScript::reportAchievement)
+            .Field("uiStatus", &TqGameServiceScript::uiStatus)
+            .Build();
+    return info;
+}
+
+TqHeadlessGameService::TqHeadlessGameService()
+{
+    if (const TqGameServiceScript* script =
+            engine::Resources::Load<TqGameServiceScript>(TqGameServiceScript::RESOURCE_PATH))
+    {
+        m_script.answerDelay = std::isfinite(script->answerDelay) ? std::max(0.0f, script->answerDelay) : 0.0f;
+        m_script.signIn = script->signIn;
+        m_script.playerName = script->playerName;
+        m_script.reportScore = script->reportScore;
+        m_script.reportAchievement = script->reportAchievement;
+        m_script.uiStatus = script->uiStatus;
+    }
+    else
+    {
+        engine::Log::Error("Game service script missing: Resources/" + std::string(TqGameServiceScript::RESOURCE_PATH) +
+                           ".json; every request succeeds");
+    }
+}
+
+void TqHeadlessGameService::Initialize(bool aSavedGames)
+{
+    m_initialized = true;
+    m_savedGames = aSavedGames;
+}
+
+void TqHeadlessGameService::Update()
+{
+    const float now = engine::Time::UnscaledTime();
+    std::vector<Pending> due;
+    const auto split = std::stable_partition(m_pending.begin(), m_pending.end(),
+                                             [now](const Pending& aPending) { return aPending.due > now; });
+    std::move(split, m_pending.end(), std::back_inserter(due));
+    m_pending.erase(split, m_pending.end());
+    for (Pending& pending : due)
+    {
+        pending.answer();
+    }
+}
+
+void TqHeadlessGameService::Later(std::function<void()> aAnswer)
+{
+    m_pending.push_back({engine::Time::UnscaledTime() + m_script.answerDelay, std::move(aAnswer)});
+}
+
+bool TqHeadlessGameService::Succeeds(const std::string& aOutcome, const char* aWhat) const
+{
+    if (aOutcome == SUCCESS || aOutcome.empty())
+    {
+        return true;
+    }
+    if (aOutcome != FAIL)
+    {
+        engine::Log::Warning(std::string("Game service script: unknown ") + aWhat + " outcome \"" + aOutcome +
+                             "\"; it fails");
+    }
+    return false;
+}
+
+std::string TqHeadlessGameService::NextSignInOutcome()
+{
+    if (m_script.signIn.empty())
+    {
+        return SUCCESS;
+    }
+    const std::size_t index = std::min(m_signInAttempts, m_script.signIn.size() - 1);
+    ++m_signInAttempts;
+    return m_script.signIn[index];
+}
+
+TqGameServiceUIStatus TqHeadlessGameService::ScriptedUIStatus() const
+{
+    const std::optional<std::int64_t> value = engine::EnumOf<TqGameServiceUIStatus>().ValueOf(m_script.uiStatus);
+    if (!value)
+    {
+        engine::Log::Warning("Game service script: unknown screen status \"" + m_script.uiStatus + "\"");
+        return TqGameServiceUIStatus::InternalError;
+    }
+    return static_cast<TqGameServiceUIStatus>(*value);
+}
+
+void TqHeadlessGameService::Authenticate(std::function<void(bool)> aDone)
+{
+    const std::string outcome = NextSignInOutcome();
+    if (m_debugLog)
+    {
+        engine::Log::Info("HeadlessGameService: sign-in attempt, scripted " + outcome);
+    }
+    if (outcome == NEVER)
+    {
+        return;
+    }
+    const bool success = m_active && Succeeds(outcome, "sign-in");
+    Later([this, success, done = std::move(aDone)] {
+        m_signedIn = success;
+        done(success);
+    });
+}
+
+void TqHeadlessGameService::ShowLeaderboardUI(const std::string& /*aLeaderboardId*/,
+                                              std::function<void(TqGameServiceUIStatus)> aDone)
+{
+    const TqGameServiceUIStatus status = m_signedIn ? ScriptedUIStatus() : TqGameServiceUIStatus::NotAuthorized;
+    Later([this, status, done = std::move(aDone)] {
+        if (status == TqGameServiceUIStatus::NotAuthorized)
+        {
+            m_signedIn = false;
+        }
+        done(status);
+    });
+}
+
+void TqHeadlessGameService::ShowAchievementsUI(std::function<void(TqGameServiceUIStatus)> aDone)
+{
+    ShowLeaderboardUI({}, std::move(aDone));
+}
+
+void TqHeadlessGameService::ReportScore(std::int64_t aScore, const std::string& aLeaderboardId,
+                                        std::function<void(bool)> aDone)
+{
+    const bool success = m_signedIn && IsStorableId(aLeaderboardId) && Succeeds(m_script.reportScore, "score");
+    Later([success, aScore, aLeaderboardId, done = std::move(aDone)] {
+        if (success)
+        {
+            const std::optional<std::int64_t> best = BestScore(aLeaderboardId);
+            if (!best || aScore > *best)
+            {
+                engine::StoredSettings::SetString(SCORE_KEY_PREFIX + aLeaderboardId, std::to_string(aScore));
+                engine::StoredSettings::Save();
+            }
+        }
+        done(success);
+    });
+}
+
+void TqHeadlessGameService::ReportProgress(const std::string& aAchievementId, double aPercent,
+                                           std::function<void(bool)> aDone)
+{
+    const bool success =
+        m_signedIn && IsStorableId(aAchievementId) && Succeeds(m_script.reportAchievement, "achievement");
+    Later([this, success, aPercent, aAchievementId, done = std::move(aDone)] {
+        if (success && aPercent >= UNLOCKED_PERCENT)
+        {
+            Unlock(aAchievementId);
+        }
+        done(success);
+    });
+}
+
+void TqHeadlessGameService::IncrementAchievement(const std::string& aAchievementId, std::int32_t aSteps,
+                                                 std::function<void(bool)> aDone)
+{
+    const bool success = m_signedIn && IsStorableId(aAchievementId) && aSteps > 0 &&
+                         Succeeds(m_script.reportAchievement, "achievement");
+    Later([success, aSteps, aAchievementId, done = std::move(aDone)] {
+        if (success)
+        {
+            const std::int64_t steps = AchievementSteps(aAchievementId) + aSteps;
+            engine::StoredSettings::SetString(STEPS_KEY_PREFIX + aAchievementId, std::to_string(steps));
+            engine::StoredSettings::Save();
+        }
+        done(success);
+    });
+}
+
+void TqHeadlessGameService::Unlock(const std::string& aAchievementId)
+{
+    std::vector<std::string> unlocked = UnlockedAchievements();
+    if (std::find(unlocked.begin(), unlocked.end(), aAchievementId) != unlocked.end())
+    {
+        return;
+    }
+    std::string stored = engine::StoredSettings::GetString(ACHIEVEMENTS_KEY);
+    if (!stored.empty())
+    {
+        stored += ID_SEPARATOR;
+    }
+    engine::StoredSettings::SetString(ACHIEVEMENTS_KEY, stored + aAchievementId);
+    engine::StoredSettings::Save();
+}
+
+std::vector<std::string> TqHeadlessGameService::UnlockedAchievements()
+{
+    std::vector<std::string> unlocked;
+    std::istringstream stored(engine::StoredSettings::GetString(ACHIEVEMENTS_KEY));
+    for (std::string id; std::getline(stored, id, ID_SEPARATOR);)
+    {
+        if (!id.empty())
+        {
+            unlocked.push_back(id);
+        }
+    }
+    return unlocked;
+}
+
+std::optional<std::int64_t> TqHeadlessGameService::BestScore(const std::string& aLeaderboardId)
+{
+    const std::string key = SCORE_KEY_PREFIX + aLeaderboardId;
+    return engine::StoredSettings::HasKey(key) ? ParseScore(engine::StoredSettings::GetString(key)) : std::nullopt;
+}
+
+std::int64_t TqHeadlessGameService::AchievementSteps(const std::string& aAchievementId)
+{
+    return ParseScore(engine::StoredSettings::GetString(STEPS_KEY_PREFIX + aAchievementId)).value_or(0);
+}
+
+} // namespace TqPlugin
