@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
         TqPlugin::TqGameNetwork& network = *registry->GameNetwork();
         for (int attempt = 0; attempt < ATTEMPTS; ++attempt)
         {
-            TqPlugin::TqGameNetwork::SetGameNetworkLoginState(TqPlugin::TqGameNetwork::eGameNetworkLoginState::userLogin);
+            TqPlugin::TqGameNetwork::SetGameNetworkLoginState(
+                TqPlugin::TqGameNetwork::eGameNetworkLoginState::userLogin);
             network.Login();
             engine->RunFrames(FRAMES);
             (void)network.GetPlayerAlias();

@@ -163,8 +163,8 @@ void PrintDailyReward(const TqPlugins& aRegistry, std::ostream& aOut)
     TqDailyReward& reward = *aRegistry.DailyReward();
     const TqDateTime today = aRegistry.Time()->GetCurrentDate();
     aOut << "daily reward: today " << TqTime::Text(today).substr(0, DATE_LENGTH) << ", first start "
-         << (reward.HasInitialDate() ? TqTime::Text(reward.GetInitialDate()).substr(0, DATE_LENGTH) : "none")
-         << ", " << (reward.IsRewardAvailable() ? "a reward is due" : "no reward due") << "\n";
+         << (reward.HasInitialDate() ? TqTime::Text(reward.GetInitialDate()).substr(0, DATE_LENGTH) : "none") << ", "
+         << (reward.IsRewardAvailable() ? "a reward is due" : "no reward due") << "\n";
 }
 
 bool PrintStore(engine::Engine& aEngine, TqIAP& aIap, std::ostream& aOut)

@@ -8,8 +8,8 @@
 #include "engine/scene/SceneManager.h"
 
 #include "platform/TqEtcetera.h"
-#include "platform/TqPlugins.h"
 #include "platform/TqGameNetwork.h"
+#include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 
 ENGINE_REGISTER_CLASS(TqPlugin::TqApplication);

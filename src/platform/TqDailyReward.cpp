@@ -17,7 +17,10 @@ using TqPlugin::TqTime;
 
 constexpr const char* PARTS[] = {"YEAR", "MONTH", "DAY"};
 
-std::string Key(const char* aPrefix, const char* aPart) { return std::string(aPrefix) + aPart; }
+std::string Key(const char* aPrefix, const char* aPart)
+{
+    return std::string(aPrefix) + aPart;
+}
 
 // The tracker's own date-only storage: a date counts only when all three keys exist.
 TqDateTime LoadDate(const char* aPrefix)
@@ -34,7 +37,10 @@ TqDateTime LoadDate(const char* aPrefix)
     return TqTime::MakeDate(values[0], values[1], values[2]);
 }
 
-void SaveDate(const char* aPrefix, TqDateTime aDate) { TqTime::SaveDateTime(aPrefix, aDate, false); }
+void SaveDate(const char* aPrefix, TqDateTime aDate)
+{
+    TqTime::SaveDateTime(aPrefix, aDate, false);
+}
 
 void DeleteDate(const char* aPrefix)
 {
@@ -71,7 +77,10 @@ TqDateTime TqDailyReward::CurrentDate()
     return time != nullptr ? time->GetCurrentDate() : TqTime::INVALID_TIME;
 }
 
-bool TqDailyReward::IsValidCurrentDate() { return CurrentDate() != TqTime::INVALID_TIME; }
+bool TqDailyReward::IsValidCurrentDate()
+{
+    return CurrentDate() != TqTime::INVALID_TIME;
+}
 
 std::int64_t TqDailyReward::DaysSinceLastConsume()
 {
@@ -91,15 +100,30 @@ void TqDailyReward::Reset()
     StoredSettings::DeleteKey(CONSECUTIVE_CONSUME_COUNT);
 }
 
-void TqDailyReward::ClearConsecutiveConsumeCount() { StoredSettings::DeleteKey(CONSECUTIVE_CONSUME_COUNT); }
+void TqDailyReward::ClearConsecutiveConsumeCount()
+{
+    StoredSettings::DeleteKey(CONSECUTIVE_CONSUME_COUNT);
+}
 
-bool TqDailyReward::HasInitialDate() const { return GetInitialDate() != TqTime::INVALID_TIME; }
+bool TqDailyReward::HasInitialDate() const
+{
+    return GetInitialDate() != TqTime::INVALID_TIME;
+}
 
-bool TqDailyReward::HasPreviousConsumeDate() const { return GetLastConsumeDate() != TqTime::INVALID_TIME; }
+bool TqDailyReward::HasPreviousConsumeDate() const
+{
+    return GetLastConsumeDate() != TqTime::INVALID_TIME;
+}
 
-TqDateTime TqDailyReward::GetInitialDate() const { return LoadDate(INITIAL_DATE); }
+TqDateTime TqDailyReward::GetInitialDate() const
+{
+    return LoadDate(INITIAL_DATE);
+}
 
-TqDateTime TqDailyReward::GetLastConsumeDate() const { return LoadDate(LAST_CONSUME_DATE); }
+TqDateTime TqDailyReward::GetLastConsumeDate() const
+{
+    return LoadDate(LAST_CONSUME_DATE);
+}
 
 bool TqDailyReward::IsRewardAvailable() const
 {

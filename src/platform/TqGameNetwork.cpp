@@ -18,7 +18,10 @@ ENGINE_REGISTER_CLASS(TqGameNetworkAndroid);
 namespace
 {
 
-const char* BoolText(bool aValue) { return aValue ? "True" : "False"; }
+const char* BoolText(bool aValue)
+{
+    return aValue ? "True" : "False";
+}
 
 bool CloudEnabled()
 {
@@ -56,21 +59,39 @@ void TqGameNetwork::SetGameNetworkLoginState(eGameNetworkLoginState aState)
     engine::StoredSettings::Save();
 }
 
-void TqGameNetwork::Login() { EmptyMethod(); }
-void TqGameNetwork::Logout() { EmptyMethod(); }
-void TqGameNetwork::ShowLeaderboard(const std::string& /*aLeaderboardId*/) { EmptyMethod(); }
+void TqGameNetwork::Login()
+{
+    EmptyMethod();
+}
+void TqGameNetwork::Logout()
+{
+    EmptyMethod();
+}
+void TqGameNetwork::ShowLeaderboard(const std::string& /*aLeaderboardId*/)
+{
+    EmptyMethod();
+}
 void TqGameNetwork::ReportLeaderboardScore(std::int64_t /*aScore*/, const std::string& /*aLeaderboardId*/)
 {
     EmptyMethod();
 }
-void TqGameNetwork::ResetAchievements() { EmptyMethod(); }
-void TqGameNetwork::ReportAchievements(const std::string& /*aID*/) { EmptyMethod(); }
+void TqGameNetwork::ResetAchievements()
+{
+    EmptyMethod();
+}
+void TqGameNetwork::ReportAchievements(const std::string& /*aID*/)
+{
+    EmptyMethod();
+}
 void TqGameNetwork::ReportIncrementalAchievements(const std::string& /*aID*/, std::int64_t /*aCurrentSteps*/,
                                                   std::int64_t /*aTotalSteps*/)
 {
     EmptyMethod();
 }
-void TqGameNetwork::ShowAchievements() { EmptyMethod(); }
+void TqGameNetwork::ShowAchievements()
+{
+    EmptyMethod();
+}
 
 void TqGameNetwork::playerAuthenticated()
 {
@@ -132,7 +153,10 @@ void TqGameNetworkAndroid::Start()
     engine::Log::Info("<color=green>" + GetClass().Name() + " Module Initialized!</color>");
 }
 
-void TqGameNetworkAndroid::Update() { m_service->Update(); }
+void TqGameNetworkAndroid::Update()
+{
+    m_service->Update();
+}
 
 void TqGameNetworkAndroid::Login()
 {
@@ -205,9 +229,8 @@ void TqGameNetworkAndroid::ShowLeaderboard(const std::string& aLeaderboardId)
         OnNotAuthenticatedEvent.Raise();
         return;
     }
-    m_service->ShowLeaderboardUI(aLeaderboardId, [this](TqGameServiceUIStatus aStatus) {
-        OnUIResult("OnLeaderboardUIResult: ", aStatus);
-    });
+    m_service->ShowLeaderboardUI(
+        aLeaderboardId, [this](TqGameServiceUIStatus aStatus) { OnUIResult("OnLeaderboardUIResult: ", aStatus); });
 }
 
 void TqGameNetworkAndroid::ShowAchievements()
@@ -272,8 +295,8 @@ void TqGameNetworkAndroid::ReportIncrementalAchievements(const std::string& aID,
         return;
     }
     // The service counts steps in 32 bits; a larger increment is clamped, not wrapped.
-    const auto steps = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(aCurrentSteps, 0, std::numeric_limits<std::int32_t>::max()));
+    const auto steps =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(aCurrentSteps, 0, std::numeric_limits<std::int32_t>::max()));
     m_service->IncrementAchievement(aID, steps, [](bool aSuccess) {
         engine::Log::Error(std::string("ReportIncrementalAchievements:") + BoolText(aSuccess));
     });

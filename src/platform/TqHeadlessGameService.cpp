@@ -207,8 +207,8 @@ void TqHeadlessGameService::ReportProgress(const std::string& aAchievementId, do
 void TqHeadlessGameService::IncrementAchievement(const std::string& aAchievementId, std::int32_t aSteps,
                                                  std::function<void(bool)> aDone)
 {
-    const bool success = m_signedIn && IsStorableId(aAchievementId) && aSteps > 0 &&
-                         Succeeds(m_script.reportAchievement, "achievement");
+    const bool success =
+        m_signedIn && IsStorableId(aAchievementId) && aSteps > 0 && Succeeds(m_script.reportAchievement, "achievement");
     Later([success, aSteps, aAchievementId, done = std::move(aDone)] {
         if (success)
         {

@@ -7,8 +7,8 @@
 #include "engine/storage/StoredSettings.h"
 
 #include <cmath>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 
 namespace TqPlugin
@@ -76,8 +76,7 @@ const engine::ClassInfo& TqTime::StaticClass()
 
 const engine::ClassInfo& TqTimeAndroid::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<TqTimeAndroid, TqTime>("TqPlugin.TqTimeAndroid").Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<TqTimeAndroid, TqTime>("TqPlugin.TqTimeAndroid").Build();
     return info;
 }
 
@@ -94,9 +93,15 @@ seconds TqTime::DebugOffset()
     return std::isfinite(extra) && std::abs(extra) < MAX_DEBUG_SECONDS ? seconds(std::llround(extra)) : seconds(0);
 }
 
-TqDateTime TqTime::UnsafeCurrentDateWithTime() { return DeviceNow() + DebugOffset(); }
+TqDateTime TqTime::UnsafeCurrentDateWithTime()
+{
+    return DeviceNow() + DebugOffset();
+}
 
-TqDateTime TqTime::UnsafeCurrentDate() { return DatePart(UnsafeCurrentDateWithTime()); }
+TqDateTime TqTime::UnsafeCurrentDate()
+{
+    return DatePart(UnsafeCurrentDateWithTime());
+}
 
 TqDateTime TqTime::DatePart(TqDateTime aValue)
 {
@@ -197,8 +202,7 @@ std::optional<TqDateTime> TqTimeAndroid::TrustedNow()
         return safeClock();
     }
     const Anchor& anchor = ClockAnchor();
-    return anchor.wall +
-           std::chrono::duration_cast<seconds>(std::chrono::steady_clock::now() - anchor.steady);
+    return anchor.wall + std::chrono::duration_cast<seconds>(std::chrono::steady_clock::now() - anchor.steady);
 }
 
 TqDateTime TqTimeAndroid::SafeNow() const
@@ -226,6 +230,9 @@ TqDateTime TqTimeAndroid::GetCurrentDateWithTime() const
     return Year(now) < OLDEST_TRUSTED_YEAR ? INVALID_TIME : now;
 }
 
-TqDateTime TqTimeAndroid::GetCurrentDate() const { return DatePart(GetCurrentDateWithTime()); }
+TqDateTime TqTimeAndroid::GetCurrentDate() const
+{
+    return DatePart(GetCurrentDateWithTime());
+}
 
 } // namespace TqPlugin

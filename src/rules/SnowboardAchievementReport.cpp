@@ -7,8 +7,8 @@
 #include "foundation/TqUtils.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
-#include "platform/TqPlugins.h"
 #include "platform/TqGameNetwork.h"
+#include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 

@@ -155,12 +155,12 @@ TEST(SnowboardCommandTest, RideShowsItsSoundsOnlyWhenAsked)
 TEST(SnowboardCommandTest, RideAtAQualityShowsWhatTheEffectsAndSceneryDid)
 {
     test::TempDir folder;
-    const Outcome high = RunGame(folder, {"ride", "Boardercross02", "--quality", "High", "--input",
-                                          "InputScripts/ride_console.json"});
+    const Outcome high =
+        RunGame(folder, {"ride", "Boardercross02", "--quality", "High", "--input", "InputScripts/ride_console.json"});
     EXPECT_EQ(high.code, 0) << high.err;
-    for (const char* line : {"quality High: particles High", "trail points", "landing bursts", "snow falls",
-                             "boost streak bursts", "speed blur on", "bloom", "directional shadow 256 px",
-                             "LOD1 156", "crowds 0 of 2", "decorations 4 of 4"})
+    for (const char* line :
+         {"quality High: particles High", "trail points", "landing bursts", "snow falls", "boost streak bursts",
+          "speed blur on", "bloom", "directional shadow 256 px", "LOD1 156", "crowds 0 of 2", "decorations 4 of 4"})
     {
         EXPECT_NE(high.out.find(line), std::string::npos) << line << "\n" << high.out;
     }

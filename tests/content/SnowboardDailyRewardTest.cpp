@@ -1,4 +1,11 @@
 #include "content/SnowboardDailyReward.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/EncryptedStore.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/text/DateText.h"
+#include "engine/ui/KitText.h"
+
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -8,16 +15,9 @@
 #include "platform/TqPlugins.h"
 #include "platform/TqSystemInfo.h"
 #include "platform/TqTime.h"
-#include "engine/ui/KitText.h"
-#include "ui/PopUpController.h"
-
-#include "engine/scene/SceneObject.h"
-#include "engine/storage/EncryptedStore.h"
-#include "engine/storage/StoredSettings.h"
-#include "engine/text/DateText.h"
-
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "ui/PopUpController.h"
 
 #include <gtest/gtest.h>
 

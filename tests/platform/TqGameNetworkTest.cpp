@@ -156,7 +156,8 @@ TEST_F(TqGameNetworkTest, AchievementsAndBestScoresAreRememberedByTheService)
     EXPECT_TRUE(m_platform.Logs().Contains("reportAchievementFinishedEvent: ach_big_air"));
 
     Restart({"success"});
-    EXPECT_EQ(TqHeadlessGameService::UnlockedAchievements(), (std::vector<std::string>{"ach_first_run", "ach_big_air"}));
+    EXPECT_EQ(TqHeadlessGameService::UnlockedAchievements(),
+              (std::vector<std::string>{"ach_first_run", "ach_big_air"}));
     EXPECT_EQ(TqHeadlessGameService::BestScore("lb_total"), 1200) << "the best score stays";
     EXPECT_EQ(TqHeadlessGameService::AchievementSteps("ach_steps"), 3);
 

@@ -1,10 +1,10 @@
-#include "platform/TqDailyReward.h"
-#include "platform/TqPlugins.h"
 #include "platform/TqTime.h"
 
 #include "engine/storage/StoredSettings.h"
 
 #include "PlatformWorld.h"
+#include "platform/TqDailyReward.h"
+#include "platform/TqPlugins.h"
 
 #include <gtest/gtest.h>
 
@@ -156,8 +156,8 @@ TEST_F(TqTimeTest, TheTrustedClockBefore2000FallsBackToTheDeviceClock)
 
 TEST_F(TqTimeTest, DatesRoundTripThroughStoredSettings)
 {
-    const TqDateTime value = TqTime::MakeDate(2025, 2, 28) + hours(23) + std::chrono::minutes(59) +
-                             std::chrono::seconds(58);
+    const TqDateTime value =
+        TqTime::MakeDate(2025, 2, 28) + hours(23) + std::chrono::minutes(59) + std::chrono::seconds(58);
     TqTime::SaveDateTime("SAVED_", value, true);
     EXPECT_EQ(TqTime::LoadDateTime("SAVED_", true), value);
     EXPECT_EQ(TqTime::LoadDateTime("SAVED_", false), TqTime::MakeDate(2025, 2, 28));
