@@ -59,8 +59,20 @@ private:
     }
 };
 
-ConsoleSink g_console;
-LogSink* g_sink = &g_console;
+// The console and the events are never destroyed: objects held in other files' statics
+// may log from their destructors at exit, after this file's statics would be gone.
+ConsoleSink& Console()
+{
+    static ConsoleSink* const console = new ConsoleSink;
+    return *console;
+}
+
+LogSink* g_sink = nullptr;
+
+LogSink& Sink()
+{
+    return g_sink ? *g_sink : Console();
+}
 
 } // namespace
 
@@ -91,7 +103,7 @@ void Log::Write(LogType aType, std::string_view aText, const Object* aContext)
     {
         text += " (" + aContext->ToString() + ")";
     }
-    g_sink->Write(aType, text);
+    Sink().Write(aType, text);
     MessageReceived().Raise(text, std::string(), aType);
 }
 
@@ -103,25 +115,25 @@ void Log::Unhandled(const std::exception& aError, bool aIsTerminating)
 
 Event<const std::string&, const std::string&, LogType>& Log::MessageReceived()
 {
-    static Event<const std::string&, const std::string&, LogType> event;
-    return event;
+    static auto* const event = new Event<const std::string&, const std::string&, LogType>;
+    return *event;
 }
 
 Event<const std::exception&, bool>& Log::UnhandledException()
 {
-    static Event<const std::exception&, bool> event;
-    return event;
+    static auto* const event = new Event<const std::exception&, bool>;
+    return *event;
 }
 
 void Log::SetConsoleLevel(ConsoleLevel aLevel)
 {
-    g_console.level = aLevel;
+    Console().level = aLevel;
 }
 
 LogSink* Log::SetSink(LogSink* aSink)
 {
-    LogSink* previous = g_sink;
-    g_sink = aSink ? aSink : &g_console;
+    LogSink* previous = &Sink();
+    g_sink = aSink;
     return previous;
 }
 
