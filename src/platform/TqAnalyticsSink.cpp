@@ -62,9 +62,10 @@ void TqAnalyticsSink::LogEvent(const std::string& aName, const Parameters& aPara
             .count();
     line["event"] = aName;
     nlohmann::json parameters = nlohmann::json::object();
-    for (const auto& [name, value] : aParameters)
+    for (const auto& parameter : aParameters)
     {
-        std::visit([&parameters, &name](const auto& aValue) { parameters[name] = aValue; }, value);
+        const auto& name = parameter.first;
+        std::visit([&parameters, &name](const auto& aValue) { parameters[name] = aValue; }, parameter.second);
     }
     line["parameters"] = parameters;
     if (!state.userId.empty())
