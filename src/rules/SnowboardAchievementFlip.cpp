@@ -55,21 +55,8 @@ bool SnowboardAchievementFlip::IsUnlocked(TqPlayerProfile* aProfile)
     {
         return false;
     }
-    if (!SnowboardAchievementReport::IsRecorded(*this, *player))
-    {
-        if (!Test())
-        {
-            return false;
-        }
-        if (OnAchievementUnlocked.HasListeners())
-        {
-            OnAchievementUnlocked.Raise(this, EXPValue());
-        }
-        SnowboardAchievementReport::SendAnalytics(Tag());
-        SnowboardAchievementReport::RecordAndQueue(*this, *player);
-    }
-    SnowboardAchievementReport::ReportToService(googlePlayID);
-    return true;
+    return SnowboardAchievementReport::UnlockInRun(
+        *this, *player, [this] { return Test(); }, OnAchievementUnlocked, Tag(), googlePlayID);
 }
 
 void SnowboardAchievementFlip::OnPointsAdded(SnowboardScoringTrickRef trick)

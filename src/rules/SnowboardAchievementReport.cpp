@@ -82,6 +82,28 @@ bool SnowboardAchievementReport::CareerTotalStep(TqAchievement& aAchievement, Tq
     return true;
 }
 
+bool SnowboardAchievementReport::UnlockInRun(TqAchievement& aAchievement, SnowboardPlayerProfile& aProfile,
+                                             const std::function<bool()>& aTest,
+                                             TqAchievement::AchievementEventHandler& aUnlocked, const std::string& aTag,
+                                             const std::string& aGooglePlayID)
+{
+    if (!IsRecorded(aAchievement, aProfile))
+    {
+        if (!aTest())
+        {
+            return false;
+        }
+        if (aUnlocked.HasListeners())
+        {
+            aUnlocked.Raise(&aAchievement, aAchievement.EXPValue());
+        }
+        SendAnalytics(aTag);
+        RecordAndQueue(aAchievement, aProfile);
+    }
+    ReportToService(aGooglePlayID);
+    return true;
+}
+
 std::string SnowboardAchievementReport::Fraction(long long aCount, long long aCap)
 {
     return " (" + std::to_string(aCount) + "/" + std::to_string(aCap) + ")";

@@ -2,6 +2,7 @@
 
 #include "framework/TqAchievement.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,12 @@ struct SnowboardAchievementReport
     static void SendAnalytics(const std::string& aTag);
     // Records the name in the profile and queues the achievement for its popup.
     static void RecordAndQueue(Tq_GameplayFramework::TqAchievement& aAchievement, SnowboardPlayerProfile& aProfile);
+    // The in-run achievements' unlock: the first time the test passes, the unlock event,
+    // the analytics, the record and the queue; the report to the service whenever it holds.
+    static bool UnlockInRun(Tq_GameplayFramework::TqAchievement& aAchievement, SnowboardPlayerProfile& aProfile,
+                            const std::function<bool()>& aTest,
+                            Tq_GameplayFramework::TqAchievement::AchievementEventHandler& aUnlocked,
+                            const std::string& aTag, const std::string& aGooglePlayID);
     static bool IsRecorded(const Tq_GameplayFramework::TqAchievement& aAchievement,
                            const SnowboardPlayerProfile& aProfile);
 

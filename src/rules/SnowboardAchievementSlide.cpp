@@ -56,21 +56,8 @@ bool SnowboardAchievementSlide::IsUnlocked(TqPlayerProfile* aProfile)
     {
         return false;
     }
-    if (!SnowboardAchievementReport::IsRecorded(*this, *player))
-    {
-        if (!Test())
-        {
-            return false;
-        }
-        if (OnAchievementUnlocked.HasListeners())
-        {
-            OnAchievementUnlocked.Raise(this, EXPValue());
-        }
-        SnowboardAchievementReport::SendAnalytics(Tag());
-        SnowboardAchievementReport::RecordAndQueue(*this, *player);
-    }
-    SnowboardAchievementReport::ReportToService(googlePlayID);
-    return true;
+    return SnowboardAchievementReport::UnlockInRun(
+        *this, *player, [this] { return Test(); }, OnAchievementUnlocked, Tag(), googlePlayID);
 }
 
 namespace

@@ -51,25 +51,8 @@ bool SnowboardAchievementTrickPoints::IsUnlocked(TqPlayerProfile* aProfile)
     {
         return false;
     }
-    if (!SnowboardAchievementReport::IsRecorded(*this, *player))
-    {
-        if (!binding.PlayerState())
-        {
-            return false;
-        }
-        if (!Test())
-        {
-            return false;
-        }
-        if (OnAchievementUnlocked.HasListeners())
-        {
-            OnAchievementUnlocked.Raise(this, EXPValue());
-        }
-        SnowboardAchievementReport::SendAnalytics(Tag());
-        SnowboardAchievementReport::RecordAndQueue(*this, *player);
-    }
-    SnowboardAchievementReport::ReportToService(googlePlayID);
-    return true;
+    return SnowboardAchievementReport::UnlockInRun(
+        *this, *player, [this] { return binding.PlayerState() && Test(); }, OnAchievementUnlocked, Tag(), googlePlayID);
 }
 
 void SnowboardAchievementTrickPoints::OnPointsAdded(SnowboardScoringTrickRef trick)
