@@ -106,7 +106,7 @@ void AchievementHandler::Awake()
 
 void AchievementHandler::Start()
 {
-    UIController::Start();
+    MenuScreen::Start();
     engine::Log::Info(std::string("Profile? ") + (MainProfile() != nullptr ? MainProfile()->GetPlayerName() : "none"),
                       this);
     achievementListGO = Child("ACHIEVEMENTS_LIST");

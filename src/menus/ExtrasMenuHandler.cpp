@@ -55,7 +55,7 @@ void ExtrasMenuHandler::Awake()
 
 void ExtrasMenuHandler::Start()
 {
-    UIController::Start();
+    MenuScreen::Start();
     buttonsGO = Child("BUTTONS");
     creditsGO = Child("CREDITS");
     soundGO = Child("SOUND");
@@ -80,9 +80,7 @@ void ExtrasMenuHandler::Start()
         }
     }
     engine::SceneObject* sound = soundGO.Get();
-    const auto logo = [this, sound](int aNumber) {
-        return Child(std::to_string(aNumber) + "_LOGO", sound, true);
-    };
+    const auto logo = [this, sound](int aNumber) { return Child(std::to_string(aNumber) + "_LOGO", sound, true); };
     for (int number = 1; number <= LOGO_COUNT; ++number)
     {
         Bind(sound, std::to_string(number) + "_LOGO", "OnLogo" + std::to_string(number));
@@ -196,8 +194,8 @@ void ExtrasMenuHandler::OnLogo(int aNumber)
 {
     const MenuSettings* settings = MenuSettings::Instance();
     const auto index = static_cast<std::size_t>(aNumber - 1);
-    const bool known = settings != nullptr && index < settings->artistNames.size() &&
-                       index < settings->artistLinks.size();
+    const bool known =
+        settings != nullptr && index < settings->artistNames.size() && index < settings->artistLinks.size();
     if (!known)
     {
         engine::Log::Warning("ExtrasMenuHandler: no soundtrack entry " + std::to_string(aNumber), this);
@@ -262,7 +260,8 @@ void ExtrasMenuHandler::OnChangeNavigation(Navigation direction, InputEvent& /*e
     SetUIControlState(current, false);
     const auto isTab = [](const UIButtonNavigation* aRecord) {
         const std::string handler = engine::TextCase::ToLowerInvariant(aRecord->CallBack());
-        return handler.find("oncreditoption") != std::string::npos || handler.find("onsoundoption") != std::string::npos;
+        return handler.find("oncreditoption") != std::string::npos ||
+               handler.find("onsoundoption") != std::string::npos;
     };
     if (isTab(next) && !isTab(currentNav))
     {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -125,7 +126,7 @@ const SnowboardLevelDefinition* LeaderBoardHandler::CurrentLevelDefinition() con
 
 void LeaderBoardHandler::Start()
 {
-    UIController::Start();
+    MenuScreen::Start();
     buttonsGO = Child("BUTTONS");
     lbinfoGO = Child("LB_INFO");
     scoresGO = Child("SCORES");
@@ -240,7 +241,8 @@ void LeaderBoardHandler::SetRank(const std::string& aRank)
 
 void LeaderBoardHandler::LeaderboardSlideIn()
 {
-    for (auto [panel, home] : {std::pair{lbinfoGO.Get(), lbinfoGOdefaultPos}, std::pair{scoresGO.Get(), scoresGOdefaultPos}})
+    for (auto [panel, home] :
+         {std::pair{lbinfoGO.Get(), lbinfoGOdefaultPos}, std::pair{scoresGO.Get(), scoresGOdefaultPos}})
     {
         if (panel == nullptr)
         {
@@ -395,7 +397,9 @@ void LeaderBoardHandler::PopulateLB(const std::vector<RecordTemplate>& list)
         SetLabel(row, "3_HIGH_SCORE_SHIFT", Utils::FormatN0(record.score));
         SetHidden(Child("3_HIGH_SCORE", row, true), true);
         SetHidden(Child("PTS_TEXT", row, true), true);
-        const std::string rider = record.char_name.empty() ? std::string() : Text(record.char_name);
+        // A key without a text reads as the key itself here, so it shows nothing too.
+        const bool known = !record.char_name.empty() && engine::Localization::Instance().HasKey(record.char_name);
+        const std::string rider = known ? Text(record.char_name) : std::string();
         SetLabel(row, "5_CHAR_NAME", rider.find(MISSING) == std::string::npos ? rider : std::string());
     }
     SetRank(userRank);
@@ -620,7 +624,8 @@ void LeaderBoardHandler::PopulateFakeLeaderboards()
 {
     if (ValidIndex(currentIndex))
     {
-        PopulateLB(SnowboardLocalLeaderboard::GetFakeScore(m_arLeaderboardIdList[static_cast<std::size_t>(currentIndex)]));
+        PopulateLB(
+            SnowboardLocalLeaderboard::GetFakeScore(m_arLeaderboardIdList[static_cast<std::size_t>(currentIndex)]));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/KitButton.h"
+#include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
 #include "engine/ui/KitWidget.h"
 
@@ -31,6 +32,15 @@ const engine::ClassInfo& MenuScreen::StaticClass()
                                               .Method("OnPopupDone", &MenuScreen::OnPopupDone)
                                               .Build();
     return info;
+}
+
+void MenuScreen::Start()
+{
+    UIController::Start();
+    if (engine::KitManager::Exists())
+    {
+        engine::KitManager::Instance().UnlockInput();
+    }
 }
 
 SnowboardPlayerProfile* MenuScreen::MainProfile()
@@ -112,7 +122,14 @@ void MenuScreen::SetToggle(engine::SceneObject* aObject, const std::string& aSta
 void MenuScreen::Bind(engine::SceneObject* aParent, std::string_view aName, std::string_view aMethod,
                       engine::Vector3 aTouchScale)
 {
-    Utils::QuickButtonSetup(aParent != nullptr ? aParent : Layout(), aName, this, aMethod, aTouchScale, true);
+    engine::SceneObject* button = Child(aName, aParent, true);
+    if (button == nullptr)
+    {
+        engine::Log::Error("Missing button: " + std::string(aName), this);
+        return;
+    }
+    // The search starts at the object itself, so a path found above binds as well.
+    Utils::QuickButtonSetup(button, button->GetName(), this, aMethod, aTouchScale, true);
 }
 
 void MenuScreen::AddNav(engine::SceneObject* aOwner, std::initializer_list<engine::SceneObject*> aLeft,

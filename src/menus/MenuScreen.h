@@ -31,6 +31,9 @@ public:
     static constexpr const char* TOGGLE_ON = "ON";
     static constexpr const char* TOGGLE_OFF = "OFF";
 
+    // The base's start, then the kit's input is let go: the scene switch that led here
+    // locked it, and the kit outlives the scene that locked it.
+    void Start() override;
     void UpdateProfileExpInfo(int exp) override;
     void ChangeNameText(std::string nameText) override;
     void EnableImpl() override;

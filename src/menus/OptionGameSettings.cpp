@@ -4,8 +4,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Tween.h"
 
-#include <algorithm>
-
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqQualitySettings.h"
@@ -18,6 +16,8 @@
 #include "ui/PopUpController.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
+
+#include <algorithm>
 
 using TqPlugin::TqRecorder;
 
@@ -228,8 +228,8 @@ void OptionMenuHandler::SetSteering(int value)
         return;
     }
     const auto steering = static_cast<SteeringSystem>(value);
-    SetRowLabel("STEERING", steering == SteeringSystem::STICK ? "game_options_steering_stick"
-                                                              : "game_options_steering_tilt");
+    SetRowLabel("STEERING",
+                steering == SteeringSystem::STICK ? "game_options_steering_stick" : "game_options_steering_tilt");
     if (currentProfile != nullptr)
     {
         currentProfile->SetSteeringSystem(steering);
@@ -278,7 +278,7 @@ void OptionMenuHandler::AdjustMusicFX()
     }
 }
 
-#define OPTION_ROW(NAME, GETTER, SETTER, LEFT, RIGHT)                                                                 \
+#define OPTION_ROW(NAME, GETTER, SETTER, LEFT, RIGHT)                                                                  \
     void OptionMenuHandler::NAME##Left()                                                                               \
     {                                                                                                                  \
         Sound(UISound::CHANGE_SELECTION_SOUND);                                                                        \
@@ -407,8 +407,9 @@ void OptionMenuHandler::HowToPlay()
     Sound(UISound::CLICK_SOUND);
     if (PopUpController* popup = PopUpController::GetInstance())
     {
-        popup->ShowLargeYesNoPopup(Text("tutorialv2_popup_desc_tutorial_start"), Text("tutorialv2_popup_title_tutorial"),
-                                   this, std::string("OnShowTutorial"), std::string(), false, 0);
+        popup->ShowLargeYesNoPopup(Text("tutorialv2_popup_desc_tutorial_start"),
+                                   Text("tutorialv2_popup_title_tutorial"), this, std::string("OnShowTutorial"),
+                                   std::string(), false, 0);
     }
 }
 

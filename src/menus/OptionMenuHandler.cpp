@@ -119,7 +119,7 @@ void OptionMenuHandler::Awake()
 
 void OptionMenuHandler::Start()
 {
-    UIController::Start();
+    MenuScreen::Start();
     currentProfile = MainProfile();
     buttonsGO = Child("BUTTONS");
     langGO = Child("LANGUAGES");
@@ -411,11 +411,11 @@ void OptionMenuHandler::OnItemSelect(InputEvent& evt)
     }
     const std::string handler = currentNav->CallBack();
     static const std::map<engine::LanguageCode, std::string> OWN = {
-        {engine::LanguageCode::EN, "switchtoenglish"},  {engine::LanguageCode::FR, "switchtofrench"},
-        {engine::LanguageCode::IT, "switchtoitalian"},  {engine::LanguageCode::ES, "switchtoespano"},
-        {engine::LanguageCode::DE, "switchtodutch"},    {engine::LanguageCode::RU, "switchtorussian"},
+        {engine::LanguageCode::EN, "switchtoenglish"},   {engine::LanguageCode::FR, "switchtofrench"},
+        {engine::LanguageCode::IT, "switchtoitalian"},   {engine::LanguageCode::ES, "switchtoespano"},
+        {engine::LanguageCode::DE, "switchtodutch"},     {engine::LanguageCode::RU, "switchtorussian"},
         {engine::LanguageCode::PT, "switchtoportugues"}, {engine::LanguageCode::KO, "switchtokorean"},
-        {engine::LanguageCode::ZH, "switchtochinese"},  {engine::LanguageCode::JA, "switchtojap"}};
+        {engine::LanguageCode::ZH, "switchtochinese"},   {engine::LanguageCode::JA, "switchtojap"}};
     if (currentProfile != nullptr)
     {
         const auto own = OWN.find(currentProfile->profileLanguage);
@@ -442,9 +442,9 @@ void OptionMenuHandler::Update()
     currentEXP += step;
     const auto n0 = [](float aValue) { return Utils::FormatN0(static_cast<std::int64_t>(aValue)); };
     SetLabel(userProfileGO.Get(), "EXP", "+" + Format("profile_exp_text", n0(amountToRoll)));
-    SetLabel(userProfileGO.Get(), "PTS",
-             Format("profile_exp_text",
-                    n0(currentEXP + static_cast<float>(currentProfile->profileEXP - m_cashGainAmount))));
+    SetLabel(
+        userProfileGO.Get(), "PTS",
+        Format("profile_exp_text", n0(currentEXP + static_cast<float>(currentProfile->profileEXP - m_cashGainAmount))));
     Sound(UISound::GAIN_EXP);
     if (amountToRoll <= 0.0f)
     {

@@ -273,8 +273,8 @@ void OptionMenuHandler::ForceForProfile()
 {
     if (PopUpController* popup = PopUpController::GetInstance())
     {
-        popup->TakeUserName("", this, std::string("OnConfirmSaveProfile"), std::string("OnRenameCancel"), false,
-                            false, "popup_title_profile_name", "popup_new_profile_text", true);
+        popup->TakeUserName("", this, std::string("OnConfirmSaveProfile"), std::string("OnRenameCancel"), false, false,
+                            "popup_title_profile_name", "popup_new_profile_text", true);
     }
 }
 
@@ -349,8 +349,8 @@ void OptionMenuHandler::OnRestYes()
     {
         currentProfile->SetHasShownUpdatePopup(true);
     }
-    engine::Log::Info(std::string("hasDoneContentUpdate: ") + (currentProfile->HasDoneContentUpdate() ? "True" : "False"),
-                      this);
+    engine::Log::Info(
+        std::string("hasDoneContentUpdate: ") + (currentProfile->HasDoneContentUpdate() ? "True" : "False"), this);
     if (TqGameNetwork* network = GameNetwork())
     {
         network->ResetAchievements();
@@ -489,8 +489,7 @@ void OptionMenuHandler::OnEmailEditConfirm(std::string email)
     }
 }
 
-void OptionMenuHandler::EmailCallback(std::int32_t aJobId, std::string aReply, std::string aError,
-                                      float aResponseTime)
+void OptionMenuHandler::EmailCallback(std::int32_t aJobId, std::string aReply, std::string aError, float aResponseTime)
 {
     engine::Log::Info("E-mail post " + std::to_string(aJobId) + " answered in " + std::to_string(aResponseTime) + " s",
                       this);

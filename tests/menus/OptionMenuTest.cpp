@@ -1,5 +1,3 @@
-#include "menus/OptionMenuHandler.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/KitManager.h"
@@ -8,6 +6,7 @@
 #include "MenuFixture.h"
 #include "content/SnowboardConst.h"
 #include "framework/TqWorldInfo.h"
+#include "menus/OptionMenuHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -113,8 +112,12 @@ TEST_F(OptionMenuTest, ARenameIsValidatedAndARefusalReopensTheEntry)
         const char* stored; // empty: refused
     };
     const Case cases[] = {
-        {" bob smith! ", "BOBSMITH"}, {"player", ""},           {"Jörg", ""},
-        {"<b>x</b>", "BXB"},          {"JOUEUR", ""},           {"", ""},
+        {" bob smith! ", "BOBSMITH"},
+        {"player", ""},
+        {"Jörg", ""},
+        {"<b>x</b>", "BXB"},
+        {"JOUEUR", ""},
+        {"", ""},
         {"snowman_12345678", "SNOWMAN_1234"},
     };
     OptionMenuHandler* screen = OpenOptions();
