@@ -268,11 +268,12 @@ void MenuScreen::OnGamePadClose()
         return;
     }
     engine::SceneObject* item = currentNav->owner.Get();
-    if (!IsTab(item))
+    if (item->GetComponent<engine::KitToggle>() == nullptr)
     {
         UIController::OnGamePadClose();
         return;
     }
+    // Other toggles (a language, a tab not chosen) keep their look.
     if (IsCurrentTab(item))
     {
         UIController::OnGamePadClose();

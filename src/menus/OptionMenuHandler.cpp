@@ -358,6 +358,33 @@ bool OptionMenuHandler::IsCurrentTab(const engine::SceneObject* aObject) const
     return aObject == m_selectedTab.Get();
 }
 
+void OptionMenuHandler::SetUIControlState(engine::SceneObject* target, bool active)
+{
+    auto* toggle = target != nullptr ? target->GetComponent<engine::KitToggle>() : nullptr;
+    if (toggle == nullptr || IsTab(target))
+    {
+        MenuScreen::SetUIControlState(target, active);
+        return;
+    }
+    if (!active)
+    {
+        toggle->SetToggleState(std::string(TOGGLE_OFF));
+        return;
+    }
+    if (toggle->StateName() == TOGGLE_ON)
+    {
+        return;
+    }
+    if (!toggle->HasState("HOVERON") || !toggle->HasState("HOVEROFF"))
+    {
+        toggle->SetToggleState(std::string(TOGGLE_ON));
+        return;
+    }
+    toggle->SetToggleState(std::string("HOVER") + (IsCurrentLanguageGO(target) ? TOGGLE_ON : TOGGLE_OFF));
+    Utils::TrySetChildActive(target, "HOVER", false, true);
+    Utils::TrySetChildActive(target, "NORMAL", true, true);
+}
+
 void OptionMenuHandler::OnGamePadOpen()
 {
     if (!m_localPopupOpend)

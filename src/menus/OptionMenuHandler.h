@@ -49,6 +49,7 @@ public:
     void EnableImpl() override;
     void DisableImpl() override;
     void OnGamePadOpen() override;
+    void SetUIControlState(engine::SceneObject* target, bool active) override;
     void OnChangeNavigation(Navigation direction, InputEvent& evt) override;
     void OnItemSelect(InputEvent& evt) override;
 

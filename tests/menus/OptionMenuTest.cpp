@@ -224,3 +224,75 @@ TEST_F(OptionMenuTest, AnEmailIsStoredAsTypedAndRecordedWithoutSeparators)
 }
 
 } // namespace
+
+namespace
+{
+
+class OptionPadTest : public OptionMenuTest
+{
+protected:
+    // The pad's move from the focused control, as the input singleton would send it.
+    void Move(OptionMenuHandler* aScreen, OptionMenuHandler::Navigation aDirection)
+    {
+        OptionMenuHandler::InputEvent event;
+        aScreen->OnChangeNavigation(aDirection, event);
+    }
+    static std::string Focus(const OptionMenuHandler* aScreen)
+    {
+        return aScreen->currentNav != nullptr && aScreen->currentNav->owner ? aScreen->currentNav->owner->GetName()
+                                                                            : std::string("<none>");
+    }
+};
+
+TEST_F(OptionPadTest, ThePadWalksTheShownTabAndOkCallsTheFocusedHandler)
+{
+    using Nav = OptionMenuHandler::Navigation;
+    OptionMenuHandler* screen = OpenOptions();
+    screen->FindNextNav();
+    EXPECT_EQ(Focus(screen), "BTN_BACK");
+    Move(screen, Nav::Up);
+    EXPECT_EQ(Focus(screen), "BTN_HOW_TO_PLAY");
+    Move(screen, Nav::Up);
+    EXPECT_EQ(Focus(screen), "BTN_TRICK_LIST");
+    Move(screen, Nav::Up);
+    EXPECT_EQ(Focus(screen), "LEFT") << "the units row's left arrow: the video row is hidden";
+    const eUnitType units = profile->GetUnitType();
+    OptionMenuHandler::InputEvent ok;
+    screen->OnItemSelect(ok);
+    EXPECT_NE(profile->GetUnitType(), units);
+    Move(screen, Nav::Left);
+    EXPECT_EQ(Focus(screen), "BTN_BACK");
+
+    screen->OnLanguageSelection();
+    screen->FindNextNav();
+    Move(screen, Nav::Up);
+    EXPECT_EQ(Focus(screen), "ZH") << "up from the back button into the shown tab";
+    Move(screen, Nav::Up);
+    Move(screen, Nav::Up);
+    Move(screen, Nav::Up);
+    Move(screen, Nav::Up);
+    EXPECT_EQ(Focus(screen), "EN");
+    screen->OnItemSelect(ok);
+    EXPECT_EQ(SwitchedTo(), "") << "ok on the language in use does nothing";
+    Move(screen, Nav::Right);
+    EXPECT_EQ(Focus(screen), "FR");
+    screen->OnItemSelect(ok);
+    EXPECT_EQ(engine::Localization::Instance().CurrentLanguage(), engine::LanguageCode::FR);
+}
+
+TEST_F(OptionPadTest, WhileAPopupShowsTheControllersBackStaysOnTheScreen)
+{
+    OptionMenuHandler* screen = OpenOptions();
+    screen->ProfileResetData();
+    ASSERT_TRUE(popup->IsPopupActive());
+    screen->OnPopupOpen();
+    OptionMenuHandler::InputEvent back;
+    screen->OnControllerBack(back);
+    EXPECT_EQ(SwitchedTo(), "");
+    popup->OnNo();
+    screen->OnPopupDone();
+    screen->OnControllerBack(back);
+    EXPECT_EQ(SwitchedTo(), SnowboardConst::MAIN_MENU);
+}
+
+} // namespace
