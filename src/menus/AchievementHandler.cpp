@@ -143,6 +143,7 @@ void AchievementHandler::Start()
     {
         FindNextNav();
     }
+    FitForTV({"BUTTONS/BTN_GAME_CENTER"}, {"BUTTONS/BTN_GAME_CENTER"});
     SyncAchievementPage();
 }
 

@@ -128,6 +128,7 @@ void ExtrasMenuHandler::Start()
     {
         Invoke("FindNextNav", FIRST_FOCUS_DELAY);
     }
+    FitForTV({}, {});
 }
 
 void ExtrasMenuHandler::ShowGameSound()

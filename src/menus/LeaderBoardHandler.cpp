@@ -177,6 +177,7 @@ void LeaderBoardHandler::Start()
     {
         Invoke("FindNextNav", FIRST_FOCUS_DELAY);
     }
+    FitForTV({"BUTTONS/TOGGLE_LOCAL", "BUTTONS/TOGGLE_ONLINE", "BUTTONS/BTN_GAME_CENTER"}, {"BUTTONS/BTN_GAME_CENTER"});
 }
 
 void LeaderBoardHandler::ConfigButtons()

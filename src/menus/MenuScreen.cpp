@@ -4,6 +4,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextFormat.h"
@@ -13,8 +14,10 @@
 #include "engine/ui/KitWidget.h"
 
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqOverscanHelper.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
+#include "platform/TqDeviceDatabase.h"
 #include "ui/PopUpController.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
@@ -284,6 +287,25 @@ void MenuScreen::OnGamePadClose()
 void MenuScreen::SwitchTo(const std::string& aScene)
 {
     StartCoroutine(LoadLevelByName(aScene, true));
+}
+
+void MenuScreen::FitForTV(const std::vector<std::string>& aGroup, const std::vector<std::string>& aInside)
+{
+    TqPlugin::TqDeviceDatabase* devices = TqPlugin::TqDeviceDatabase::Instance();
+    if (devices == nullptr || !devices->CurrentDefinition().HasOverscan())
+    {
+        return;
+    }
+    const engine::SceneObject* cameraObject = engine::SceneObject::Find(UI_CAMERA);
+    const auto* camera = cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+    if (camera != nullptr && !aGroup.empty())
+    {
+        using Tq_GameplayFramework::Support::eOverscanAxis;
+        Tq_GameplayFramework::Support::TqOverscanHelper::MoveRendererGroupInsideOverscan(*camera, aGroup, aInside,
+                                                                                         eOverscanAxis::XY);
+    }
+    AdaptTitleForTV();
+    AdaptBottomBarForTV();
 }
 
 void MenuScreen::Sound(UISound aSound)

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SnowboardPlayerProfile;
 
@@ -79,6 +80,9 @@ protected:
     void ConfigProfileHeader();
     void RefreshExperience();
     void SwitchTo(const std::string& aScene);
+    // On a TV with an overscan margin: the group of layout paths is moved inside it by the
+    // members that must be inside, then the title and the bottom bar are fitted.
+    void FitForTV(const std::vector<std::string>& aGroup, const std::vector<std::string>& aInside);
     static void Sound(UISound aSound);
 
     UIButtonNavigation* m_lastNav = nullptr;

@@ -163,6 +163,7 @@ void OptionMenuHandler::Start()
             ShowGameSettings();
             break;
     }
+    FitForTV({"BUTTONS/SETTINGS_BTN", "BUTTONS/PROFILES_BTN", "BUTTONS/LANGUAGES_BTN"}, {"BUTTONS/LANGUAGES_BTN"});
     EnqueuePopup([this] { CheckPendingReward(); });
     NextPopup();
 }

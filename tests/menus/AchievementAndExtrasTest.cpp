@@ -1,12 +1,11 @@
-#include "menus/AchievementHandler.h"
-#include "menus/ExtrasMenuHandler.h"
-
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitPlayer.h"
 
 #include "MenuFixture.h"
 #include "content/SnowboardConst.h"
 #include "framework/TqAchievement.h"
+#include "menus/AchievementHandler.h"
+#include "menus/ExtrasMenuHandler.h"
 #include "menus/MenuSettings.h"
 #include "platform/TqApplication.h"
 

@@ -1,5 +1,3 @@
-#include "menus/LeaderBoardHandler.h"
-
 #include "engine/crypto/Hex.h"
 #include "engine/crypto/Md5.h"
 #include "engine/crypto/TripleDes.h"
@@ -12,6 +10,7 @@
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLocalLeaderboard.h"
 #include "foundation/Encription.h"
+#include "menus/LeaderBoardHandler.h"
 #include "menus/OnlineBoardReply.h"
 #include "platform/TqApplication.h"
 
@@ -69,9 +68,9 @@ private:
         if (body.starts_with("data="))
         {
             const auto cipher = engine::Hex::Decode(body.substr(5));
-            const auto plain = cipher ? engine::TripleDes::Decrypt(*cipher, Encription::COMMON_KEY(),
-                                                                   Encription::COMMON_IV())
-                                      : std::nullopt;
+            const auto plain =
+                cipher ? engine::TripleDes::Decrypt(*cipher, Encription::COMMON_KEY(), Encription::COMMON_IV())
+                       : std::nullopt;
             std::string record = plain.value_or("");
             while (!record.empty() && record.back() == '\0')
             {
@@ -83,8 +82,8 @@ private:
                 fields.push_back(record.substr(start, mark == std::string::npos ? mark : mark - start));
             }
         }
-        const bool checked = fields.size() == 13 &&
-                             fields[10] == engine::Md5::HexDigest(fields[2] + fields[0] + KEYS_HASH);
+        const bool checked =
+            fields.size() == 13 && fields[10] == engine::Md5::HexDigest(fields[2] + fields[0] + KEYS_HASH);
         {
             std::lock_guard lock(m_mutex);
             m_record = checked ? fields : std::vector<std::string>();
@@ -151,7 +150,10 @@ protected:
         }
         return aDone();
     }
-    bool Answered() { return RunUntil([this] { return world.Logs().Contains("Response time: "); }); }
+    bool Answered()
+    {
+        return RunUntil([this] { return world.Logs().Contains("Response time: "); });
+    }
 
     BoardServer server;
 };
@@ -175,7 +177,8 @@ TEST_F(LeaderBoardTest, TheRingRunsCareerEveryTrackOfFourModesAndBestComboAndWra
     EXPECT_EQ(LeaderBoardHandler::currentState, LBState::Local) << "the profile's default view";
     screen->OnPrevStage();
     EXPECT_EQ(screen->currentIndex, screen->BestComboIndex());
-    EXPECT_EQ(Label(Layout(screen), "TEXT_LEVEL_TITLE"), engine::Localization::Instance().Get("popup_best_combo_title"));
+    EXPECT_EQ(Label(Layout(screen), "TEXT_LEVEL_TITLE"),
+              engine::Localization::Instance().Get("popup_best_combo_title"));
     screen->OnNextStage();
     EXPECT_EQ(screen->currentIndex, screen->CareerIndex());
     screen->OnNextStage();
