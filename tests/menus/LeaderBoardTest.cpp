@@ -8,10 +8,12 @@
 #include "content/ServerManager.h"
 #include "content/ServerSettings.h"
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardLocalLeaderboard.h"
 #include "foundation/Encription.h"
 #include "menus/LeaderBoardHandler.h"
 #include "menus/OnlineBoardReply.h"
+#include "menus/OptionMenuHandler.h"
 #include "platform/TqApplication.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +323,52 @@ TEST(OnlineBoardReply, ReadsThePartsFormatAndRefusesEverythingElse)
         EXPECT_NE(reply.failure.find(test.why), std::string::npos) << test.text << ": " << reply.failure;
         EXPECT_TRUE(reply.rows.empty());
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LeaderBoardTest, FromTrackSelectionTheCurrentTracksBoardShows)
+{
+    SnowboardMenuHelper::Instance().KEY_PREV_SCENE = SnowboardConst::LEVEL_SELECTION;
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    const SnowboardLevelDefinition* track = database->GetOrderedLevelDefinition(1, eSnowboardGameMode::BigAir);
+    ASSERT_NE(track, nullptr);
+    profile->SetCurrentTrack(track->ID());
+    LeaderBoardHandler* screen = OpenBoard();
+    ASSERT_TRUE(screen->IsLevelIndex(screen->currentIndex));
+    EXPECT_EQ(screen->m_arLeaderboardIdList[static_cast<std::size_t>(screen->currentIndex)], track->ID());
+    EXPECT_EQ(LeaderBoardHandler::CachedHelper().LastIndex, screen->currentIndex);
+    EXPECT_EQ(Label(Layout(screen), "TEXT_LEVEL_TITLE"), track->LeaderboardName());
+}
+
+// The e-mail post, seen by a loopback server that deciphers its one field.
+TEST_F(LeaderBoardTest, TheEmailPostCarriesTheLowerCaseAddressWithoutSeparatorsOrCaret)
+{
+    std::mutex mutex;
+    std::string posted;
+    std::string path;
+    test::LoopbackServer mail([&](const test::LoopbackRequest& aRequest) {
+        const auto cipher = engine::Hex::Decode(aRequest.body.substr(aRequest.body.find('=') + 1));
+        const auto plain = cipher
+                               ? engine::TripleDes::Decrypt(*cipher, Encription::COMMON_KEY(), Encription::COMMON_IV())
+                               : std::nullopt;
+        std::lock_guard lock(mutex);
+        posted = plain.value_or("");
+        posted.erase(posted.find_last_not_of('\0') + 1);
+        path = aRequest.path;
+        return test::LoopbackServer::Reply(200, "OK");
+    });
+    ServerSettings::Instance()->SERVER_HOST = "127.0.0.1:" + std::to_string(mail.Port());
+    auto* screen = Open<OptionMenuHandler>("OptionMenuHandler");
+    screen->OnEmailEditConfirm("Snow#Fox@Example.COM|");
+    ASSERT_TRUE(RunUntil([&] { return world.Logs().Contains("E-mail post"); }));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(path, "/quillonstudio/leaderboards/lb_zandrel2_live/update_email.php");
+    EXPECT_NE(posted.find("#snowfox@example.com##"), std::string::npos) << posted;
+    EXPECT_EQ(profile->GetPlayerEmail(), "Snow#Fox@Example.COM");
 }
 
 } // namespace
