@@ -6,7 +6,9 @@
 
 #include "CommandLine.h"
 #include "MusicReporter.h"
+#include "content/ServerManager.h"
 #include "content/SnowboardGlobalInit.h"
+#include "ui/PopUpController.h"
 #include "ui/UILanguage.h"
 #include "ui/UISoundController.h"
 #include "ui/UiPlan.h"
@@ -40,9 +42,17 @@ int RunUiCommand(engine::Engine& aEngine, const std::string& aPlan, std::optiona
     engine::SceneObject* sounds = engine::SceneObject::Create(UISoundController::OBJECT_NAME);
     sounds->AddComponent<UISoundController>();
     sounds->AddComponent<MusicReporter>()->SetOutput(&aOut);
-    if (!engine::SceneManager::LoadSceneNow(SHOWCASE_SCENE))
+    const std::string scene = plan->scene.empty() ? SHOWCASE_SCENE : plan->scene;
+    if (!plan->scene.empty())
     {
-        std::cerr << "snowboard ui: the scene " << SHOWCASE_SCENE << " does not load\n";
+        // What the intro scene leaves for every menu scene: the popup screen and the
+        // leaderboard server's client.
+        engine::SceneObject::Create("PopUpController")->AddComponent<PopUpController>();
+        engine::SceneObject::Create("ServerManager")->AddComponent<ServerManager>();
+    }
+    if (!engine::SceneManager::LoadSceneNow(scene))
+    {
+        std::cerr << "snowboard ui: the scene " << scene << " does not load\n";
         return CommandLine::RUN_FAILED;
     }
     aEngine.RunFrame();

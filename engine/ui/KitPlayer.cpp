@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/KitCamera.h"
 #include "engine/ui/KitControl.h"
 #include "engine/ui/KitManager.h"
@@ -22,6 +23,28 @@ namespace engine
 
 namespace
 {
+
+// "ROW/LEFT" names the control "LEFT" whose parent is "ROW"; more segments go up the
+// parent chain, so a plan can tell apart controls that share a name.
+bool NameMatches(const IKitControl& aControl, std::string_view aName)
+{
+    const Transform* node = &aControl.GetTransformOf();
+    while (true)
+    {
+        const std::size_t slash = aName.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? aName : aName.substr(slash + 1);
+        if (node == nullptr || node->GetSceneObject().GetName() != last)
+        {
+            return false;
+        }
+        if (slash == std::string_view::npos)
+        {
+            return true;
+        }
+        aName = aName.substr(0, slash);
+        node = node->GetParent();
+    }
+}
 
 // A wait never runs longer than this many frames, whatever the clock does.
 constexpr int MAX_WAIT_FRAMES = 100000;
@@ -166,7 +189,7 @@ IKitControl* KitPlayer::FindControl(std::string_view aName)
     {
         Rect area;
         int depth = 0;
-        if (control->GetObjectName() != aName || !control->GetHitArea(area, depth))
+        if (!NameMatches(*control, aName) || !control->GetHitArea(area, depth))
         {
             continue;
         }

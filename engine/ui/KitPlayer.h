@@ -85,7 +85,8 @@ public:
 
     const std::string& Error() const { return m_error; }
 
-    // A shown control of that name (the frontmost when several), or null.
+    // A shown control of that name (the frontmost when several), or null. "PARENT/NAME"
+    // also names the control's parents.
     static IKitControl* FindControl(std::string_view aName);
     // The texts of every shown label, frontmost first.
     static std::vector<std::string> VisibleTexts();

@@ -217,8 +217,8 @@ bool UiPlan::ParseStep(const nlohmann::json& aEntry, UiPlanStep& aStep, std::str
         aError = "a step is not an object";
         return false;
     }
-    static const char* const ACTIONS[] = {"show",     "press",       "pad",        "type",
-                                          "waitText", "waitControl", "waitScreen", "frames"};
+    static const char* const ACTIONS[] = {"show",        "press",      "pad",    "type", "waitText",
+                                          "waitControl", "waitScreen", "frames", "look"};
     for (const char* action : ACTIONS)
     {
         if (!aEntry.contains(action))
@@ -289,6 +289,15 @@ std::optional<UiPlan> UiPlan::Parse(std::string_view aJson, std::string& aError)
         return std::nullopt;
     }
     UiPlan plan;
+    if (document.contains("scene"))
+    {
+        if (!document.at("scene").is_string())
+        {
+            aError = "\"scene\" takes a scene name";
+            return std::nullopt;
+        }
+        plan.scene = document.at("scene").get<std::string>();
+    }
     std::size_t index = 0;
     for (const nlohmann::json& entry : document.at("steps"))
     {
@@ -395,6 +404,15 @@ bool UiPlan::Run(engine::Engine& aEngine, std::ostream& aOut) const
         else if (step.action == "waitScreen")
         {
             ok = player.WaitForScreen(step.value, step.timeout);
+        }
+        else if (step.action == "look")
+        {
+            aOut << step.value << ":";
+            for (const std::string& text : engine::KitPlayer::VisibleTexts())
+            {
+                aOut << " | " << OneLine(text);
+            }
+            aOut << '\n';
         }
         else
         {

@@ -20,8 +20,10 @@ class Engine;
 //     {"pad": "Right"},                game-pad navigation: Up, Down, Left, Right, Ok, Back
 //     {"type": "rider one"},           into the on-screen keyboard
 //     {"waitText": "Warning"},         {"waitControl": NAME}, {"waitScreen": NAME}
-//     {"frames": 10}
+//     {"frames": 10},
+//     {"look": "what for"}             prints every shown label of the screen
 //   ]}
+// An optional "scene" names the menu scene the plan opens (default: the UI showcase).
 // "show" names one of the popup screen's Show operations: Info, SmallInfo, SmallConfirm,
 // SmallYesNo, LargeInfo, Splash, Update, Reward, TutorialWin, TutorialFail,
 // LargeConfirm, LargeYesNo, GetReward, Purchase, Name, Email; texts are localisation keys.
@@ -51,6 +53,7 @@ public:
     bool Run(engine::Engine& aEngine, std::ostream& aOut) const;
 
     std::vector<UiPlanStep> steps;
+    std::string scene;
 
 private:
     static bool ParseStep(const nlohmann::json& aEntry, UiPlanStep& aStep, std::string& aError);

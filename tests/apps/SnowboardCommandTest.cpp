@@ -122,6 +122,9 @@ const Case CASES[] = {
     {{"ui"}, 0, "language: EN\nmusic: menu theme \"menu_theme\"\n", ""},
     {{"ui", "--language", "fr"}, 0, "[Non] [Oui]", ""},
     {{"ui", "--language", "NL"}, 2, "", "\"NL\" is not one of EN, FR"},
+    {{"ui", "UiPlans/options.json"}, 0, "game settings in German: | Optionen", ""},
+    {{"ui", "UiPlans/achievements.json"}, 0, "Land a double backflip", ""},
+    {{"ui", "UiPlans/extras.json"}, 0, "pressed Avalanche Radio", ""},
 };
 
 TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)

@@ -25,6 +25,8 @@ TEST(UiPlan, BadPlansNameTheStepThatIsWrong)
         {"{\"steps\": [{\"waitText\": \"x\", \"timeout\": 0}]}",
          "step 0: \"timeout\" takes seconds above 0, at most 3600"},
         {"{\"steps\": [", "a plan is {\"steps\": [...]}"},
+        {"{\"scene\": 3, \"steps\": []}", "\"scene\" takes a scene name"},
+        {"{\"steps\": [{\"look\": 1}]}", "step 0: \"look\" takes a text"},
     };
     for (const Case& test : cases)
     {

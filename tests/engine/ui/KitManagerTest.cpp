@@ -149,6 +149,18 @@ TEST_F(KitManagerTest, PlayerWaitsEndInOneLineNamingWhatNeverCame)
     EXPECT_TRUE(player.Navigate("Up"));
 }
 
+TEST_F(KitManagerTest, APathNamesOneOfTheControlsThatShareAName)
+{
+    engine::KitButton& first = MakeButton("LEFT", {-200, 0, 0}, 100, 0);
+    engine::KitButton& second = MakeButton("LEFT", {200, 0, 0}, 100, 0);
+    first.GetTransform().SetParent(&engine::SceneObject::Create("MUSIC")->GetTransform(), true);
+    second.GetTransform().SetParent(&engine::SceneObject::Create("SOUND")->GetTransform(), true);
+    EXPECT_EQ(engine::KitPlayer::FindControl("SOUND/LEFT"), static_cast<engine::IKitControl*>(&second));
+    EXPECT_EQ(engine::KitPlayer::FindControl("MUSIC/LEFT"), static_cast<engine::IKitControl*>(&first));
+    EXPECT_EQ(engine::KitPlayer::FindControl("VIDEO/LEFT"), nullptr);
+    EXPECT_EQ(engine::KitPlayer::FindControl("/LEFT"), nullptr);
+}
+
 TEST_F(KitManagerTest, WithMultiTouchOffOnlyTheFirstFingerDownPressesControls)
 {
     engine::KitButton& left = MakeButton("Left", {-200, 0, 0}, 100, 0);

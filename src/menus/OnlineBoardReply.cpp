@@ -1,0 +1,124 @@
+#include "menus/OnlineBoardReply.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace
+{
+
+using Json = nlohmann::json;
+
+OnlineBoardReply Fail(std::string aWhy)
+{
+    OnlineBoardReply reply;
+    reply.failure = std::move(aWhy);
+    return reply;
+}
+
+bool TooDeep(std::string_view aText)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < aText.size(); ++i)
+    {
+        const char c = aText[i];
+        if (quoted)
+        {
+            i += c == '\\' ? 1 : 0;
+            quoted = c != '"';
+        }
+        else if (c == '"')
+        {
+            quoted = true;
+        }
+        else if ((c == '{' || c == '[') && ++depth > OnlineBoardReply::MAX_DEPTH)
+        {
+            return true;
+        }
+        else if (c == '}' || c == ']')
+        {
+            --depth;
+        }
+    }
+    return false;
+}
+
+bool ParseScore(const std::string& aText, std::int64_t& aScore)
+{
+    const char* end = aText.data() + aText.size();
+    const auto [last, error] = std::from_chars(aText.data(), end, aScore);
+    return !aText.empty() && error == std::errc() && last == end;
+}
+
+// "any, shown as text": strings as they are, anything else as its JSON.
+std::string AsText(const Json& aValue)
+{
+    return aValue.is_string() ? aValue.get<std::string>() : aValue.dump();
+}
+
+} // namespace
+
+OnlineBoardReply OnlineBoardReply::Parse(std::string_view aText)
+{
+    if (aText.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    {
+        return Fail("empty reply");
+    }
+    if (TooDeep(aText))
+    {
+        return Fail("nested too deeply");
+    }
+    const Json document = Json::parse(aText.begin(), aText.end(), nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+    {
+        return Fail("not a JSON object");
+    }
+    const auto rank = document.find("rank");
+    if (rank == document.end() || !rank->is_string())
+    {
+        return Fail("the rank is not a string");
+    }
+    const auto payload = document.find("payload");
+    if (payload == document.end() || !payload->is_array())
+    {
+        return Fail("the payload is not a list");
+    }
+    OnlineBoardReply reply;
+    reply.rank = rank->get<std::string>();
+    for (const Json& entry : *payload)
+    {
+        if (!entry.is_object())
+        {
+            return Fail("a row that is not an object");
+        }
+        const auto name = entry.find("name");
+        const auto score = entry.find("score");
+        const auto date = entry.find("date");
+        if (name == entry.end() || !name->is_string())
+        {
+            return Fail("a row without a name");
+        }
+        RecordTemplate row;
+        if (score == entry.end() || !score->is_string() || !ParseScore(score->get<std::string>(), row.score))
+        {
+            return Fail("a row whose score is not a string of decimal digits");
+        }
+        if (date == entry.end())
+        {
+            return Fail("a row without a date");
+        }
+        row.name = name->get<std::string>();
+        row.date = AsText(*date);
+        if (const auto rider = entry.find("char_name"); rider != entry.end() && !rider->is_null())
+        {
+            row.char_name = AsText(*rider);
+        }
+        if (reply.rows.size() < MAX_ROWS)
+        {
+            reply.rows.push_back(std::move(row));
+        }
+    }
+    reply.ok = true;
+    return reply;
+}

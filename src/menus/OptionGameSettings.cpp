@@ -1,0 +1,491 @@
+// The options screen's game settings tab.
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Tween.h"
+
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqGameStartInfo.h"
+#include "framework/TqQualitySettings.h"
+#include "framework/TqWorldInfo.h"
+#include "menus/MenuSettings.h"
+#include "menus/OptionMenuHandler.h"
+#include "platform/TqApplication.h"
+#include "platform/TqPlugins.h"
+#include "platform/TqServicePlugins.h"
+#include "ui/PopUpController.h"
+#include "ui/UISoundController.h"
+#include "ui/Utils.h"
+
+#include <algorithm>
+
+using TqPlugin::TqRecorder;
+
+namespace
+{
+
+constexpr int LEVELS = 5;
+
+int Previous(int aValue)
+{
+    return (aValue + LEVELS - 1) % LEVELS;
+}
+
+int Next(int aValue)
+{
+    return (aValue + 1) % LEVELS;
+}
+
+const char* AudioKey(AudioLevel aLevel)
+{
+    switch (aLevel)
+    {
+        case AudioLevel::OFF:
+            return "game_options_sound_fx_level_off";
+        case AudioLevel::LOW:
+            return "game_options_sound_fx_level_low";
+        case AudioLevel::MEDIUM:
+            return "game_options_sound_fx_level_medium";
+        case AudioLevel::HIGH:
+            return "game_options_sound_fx_level_high";
+        default:
+            return "game_options_sound_fx_level_max";
+    }
+}
+
+const char* SensitivityKey(SensitivityLevel aLevel)
+{
+    switch (aLevel)
+    {
+        case SensitivityLevel::LOWEST:
+            return "game_options_trucks_lowest";
+        case SensitivityLevel::LOW:
+            return "game_options_trucks_low";
+        case SensitivityLevel::MEDIUM:
+            return "game_options_trucks_medium";
+        case SensitivityLevel::HIGH:
+            return "game_options_trucks_high";
+        default:
+            return "game_options_trucks_max";
+    }
+}
+
+bool RecorderUsable()
+{
+    const TqPlugins* plugins = TqPlugins::Instance();
+    const TqRecorder* recorder = plugins != nullptr ? plugins->Recorder() : nullptr;
+    return recorder != nullptr && recorder->IsSupported() && recorder->Enabled();
+}
+
+std::size_t LevelIndex(int aLevel)
+{
+    return static_cast<std::size_t>(std::clamp(aLevel, 0, LEVELS - 1));
+}
+
+} // namespace
+
+void OptionMenuHandler::SetArrowCallBack(engine::SceneObject* aRow, const char* aLeft, const char* aRight)
+{
+    if (aRow == nullptr)
+    {
+        return;
+    }
+    Bind(aRow, "LEFT", aLeft);
+    Bind(aRow, "RIGHT", aRight);
+    if (Child("TAB", aRow, true) != nullptr)
+    {
+        Bind(aRow, "TAB", aRight);
+    }
+}
+
+void OptionMenuHandler::ConfigGameSettings()
+{
+    engine::SceneObject* settings = gameOptionsGO.Get();
+    if (settings == nullptr)
+    {
+        return;
+    }
+    settingsLeftGO = Child("LEFT_SIDE", settings);
+    settingsRightGO = Child("RIGHT_SIDE", settings);
+    SetArrowCallBack(Child("MUSIC_FX", settings), "AudioLeft", "AudioRight");
+    SetArrowCallBack(Child("SOUND_FX", settings), "SoundLeft", "SoundRight");
+    SetArrowCallBack(Child("STEERING", settings), "SteeringLeft", "SteeringRight");
+    if (IsTV())
+    {
+        Utils::TrySetChildActive(settings, "STEERING", false, true);
+    }
+    SetArrowCallBack(Child("UNIT", settings), "UnitLeft", "UnitRight");
+    SetArrowCallBack(Child("TRUCKS_FX", settings), "SensitivityLeft", "SensitivityRight");
+    if (RecorderUsable())
+    {
+        SetArrowCallBack(Child("VIDEO", settings), "VideoLeft", "VideoRight");
+    }
+    else
+    {
+        Utils::TrySetChildActive(settings, "VIDEO", false, true);
+    }
+    Bind(settings, "BTN_HOW_TO_PLAY", "HowToPlay");
+    Bind(settings, "BTN_TRICK_LIST", "MoveList");
+    Bind(settings, "BTN_OWN_MUSIC", "OwnMusic");
+    Utils::TrySetChildActive(settings, "BTN_OWN_MUSIC", false, true);
+    Bind(settings, "BTN_TOS", "OnTermsOfService");
+    Bind(settings, "BTN_TERMS", "OnTermsSite");
+    if (IsTV())
+    {
+        Utils::TrySetChildActive(settings, "BTN_TERMS", false, true);
+    }
+    SetArrowCallBack(Child("LB_AUTO_SUBMIT", settings), "AutoSubmitLeft", "AutoSubmitRight");
+    SetArrowCallBack(Child("LB_DEFAULT", settings), "LBDefaultLeft", "LBDefaultRight");
+    for (const char* hidden : {"LB_AUTO_SUBMIT", "LB_DEFAULT", "TEXT_LB"})
+    {
+        Utils::TrySetChildActive(settings, hidden, false, true);
+    }
+    RegisterGameSettingsNavigation();
+}
+
+void OptionMenuHandler::RegisterGameSettingsNavigation()
+{
+    engine::SceneObject* s = gameOptionsGO.Get();
+    const auto arrow = [this, s](const char* aRow, const char* aSide) {
+        engine::SceneObject* row = Child(aRow, s, true);
+        return row != nullptr ? Child(aSide, row, true) : nullptr;
+    };
+    engine::SceneObject* back = Child("BTN_BACK", buttonsGO.Get());
+    engine::SceneObject* settingsTab = Child("SETTINGS_BTN", buttonsGO.Get());
+    engine::SceneObject* buyPts = Child("BTN_BUY_PTS", buttonsGO.Get(), true);
+    engine::SceneObject* howTo = Child("BTN_HOW_TO_PLAY", s, true);
+    engine::SceneObject* terms = Child("BTN_TERMS", s, true);
+    engine::SceneObject* trickList = Child("BTN_TRICK_LIST", s, true);
+    engine::SceneObject* ownMusic = Child("BTN_OWN_MUSIC", s, true);
+    engine::SceneObject* musicL = arrow("MUSIC_FX", "LEFT");
+    engine::SceneObject* musicR = arrow("MUSIC_FX", "RIGHT");
+    engine::SceneObject* soundL = arrow("SOUND_FX", "LEFT");
+    engine::SceneObject* soundR = arrow("SOUND_FX", "RIGHT");
+    engine::SceneObject* steerL = arrow("STEERING", "LEFT");
+    engine::SceneObject* steerR = arrow("STEERING", "RIGHT");
+    engine::SceneObject* unitL = arrow("UNIT", "LEFT");
+    engine::SceneObject* unitR = arrow("UNIT", "RIGHT");
+    engine::SceneObject* sensL = arrow("TRUCKS_FX", "LEFT");
+    engine::SceneObject* sensR = arrow("TRUCKS_FX", "RIGHT");
+    engine::SceneObject* videoL = arrow("VIDEO", "LEFT");
+    engine::SceneObject* videoR = arrow("VIDEO", "RIGHT");
+    engine::SceneObject* lbL = arrow("LB_DEFAULT", "LEFT");
+    engine::SceneObject* lbR = arrow("LB_DEFAULT", "RIGHT");
+    engine::SceneObject* autoL = arrow("LB_AUTO_SUBMIT", "LEFT");
+    engine::SceneObject* autoR = arrow("LB_AUTO_SUBMIT", "RIGHT");
+    AddNav(howTo, {back}, {terms, autoL, soundL}, {trickList}, {back}, "HowToPlay");
+    AddNav(terms, {howTo}, {}, {autoL, ownMusic, soundL}, {buyPts, back}, "OnTermsSite");
+    AddNav(trickList, {back}, {lbL, terms, soundL}, {videoL, unitL}, {howTo}, "MoveList");
+    AddNav(videoL, {back}, {videoR}, {unitL}, {trickList}, "VideoLeft");
+    AddNav(videoR, {videoL}, {ownMusic, soundL}, {unitR}, {trickList}, "VideoRight");
+    AddNav(unitL, {back}, {unitR}, {sensL}, {videoL, trickList}, "UnitLeft");
+    AddNav(unitR, {unitL}, {ownMusic, soundL}, {sensR}, {videoR, trickList}, "UnitRight");
+    AddNav(sensL, {back}, {sensR}, {steerL, settingsTab}, {unitL}, "SensitivityLeft");
+    AddNav(sensR, {sensL}, {soundL}, {steerR, settingsTab}, {unitR}, "SensitivityRight");
+    AddNav(steerL, {back}, {steerR}, {settingsTab}, {sensL}, "SteeringLeft");
+    AddNav(steerR, {steerL}, {musicL}, {settingsTab}, {sensR}, "SteeringRight");
+    AddNav(musicL, {steerR, sensR}, {musicR}, {settingsTab}, {soundL}, "AudioLeft");
+    AddNav(musicR, {musicL}, {}, {settingsTab}, {soundR}, "AudioRight");
+    AddNav(soundL, {sensR}, {soundR}, {musicL}, {ownMusic, lbL, terms, buyPts, trickList}, "SoundLeft");
+    AddNav(soundR, {soundL}, {}, {musicR}, {ownMusic, lbR, terms, buyPts, trickList}, "SoundRight");
+    AddNav(ownMusic, {videoR}, {}, {soundL}, {lbL}, "OwnMusic");
+    AddNav(lbL, {howTo}, {lbR}, {ownMusic, soundL}, {autoL}, "LBDefaultLeft");
+    AddNav(lbR, {lbL}, {}, {ownMusic, soundR}, {autoR}, "LBDefaultRight");
+    AddNav(autoL, {trickList}, {autoR}, {lbL}, {terms, buyPts}, "AutoSubmitLeft");
+    AddNav(autoR, {autoL}, {}, {lbR}, {terms, buyPts}, "AutoSubmitRight");
+}
+
+void OptionMenuHandler::SetRowLabel(const char* aRow, const std::string& aKey)
+{
+    engine::SceneObject* row = Child(aRow, gameOptionsGO.Get(), true);
+    SetLabel(row, "TOGGLE_TEXT", Text(aKey));
+}
+
+void OptionMenuHandler::SetMusicFX(int level)
+{
+    SetRowLabel("MUSIC_FX", AudioKey(static_cast<AudioLevel>(level)));
+    if (currentProfile != nullptr)
+    {
+        currentProfile->SetMusicLevel(static_cast<AudioLevel>(level));
+    }
+    AdjustMusicFX();
+}
+
+void OptionMenuHandler::SetSoundFX(int level)
+{
+    SetRowLabel("SOUND_FX", AudioKey(static_cast<AudioLevel>(level)));
+    if (currentProfile != nullptr)
+    {
+        currentProfile->SetSfxLevel(static_cast<AudioLevel>(level));
+    }
+    SnowboardConst::GLOBAL_SFX_VOLUME = SnowboardConst::SOUNDFX_FACTOR[LevelIndex(level)];
+}
+
+void OptionMenuHandler::SetSteering(int value)
+{
+    if (IsTV())
+    {
+        return;
+    }
+    const auto steering = static_cast<SteeringSystem>(value);
+    SetRowLabel("STEERING",
+                steering == SteeringSystem::STICK ? "game_options_steering_stick" : "game_options_steering_tilt");
+    if (currentProfile != nullptr)
+    {
+        currentProfile->SetSteeringSystem(steering);
+    }
+}
+
+void OptionMenuHandler::SetUnitType(int value)
+{
+    const auto units = static_cast<eUnitType>(value);
+    SetRowLabel("UNIT", units == eUnitType::Metric ? "game_options_unit_metric" : "game_options_unit_imperial");
+    if (currentProfile != nullptr)
+    {
+        currentProfile->SetUnitType(units);
+    }
+}
+
+void OptionMenuHandler::SetSensitivity(int level)
+{
+    SetRowLabel("TRUCKS_FX", SensitivityKey(static_cast<SensitivityLevel>(level)));
+    if (currentProfile != nullptr)
+    {
+        currentProfile->SetSensitivityLevel(static_cast<SensitivityLevel>(level));
+    }
+}
+
+void OptionMenuHandler::SetVideo(int value)
+{
+    if (!RecorderUsable())
+    {
+        return;
+    }
+    const auto video = static_cast<ToggleValue>(value);
+    SetRowLabel("VIDEO", video == ToggleValue::OFF ? "game_options_lb_autosubmit_disabled"
+                                                   : "game_options_lb_autosubmit_enabled");
+    if (currentProfile != nullptr)
+    {
+        currentProfile->SetVideoRecording(video);
+    }
+}
+
+void OptionMenuHandler::AdjustMusicFX()
+{
+    if (UISoundController* sounds = UISoundController::GetInstance())
+    {
+        sounds->AdjustUIMusicVolume(false);
+    }
+}
+
+#define OPTION_ROW(NAME, GETTER, SETTER, LEFT, RIGHT)                                                                  \
+    void OptionMenuHandler::NAME##Left()                                                                               \
+    {                                                                                                                  \
+        Sound(UISound::CHANGE_SELECTION_SOUND);                                                                        \
+        if (currentProfile != nullptr)                                                                                 \
+        {                                                                                                              \
+            SETTER(LEFT(static_cast<int>(currentProfile->GETTER())));                                                  \
+        }                                                                                                              \
+    }                                                                                                                  \
+    void OptionMenuHandler::NAME##Right()                                                                              \
+    {                                                                                                                  \
+        Sound(UISound::CHANGE_SELECTION_SOUND);                                                                        \
+        if (currentProfile != nullptr)                                                                                 \
+        {                                                                                                              \
+            SETTER(RIGHT(static_cast<int>(currentProfile->GETTER())));                                                 \
+        }                                                                                                              \
+    }
+
+namespace
+{
+// The two-valued rows flip whichever arrow is pressed.
+int Flip(int aValue)
+{
+    return aValue == 1 ? 0 : 1;
+}
+int FlipToggle(int aValue)
+{
+    return aValue == static_cast<int>(ToggleValue::ON) ? static_cast<int>(ToggleValue::OFF)
+                                                       : static_cast<int>(ToggleValue::ON);
+}
+} // namespace
+
+OPTION_ROW(Audio, GetMusicLevel, SetMusicFX, Previous, Next)
+OPTION_ROW(Sound, GetSfxLevel, SetSoundFX, Previous, Next)
+OPTION_ROW(Sensitivity, GetSensitivityLevel, SetSensitivity, Previous, Next)
+OPTION_ROW(Steering, GetSteeringSystem, SetSteering, Flip, Flip)
+OPTION_ROW(Unit, GetUnitType, SetUnitType, Flip, Flip)
+OPTION_ROW(Video, GetVideoRecording, SetVideo, FlipToggle, FlipToggle)
+#undef OPTION_ROW
+
+void OptionMenuHandler::LBDefaultLeft()
+{
+    Sound(UISound::CHANGE_SELECTION_SOUND);
+}
+void OptionMenuHandler::LBDefaultRight()
+{
+    Sound(UISound::CHANGE_SELECTION_SOUND);
+}
+void OptionMenuHandler::AutoSubmitLeft()
+{
+    Sound(UISound::CHANGE_SELECTION_SOUND);
+}
+void OptionMenuHandler::AutoSubmitRight()
+{
+    Sound(UISound::CHANGE_SELECTION_SOUND);
+}
+
+void OptionMenuHandler::SlideIn(engine::SceneObject* aColumn, float aFrom, float aTo)
+{
+    if (aColumn == nullptr)
+    {
+        return;
+    }
+    engine::Transform& transform = aColumn->GetTransform();
+    engine::Vector3 position = transform.GetLocalPosition();
+    position.x = aFrom;
+    transform.SetLocalPosition(position);
+    position.x = aTo;
+    engine::Tween::MoveTo(*aColumn, position, SIMULATION_TIME, engine::EaseType::Linear);
+}
+
+void OptionMenuHandler::ShowGameSettings()
+{
+    ShowTab("game_options_title", false, false, true);
+    if (currentProfile == nullptr)
+    {
+        isFirstViewing = false;
+        return;
+    }
+    if (isFirstViewing)
+    {
+        SetMusicFX(static_cast<int>(currentProfile->GetMusicLevel()));
+        SetSoundFX(static_cast<int>(currentProfile->GetSfxLevel()));
+        if (!IsTV())
+        {
+            SetSteering(static_cast<int>(currentProfile->GetSteeringSystem()));
+        }
+        SetSensitivity(static_cast<int>(currentProfile->GetSensitivityLevel()));
+        SetVideo(static_cast<int>(currentProfile->GetVideoRecording()));
+        SetUnitType(static_cast<int>(currentProfile->GetUnitType()));
+        SlideIn(settingsLeftGO.Get(), -X_OFFSET, settingsLeftGOdefaultPos.x);
+        SlideIn(settingsRightGO.Get(), X_OFFSET, settingsRightGOdefaultPos.x);
+    }
+    else
+    {
+        SyncGameSettings();
+    }
+    isFirstViewing = false;
+}
+
+void OptionMenuHandler::SyncGameSettings()
+{
+    // The values are re-applied as they are, refreshing every label and both volumes.
+    OnCancelGameSettings();
+}
+
+void OptionMenuHandler::OnCancelGameSettings()
+{
+    if (currentProfile == nullptr)
+    {
+        return;
+    }
+    SetMusicFX(static_cast<int>(currentProfile->GetMusicLevel()));
+    SetSoundFX(static_cast<int>(currentProfile->GetSfxLevel()));
+    if (!IsTV())
+    {
+        SetSteering(static_cast<int>(currentProfile->GetSteeringSystem()));
+    }
+    SetSensitivity(static_cast<int>(currentProfile->GetSensitivityLevel()));
+    SetUnitType(static_cast<int>(currentProfile->GetUnitType()));
+    SetVideo(static_cast<int>(currentProfile->GetVideoRecording()));
+}
+
+void OptionMenuHandler::HowToPlay()
+{
+    Utils::LogEventWithParameter("Options_MiscFeaturesClicked", "MiscFeaturesClicked", "TutorialShowing");
+    Sound(UISound::CLICK_SOUND);
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowLargeYesNoPopup(Text("tutorialv2_popup_desc_tutorial_start"),
+                                   Text("tutorialv2_popup_title_tutorial"), this, std::string("OnShowTutorial"),
+                                   std::string(), false, 0);
+    }
+}
+
+void OptionMenuHandler::OnShowTutorial()
+{
+    SnowboardConst::PRE_TUTORIAL_GAME_MODE = SnowboardConst::GAME_MODE;
+    SnowboardConst::GAME_MODE = eSnowboardGameMode::Tutorial;
+    SnowboardConst::GAME_TYPE = eGameType::Singleplayer;
+    if (Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance())
+    {
+        world->SetPendingGame(Tq_GameplayFramework::TqGameStartInfo("SnowboardTutorialGame", SnowboardConst::MAIN_MENU,
+                                                                    SnowboardConst::MAIN_MENU));
+    }
+    SwitchTo(Tq_GameplayFramework::TqQualitySettings::UseLowResScene() ? "tutorial_LOWRES" : "tutorial");
+}
+
+void OptionMenuHandler::MoveList()
+{
+    Utils::LogEventWithParameter("Options_MiscFeaturesClicked", "MiscFeaturesClicked", "TricklistShowing");
+    Sound(UISound::CLICK_SOUND);
+    // The trick list announces only its closing, so its opening parks the highlight here.
+    if (SnowboardConst::ShowTrickList() != nullptr)
+    {
+        OnPopupOpen();
+    }
+}
+
+void OptionMenuHandler::OwnMusic()
+{
+    Utils::LogEventWithParameter("Options_MiscFeaturesClicked", "MiscFeaturesClicked", "OwnMusicUse");
+    Sound(UISound::CLICK_SOUND);
+    if (UISoundController* sounds = UISoundController::GetInstance())
+    {
+        sounds->StopUIMusic(false);
+    }
+}
+
+void OptionMenuHandler::OnTermsOfService()
+{
+    const MenuSettings* links = MenuSettings::Instance();
+    TryOpenURL(links != nullptr ? links->termsOfServiceUrl : std::string());
+}
+
+void OptionMenuHandler::OnTermsSite()
+{
+    const MenuSettings* links = MenuSettings::Instance();
+    TryOpenURL(links != nullptr ? links->privacyPolicyUrl : std::string());
+}
+
+bool OptionMenuHandler::Offline()
+{
+    return TqApplication::internetReachability() == TqApplication::NetworkReachability::NotReachable;
+}
+
+void OptionMenuHandler::TryOpenURL(const std::string& url)
+{
+    Sound(UISound::CLICK_SOUND);
+    if (Offline())
+    {
+        ShowNoConnectionPopup();
+        return;
+    }
+    urlToOpen = url;
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowLargeYesNoPopup(Text("popup_open_url_text"), Text("popup_warning_title"), this,
+                                   std::string("OnOpenURL"), std::nullopt, false, 0);
+    }
+}
+
+void OptionMenuHandler::OnOpenURL()
+{
+    if (urlToOpen.empty())
+    {
+        engine::Log::Warning("OptionMenuHandler: no web address to open", this);
+        return;
+    }
+    TqApplication::OpenURL(urlToOpen);
+}
