@@ -124,7 +124,11 @@ const engine::ClassInfo& TqCloudSave::StaticClass()
     return info;
 }
 
-TqCloudSave::TqCloudSave() : SomeDate(Now()), DeviceName(TqEtcetera::Facts().deviceModel) {}
+TqCloudSave::TqCloudSave()
+    : SomeDate(Now())
+    , DeviceName(TqEtcetera::Facts().deviceModel)
+{
+}
 
 TqCloudSave::TqCloudSave(std::string aPlayerName, std::string aGameDataXML, float aTotalSecondsPlayed,
                          float aGameProgress, const std::vector<std::string>& aGUIDHistory)

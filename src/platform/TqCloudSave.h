@@ -21,7 +21,10 @@ class TqCloudGuid
 
 public:
     TqCloudGuid() = default;
-    explicit TqCloudGuid(std::string aValue) : value(std::move(aValue)) {}
+    explicit TqCloudGuid(std::string aValue)
+        : value(std::move(aValue))
+    {
+    }
 
     std::string WriteXmlText() const { return value; }
     // Only a well-formed GUID is taken (lower-cased); anything else leaves it unchanged.

@@ -30,8 +30,7 @@ constexpr std::uintmax_t MAX_METADATA_BYTES = 4096;
 
 bool IsPlainText(const std::string& aText)
 {
-    return std::none_of(aText.begin(), aText.end(),
-                        [](unsigned char aChar) { return aChar < 0x20 || aChar == 0x7f; });
+    return std::none_of(aText.begin(), aText.end(), [](unsigned char aChar) { return aChar < 0x20 || aChar == 0x7f; });
 }
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& aPath, std::uintmax_t aLimit)

@@ -42,9 +42,9 @@ constexpr const char* ANDROID_SYSTEM = "Android OS API-";
 
 std::string Shown(const std::string& aId)
 {
-    return aId.size() <= SHOWN_ID_CHARACTERS ? std::string(aId.size(), '*')
-                                             : aId.substr(0, SHOWN_ID_CHARACTERS) + "... (" +
-                                                   std::to_string(aId.size()) + " characters)";
+    return aId.size() <= SHOWN_ID_CHARACTERS
+               ? std::string(aId.size(), '*')
+               : aId.substr(0, SHOWN_ID_CHARACTERS) + "... (" + std::to_string(aId.size()) + " characters)";
 }
 
 const TqPushNotificationServer* Server()

@@ -20,8 +20,8 @@ TqCloudSave Sample()
 {
     TqCloudSave record("Rider <1>", "<Profile exp=\"5\"/>", 0.5f, 12.25f, {GUID_A, GUID_B});
     record.DeviceName = "Pixel 7";
-    record.SomeDate = TqTime::MakeDate(2024, 7, 1) + std::chrono::hours(13) + std::chrono::minutes(5) +
-                      std::chrono::seconds(9);
+    record.SomeDate =
+        TqTime::MakeDate(2024, 7, 1) + std::chrono::hours(13) + std::chrono::minutes(5) + std::chrono::seconds(9);
     return record;
 }
 
@@ -62,8 +62,9 @@ TEST(TqCloudSaveTest, WritesTheExactDocumentAndReadsEveryMemberBack)
     const std::unique_ptr<TqCloudSave> back = TqCloudSave::Read(text);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->ToXML(), text);
-    EXPECT_EQ(back->ToString(), "SomeDateString={2024-07-01 13:05:09}DeviceName={Pixel 7}PlayerName={Rider <1>}"
-                                "GameDataXML={\n<Profile exp=\"5\"/>...\n}TotalSecondsPlayed={0.5}GameProgress={12.25}");
+    EXPECT_EQ(back->ToString(),
+              "SomeDateString={2024-07-01 13:05:09}DeviceName={Pixel 7}PlayerName={Rider <1>}"
+              "GameDataXML={\n<Profile exp=\"5\"/>...\n}TotalSecondsPlayed={0.5}GameProgress={12.25}");
 }
 
 TEST(TqCloudSaveTest, TheHistoryKeepsTheNewestThousandAndAnEmptyOneGetsAGuid)
