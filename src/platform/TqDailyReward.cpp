@@ -1,5 +1,6 @@
 #include "platform/TqDailyReward.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/storage/StoredSettings.h"
@@ -171,9 +172,14 @@ TqDailyReward::eConsumeResult TqDailyReward::ConsumeReward(int& oConsumedConsecu
         return eConsumeResult::Consumed;
     }
     const std::int64_t gap = DaysSinceLastConsume();
+    if (gap < 0)
+    {
+        engine::Log::Warning("TqDailyReward: today is before the last collected reward; nothing is granted");
+        return eConsumeResult::BackFromTheFuture;
+    }
     if (gap < 1)
     {
-        return gap < 0 ? eConsumeResult::BackFromTheFuture : eConsumeResult::NotConsumed;
+        return eConsumeResult::NotConsumed;
     }
     const int count = gap == 1 ? GetConsecutiveConsumeDays() : 0;
     StoredSettings::SetInt(CONSECUTIVE_CONSUME_COUNT, count);

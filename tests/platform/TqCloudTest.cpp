@@ -164,8 +164,8 @@ TEST_F(TqCloudTest, ADamagedDownloadIsAnErrorAndTheLocalSaveStays)
 {
     TqCloud& cloud = DebugCloud();
     localHistory = {GUID_1};
-    for (const std::string& text : {std::string("<TqCloudSave><PlayerName>cut off"), std::string("\x01\x02garbage"),
-                                    std::string("<Profile/>")})
+    for (const std::string& text :
+         {std::string("<TqCloudSave><PlayerName>cut off"), std::string("\x01\x02garbage"), std::string("<Profile/>")})
     {
         downloadError.reset();
         ASSERT_TRUE(cloud.LoadData(5.0f));

@@ -2,10 +2,10 @@
 
 #include "engine/crypto/Hex.h"
 #include "engine/crypto/TripleDes.h"
+#include "engine/scene/Engine.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/text/Culture.h"
 #include "engine/text/DateText.h"
-#include "engine/scene/Engine.h"
 #include "engine/web/WebClient.h"
 
 #include "LoopbackServer.h"

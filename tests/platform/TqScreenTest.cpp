@@ -6,10 +6,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/web/WebClient.h"
 
+#include "LoopbackServer.h"
 #include "PlatformWorld.h"
 #include "platform/PkSettingsLoader.h"
 #include "platform/TqPlugins.h"
-#include "LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
