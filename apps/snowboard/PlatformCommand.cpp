@@ -183,17 +183,22 @@ void PrintDailyReward(const TqPlugins& aRegistry, std::ostream& aOut)
                  << " in a row)\n";
             return;
         case TqDailyReward::eConsumeResult::BackFromTheFuture:
-            aOut << "no reward: today is before the last collection ("
-                 << TqTime::Text(reward.GetLastConsumeDate()).substr(0, DATE_LENGTH) << ")\n";
-            return;
+            break;
         case TqDailyReward::eConsumeResult::NotConsumed:
-            aOut << (due ? "a reward is due" : "no reward due")
-                 << (reward.HasPreviousConsumeDate()
-                         ? " (last collected " + TqTime::Text(reward.GetLastConsumeDate()).substr(0, DATE_LENGTH) + ")"
-                         : std::string(" (the first reward comes on a later day)"))
-                 << "\n";
-            return;
+            if (!reward.HasPreviousConsumeDate() || today >= reward.GetLastConsumeDate())
+            {
+                aOut << (due ? "a reward is due" : "no reward due")
+                     << (reward.HasPreviousConsumeDate()
+                             ? " (last collected " + TqTime::Text(reward.GetLastConsumeDate()).substr(0, DATE_LENGTH) +
+                                   ")"
+                             : std::string(" (the first reward comes on a later day)"))
+                     << "\n";
+                return;
+            }
+            break;
     }
+    aOut << "no reward: today is before the last collection ("
+         << TqTime::Text(reward.GetLastConsumeDate()).substr(0, DATE_LENGTH) << ")\n";
 }
 
 // The local side of the cloud save: the main profile as the game data, and the GUID

@@ -161,6 +161,11 @@ TqDailyReward::eConsumeResult TqDailyReward::ConsumeReward(int& oConsumedConsecu
         SaveDate(INITIAL_DATE, today);
         return eConsumeResult::NotConsumed;
     }
+    const TqDateTime last = GetLastConsumeDate();
+    if (today < initial || (last != TqTime::INVALID_TIME && today < last))
+    {
+        engine::Log::Warning("TqDailyReward: today is before the last collected reward; nothing is granted");
+    }
     if (today <= initial)
     {
         return eConsumeResult::NotConsumed;
@@ -172,14 +177,9 @@ TqDailyReward::eConsumeResult TqDailyReward::ConsumeReward(int& oConsumedConsecu
         return eConsumeResult::Consumed;
     }
     const std::int64_t gap = DaysSinceLastConsume();
-    if (gap < 0)
-    {
-        engine::Log::Warning("TqDailyReward: today is before the last collected reward; nothing is granted");
-        return eConsumeResult::BackFromTheFuture;
-    }
     if (gap < 1)
     {
-        return eConsumeResult::NotConsumed;
+        return gap < 0 ? eConsumeResult::BackFromTheFuture : eConsumeResult::NotConsumed;
     }
     const int count = gap == 1 ? GetConsecutiveConsumeDays() : 0;
     StoredSettings::SetInt(CONSECUTIVE_CONSUME_COUNT, count);
