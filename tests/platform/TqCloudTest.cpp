@@ -5,6 +5,7 @@
 
 #include "PlatformWorld.h"
 #include "platform/PluginDatabase.h"
+#include "platform/TqBackendLeaderboardBase.h"
 #include "platform/TqGameNetwork.h"
 #include "platform/TqPlugins.h"
 
@@ -351,4 +352,13 @@ TEST(TqHeadlessSavedGamesTest, CommitsWholeGamesKeepsTheLongestPlayTimeAndRefuse
     EXPECT_EQ(damaged, nullptr);
     EXPECT_EQ(TqHeadlessSavedGames("Someone else", 64).Folder().parent_path(), store.Folder().parent_path());
     EXPECT_NE(TqHeadlessSavedGames("../..", 64).Folder().filename(), "..");
+}
+
+TEST(TqBackendLeaderboardBaseTest, AnEntryReadsAsNamePositionAndScore)
+{
+    using Base = TqBackend::TqBackendLeaderboardBase;
+    Base::LeaderboardEntry entry{"id-1", "PowderHound", 3, 18250, {1, 2, 3, 4, 5, 6, 7}};
+    EXPECT_EQ(entry.ToString(), "PowderHound:pos:3:score:18250");
+    EXPECT_EQ(entry.data.GetTotalPlayCount(), 28);
+    EXPECT_TRUE(Base::StaticClass().IsAbstract());
 }
