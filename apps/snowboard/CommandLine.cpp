@@ -125,7 +125,8 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
 
     CLI::App* platform = aApp.add_subcommand(
         "platform", "show the platform services: the plugins, the device with its class and quality preset, the "
-                    "storage permission, the services' start, the store's products and prices, the analytics file");
+                    "storage permission, the sign-in, the daily reward, the cloud save, the services' start, the "
+                    "store's products and prices, the analytics file");
     platform->add_option("--purchase", aLine.purchase,
                          "buy a product through the store (its key, as BUNDLE_PRO_EXP or 6) and print the outcome and "
                          "what it credited");
