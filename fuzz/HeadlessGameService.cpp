@@ -3,9 +3,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/DataPaths.h"
 #include "engine/storage/StoredSettings.h"
 
 #include "platform/PluginDatabase.h"
+#include "platform/TqCloud.h"
 #include "platform/TqGameNetwork.h"
 #include "platform/TqPlugins.h"
 #include "support/FuzzSupport.h"
@@ -31,11 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
                                root / "Resources/PluginDatabase/PluginDatabase.json");
     engine::Resources::SetAssetsRoot(root);
     engine::StoredSettings::Open(root);
+    engine::DataPaths::SetDataFolder(root);
     {
         const std::unique_ptr<engine::Engine> engine = fuzz::MakeEngine();
         if (PluginDatabase* database = PluginDatabase::Instance())
         {
             database->GooglePlay.gameNetworkEnabled = true;
+            database->GooglePlay.cloudEnabled = true;
         }
         TqPlugins* registry = engine::SceneObject::Create("TqPlugins")->AddComponent<TqPlugins>();
         engine->RunFrames(1);
@@ -52,10 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
             network.ReportIncrementalAchievements("ach_steps", attempt, ATTEMPTS);
             network.ShowLeaderboard("lb_total");
             network.ShowAchievements();
+            if (auto* android = dynamic_cast<TqPlugin::TqGameNetworkAndroid*>(&network))
+            {
+                TqPlugin::TqHeadlessGameService& service = android->Service();
+                service.OpenSavedGame(
+                    TqPlugin::TqCloud::CLOUD_KEY, [&service](TqPlugin::TqSavedGameStatus, auto aMetadata) {
+                        service.CommitSavedGame(aMetadata, 1.0, "2024-07-01 13:05:09", "<TqCloudSave/>",
+                                                [](TqPlugin::TqSavedGameStatus, auto) {});
+                        service.ReadSavedGame(aMetadata, [](TqPlugin::TqSavedGameStatus, const std::string&) {});
+                    });
+            }
             engine->RunFrames(FRAMES);
         }
     }
     engine::StoredSettings::Close();
+    engine::DataPaths::SetDataFolder({});
     engine::Resources::Clear();
     fuzz::UseProjectAssets();
     return 0;

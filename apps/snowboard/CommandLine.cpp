@@ -15,6 +15,8 @@ namespace
 constexpr int MAX_FRAMES = 10'000'000;
 // Longer than any run of the game; bounds the frame budget a time limit asks for.
 constexpr double MAX_TIME_LIMIT_MINUTES = 120.0;
+// Ten years either way.
+constexpr float MAX_CLOCK_SHIFT_HOURS = 87600.0f;
 
 std::string TimeLimitCheck(const std::string& aText)
 {
@@ -123,7 +125,8 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
 
     CLI::App* platform = aApp.add_subcommand(
         "platform", "show the platform services: the plugins, the device with its class and quality preset, the "
-                    "storage permission, the services' start, the store's products and prices, the analytics file");
+                    "storage permission, the sign-in, the daily reward, the cloud save, the services' start, the "
+                    "store's products and prices, the analytics file");
     platform->add_option("--purchase", aLine.purchase,
                          "buy a product through the store (its key, as BUNDLE_PRO_EXP or 6) and print the outcome and "
                          "what it credited");
@@ -183,6 +186,9 @@ void AddGlobalOptions(CLI::App& aApp, CommandLine& aLine)
     aApp.add_option("--data", aLine.data, "folder for stored settings and profiles (default: $SNOWBOARD_DATA_DIR)");
     aApp.add_option("--device", aLine.device,
                     "the device the platform plays (phone, midphone, tablet, tvbox, tvstick; default: a desktop)");
+    aApp.add_option("--clock-shift-hours", aLine.clockShiftHours,
+                    "move the platform's clock by this many hours (24: the next day's daily reward)")
+        ->check(CLI::Range(-MAX_CLOCK_SHIFT_HOURS, MAX_CLOCK_SHIFT_HOURS));
     aApp.add_flag("--realtime", aLine.realtime, "pace frames by the wall clock instead of a fixed 1/60 s step");
     CLI::Option* verbose = aApp.add_flag_callback(
         "-v,--verbose", [&aLine] { aLine.verbosity = Verbosity::Verbose; }, "also show the game's info lines");

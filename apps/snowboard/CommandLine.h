@@ -70,6 +70,8 @@ struct CommandLine
     std::optional<engine::LanguageCode> language;
     // platform: watch a rewarded video through the ad mediator.
     bool watchVideo = false;
+    // Hours the platform's clock is moved by (the daily reward's calendar).
+    float clockShiftHours = 0.0f;
 
     // The parsed line, or what to print and the code to exit with.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, Exit& aExit);

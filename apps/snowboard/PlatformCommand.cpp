@@ -1,9 +1,12 @@
 #include "PlatformCommand.h"
 
+#include "engine/math/Guid.h"
 #include "engine/reflection/EnumInfo.h"
+#include "engine/reflection/InvariantNumber.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/serialization/XmlSerializer.h"
 #include "engine/storage/StoredSettings.h"
 
 #include "CommandLine.h"
@@ -19,6 +22,7 @@
 #include "platform/SnowboardPluginHandler.h"
 #include "platform/TqAnalyticsSink.h"
 #include "platform/TqAppPermission.h"
+#include "platform/TqCloud.h"
 #include "platform/TqDailyReward.h"
 #include "platform/TqGameNetwork.h"
 #include "platform/TqHeadlessDevice.h"
@@ -35,6 +39,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 namespace
@@ -65,6 +70,8 @@ std::string Experience()
 }
 // The start-up screen's patience with a sign-in.
 constexpr float SIGN_IN_WAIT_SECONDS = 10.0f;
+// The start-up's patience with the cloud save's download and upload.
+constexpr float CLOUD_WAIT_SECONDS = 10.0f;
 // "2024-07-01" of a date's text.
 constexpr std::size_t DATE_LENGTH = 10;
 
@@ -158,13 +165,181 @@ void PrintGameNetwork(engine::Engine& aEngine, const TqPlugins& aRegistry, std::
          << " (stored choice " << engine::EnumName(state()) << ")\n";
 }
 
+// The daily reward as the game's start collects it: the first start is recorded, a
+// later calendar day grants one.
 void PrintDailyReward(const TqPlugins& aRegistry, std::ostream& aOut)
 {
     TqDailyReward& reward = *aRegistry.DailyReward();
     const TqDateTime today = aRegistry.Time()->GetCurrentDate();
+    const bool due = reward.IsRewardAvailable();
+    int streak = 0;
+    const TqDailyReward::eConsumeResult result = reward.ConsumeReward(streak);
     aOut << "daily reward: today " << TqTime::Text(today).substr(0, DATE_LENGTH) << ", first start "
-         << (reward.HasInitialDate() ? TqTime::Text(reward.GetInitialDate()).substr(0, DATE_LENGTH) : "none") << ", "
-         << (reward.IsRewardAvailable() ? "a reward is due" : "no reward due") << "\n";
+         << (reward.HasInitialDate() ? TqTime::Text(reward.GetInitialDate()).substr(0, DATE_LENGTH) : "none") << ", ";
+    switch (result)
+    {
+        case TqDailyReward::eConsumeResult::Consumed:
+            aOut << "a reward was due and is collected (" << streak + 1 << (streak == 0 ? " day" : " days")
+                 << " in a row)\n";
+            return;
+        case TqDailyReward::eConsumeResult::BackFromTheFuture:
+            break;
+        case TqDailyReward::eConsumeResult::NotConsumed:
+            if (!reward.HasPreviousConsumeDate() || today >= reward.GetLastConsumeDate())
+            {
+                aOut << (due ? "a reward is due" : "no reward due")
+                     << (reward.HasPreviousConsumeDate()
+                             ? " (last collected " + TqTime::Text(reward.GetLastConsumeDate()).substr(0, DATE_LENGTH) +
+                                   ")"
+                             : std::string(" (the first reward comes on a later day)"))
+                     << "\n";
+                return;
+            }
+            break;
+    }
+    aOut << "no reward: today is before the last collection ("
+         << TqTime::Text(reward.GetLastConsumeDate()).substr(0, DATE_LENGTH) << ")\n";
+}
+
+// The local side of the cloud save: the main profile as the game data, and the GUID
+// history of its saves in stored settings.
+class CloudLocalSave
+{
+public:
+    static constexpr const char* HISTORY_KEY = "PlatformCommand.CloudHistory";
+
+    CloudLocalSave()
+    {
+        std::istringstream stored(engine::StoredSettings::GetString(HISTORY_KEY));
+        for (std::string guid; std::getline(stored, guid);)
+        {
+            if (engine::Guid::IsValid(guid))
+            {
+                m_history.push_back(guid);
+            }
+        }
+        TqCloud::PerformLocalSaveWithGUID = [this](const std::string& aGuid) { Save(aGuid); };
+        TqCloud::GetLocalSaveGUID = [this] {
+            return m_history.empty() ? std::string(TqCloud::NO_SAVE_GUID) : m_history.back();
+        };
+        TqCloud::GetLocalSaveHasUserProgress = [] { return MainProfile() != nullptr; };
+        TqCloud::DoesLocalSaveHistoryContainGuid = [this](const std::string& aGuid) {
+            return std::find(m_history.begin(), m_history.end(), aGuid) != m_history.end();
+        };
+    }
+    ~CloudLocalSave()
+    {
+        TqCloud::PerformLocalSaveWithGUID = nullptr;
+        TqCloud::GetLocalSaveGUID = nullptr;
+        TqCloud::GetLocalSaveHasUserProgress = nullptr;
+        TqCloud::DoesLocalSaveHistoryContainGuid = nullptr;
+    }
+    CloudLocalSave(const CloudLocalSave&) = delete;
+    CloudLocalSave& operator=(const CloudLocalSave&) = delete;
+
+    const std::vector<std::string>& History() const { return m_history; }
+
+private:
+    void Save(const std::string& aGuid)
+    {
+        m_history.push_back(aGuid);
+        if (m_history.size() > static_cast<std::size_t>(TqCloudSave::MAX_GUID_HISTORY))
+        {
+            m_history.erase(m_history.begin());
+        }
+        std::string stored;
+        for (const std::string& guid : m_history)
+        {
+            stored += guid + "\n";
+        }
+        engine::StoredSettings::SetString(HISTORY_KEY, stored);
+        engine::StoredSettings::Save();
+    }
+
+    std::vector<std::string> m_history;
+};
+
+std::string RecordLine(const TqCloudSave& aRecord)
+{
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.0f s", static_cast<double>(aRecord.TotalSecondsPlayed));
+    return "  record of " + aRecord.SomeDateString() + " from " + aRecord.DeviceName + ": player " +
+           aRecord.PlayerName + ", " + seconds + " played, progress " +
+           engine::InvariantNumber::Format(aRecord.GameProgress) + ", " + std::to_string(aRecord.GUIDHistory.size()) +
+           (aRecord.GUIDHistory.size() == 1 ? " save" : " saves") + " in its history, game data " +
+           std::to_string(aRecord.GameDataXML.size()) + " characters\n";
+}
+
+// The cloud save as the game would synchronise it at start: download and compare, and
+// upload the local save when the cloud has none or an older one.
+void PrintCloud(engine::Engine& aEngine, const TqPlugins& aRegistry, std::ostream& aOut)
+{
+    TqCloud& cloud = *aRegistry.Cloud();
+    if (!cloud.IsImplemented() || !cloud.IsAvailable())
+    {
+        aOut << "cloud save: " << (cloud.IsImplemented() ? "not available (not signed in)" : "not on this build")
+             << "\n";
+        return;
+    }
+    CloudLocalSave local;
+    std::optional<TqCloudSave::eTqCloudSaveState> state;
+    std::string downloadError;
+    std::string uploadError;
+    bool uploaded = false;
+    std::optional<TqCloudSave> record;
+    const engine::EventToken downloadedToken =
+        TqCloud::OnCloudSaveDownloaded.Add([&](TqCloudSave::eTqCloudSaveState aState, TqCloudSave* aRecord) {
+            state = aState;
+            if (aRecord != nullptr)
+            {
+                record = *aRecord;
+            }
+        });
+    const engine::EventToken downloadToken = TqCloud::OnCloudSaveDownloadError.Add(
+        [&](TqCloud::eTqCloudSaveDownloadError aKind, const std::string& aMessage) {
+            downloadError = engine::EnumName(aKind) + (aMessage.empty() ? "" : " (" + aMessage + ")");
+        });
+    const engine::EventToken uploadToken =
+        TqCloud::OnCloudSaveUploadError.Add([&](TqCloud::eTqCloudSaveUploadError aKind, const std::string& aMessage) {
+            uploadError = engine::EnumName(aKind) + (aMessage.empty() ? "" : " (" + aMessage + ")");
+        });
+    const engine::EventToken uploadedToken = TqCloud::OnCloudSaveUploaded.Add([&] { uploaded = true; });
+    // The saved game opens once the sign-in is through.
+    RunUntil(aEngine, CLOUD_WAIT_SECONDS, [&] { return cloud.LoadData(CLOUD_WAIT_SECONDS); });
+    RunUntil(aEngine, CLOUD_WAIT_SECONDS, [&] { return cloud.State() == TqCloud::eTqCloudState::idle; });
+    if (!state)
+    {
+        aOut << "cloud save: download failed: " << (downloadError.empty() ? "no answer" : downloadError)
+             << "; the local save is kept\n";
+    }
+    else
+    {
+        aOut << "cloud save: " << engine::EnumName(*state) << "\n";
+        if (record)
+        {
+            aOut << RecordLine(*record);
+        }
+    }
+    const bool upload = state == TqCloudSave::eTqCloudSaveState::NoCloudSave ||
+                        state == TqCloudSave::eTqCloudSaveState::LocalSaveContainsCloudSave ||
+                        (state == TqCloudSave::eTqCloudSaveState::NoLocalSave && MainProfile() != nullptr);
+    SnowboardPlayerProfile* profile = MainProfile();
+    if (upload && profile != nullptr)
+    {
+        cloud.SaveData(aRegistry.GameNetwork()->GetPlayerAlias(), engine::XmlSerializer::ToXml(*profile), 0.0f,
+                       static_cast<float>(profile->profileEXP), local.History(), CLOUD_WAIT_SECONDS);
+        RunUntil(aEngine, CLOUD_WAIT_SECONDS, [&] { return cloud.State() == TqCloud::eTqCloudState::idle; });
+        aOut << "  local save uploaded: "
+             << (uploaded ? "done, " + std::to_string(local.History().size()) +
+                                (local.History().size() == 1 ? " save" : " saves") + " in the local history"
+                          : "failed: " + (uploadError.empty() ? std::string("no answer") : uploadError))
+             << "\n";
+    }
+    cloud.SetMode(TqCloud::eTqCloudMode::ingame_synched);
+    TqCloud::OnCloudSaveDownloaded.Remove(downloadedToken);
+    TqCloud::OnCloudSaveDownloadError.Remove(downloadToken);
+    TqCloud::OnCloudSaveUploadError.Remove(uploadToken);
+    TqCloud::OnCloudSaveUploaded.Remove(uploadedToken);
 }
 
 bool PrintStore(engine::Engine& aEngine, TqIAP& aIap, std::ostream& aOut)
@@ -408,6 +583,11 @@ bool UseDeviceProfile(const std::string& aName)
     return false;
 }
 
+void ShiftPlatformClock(float aHours)
+{
+    TqTime::SetDebugTimeDeltaHours(aHours);
+}
+
 int RunPlatformCommand(engine::Engine& aEngine, const std::string& aPurchase, const std::string& aOutcome,
                        bool aWatchVideo, std::ostream& aOut)
 {
@@ -428,6 +608,7 @@ int RunPlatformCommand(engine::Engine& aEngine, const std::string& aPurchase, co
     registry->Analytics()->LogEvent("platform_report", "device", TqEtcetera::Facts().deviceModel);
     SnowboardGlobalInit::InitGlobal();
     aOut << "profile experience: " << Experience() << "\n";
+    PrintCloud(aEngine, *registry, aOut);
     StartServices(aEngine, *registry, aOut);
     TqIAP& iap = *registry->IAP();
     int result = CommandLine::SUCCESS;

@@ -12,6 +12,10 @@ class Engine;
 // profiles have no such device.
 bool UseDeviceProfile(const std::string& aName);
 
+// Moves the platform's clock (the time plugin's debug shift) for the whole process, so
+// that a later run can show a second day's daily reward.
+void ShiftPlatformClock(float aHours);
+
 // The `platform` command: the plugin registry in its creation order, the device with its
 // class and quality preset, the permission flow, the store's products and prices, the
 // analytics file; the game glue's start of the services; with a product key, a purchase

@@ -263,5 +263,6 @@ int main(int argc, char** argv)
     {
         Pk::UI::UILanguage::SetLanguage(*line->language);
     }
+    ShiftPlatformClock(line->clockShiftHours);
     return RunCommand(*line);
 }

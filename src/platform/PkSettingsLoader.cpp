@@ -4,6 +4,8 @@
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Resources.h"
+#include "engine/web/WebClient.h"
+#include "engine/web/WebRequest.h"
 
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,29 @@ namespace
 {
 
 constexpr const char* STREAMING_ASSETS_FOLDER = "StreamingAssets";
+constexpr const char* SCHEME_SEPARATOR = "://";
+
+// The whole file; empty when it is missing (silently) or unreadable (logged).
+std::string ReadFile(const std::filesystem::path& aPath)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(aPath, error))
+    {
+        return {};
+    }
+    std::ifstream file(aPath, std::ios::binary);
+    std::ostringstream contents;
+    if (file.is_open())
+    {
+        contents << file.rdbuf();
+    }
+    if (!file.is_open() || file.bad())
+    {
+        engine::Log::Error("Exception when ReadAllText settings:" + aPath.string() + " could not be read");
+        return {};
+    }
+    return contents.str();
+}
 
 } // namespace
 
@@ -44,32 +69,34 @@ const engine::ClassInfo& PkSettingsLoader::StaticClass()
 
 engine::Routine PkSettingsLoader::LoadSettings()
 {
-    const std::filesystem::path path = PkCheatSettings::SettingsPath();
+    return LoadSettingsFrom(PkCheatSettings::SettingsPath().string());
+}
+
+engine::Routine PkSettingsLoader::LoadSettingsFrom(std::string aPath)
+{
     std::string text;
-    std::error_code error;
-    if (std::filesystem::exists(path, error))
+    if (aPath.find(SCHEME_SEPARATOR) != std::string::npos)
     {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream contents;
-        if (file.is_open())
+        std::unique_ptr<engine::WebRequest> request = engine::WebClient::Instance().Get(aPath);
+        co_await engine::WaitFor(*request);
+        if (request->Error().empty())
         {
-            contents << file.rdbuf();
-        }
-        if (!file.is_open() || file.bad())
-        {
-            engine::Log::Error("Exception when ReadAllText settings:" + path.string() + " could not be read");
+            text = std::string(request->Text());
         }
         else
         {
-            text = contents.str();
+            engine::Log::Error("Exception when ReadAllText settings:" + request->Error());
         }
+    }
+    else
+    {
+        text = ReadFile(aPath);
     }
     if (!text.empty())
     {
         engine::Log::Info("Cheat settings loaded!\n" + text);
         JSONCachedSettings = std::move(text);
     }
-    co_return;
 }
 
 } // namespace TqPlugin

@@ -33,6 +33,8 @@ public:
     void ReadSettings() {}
     // Reads the settings file into JSONCachedSettings; a missing or empty file leaves it.
     engine::Routine LoadSettings();
+    // The same from a path, or from an address when it holds "://".
+    engine::Routine LoadSettingsFrom(std::string aPath);
 
     std::string JSONCachedSettings;
 };

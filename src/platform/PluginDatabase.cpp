@@ -150,6 +150,8 @@ const engine::ClassInfo& GooglePlayDefinition::StaticClass()
             .Field<AdColonyDefinition>("AdColonySetupLite", &Record::AdColonySetupLite)
             .Field("pushNotificationEnabled", &Record::pushNotificationEnabled)
             .Field("gameNetworkEnabled", &Record::gameNetworkEnabled)
+            .Field("bestComboLeaderboardId", &Record::bestComboLeaderboardId)
+            .Field("careerLeaderboardId", &Record::careerLeaderboardId)
             .Field("pushNotification", &Record::pushNotification)
             .Build();
     return info;

@@ -183,6 +183,9 @@ class GooglePlayDefinition : public AndroidDefinition
 public:
     bool pushNotificationEnabled = false;
     bool gameNetworkEnabled = false;
+    // The game service's boards for a run's best combo and the career total.
+    std::string bestComboLeaderboardId;
+    std::string careerLeaderboardId;
     PushNotificationAndroidDefinition pushNotification;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/TqDailyReward.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/storage/StoredSettings.h"
@@ -159,6 +160,11 @@ TqDailyReward::eConsumeResult TqDailyReward::ConsumeReward(int& oConsumedConsecu
     {
         SaveDate(INITIAL_DATE, today);
         return eConsumeResult::NotConsumed;
+    }
+    const TqDateTime last = GetLastConsumeDate();
+    if (today < initial || (last != TqTime::INVALID_TIME && today < last))
+    {
+        engine::Log::Warning("TqDailyReward: today is before the last collected reward; nothing is granted");
     }
     if (today <= initial)
     {

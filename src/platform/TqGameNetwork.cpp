@@ -59,6 +59,24 @@ void TqGameNetwork::SetGameNetworkLoginState(eGameNetworkLoginState aState)
     engine::StoredSettings::Save();
 }
 
+void TqGameNetwork::ReportRunScores(const std::string& aTrackLeaderboardId, std::int64_t aScore,
+                                    std::int64_t aBestCombo, std::int64_t aCareerPoints)
+{
+    const PluginDatabase* database = PluginDatabase::Instance();
+    const std::pair<std::string, std::int64_t> reports[] = {
+        {aTrackLeaderboardId, aScore},
+        {database != nullptr ? database->GooglePlay.bestComboLeaderboardId : std::string(), aBestCombo},
+        {database != nullptr ? database->GooglePlay.careerLeaderboardId : std::string(), aCareerPoints},
+    };
+    for (const auto& [board, score] : reports)
+    {
+        if (!board.empty())
+        {
+            ReportLeaderboardScore(score, board);
+        }
+    }
+}
+
 void TqGameNetwork::Login()
 {
     EmptyMethod();

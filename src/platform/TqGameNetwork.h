@@ -47,6 +47,12 @@ public:
 
     int LoginFailedCount() const { return m_loginFailedCount; }
 
+    // What a finished run reports, in this order: its score to the track's board, its best
+    // combo and the career total (the run included) to the configuration's boards. A board
+    // without an id is skipped.
+    void ReportRunScores(const std::string& aTrackLeaderboardId, std::int64_t aScore, std::int64_t aBestCombo,
+                         std::int64_t aCareerPoints);
+
     virtual void Login();
     virtual void Logout();
     virtual void ShowLeaderboard(const std::string& aLeaderboardId);

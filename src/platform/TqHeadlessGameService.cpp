@@ -52,6 +52,8 @@ const engine::ClassInfo& TqGameServiceScript::StaticClass()
             .Field("reportScore", &TqGameServiceScript::reportScore)
             .Field("reportAchievement", &TqGameServiceScript::reportAchievement)
             .Field("uiStatus", &TqGameServiceScript::uiStatus)
+            .Field("savedGames", &TqGameServiceScript::savedGames)
+            .Field("savedGameMaxBytes", &TqGameServiceScript::savedGameMaxBytes)
             .Build();
     return info;
 }
@@ -67,6 +69,8 @@ TqHeadlessGameService::TqHeadlessGameService()
         m_script.reportScore = script->reportScore;
         m_script.reportAchievement = script->reportAchievement;
         m_script.uiStatus = script->uiStatus;
+        m_script.savedGames = script->savedGames;
+        m_script.savedGameMaxBytes = std::max<std::int64_t>(0, script->savedGameMaxBytes);
     }
     else
     {
@@ -217,6 +221,98 @@ void TqHeadlessGameService::IncrementAchievement(const std::string& aAchievement
             engine::StoredSettings::Save();
         }
         done(success);
+    });
+}
+
+std::optional<TqSavedGameStatus> TqHeadlessGameService::NextSavedGameOutcome()
+{
+    if (m_script.savedGames.empty())
+    {
+        return TqSavedGameStatus::Success;
+    }
+    const std::string& outcome = m_script.savedGames[std::min(m_savedGameRequests, m_script.savedGames.size() - 1)];
+    ++m_savedGameRequests;
+    if (outcome == NEVER)
+    {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> status = engine::EnumOf<TqSavedGameStatus>().ValueOf(outcome);
+    if (!status)
+    {
+        engine::Log::Warning("Game service script: unknown saved-game status \"" + outcome + "\"; it fails");
+        return TqSavedGameStatus::InternalError;
+    }
+    return static_cast<TqSavedGameStatus>(*status);
+}
+
+std::optional<TqHeadlessSavedGames> TqHeadlessGameService::SavedGames() const
+{
+    if (!m_signedIn)
+    {
+        return std::nullopt;
+    }
+    return TqHeadlessSavedGames(m_script.playerName, static_cast<std::size_t>(m_script.savedGameMaxBytes));
+}
+
+void TqHeadlessGameService::OpenSavedGame(const std::string& aName, SavedGameDone aDone)
+{
+    const std::optional<TqSavedGameStatus> outcome = NextSavedGameOutcome();
+    if (!outcome)
+    {
+        return;
+    }
+    Later([this, status = *outcome, aName, done = std::move(aDone)] {
+        std::shared_ptr<TqSavedGameMetadata> metadata;
+        const std::optional<TqHeadlessSavedGames> store = SavedGames();
+        TqSavedGameStatus answer = status;
+        if (answer == TqSavedGameStatus::Success)
+        {
+            answer = store ? store->Open(aName, metadata) : TqSavedGameStatus::AuthenticationError;
+        }
+        done(answer, answer == TqSavedGameStatus::Success ? metadata : nullptr);
+    });
+}
+
+void TqHeadlessGameService::CommitSavedGame(std::shared_ptr<TqSavedGameMetadata> aMetadata, double aPlayedSeconds,
+                                            const std::string& aDescription, std::string aData, SavedGameDone aDone)
+{
+    const std::optional<TqSavedGameStatus> outcome = NextSavedGameOutcome();
+    if (!outcome)
+    {
+        return;
+    }
+    Later([this, status = *outcome, metadata = std::move(aMetadata), aPlayedSeconds, aDescription,
+           data = std::move(aData), done = std::move(aDone)] {
+        const std::optional<TqHeadlessSavedGames> store = SavedGames();
+        TqSavedGameStatus answer = status;
+        if (answer == TqSavedGameStatus::Success)
+        {
+            answer = !store      ? TqSavedGameStatus::AuthenticationError
+                     : !metadata ? TqSavedGameStatus::BadInputError
+                                 : store->Commit(*metadata, aPlayedSeconds, aDescription, data);
+        }
+        done(answer, metadata);
+    });
+}
+
+void TqHeadlessGameService::ReadSavedGame(std::shared_ptr<TqSavedGameMetadata> aMetadata, SavedGameReadDone aDone)
+{
+    const std::optional<TqSavedGameStatus> outcome = NextSavedGameOutcome();
+    if (!outcome)
+    {
+        return;
+    }
+    Later([this, status = *outcome, metadata = std::move(aMetadata), done = std::move(aDone)] {
+        const std::optional<TqHeadlessSavedGames> store = SavedGames();
+        std::string data;
+        TqSavedGameStatus answer = status;
+        if (answer == TqSavedGameStatus::Success)
+        {
+            answer = !store      ? TqSavedGameStatus::AuthenticationError
+                     : !metadata ? TqSavedGameStatus::BadInputError
+                                 : store->Read(*metadata, data);
+        }
+        done(answer, answer == TqSavedGameStatus::Success ? data : std::string());
     });
 }
 

@@ -4,8 +4,11 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Asset.h"
 
+#include "platform/TqHeadlessSavedGames.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +48,12 @@ public:
     std::string reportAchievement = "success";
     // The status name a screen closes with.
     std::string uiStatus = "UserClosedUI";
+    // The status of each saved-game request in turn ("Success", "TimeoutError",
+    // "InternalError", "AuthenticationError", "BadInputError" or "never"); the last one
+    // serves every later request; empty: the store answers for itself.
+    std::vector<std::string> savedGames;
+    // The largest saved game the service keeps.
+    std::int64_t savedGameMaxBytes = 3 * 1024 * 1024;
 };
 
 // The headless platform game service: sign-in as its script says, leaderboards that keep
@@ -81,6 +90,18 @@ public:
     void ReportProgress(const std::string& aAchievementId, double aPercent, std::function<void(bool)> aDone);
     void IncrementAchievement(const std::string& aAchievementId, std::int32_t aSteps, std::function<void(bool)> aDone);
 
+    using SavedGameDone = std::function<void(TqSavedGameStatus, std::shared_ptr<TqSavedGameMetadata>)>;
+    using SavedGameReadDone = std::function<void(TqSavedGameStatus, const std::string&)>;
+    // The saved-game client exists only when the service was started with saved games.
+    bool HasSavedGameClient() const { return m_initialized && m_savedGames; }
+    // Opens (or creates) the signed-in player's saved game of that name.
+    void OpenSavedGame(const std::string& aName, SavedGameDone aDone);
+    void CommitSavedGame(std::shared_ptr<TqSavedGameMetadata> aMetadata, double aPlayedSeconds,
+                         const std::string& aDescription, std::string aData, SavedGameDone aDone);
+    void ReadSavedGame(std::shared_ptr<TqSavedGameMetadata> aMetadata, SavedGameReadDone aDone);
+    // The signed-in player's store; empty before sign-in.
+    std::optional<TqHeadlessSavedGames> SavedGames() const;
+
     // Delivers the answers that are due.
     void Update();
 
@@ -101,10 +122,13 @@ private:
     std::string NextSignInOutcome();
     TqGameServiceUIStatus ScriptedUIStatus() const;
     void Unlock(const std::string& aAchievementId);
+    // The scripted status of the next saved-game request; empty for "never".
+    std::optional<TqSavedGameStatus> NextSavedGameOutcome();
 
     TqGameServiceScript m_script;
     std::vector<Pending> m_pending;
     std::size_t m_signInAttempts = 0;
+    std::size_t m_savedGameRequests = 0;
     bool m_initialized = false;
     bool m_savedGames = false;
     bool m_active = false;

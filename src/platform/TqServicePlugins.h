@@ -3,7 +3,10 @@
 #include "engine/core/Event.h"
 #include "engine/reflection/EnumInfo.h"
 
+#include "platform/TqCloud.h"
 #include "platform/TqPluginBase.h"
+#include "platform/TqPushNotification.h"
+#include "platform/TqScreen.h"
 
 #include <any>
 #include <cstdint>
@@ -81,22 +84,6 @@ public:
     void SharePost(const std::string& aSubject, const std::string& aMessage) override;
 };
 
-class TqScreen : public TqPluginBase
-{
-    ENGINE_CLASS(TqScreen)
-
-public:
-    virtual bool CanScreenResize() const { return false; }
-};
-
-class TqScreenAndroid : public TqScreen
-{
-    ENGINE_CLASS(TqScreenAndroid)
-
-public:
-    bool CanScreenResize() const override { return true; }
-};
-
 class TqMediaPlaylist : public TqPluginBase
 {
     ENGINE_CLASS(TqMediaPlaylist)
@@ -132,11 +119,6 @@ public:
     virtual bool CancelNotification(const std::string& aName);
 
     bool autoScheduling = false;
-};
-
-class TqPushNotificationAndroid : public TqPluginBase
-{
-    ENGINE_CLASS(TqPushNotificationAndroid)
 };
 
 // Screen recording of a run; no platform here records, so it is never supported.
@@ -179,46 +161,6 @@ public:
 private:
     bool enabled = false;
     bool blocked = false;
-};
-
-class TqCloud : public TqPluginBase
-{
-    ENGINE_CLASS(TqCloud)
-
-public:
-    enum class eTqCloudState : std::int32_t
-    {
-        idle = 0,
-        downloading = 1,
-        uploading = 2,
-    };
-    enum class eTqCloudSaveUploadError : std::int32_t
-    {
-        none = 0,
-        serialization = 1,
-        native = 2,
-        nointernet = 3,
-        timeout = 4,
-    };
-
-    bool IsImplemented() const override { return isDebug; }
-    eTqCloudState State() const { return m_state; }
-
-    static inline engine::Event<> OnCloudSaveUploaded;
-    static inline engine::Event<eTqCloudSaveUploadError, const std::string&> OnCloudSaveUploadError;
-
-    bool isDebug = false;
-
-protected:
-    eTqCloudState m_state = eTqCloudState::idle;
-};
-
-class TqCloudGooglePlayAndroid : public TqCloud
-{
-    ENGINE_CLASS(TqCloudGooglePlayAndroid)
-
-public:
-    bool IsImplemented() const override { return true; }
 };
 
 // No platform here has native alerts: each call logs that it is not implemented.
@@ -288,8 +230,5 @@ public:
     void AskForUserReview(const std::string& aTitle, const std::string& aMessage,
                           const std::string& aStoreAddress) override;
 };
-
-ENGINE_ENUM(TqPlugin::TqCloud::eTqCloudSaveUploadError, "TqPlugin.TqCloud+eTqCloudSaveUploadError", none, serialization,
-            native, nointernet, timeout)
 
 } // namespace TqPlugin

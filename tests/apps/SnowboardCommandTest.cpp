@@ -115,6 +115,7 @@ const Case CASES[] = {
     {{"platform", "--device", "phone"}, 0, "game network: signed in as PowderHound", ""},
     {{"platform", "--device", "toaster"}, 2, "", "no device profile \"toaster\""},
     {{"platform", "--purchase", "NOPE"}, 2, "", "no product \"NOPE\""},
+    {{"platform", "--clock-shift-hours", "soon"}, 2, "", "--clock-shift-hours"},
     {{"--verbose", "testtrack", "--frames", "30"}, 0, "", "[info]"},
     {{"ride", "Level1", "--frames", "300", "--sounds"}, 0, "  sound ", ""},
     {{"ride", "Level1", "--frames", "300", "--cameras"}, 0, "  camera mode Follow", ""},
@@ -201,6 +202,22 @@ TEST(SnowboardCommandTest, SameSeedGivesTheSameReportWithDisplayNamesOnly)
     EXPECT_EQ(one.err, "");
     // No negative numbers: times and distances a player reads are never below zero.
     EXPECT_FALSE(std::regex_search(one.out, std::regex("-[0-9]"))) << one.out;
+}
+
+TEST(SnowboardCommandTest, PlatformCollectsTheNextDaysRewardAndFindsItsCloudSave)
+{
+    test::TempDir folder;
+    const Outcome first = RunGame(folder, {"platform"});
+    EXPECT_NE(first.out.find("no reward due (the first reward comes on a later day)"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("cloud save: NoCloudSave\n  local save uploaded: done, 1 save"), std::string::npos)
+        << first.out;
+    const Outcome next = RunGame(folder, {"platform", "--clock-shift-hours", "24"});
+    EXPECT_NE(next.out.find("a reward was due and is collected (1 day in a row)"), std::string::npos) << next.out;
+    EXPECT_NE(next.out.find("cloud save: Synchronized\n  record of "), std::string::npos) << next.out;
+    EXPECT_NE(next.out.find("player PowderHound"), std::string::npos) << next.out;
+    const Outcome back = RunGame(folder, {"platform"});
+    EXPECT_NE(back.out.find("no reward: today is before the last collection"), std::string::npos) << back.out;
+    EXPECT_NE(back.err.find("nothing is granted"), std::string::npos) << back.err;
 }
 
 } // namespace

@@ -211,3 +211,15 @@ TEST(TqGameNetworkBaseTest, TheBaseAnswersNeutrallyAndRaisesNothing)
     EXPECT_TRUE(platform.Logs().Contains(TqPluginBase::NOT_SUPPORTED));
     TqGameNetwork::OnNotAuthenticatedEvent.Remove(token);
 }
+
+TEST_F(TqGameNetworkTest, AFinishedRunReportsItsScoreBestComboAndCareerTotal)
+{
+    SignIn();
+    m_network->ReportRunScores("grp.leaderboard_freestyle_rockies_01", 18250, 3400, 52000);
+    m_network->ReportRunScores("", 99, 99, 99);
+    m_platform.Wait(ANSWER_WAIT);
+    EXPECT_EQ(m_events["scoreOk"], 5) << "a track without a board reports only the other two";
+    EXPECT_EQ(TqHeadlessGameService::BestScore("grp.leaderboard_freestyle_rockies_01"), 18250);
+    EXPECT_EQ(TqHeadlessGameService::BestScore("grp.leaderboard_best_combo"), 3400);
+    EXPECT_EQ(TqHeadlessGameService::BestScore("grp.leaderboard_career"), 52000);
+}

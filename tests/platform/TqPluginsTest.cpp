@@ -70,7 +70,7 @@ TEST(TqPluginsTest, CreatesEveryKindInItsFixedOrderFromTheGooglePlaySwitches)
                                                "TqPlugin.TqRecorder",
                                                "TqPlugin.TqTimeAndroid",
                                                "TqPlugin.TqDailyReward",
-                                               "TqPlugin.TqCloud",
+                                               "TqPlugin.TqCloudGooglePlayAndroid",
                                                "TqPlugin.TqAlert",
                                                "TqPlugin.TqActivityViewAndroid",
                                                "TqPlugin.TqMarketUserReviewAndroid",
