@@ -46,12 +46,13 @@ void SnowboardAchievementSlide::OnDisable()
 
 bool SnowboardAchievementSlide::IsUnlocked(TqPlayerProfile* aProfile)
 {
+    auto* player = dynamic_cast<SnowboardPlayerProfile*>(aProfile);
     if (!SnowboardAchievementController::instance.Get())
     {
-        engine::Log::Warning("Must be playing from level!", this);
-        return false;
+        // The menus count achievements outside a run: there the profile's record answers.
+        engine::Log::Info("Must be playing from level!", this);
+        return player && SnowboardAchievementReport::IsRecorded(*this, *player);
     }
-    auto* player = dynamic_cast<SnowboardPlayerProfile*>(aProfile);
     if (!player)
     {
         return false;

@@ -54,8 +54,9 @@ bool SnowboardObjectiveSlide::IsUnlocked(TqPlayerProfile* aProfile)
 {
     if (!SnowboardAchievementController::instance.Get())
     {
-        engine::Log::Warning("Must be playing from level!", this);
-        return false;
+        // The menus count objectives outside a run: there the profile's record answers.
+        engine::Log::Info("Must be playing from level!", this);
+        return SnowboardObjectiveBinding::IsRecorded(*this, aProfile);
     }
     return binding.UnlockStep(
         *this, aProfile, OnObjectiveUnlocked, [this] { return currentMeters >= static_cast<float>(meters); }, false);

@@ -272,6 +272,9 @@ TEST_F(SnowboardInRunAchievementsTest, TheLengthAchievementsNeedTheQueueAndShowT
     engine::DestroyImmediate(&SnowboardAchievementController::instance.Get()->GetSceneObject());
     EXPECT_FALSE(slide->IsUnlocked(profile));
     EXPECT_TRUE(world.Logs().Contains("Must be playing from level!"));
+    // The menus count it outside a run from the profile's record.
+    profile->SetAchievementUnlocked("Long");
+    EXPECT_TRUE(slide->IsUnlocked(profile));
 }
 
 // The popup screen with its layout, and achievements to queue.

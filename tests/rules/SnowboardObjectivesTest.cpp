@@ -447,6 +447,8 @@ TEST_F(SnowboardObjectivesTest, TheSlideObjectiveNeedsTheAchievementQueue)
     Consume(GrindTrick(Grind::FiftyFifty, 10.0f));
     EXPECT_FALSE(slide->IsUnlocked(profile));
     EXPECT_TRUE(world.Logs().Contains("Must be playing from level!"));
+    profile->SetObjectiveUnlocked("NoQueue");
+    EXPECT_TRUE(slide->IsUnlocked(profile));
 }
 
 class SnowboardTrackObjectivesTest : public test::CourseRunFixture
