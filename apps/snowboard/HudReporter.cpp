@@ -39,7 +39,8 @@ const engine::ClassInfo& HudReporter::StaticClass()
 
 void HudReporter::OnEnable()
 {
-    m_soundToken = SnowboardHUD::OnSoundPlayed.Add([this](const std::string& aName) { Say("hud sound " + aName); }, this);
+    m_soundToken =
+        SnowboardHUD::OnSoundPlayed.Add([this](const std::string& aName) { Say("hud sound " + aName); }, this);
 }
 
 void HudReporter::OnDisable()
@@ -94,7 +95,8 @@ void HudReporter::WatchControls(const SnowboardHUD& aHud)
         m_stickHeld = held;
         Say(held ? "hud stick taken" : "hud stick let go");
     }
-    const int button = aHud.activeButton == SnowboardHUD::ButtonInput::NotActive ? -1 : static_cast<int>(aHud.activeButton);
+    const int button =
+        aHud.activeButton == SnowboardHUD::ButtonInput::NotActive ? -1 : static_cast<int>(aHud.activeButton);
     if (button != m_button)
     {
         if (m_button >= 0)

@@ -5,6 +5,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/input/InputState.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
 #include <nlohmann/json.hpp>
@@ -266,7 +267,7 @@ bool ScriptedInputBackend::ParseAction(const json& aEntry, Event& aEvent, std::s
             return ParseControl(aEntry, aEvent, aError);
         }
     }
-    for (const char* pad : {"padButton", "stick", "connect", "disconnect", "windowFocus", "slideOutPad"})
+    for (const char* pad : {"padButton", "stick", "connect", "disconnect", "windowFocus", "appFocus", "slideOutPad"})
     {
         if (aEntry.contains(pad))
         {
@@ -349,12 +350,21 @@ bool ScriptedInputBackend::ParsePad(const json& aEntry, Event& aEvent, std::stri
             return aEntry.at(field).is_string() || Fail(aError, "\"" + std::string(field) + "\" must be a pad name");
         }
     }
-    const bool focus = aEntry.contains("windowFocus");
-    aEvent.action = focus ? Action::WindowFocus : Action::SlideOutPad;
-    const json& value = aEntry.at(focus ? "windowFocus" : "slideOutPad");
+    const char* field = "slideOutPad";
+    aEvent.action = Action::SlideOutPad;
+    if (aEntry.contains("windowFocus"))
+    {
+        field = "windowFocus";
+        aEvent.action = Action::WindowFocus;
+    }
+    else if (aEntry.contains("appFocus"))
+    {
+        field = "appFocus";
+        aEvent.action = Action::AppFocus;
+    }
+    const json& value = aEntry.at(field);
     aEvent.on = value.is_boolean() && value.get<bool>();
-    return value.is_boolean() ||
-           Fail(aError, std::string(focus ? "\"windowFocus\"" : "\"slideOutPad\"") + " must be true or false");
+    return value.is_boolean() || Fail(aError, "\"" + std::string(field) + "\" must be true or false");
 }
 
 bool ScriptedInputBackend::ParseKey(const json& aEntry, Event& aEvent, std::string& aError)
@@ -553,6 +563,9 @@ void ScriptedInputBackend::Apply(const Event& aEvent, InputState& aState)
             break;
         case Action::WindowFocus:
             AndroidBridge::SetWindowFocus(aEvent.on);
+            break;
+        case Action::AppFocus:
+            Engine::Instance().SetFocused(aEvent.on);
             break;
         case Action::SlideOutPad:
             AndroidBridge::SetNavigationHidden(aEvent.on ? SLIDE_OUT_OPEN : SLIDE_OUT_CLOSED);

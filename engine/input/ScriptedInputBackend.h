@@ -47,6 +47,7 @@ namespace engine
 //                                           a game-pad button (joystick 0 or absent: any)
 //   {"stick": [x, y]}                       the left stick ("Horizontal", "Vertical")
 //   {"windowFocus": false}                  the Android activity loses or gains focus
+//   {"appFocus": false}                     the application loses or gains focus
 //   {"slideOutPad": true}                   the slide-out pad opens (false: closes)
 //   {"rearPad": [960, 544]} or {"rearPad": false}, {"rearTouch": [x, y], "frames": 5}
 // The script may name the device it plays on, set when it loads (before the game picks
@@ -83,6 +84,7 @@ private:
         Connect,
         Stick,
         WindowFocus,
+        AppFocus,
         SlideOutPad,
         RearPad,
     };

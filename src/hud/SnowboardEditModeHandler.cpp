@@ -114,8 +114,9 @@ void SnowboardEditModeHandler::InitializeEditMode()
     const auto listen = [this](engine::KitButton* aButton, int aControl) {
         if (aButton)
         {
-            aButton->AddInputDelegate(
-                {this, "EditMode", [this, aControl](engine::KitPointerEvent& aEvent) { OnControlInput(aEvent, aControl); }});
+            aButton->AddInputDelegate({this, "EditMode", [this, aControl](engine::KitPointerEvent& aEvent) {
+                                           OnControlInput(aEvent, aControl);
+                                       }});
         }
     };
     listen(stickBaseGuiInfo.element.Get(), STICK_CONTROL);
@@ -317,9 +318,9 @@ void SnowboardEditModeHandler::SetLayout(int aIndex)
     {
         f = 1.0f;
     }
-    const std::array<engine::Vector3, 3> offsets = {
-        engine::Vector3(-f, 0.0f, 0.0f), engine::Vector3(-2.0f * f / 3.0f, 2.0f * f / 3.0f, 0.0f),
-        engine::Vector3(0.0f, f, 0.0f)};
+    const std::array<engine::Vector3, 3> offsets = {engine::Vector3(-f, 0.0f, 0.0f),
+                                                    engine::Vector3(-2.0f * f / 3.0f, 2.0f * f / 3.0f, 0.0f),
+                                                    engine::Vector3(0.0f, f, 0.0f)};
     for (int index = GRAB; index <= KICK; ++index)
     {
         SetOffset(Button(index), offsets[static_cast<std::size_t>(index)]);
@@ -436,7 +437,8 @@ engine::Vector3 SnowboardEditModeHandler::ParseUIData(std::string_view aText)
 
 engine::Vector3 SnowboardEditModeHandler::ScreenToWorld(engine::Vector2 aScreen)
 {
-    const engine::KitCamera* camera = engine::KitManager::Exists() ? engine::KitManager::Instance().UICamera() : nullptr;
+    const engine::KitCamera* camera =
+        engine::KitManager::Exists() ? engine::KitManager::Instance().UICamera() : nullptr;
     if (!camera)
     {
         return {aScreen.x, aScreen.y, TOUCH_DEPTH};

@@ -101,7 +101,6 @@ void SnowboardHUD::OnEnable()
     }
     backToken = TqInput_Old::BindDeviceBackEvent([this](auto& aEvent) { OnControllerBack(aEvent); }, this);
     startToken = TqInput_Old::BindStartEvent([this](auto& aEvent) { OnControllerBack(aEvent); }, this);
-    focusToken = TqInput_Old::BindFocusEvent([this](bool aFocused) { OnFocus(aFocused); }, this);
     if (isReplay)
     {
         return;
@@ -132,7 +131,6 @@ void SnowboardHUD::OnDisable()
     }
     TqInput_Old::UnbindDeviceBackEvent(backToken);
     TqInput_Old::UnbindStartEvent(startToken);
-    TqInput_Old::UnbindFocusEvent(focusToken);
     using Tq_GameplayFramework::TqAchievement;
     for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
     {
@@ -315,6 +313,7 @@ bool SnowboardHUD::IsPaused() const
 void SnowboardHUD::Update()
 {
     TqHUD::Update();
+
     if (isSetUp)
     {
         if (isHUDCinematic || isReplay)
@@ -430,7 +429,7 @@ void SnowboardHUD::OnControllerBack(Tq_SnowboardGame::LegacyInput::eInputEvent& 
     pause_game();
 }
 
-void SnowboardHUD::OnFocus(bool aFocused)
+void SnowboardHUD::OnApplicationFocus(bool aFocused)
 {
     if (!aFocused && !IsPaused())
     {

@@ -90,6 +90,8 @@ public:
     // Objective and in-run achievement unlocks become scoring messages while enabled.
     void OnEnable() override;
     void OnDisable() override;
+    // Losing focus during the run opens the pause.
+    void OnApplicationFocus(bool aFocused) override;
     // Hands the intro over to the run: the player is ready, the fade covers the screen
     // (at once, headless), OnCinematicOver goes out, and "OnCinematicEnd" to everyone.
     void SkipCinematic() override;
@@ -256,7 +258,6 @@ private:
     void SetTimerRed(bool aRed);
     void PlaySound(eHUDSound aSound);
     void OnControllerBack(Tq_SnowboardGame::LegacyInput::eInputEvent& aEvent);
-    void OnFocus(bool aFocused);
     bool MayPause() const;
 
     void WatchTimeAttack();
@@ -290,5 +291,4 @@ private:
     engine::EventToken touchToken;
     engine::EventToken backToken;
     engine::EventToken startToken;
-    engine::EventToken focusToken;
 };

@@ -1,6 +1,4 @@
 // The touch stick and the four action buttons of the HUD.
-#include "hud/SnowboardHUD.h"
-
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
@@ -15,6 +13,7 @@
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardEditModeHandler.h"
+#include "hud/SnowboardHUD.h"
 #include "hud/SnowboardSpriteOffset.h"
 #include "input/InputAdjustments.h"
 #include "input/TqInput_Old.h"
@@ -120,9 +119,8 @@ void SnowboardHUD::SetUpControls()
         if (button)
         {
             const Handler handler = buttons[index].second;
-            button->AddInputDelegate({this, "HUD", [this, handler](engine::KitPointerEvent& aEvent) {
-                                          (this->*handler)(aEvent);
-                                      }});
+            button->AddInputDelegate(
+                {this, "HUD", [this, handler](engine::KitPointerEvent& aEvent) { (this->*handler)(aEvent); }});
         }
     }
     balanceBar = ButtonInLayout("BALANCEBAR/BAR");

@@ -1,6 +1,4 @@
 // The HUD's run timer, its countdowns and beeps, the stance label and the HUD's sounds.
-#include "hud/SnowboardHUD.h"
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -11,6 +9,7 @@
 #include "foundation/TqTimer.h"
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
+#include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
 #include "rider/SnowboardController.h"
@@ -62,8 +61,8 @@ double TimeRemaining()
 } // namespace
 
 const std::array<const char*, static_cast<std::size_t>(SnowboardHUD::eHUDSound::Count)> SnowboardHUD::SOUND_NAMES = {
-    "ingame_pickup_items", "ingame_timer_runningout_beep", "ingame_go_beep",        "ingame_round_end",
-    "loop_the_loop",       "missed_flags",                 "checkpoint_reached",    "timeattack_boostgained"};
+    "ingame_pickup_items", "ingame_timer_runningout_beep", "ingame_go_beep",        "ingame_round_end", "loop_the_loop",
+    "missed_flags",        "checkpoint_reached",           "timeattack_boostgained"};
 
 void SnowboardHUD::LoadClips()
 {
@@ -239,7 +238,8 @@ void SnowboardHUD::UpdateTimeSteps()
 void SnowboardHUD::UpdateTimerText()
 {
     const Tq_GameplayFramework::TqGameState* state = ActiveGameState();
-    if (!state || state->TimeRemaining == Tq_GameplayFramework::TqGameState::INVALID_GAME_TIME)
+    // The timer stops with the run; the clock is set again for the replay.
+    if (!state || state->TimeRemaining == Tq_GameplayFramework::TqGameState::INVALID_GAME_TIME || state->GameOver)
     {
         return;
     }
@@ -257,7 +257,8 @@ void SnowboardHUD::UpdateTimerText()
     char text[16];
     if (boardercross)
     {
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", minutes, seconds, static_cast<int>(milliseconds % 1000) / 10);
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", minutes, seconds,
+                      static_cast<int>(milliseconds % 1000) / 10);
     }
     else
     {

@@ -106,7 +106,8 @@ TEST_F(HudTouch, StickPushedBeyondTheRimGivesFullSpeedAndRecentresWhenLifted)
     MakeHud();
     const engine::Vector2 centre = StickCentre();
     Play(R"({"frame": 0, "finger": "s", "down": )" + Point(centre) + R"(},
-            {"frame": 1, "finger": "s", "move": )" + Point(centre + engine::Vector2(0, 400)) + R"(},
+            {"frame": 1, "finger": "s", "move": )" +
+         Point(centre + engine::Vector2(0, 400)) + R"(},
             {"frame": 4, "finger": "s", "up": true})");
     Frame(3);
     EXPECT_NEAR(hud->LastRawJoystickInput.x, 0.0f, 1e-4f);
@@ -139,15 +140,16 @@ TEST_F(HudTouch, StickShapesDiagonalsDeadZonesAndSteersSmoothly)
         engine::Vector2 raw;
     };
     const Case cases[] = {
-        {{radius * 3.0f, radius * 3.0f}, {1.0f, 1.0f}},      // a full diagonal reaches the corner
-        {{radius * 0.08f, radius * 0.15f}, {0.0f, 0.0f}},    // inside both dead zones
+        {{radius * 3.0f, radius * 3.0f}, {1.0f, 1.0f}},   // a full diagonal reaches the corner
+        {{radius * 0.08f, radius * 0.15f}, {0.0f, 0.0f}}, // inside both dead zones
         {{-radius * 0.5f, 0.0f}, {-(0.5f - 0.1f) / 0.9f, 0.0f}},
     };
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.push.x);
         Play(R"({"frame": 0, "finger": "s", "down": )" + Point(centre) + R"(},
-                {"frame": 1, "finger": "s", "move": )" + Point(centre + test.push) + R"(},
+                {"frame": 1, "finger": "s", "move": )" +
+             Point(centre + test.push) + R"(},
                 {"frame": 3, "finger": "s", "up": true})");
         Frame(3);
         EXPECT_NEAR(hud->LastRawJoystickInput.x, test.raw.x, 1e-3f);
@@ -156,7 +158,8 @@ TEST_F(HudTouch, StickShapesDiagonalsDeadZonesAndSteersSmoothly)
     }
     // Steering follows the curved target at 3 stick units a second, never overshooting.
     Play(R"({"frame": 0, "finger": "s", "down": )" + Point(centre) + R"(},
-            {"frame": 1, "finger": "s", "move": )" + Point(centre + engine::Vector2(radius * 3.0f, 0)) + R"(})");
+            {"frame": 1, "finger": "s", "move": )" +
+         Point(centre + engine::Vector2(radius * 3.0f, 0)) + R"(})");
     Frame(3);
     EXPECT_NEAR(hud->CurrentInterpolatedJoystickPosition.x, 2.0f * 3.0f * 0.02f, 1e-3f);
     Frame(30);
@@ -176,7 +179,8 @@ TEST_F(HudTouch, OnlyATouchBeginningOutsideTheButtonHalfNearTheStickSteers)
     const engine::Vector2 buttonHalf(static_cast<float>(engine::Screen::Width()) * 0.75f, 400.0f);
     // Begun on the buttons' half and slid onto the stick: never the stick's finger.
     Play(R"({"frame": 0, "finger": "b", "down": )" + Point(buttonHalf) + R"(},
-            {"frame": 1, "finger": "b", "move": )" + Point(centre + engine::Vector2(0, 60)) + R"(, "frames": 2},
+            {"frame": 1, "finger": "b", "move": )" +
+         Point(centre + engine::Vector2(0, 60)) + R"(, "frames": 2},
             {"frame": 5, "finger": "b", "up": true})");
     Frame(4);
     EXPECT_EQ(hud->currentFingerId, -1);
@@ -200,10 +204,12 @@ TEST_F(HudTouch, FloatingStickJumpsUnderTheFingerThenDrivesFromThere)
     MakeHud();
     ASSERT_FALSE(hud->isStickLock);
     const engine::Vector2 centre = StickCentre();
-    const engine::Vector2 touch = centre + engine::Vector2(150, SnowboardConst::MAGNITUDE_FACTOR * PixelsPerUnit() + 60);
+    const engine::Vector2 touch =
+        centre + engine::Vector2(150, SnowboardConst::MAGNITUDE_FACTOR * PixelsPerUnit() + 60);
     ASSERT_TRUE(hud->editModeHandler->SideUIBlock.Contains(touch));
     Play(R"({"frame": 0, "finger": "f", "down": )" + Point(touch) + R"(},
-            {"frame": 2, "finger": "f", "move": )" + Point(touch + engine::Vector2(0, 200)) + R"(},
+            {"frame": 2, "finger": "f", "move": )" +
+         Point(touch + engine::Vector2(0, 200)) + R"(},
             {"frame": 5, "finger": "f", "up": true})");
     Frame();
     const engine::Vector2 moved = StickCentre();
@@ -224,11 +230,14 @@ TEST_F(HudTouch, OneActionButtonAtATimeFromPointerEvents)
     const engine::Vector2 grab = ScreenOf(hud->grabBTN.Get());
     ASSERT_EQ(engine::KitManager::Instance().RaycastControls(ollie), hud->ollieBTN.Get()) << Point(ollie);
     Play(R"({"frame": 0, "finger": "o", "down": )" + Point(ollie) + R"(},
-            {"frame": 2, "finger": "g", "down": )" + Point(grab) + R"(},
+            {"frame": 2, "finger": "g", "down": )" +
+         Point(grab) + R"(},
             {"frame": 4, "finger": "g", "up": true},
             {"frame": 6, "finger": "o", "up": true},
-            {"frame": 8, "finger": "g", "down": )" + Point(grab) + R"(},
-            {"frame": 9, "finger": "g", "move": )" + Point(grab + engine::Vector2(0, 300)) + R"(})");
+            {"frame": 8, "finger": "g", "down": )" +
+         Point(grab) + R"(},
+            {"frame": 9, "finger": "g", "move": )" +
+         Point(grab + engine::Vector2(0, 300)) + R"(})");
     const std::pair<int, Button> expected[] = {{1, Button::OllieButton}, {3, Button::OllieButton},
                                                {5, Button::OllieButton}, {7, Button::NotActive},
                                                {9, Button::GrabButton},  {10, Button::NotActive}};
