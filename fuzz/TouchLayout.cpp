@@ -1,7 +1,6 @@
 // A stored touch-layout offset ("x|y|z" under the layout keys of stored settings): read
 // as the HUD and the layout editor read it, written back, and read again.
 #include "hud/SnowboardEditModeHandler.h"
-
 #include "support/FuzzSupport.h"
 
 #include <cmath>

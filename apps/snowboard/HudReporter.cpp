@@ -4,10 +4,12 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
 
+#include "RunReporter.h"
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringHUD.h"
+#include "hud/SnowboardScoringMessageManager.h"
 #include "tools/ReportTimestamp.h"
 
 #include <array>
@@ -119,11 +121,13 @@ void HudReporter::WatchControls(const SnowboardHUD& aHud)
 void HudReporter::WatchMessages(const SnowboardHUD& aHud)
 {
     const SnowboardScoringHUD* scoring = aHud.ScoringHUD();
-    if (!scoring)
+    const SnowboardScoringMessageManager* manager = scoring ? scoring->m_messageManager.Get() : nullptr;
+    if (!manager)
     {
         return;
     }
-    const std::vector<SnowboardScoringMessage>& messages = scoring->ShownMessages();
+    // As the centre display shows them, one after another.
+    const std::vector<SnowboardScoringMessage>& messages = manager->ShownHistory();
     for (std::size_t index = m_messagesSeen; index < messages.size(); ++index)
     {
         const SnowboardScoringMessage& message = messages[index];
@@ -136,7 +140,8 @@ void HudReporter::WatchMessages(const SnowboardHUD& aHud)
         {
             lines += (lines.empty() ? "" : " / ") + line;
         }
-        Say("hud message " + lines);
+        Say("hud message " + lines +
+            (message.Points() != 0 ? ", " + RunReporter::Points(message.Points()) + " points" : ""));
     }
     m_messagesSeen = messages.size();
 }
