@@ -18,6 +18,8 @@
 
 #include "content/DEVICE.h"
 #include "content/SnowboardGlobalInit.h"
+#include "content/SnowboardLevelDefinition.h"
+#include "content/SnowboardLevelProgress.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "foundation/TqTimer.h"
 #include "framework/TqAchievement.h"
@@ -41,6 +43,7 @@
 #include "rules/SnowboardFrameworkConst.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardObjectiveEvents.h"
+#include "rules/SnowboardPickup.h"
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 
@@ -61,6 +64,9 @@ constexpr const char* FADE_NAME = "FADE_IN_OUT";
 // The pause button's touch area is wider and taller than its sprite.
 constexpr engine::Vector3 PAUSE_TOUCH_SCALE = {15.0f, 3.0f, 1.0f};
 constexpr int LETTER_COUNT = 5;
+constexpr const char* LETTER_ON = "ON";
+constexpr const char* LETTER_OFF = "OFF";
+constexpr const char* FOUND_ITEM_KEY = "ingame_msg_FoundItem";
 
 using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
@@ -105,6 +111,8 @@ void SnowboardHUD::OnEnable()
     {
         return;
     }
+    SnowboardPickupLetter::OnItemPickedUp.Add([this](int aIndex) { OnItemPickedUp(aIndex); }, this);
+    SnowboardPickupSnowflake::OnSnowflakePickedUp.Add([this] { OnSnowflakePickedUp(); }, this);
     using Tq_GameplayFramework::TqAchievement;
     for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
     {
@@ -130,6 +138,8 @@ void SnowboardHUD::OnDisable()
         input->UnbindListenToTouch(touchToken);
     }
     TqInput_Old::UnbindDeviceBackEvent(backToken);
+    SnowboardPickupLetter::OnItemPickedUp.RemoveAll(this);
+    SnowboardPickupSnowflake::OnSnowflakePickedUp.RemoveAll(this);
     TqInput_Old::UnbindStartEvent(startToken);
     using Tq_GameplayFramework::TqAchievement;
     for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
@@ -276,15 +286,61 @@ void SnowboardHUD::SetUpTopBar()
     for (int letter = 1; letter <= LETTER_COUNT; ++letter)
     {
         const std::string path = "TOP/PICKUPS/" + std::to_string(letter);
-        if (engine::SceneObject* slot = FindInLayout(path.c_str()))
+        engine::SceneObject* slot = FindInLayout(path.c_str());
+        letterSlots[static_cast<std::size_t>(letter - 1)] = slot ? slot->GetComponent<engine::KitToggle>() : nullptr;
+        if (slot)
         {
             slot->SetActive(showLetters);
+        }
+        if (showLetters)
+        {
+            UpdatePickupHUD(letter - 1);
         }
     }
     if (engine::SceneObject* fade = FindInLayout(FADE_NAME))
     {
         fade->SetActive(false);
     }
+}
+
+void SnowboardHUD::UpdatePickupHUD(int aIndex)
+{
+    if (aIndex < 0 || aIndex >= LETTER_COUNT)
+    {
+        engine::Log::Warning("Index for pickup HUD does not exist.");
+        return;
+    }
+    SnowboardPlayerProfile* profile = CurrentProfile();
+    engine::KitToggle* slot = letterSlots[static_cast<std::size_t>(aIndex)].Get();
+    const SnowboardLevelDefinition* level = profile ? profile->GetCurrentLevelDefinition() : nullptr;
+    if (!slot || !level)
+    {
+        return;
+    }
+    const bool collected = profile->GetLevelProgress(level->ID()).IsItemUnlocked(aIndex);
+    slot->SetToggleState(collected ? LETTER_ON : LETTER_OFF);
+}
+
+void SnowboardHUD::OnItemPickedUp(int aIndex)
+{
+    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+    if (game && !game->IsReplay() && CurrentProfile())
+    {
+        UpdatePickupHUD(aIndex);
+        if (SnowboardScoringHUD* scoring = m_scoringHUD.Get())
+        {
+            scoring->QueueMessage(SnowboardScoringMessage(engine::Localization::Instance().Get(FOUND_ITEM_KEY),
+                                                          SnowboardScoringMessage::eMessageType::pickup, 0,
+                                                          SnowboardScoringMessage::eMessageEffect::pop_and_shake));
+        }
+    }
+    PlaySound(eHUDSound::ItemPickup);
+}
+
+void SnowboardHUD::OnSnowflakePickedUp()
+{
+    PlaySound(eHUDSound::ItemPickup);
 }
 
 SnowboardController* SnowboardHUD::PlayerController() const

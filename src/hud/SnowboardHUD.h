@@ -22,6 +22,7 @@ class AudioClip;
 class AudioSource;
 class KitButton;
 class KitText;
+class KitToggle;
 class SceneObject;
 struct KitPointerEvent;
 } // namespace engine
@@ -128,6 +129,10 @@ public:
     void PlayMissedFlagSound() { PlaySound(eHUDSound::MissedFlag); }
     void PlayCheckpointSound() { PlaySound(eHUDSound::Checkpoint); }
     void PlayLoopSound() { PlaySound(eHUDSound::Loop); }
+    // A letter slot shows whether the current track's letter is collected.
+    void UpdatePickupHUD(int aIndex);
+    void OnItemPickedUp(int aIndex);
+    void OnSnowflakePickedUp();
     void ClearPointsRoller();
 
     // Toggles the pause: ignored during the countdown, after the run, while exiting or
@@ -278,6 +283,7 @@ private:
     engine::Ref<engine::AudioSource> HUDAudioSource;
     std::array<engine::Ref<engine::AudioClip>, static_cast<std::size_t>(eHUDSound::Count)> clips;
     engine::Ref<engine::KitText> timeText;
+    std::array<engine::Ref<engine::KitToggle>, 5> letterSlots;
     engine::Ref<engine::KitText> stanceLabel;
     std::string timerText;
     std::string stanceText;
