@@ -12,6 +12,7 @@
 #include "CommandLine.h"
 #include "CourseReporter.h"
 #include "EffectsReporter.h"
+#include "HudReporter.h"
 #include "InputReporter.h"
 #include "MusicReporter.h"
 #include "RunReporter.h"
@@ -221,6 +222,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     RunReporter* run = watcher->AddComponent<RunReporter>();
     run->SetOutput(&aOut);
     watcher->AddComponent<CourseReporter>()->SetOutput(&aOut);
+    watcher->AddComponent<HudReporter>()->SetOutput(&aOut);
     // The achievement queue the run's unlocks wait in, as the intro scene would make it,
     // and its popups in the layout folder the start-up chooses for this screen.
     watcher->AddComponent<SnowboardAchievementController>();

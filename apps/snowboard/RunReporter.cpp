@@ -167,7 +167,7 @@ void RunReporter::WatchCountdown()
         return;
     }
     std::vector<std::string> countdown;
-    for (const SnowboardScoringMessage& message : messages->QueuedMessages())
+    for (const SnowboardScoringMessage& message : messages->ShownHistory())
     {
         if (message.Type() == SnowboardScoringMessage::eMessageType::none)
         {

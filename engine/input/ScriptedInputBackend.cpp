@@ -5,6 +5,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/input/InputState.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
 #include <nlohmann/json.hpp>
@@ -266,12 +267,16 @@ bool ScriptedInputBackend::ParseAction(const json& aEntry, Event& aEvent, std::s
             return ParseControl(aEntry, aEvent, aError);
         }
     }
-    for (const char* pad : {"padButton", "stick", "connect", "disconnect", "windowFocus", "slideOutPad"})
+    for (const char* pad : {"padButton", "stick", "connect", "disconnect", "windowFocus", "appFocus", "slideOutPad"})
     {
         if (aEntry.contains(pad))
         {
             return ParsePad(aEntry, aEvent, aError);
         }
+    }
+    if (aEntry.contains("finger"))
+    {
+        return ParseFinger(aEntry, aEvent, aError);
     }
     for (const char* touch : {"tap", "drag", "rearTouch"})
     {
@@ -345,12 +350,21 @@ bool ScriptedInputBackend::ParsePad(const json& aEntry, Event& aEvent, std::stri
             return aEntry.at(field).is_string() || Fail(aError, "\"" + std::string(field) + "\" must be a pad name");
         }
     }
-    const bool focus = aEntry.contains("windowFocus");
-    aEvent.action = focus ? Action::WindowFocus : Action::SlideOutPad;
-    const json& value = aEntry.at(focus ? "windowFocus" : "slideOutPad");
+    const char* field = "slideOutPad";
+    aEvent.action = Action::SlideOutPad;
+    if (aEntry.contains("windowFocus"))
+    {
+        field = "windowFocus";
+        aEvent.action = Action::WindowFocus;
+    }
+    else if (aEntry.contains("appFocus"))
+    {
+        field = "appFocus";
+        aEvent.action = Action::AppFocus;
+    }
+    const json& value = aEntry.at(field);
     aEvent.on = value.is_boolean() && value.get<bool>();
-    return value.is_boolean() ||
-           Fail(aError, std::string(focus ? "\"windowFocus\"" : "\"slideOutPad\"") + " must be true or false");
+    return value.is_boolean() || Fail(aError, "\"" + std::string(field) + "\" must be true or false");
 }
 
 bool ScriptedInputBackend::ParseKey(const json& aEntry, Event& aEvent, std::string& aError)
@@ -402,6 +416,38 @@ bool ScriptedInputBackend::ParseTouch(const json& aEntry, Event& aEvent, std::st
     }
     return ReadPositiveInt(aEntry, "frames", 1, aEvent.frames) ||
            Fail(aError, "\"frames\" must be a whole number above 0");
+}
+
+bool ScriptedInputBackend::ParseFinger(const json& aEntry, Event& aEvent, std::string& aError)
+{
+    aEvent.action = Action::Finger;
+    const json& name = aEntry.at("finger");
+    if (!name.is_string() || name.get<std::string>().empty())
+    {
+        return Fail(aError, "\"finger\" must be a name");
+    }
+    aEvent.name = name.get<std::string>();
+    if (aEntry.contains("down"))
+    {
+        aEvent.fingerStep = 0;
+        return ReadVector2(aEntry.at("down"), aEvent.from) || Fail(aError, "\"down\" must be [x, y]");
+    }
+    if (aEntry.contains("move"))
+    {
+        aEvent.fingerStep = 1;
+        if (!ReadVector2(aEntry.at("move"), aEvent.to))
+        {
+            return Fail(aError, "\"move\" must be [x, y]");
+        }
+        return ReadPositiveInt(aEntry, "frames", 1, aEvent.frames) ||
+               Fail(aError, "\"frames\" must be a whole number above 0");
+    }
+    if (aEntry.contains("up"))
+    {
+        aEvent.fingerStep = 2;
+        return true;
+    }
+    return Fail(aError, "a finger needs \"down\", \"move\" or \"up\"");
 }
 
 bool ScriptedInputBackend::ParseDevice(const json& aEntry, Event& aEvent, std::string& aError)
@@ -487,6 +533,9 @@ void ScriptedInputBackend::Apply(const Event& aEvent, InputState& aState)
         case Action::Touch:
             StartTouch(aEvent);
             break;
+        case Action::Finger:
+            StepFinger(aEvent);
+            break;
         case Action::Accel:
             aState.SetAcceleration(aEvent.vector);
             break;
@@ -514,6 +563,9 @@ void ScriptedInputBackend::Apply(const Event& aEvent, InputState& aState)
             break;
         case Action::WindowFocus:
             AndroidBridge::SetWindowFocus(aEvent.on);
+            break;
+        case Action::AppFocus:
+            Engine::Instance().SetFocused(aEvent.on);
             break;
         case Action::SlideOutPad:
             AndroidBridge::SetNavigationHidden(aEvent.on ? SLIDE_OUT_OPEN : SLIDE_OUT_CLOSED);
@@ -551,7 +603,51 @@ void ScriptedInputBackend::StartTouch(const Event& aEvent)
     touch.tapCount = aEvent.tapCount;
     touch.rear = aEvent.rear;
     touch.position = aEvent.from;
+    touch.moveFrames = aEvent.frames;
     m_touches.push_back(touch);
+}
+
+void ScriptedInputBackend::StepFinger(const Event& aEvent)
+{
+    const auto held = std::find_if(m_touches.begin(), m_touches.end(), [&aEvent](const ActiveTouch& aTouch) {
+        return aTouch.name == aEvent.name && aTouch.age < aTouch.frames;
+    });
+    const std::string where = "ScriptedInputBackend: " + m_source + " entry " + std::to_string(aEvent.index) + ": ";
+    if (aEvent.fingerStep == 0)
+    {
+        if (held != m_touches.end())
+        {
+            Log::Warning(where + "finger \"" + aEvent.name + "\" is already down; entry skipped");
+            return;
+        }
+        ActiveTouch touch;
+        touch.fingerId = FreeFingerId(false);
+        touch.from = aEvent.from;
+        touch.to = aEvent.from;
+        touch.position = aEvent.from;
+        touch.frames = INT_MAX;
+        touch.name = aEvent.name;
+        m_touches.push_back(touch);
+        return;
+    }
+    if (held == m_touches.end())
+    {
+        Log::Warning(where + "finger \"" + aEvent.name + "\" is not down; entry skipped");
+        return;
+    }
+    if (aEvent.fingerStep == 2)
+    {
+        // It ends on this frame, where it stands.
+        held->from = held->position;
+        held->to = held->position;
+        held->frames = held->age;
+        return;
+    }
+    held->from = held->position;
+    held->to = aEvent.to;
+    // The move shows from this frame on.
+    held->moveStart = held->age - 1;
+    held->moveFrames = aEvent.frames;
 }
 
 int ScriptedInputBackend::FreeFingerId(bool aRear) const
@@ -572,7 +668,8 @@ void ScriptedInputBackend::PublishTouches(InputState& aState)
     std::vector<Touch> rear;
     for (ActiveTouch& active : m_touches)
     {
-        const float progress = static_cast<float>(active.age) / static_cast<float>(active.frames);
+        const float progress = std::clamp(
+            static_cast<float>(active.age - active.moveStart) / static_cast<float>(active.moveFrames), 0.0f, 1.0f);
         const Vector2 position = active.from + (active.to - active.from) * progress;
         Touch touch;
         touch.fingerId = active.fingerId;

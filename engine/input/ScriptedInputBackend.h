@@ -32,6 +32,10 @@ namespace engine
 //   {"drag": [[100, 300], [500, 300]], "frames": 10}
 //                                           begins at the first point, moves evenly and
 //                                           ends on the last point "frames" frames later
+//   {"finger": "stick", "down": [200, 200]} a named finger that stays on the screen until
+//   {"finger": "stick", "move": [260, 320], "frames": 5}
+//                                           moved (evenly over "frames", default 1) or
+//   {"finger": "stick", "up": true}         lifted; an unknown or doubled name is logged
 //   {"accel": [0.3, -1, 0]}                 held until changed
 //   {"mouse": [320, 200]}, {"mouseButton": 0, "down": true}, {"scroll": [0, 1]}
 //   {"text": "ab\b"}                        typed characters for that frame
@@ -43,6 +47,7 @@ namespace engine
 //                                           a game-pad button (joystick 0 or absent: any)
 //   {"stick": [x, y]}                       the left stick ("Horizontal", "Vertical")
 //   {"windowFocus": false}                  the Android activity loses or gains focus
+//   {"appFocus": false}                     the application loses or gains focus
 //   {"slideOutPad": true}                   the slide-out pad opens (false: closes)
 //   {"rearPad": [960, 544]} or {"rearPad": false}, {"rearTouch": [x, y], "frames": 5}
 // The script may name the device it plays on, set when it loads (before the game picks
@@ -69,6 +74,7 @@ private:
         Button,
         Axis,
         Touch,
+        Finger,
         Accel,
         Mouse,
         Scroll,
@@ -78,6 +84,7 @@ private:
         Connect,
         Stick,
         WindowFocus,
+        AppFocus,
         SlideOutPad,
         RearPad,
     };
@@ -99,6 +106,8 @@ private:
         int frames = 1;
         int tapCount = 1;
         bool rear = false;
+        // A named finger: 0 puts it down, 1 moves it, 2 lifts it.
+        int fingerStep = 0;
         std::optional<std::vector<std::string>> names;
         bool applied = false;
     };
@@ -113,6 +122,10 @@ private:
         int age = 0;
         int tapCount = 1;
         bool rear = false;
+        // A named finger has no end until it is lifted; its moves start at moveStart.
+        std::string name;
+        int moveStart = 0;
+        int moveFrames = 1;
     };
 
     explicit ScriptedInputBackend(std::string aSourceName);
@@ -124,6 +137,7 @@ private:
     static bool ParseControl(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
     static bool ParseKey(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
     static bool ParseTouch(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
+    static bool ParseFinger(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
     static bool ParseDevice(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
     static bool ParsePad(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
     void LoadDevice(const nlohmann::json& aDevice);
@@ -131,6 +145,7 @@ private:
     void Apply(const Event& aEvent, InputState& aState);
     void SubmitKeyboard(const Event& aEvent) const;
     void StartTouch(const Event& aEvent);
+    void StepFinger(const Event& aEvent);
     int FreeFingerId(bool aRear) const;
     void PublishTouches(InputState& aState);
 

@@ -43,7 +43,10 @@ Rect KitWidget::WorldRect() const
     const Vector3 scale = GetTransform().GetLossyScale();
     const float w = width * std::abs(scale.x);
     const float h = height * std::abs(scale.y);
-    return {position.x - pivot.x * w, position.y - pivot.y * h, w, h};
+    // A mirrored widget is flipped about its own position, pivot included.
+    const float pivotX = scale.x < 0.0f ? 1.0f - pivot.x : pivot.x;
+    const float pivotY = scale.y < 0.0f ? 1.0f - pivot.y : pivot.y;
+    return {position.x - pivotX * w, position.y - pivotY * h, w, h};
 }
 
 void KitWidget::Hide(bool aHidden)

@@ -10,8 +10,10 @@ namespace engine
 {
 
 // Base of the sprite kit's widgets: a rectangle of `width` x `height` UI units around
-// the object's position, placed by `pivot` (0..1 from the bottom left), drawn at `depth`
-// (higher is in front), tinted by `color`, hidden by the message "Hide"(true).
+// the object's position, placed by `pivot` (0..1 from the bottom left; beyond that range
+// the rectangle sits away from the object, and a negative scale mirrors it about the
+// object's position), drawn at `depth` (higher is in front), tinted by `color`, hidden
+// by the message "Hide"(true).
 class KitWidget : public Component
 {
     ENGINE_CLASS(KitWidget)

@@ -52,6 +52,11 @@ bool DEVICE::IsLarge()
     return TqEtcetera::isLargeDevice();
 }
 
+bool DEVICE::IsTelevision()
+{
+    return TqEtcetera::IsAmazonFireTV() || TqEtcetera::IsGoogleTV();
+}
+
 bool DEVICE::IsTablet()
 {
     return TqEtcetera::isTablet();

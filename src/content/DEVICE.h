@@ -26,6 +26,8 @@ public:
     static void ProfileAndroidSystem();
     static bool IsLarge();
     static bool IsTablet();
+    // A Fire TV or Google TV box: played with a pad or remote, never by touch.
+    static bool IsTelevision();
 
     static inline eDeviceClass DEVICE_CLASS = eDeviceClass::None;
     static inline eDeviceDPIClass DEVICE_DPI = eDeviceDPIClass::MediumDpi;

@@ -1,31 +1,49 @@
 #include "hud/SnowboardHUD.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitButton.h"
+#include "engine/ui/KitCamera.h"
+#include "engine/ui/KitManager.h"
+#include "engine/ui/KitText.h"
 
+#include "content/DEVICE.h"
+#include "content/SnowboardGlobalInit.h"
+#include "content/SnowboardLevelDefinition.h"
+#include "content/SnowboardLevelProgress.h"
+#include "content/SnowboardPlayerProfile.h"
 #include "foundation/TqTimer.h"
 #include "framework/TqAchievement.h"
 #include "framework/TqCameraManager.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
 #include "framework/TqPawnViewpoint.h"
+#include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
+#include "hud/SnowboardEditModeHandler.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
+#include "input/TqInput_Old.h"
 #include "presentation/PrecipitatonSpawner.h"
 #include "presentation/Snowboard3rdPersonViewpoint.h"
 #include "presentation/SnowboardCollisionCuller.h"
+#include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardFrameworkConst.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardObjectiveEvents.h"
+#include "rules/SnowboardPickup.h"
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 
@@ -37,9 +55,27 @@ namespace
 constexpr const char* OBJECTIVE_TITLE_KEY = "ingame_msg_Achievement";
 constexpr const char* ACHIEVEMENT_TITLE_KEY = "ingame_msg_achievement_completed";
 constexpr double SECONDS_PER_MINUTE = 60.0;
-// The countdown shows the seconds below this, then GO.
-constexpr int START_COUNTDOWN = 4;
-constexpr std::string_view GO_TEXT = "GO!";
+constexpr const char* LAYOUT_ROOT_NAME = "UI_INGAME_HUD";
+constexpr const char* LAYOUT_FOLDER = "Prefabs/UI/";
+constexpr const char* TABLET_SUFFIX = "_TABLET";
+constexpr const char* UI_CAMERA_NAME = "UI_Camera";
+constexpr const char* CINEMATIC_NAME = "CINEMATIC";
+constexpr const char* FADE_NAME = "FADE_IN_OUT";
+// The pause button's touch area is wider and taller than its sprite.
+constexpr engine::Vector3 PAUSE_TOUCH_SCALE = {15.0f, 3.0f, 1.0f};
+constexpr int LETTER_COUNT = 5;
+constexpr const char* LETTER_ON = "ON";
+constexpr const char* LETTER_OFF = "OFF";
+constexpr const char* FOUND_ITEM_KEY = "ingame_msg_FoundItem";
+
+using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+
+Tq_GameplayFramework::TqGameState* ActiveState()
+{
+    Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+    return game ? game->GameState() : nullptr;
+}
 } // namespace
 
 ENGINE_REGISTER_CLASS(SnowboardHUD);
@@ -49,6 +85,14 @@ const engine::ClassInfo& SnowboardHUD::StaticClass()
     static const engine::ClassInfo info =
         engine::ClassBuilder<SnowboardHUD, Tq_GameplayFramework::TqHUD>("SnowboardHUD")
             .Field("m_scoringHUD", &SnowboardHUD::m_scoringHUD)
+            .Field("isReplay", &SnowboardHUD::isReplay)
+            .Field("minWidthRatio", &SnowboardHUD::minWidthRatio)
+            .Method("pause_game", &SnowboardHUD::pause_game)
+            .Method("resume_game", &SnowboardHUD::resume_game)
+            .Method("restart_game", &SnowboardHUD::restart_game)
+            .Method("exit_game", &SnowboardHUD::exit_game)
+            .Method("OnFadInDone", &SnowboardHUD::OnFadInDone)
+            .Method("PrepareForRespawn", &SnowboardHUD::PrepareForRespawn)
             .Build();
     return info;
 }
@@ -56,6 +100,19 @@ const engine::ClassInfo& SnowboardHUD::StaticClass()
 void SnowboardHUD::OnEnable()
 {
     TqHUD::OnEnable();
+    if (TqInput_Old* input = TqInput_Old::Instance())
+    {
+        activityToken = input->BindListenToActivity([this](bool aActive) { OnControllerActivity(aActive); }, this);
+        touchToken = input->BindListenToTouch([this](auto) { OnTouchActivity(); }, this);
+    }
+    backToken = TqInput_Old::BindDeviceBackEvent([this](auto& aEvent) { OnControllerBack(aEvent); }, this);
+    startToken = TqInput_Old::BindStartEvent([this](auto& aEvent) { OnControllerBack(aEvent); }, this);
+    if (isReplay)
+    {
+        return;
+    }
+    SnowboardPickupLetter::OnItemPickedUp.Add([this](int aIndex) { OnItemPickedUp(aIndex); }, this);
+    SnowboardPickupSnowflake::OnSnowflakePickedUp.Add([this] { OnSnowflakePickedUp(); }, this);
     using Tq_GameplayFramework::TqAchievement;
     for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
     {
@@ -71,6 +128,19 @@ void SnowboardHUD::OnEnable()
 void SnowboardHUD::OnDisable()
 {
     TqHUD::OnDisable();
+    if (INSTANCE.Get() == this)
+    {
+        INSTANCE = {};
+    }
+    if (TqInput_Old* input = TqInput_Old::Instance())
+    {
+        input->UnbindListenToActivity(activityToken);
+        input->UnbindListenToTouch(touchToken);
+    }
+    TqInput_Old::UnbindDeviceBackEvent(backToken);
+    SnowboardPickupLetter::OnItemPickedUp.RemoveAll(this);
+    SnowboardPickupSnowflake::OnSnowflakePickedUp.RemoveAll(this);
+    TqInput_Old::UnbindStartEvent(startToken);
     using Tq_GameplayFramework::TqAchievement;
     for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
     {
@@ -96,14 +166,330 @@ void SnowboardHUD::AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramew
         SnowboardScoringMessage::eMessageType::objective, 0, SnowboardScoringMessage::eMessageEffect::pop_and_shake));
 }
 
+void SnowboardHUD::Start()
+{
+    INSTANCE = this;
+    isTablet = DEVICE::IsTablet();
+    if (const SnowboardPlayerProfile* profile = CurrentProfile())
+    {
+        const auto level = static_cast<std::size_t>(profile->GetSfxLevel());
+        profileVolume = level < SnowboardConst::LEVEL_COUNT ? SnowboardConst::SOUNDFX_FACTOR[level] : 1.0f;
+    }
+    SetUp();
+}
+
+void SnowboardHUD::SetUp()
+{
+    HUDAudioSource = GetComponent<engine::AudioSource>();
+    if (!HUDAudioSource)
+    {
+        HUDAudioSource = GetSceneObject().AddComponent<engine::AudioSource>();
+        HUDAudioSource->playOnAwake = false;
+    }
+    HUDAudioSource->volume = profileVolume;
+    LoadClips();
+    LoadLayout();
+    if (!Controller())
+    {
+        engine::Log::Warning("HUD SnowboardController is null!");
+    }
+    if (UI_HUD_GO)
+    {
+        SetUpControls();
+        SetUpTopBar();
+    }
+    editModeHandler = GetSceneObject().AddComponent<SnowboardEditModeHandler>();
+    editModeHandler->InitializeEditMode();
+    ToggleCinematicBars(!SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial));
+    if (const SnowboardPlayerProfile* profile = CurrentProfile())
+    {
+        SnowboardConst::STERRING_TYPE = profile->GetSteeringSystem();
+    }
+    PlaceControls();
+    if (DEVICE::IsTelevision())
+    {
+        SetUIActive(false);
+    }
+    isSetUp = true;
+}
+
+void SnowboardHUD::LoadLayout()
+{
+    const std::string resolution = SnowboardGlobalInit::GetResolutionText();
+    std::string path = std::string(LAYOUT_FOLDER) + resolution + "/UI_INGAME_HUD_" + resolution +
+                       SnowboardConst::TemplateLanguageSuffix();
+    if (isTablet)
+    {
+        path += TABLET_SUFFIX;
+    }
+    engine::SceneObject* layout = engine::Resources::LoadTemplate(path);
+    if (!layout)
+    {
+        engine::Log::Error("SnowboardHUD: no HUD layout " + path + "; the run goes on without touch controls");
+        return;
+    }
+    engine::SceneObject* root = engine::Instantiate(*layout);
+    root->GetTransform().SetLocalScale({SnowboardConst::DELTA_RATIO, 1.0f, 1.0f});
+    root->SetName(LAYOUT_ROOT_NAME);
+    UI_HUD_GO = root;
+    if (engine::SceneObject* camera = FindInLayout(UI_CAMERA_NAME))
+    {
+        engine::KitManager::Instance().uiCamera = camera->GetComponent<engine::KitCamera>();
+    }
+}
+
+engine::SceneObject* SnowboardHUD::FindInLayout(const char* aPath) const
+{
+    const engine::SceneObject* root = UI_HUD_GO.Get();
+    engine::Transform* found = root ? root->GetTransform().Find(aPath) : nullptr;
+    return found ? &found->GetSceneObject() : nullptr;
+}
+
+engine::KitButton* SnowboardHUD::ButtonInLayout(const char* aPath) const
+{
+    engine::SceneObject* object = FindInLayout(aPath);
+    engine::KitButton* button = object ? object->GetComponent<engine::KitButton>() : nullptr;
+    if (!button)
+    {
+        engine::Log::Warning(std::string("SnowboardHUD: the HUD layout has no button ") + aPath);
+    }
+    return button;
+}
+
+void SnowboardHUD::SetUpTopBar()
+{
+    // The floating variants are for televisions with overscan, which this platform has none of.
+    if (engine::SceneObject* background = FindInLayout("TOP/BACKGROUND_IMAGE_FLOATING"))
+    {
+        background->SetActive(false);
+    }
+    if (engine::KitButton* pause = ButtonInLayout("TOP/PAUSE_BUTTON"))
+    {
+        pause->scriptWithMethodToInvoke = this;
+        pause->methodToInvoke = "pause_game";
+        pause->touchScale = PAUSE_TOUCH_SCALE;
+        pause->GetSceneObject().SetActive(!DEVICE::IsTelevision());
+    }
+    const auto textAt = [this](const char* aPath) {
+        engine::SceneObject* object = FindInLayout(aPath);
+        engine::KitText* text = object ? object->GetComponent<engine::KitText>() : nullptr;
+        if (!text)
+        {
+            engine::Log::Warning(std::string("SnowboardHUD: the HUD layout has no text ") + aPath);
+        }
+        return text;
+    };
+    stanceLabel = textAt("TOP/STANCE/STANCE_TEXT");
+    timeText = textAt("TOP/TIMER_TEXT");
+    const bool showLetters = !SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Boardercross) &&
+                             !SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial);
+    for (int letter = 1; letter <= LETTER_COUNT; ++letter)
+    {
+        const std::string path = "TOP/PICKUPS/" + std::to_string(letter);
+        engine::SceneObject* slot = FindInLayout(path.c_str());
+        letterSlots[static_cast<std::size_t>(letter - 1)] = slot ? slot->GetComponent<engine::KitToggle>() : nullptr;
+        if (slot)
+        {
+            slot->SetActive(showLetters);
+        }
+        if (showLetters)
+        {
+            UpdatePickupHUD(letter - 1);
+        }
+    }
+    if (engine::SceneObject* fade = FindInLayout(FADE_NAME))
+    {
+        fade->SetActive(false);
+    }
+}
+
+void SnowboardHUD::UpdatePickupHUD(int aIndex)
+{
+    if (aIndex < 0 || aIndex >= LETTER_COUNT)
+    {
+        engine::Log::Warning("Index for pickup HUD does not exist.");
+        return;
+    }
+    SnowboardPlayerProfile* profile = CurrentProfile();
+    engine::KitToggle* slot = letterSlots[static_cast<std::size_t>(aIndex)].Get();
+    const SnowboardLevelDefinition* level = profile ? profile->GetCurrentLevelDefinition() : nullptr;
+    if (!slot || !level)
+    {
+        return;
+    }
+    const bool collected = profile->GetLevelProgress(level->ID()).IsItemUnlocked(aIndex);
+    slot->SetToggleState(collected ? LETTER_ON : LETTER_OFF);
+}
+
+void SnowboardHUD::OnItemPickedUp(int aIndex)
+{
+    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+    if (game && !game->IsReplay() && CurrentProfile())
+    {
+        UpdatePickupHUD(aIndex);
+        if (SnowboardScoringHUD* scoring = m_scoringHUD.Get())
+        {
+            scoring->QueueMessage(SnowboardScoringMessage(engine::Localization::Instance().Get(FOUND_ITEM_KEY),
+                                                          SnowboardScoringMessage::eMessageType::pickup, 0,
+                                                          SnowboardScoringMessage::eMessageEffect::pop_and_shake));
+        }
+    }
+    PlaySound(eHUDSound::ItemPickup);
+}
+
+void SnowboardHUD::OnSnowflakePickedUp()
+{
+    PlaySound(eHUDSound::ItemPickup);
+}
+
+SnowboardController* SnowboardHUD::PlayerController() const
+{
+    return dynamic_cast<SnowboardController*>(Controller());
+}
+
+SnowboardPlayerProfile* SnowboardHUD::CurrentProfile() const
+{
+    Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    const Tq_GameplayFramework::TqPlayerInfo* mainPlayer = world ? world->GetMainPlayer() : nullptr;
+    return mainPlayer ? dynamic_cast<SnowboardPlayerProfile*>(mainPlayer->SavedProfile()) : nullptr;
+}
+
+SnowboardScoringHUD* SnowboardHUD::ScoringHUD() const
+{
+    return m_scoringHUD.Get();
+}
+
+bool SnowboardHUD::IsPaused() const
+{
+    const Tq_GameplayFramework::TqGameState* state = ActiveState();
+    return state && state->GamePaused;
+}
+
 void SnowboardHUD::Update()
 {
     TqHUD::Update();
+
+    if (isSetUp)
+    {
+        if (isHUDCinematic || isReplay)
+        {
+            if (SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
+            {
+                ReadyToSkipCinematic();
+            }
+        }
+        else
+        {
+            if (MODE == eUIMode::edit && IsPaused())
+            {
+                SetUIActive(true);
+                if (SnowboardEditModeHandler* editor = editModeHandler.Get())
+                {
+                    editor->UpdateUIForEditMode();
+                }
+            }
+            else if (!IsPaused())
+            {
+                UpdateUIForNormalMode();
+            }
+            UpdateTimeSteps();
+        }
+        UpdateTimerText();
+        if (engine::AudioSource* source = HUDAudioSource.Get())
+        {
+            source->volume = profileVolume;
+        }
+    }
     WatchTimeAttack();
     DriveBoostEffect();
     if (shouldRespawn)
     {
         shouldRespawn = !RespawnPawn();
+    }
+}
+
+void SnowboardHUD::ReadyToSkipCinematic()
+{
+    Tq_GameplayFramework::TqController* owner = Controller();
+    if (Tq_GameplayFramework::TqPlayerState* state = owner ? owner->PlayerState() : nullptr)
+    {
+        state->isReadyToPlay = true;
+    }
+}
+
+bool SnowboardHUD::MayPause() const
+{
+    const Tq_GameplayFramework::TqGameState* state = ActiveState();
+    if (isQuittingGame || !state)
+    {
+        return false;
+    }
+    if (!state->GameStartUnlock)
+    {
+        engine::Log::Info("SnowboardHUD: no pause before the run has started");
+        return false;
+    }
+    if (state->GameOver || state->GameExiting)
+    {
+        engine::Log::Info("SnowboardHUD: no pause once the run is over");
+        return false;
+    }
+    return true;
+}
+
+void SnowboardHUD::pause_game()
+{
+    if (isReplay)
+    {
+        engine::Log::Info("SnowboardHUD: a replay is not paused");
+        return;
+    }
+    if (!MayPause())
+    {
+        return;
+    }
+    ReleaseAllButtons();
+    Tq_GameplayFramework::TqGame* game = Tq_GameplayFramework::TqWorldInfo::Instance()->ActiveGame();
+    if (IsPaused())
+    {
+        game->ResumeGame();
+    }
+    else
+    {
+        game->PauseGame();
+    }
+}
+
+void SnowboardHUD::resume_game()
+{
+    if (IsPaused())
+    {
+        pause_game();
+    }
+}
+
+void SnowboardHUD::OnControllerBack(Tq_SnowboardGame::LegacyInput::eInputEvent& aEvent)
+{
+    engine::Log::Info("OnControllerBack-->>> SnowboardHUD");
+    if (aEvent.isDirty)
+    {
+        return;
+    }
+    aEvent.isDirty = true;
+    if (IsPaused())
+    {
+        resume_game();
+        return;
+    }
+    pause_game();
+}
+
+void SnowboardHUD::OnApplicationFocus(bool aFocused)
+{
+    if (!aFocused && !IsPaused())
+    {
+        pause_game();
     }
 }
 
@@ -150,6 +536,7 @@ void SnowboardHUD::HideCinematicBars()
     {
         return;
     }
+    ToggleCinematicBars(false);
     isHUDCinematic = false;
     Tq_GameplayFramework::TqController* owner = Controller();
     if (Tq_GameplayFramework::TqPlayerState* state = owner ? owner->PlayerState() : nullptr)
@@ -158,34 +545,28 @@ void SnowboardHUD::HideCinematicBars()
     }
 }
 
-engine::Routine SnowboardHUD::StartCountdown()
+void SnowboardHUD::ToggleCinematicBars(bool isActive)
 {
-    using Message = SnowboardScoringMessage;
-    const engine::Ref<SnowboardHUD> self(this);
-    int countdown = START_COUNTDOWN;
-    while (SnowboardHUD* hud = self.Get())
+    const engine::SceneObject* root = UI_HUD_GO.Get();
+    if (!root)
     {
-        const auto* game = dynamic_cast<SnowboardGame*>(Tq_GameplayFramework::TqWorldInfo::Instance()->ActiveGame());
-        const Tq_Timers::TqTimer* timer = game ? game->StartGameTimer().Get() : nullptr;
-        const double left = timer ? timer->timeRemaining : 0.0;
-        if (left <= 0.0)
-        {
-            co_return;
-        }
-        if (left <= static_cast<double>(countdown))
-        {
-            const SnowboardScoringHUD* scoring = hud->m_scoringHUD.Get();
-            if (SnowboardScoringMessageManager* messages = scoring ? scoring->m_messageManager.Get() : nullptr)
-            {
-                const std::string text = countdown == 1 ? std::string(GO_TEXT) : std::to_string(countdown - 1);
-                messages->QueueMessage(Message(text, Message::eMessageType::none, 0, Message::eMessageEffect::popoff));
-            }
-            --countdown;
-        }
-        co_await engine::NextFrame{};
+        return;
     }
-    InitPawnColliders();
-    FrameworkEvent(std::string(SnowboardFrameworkConst::EVENT_CINEMATIC_END));
+    const engine::Transform& transform = root->GetTransform();
+    for (std::size_t index = 0; index < transform.GetChildCount(); ++index)
+    {
+        engine::SceneObject& object = transform.GetChild(index)->GetSceneObject();
+        // The camera always draws, and the fade overlay lives by its own fade.
+        if (object.GetName() == UI_CAMERA_NAME || object.GetName() == FADE_NAME)
+        {
+            continue;
+        }
+        object.SetActive(object.GetName() == CINEMATIC_NAME ? isActive : !isActive);
+    }
+    if (!isActive && TqInput_Old::AnyActiveController())
+    {
+        HideOnScreenControls();
+    }
 }
 
 // With the intro over, the level's collision objects are culled around the rider.

@@ -2,9 +2,30 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Routine.h"
 
+#include "content/SnowboardConst.h"
 #include "framework/TqHUD.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class AudioClip;
+class AudioSource;
+class KitButton;
+class KitText;
+class KitToggle;
+class SceneObject;
+struct KitPointerEvent;
+} // namespace engine
 
 namespace Tq_GameplayFramework
 {
@@ -12,11 +33,22 @@ class TqAchievement;
 class TqSpawnPoint;
 } // namespace Tq_GameplayFramework
 
+namespace Tq_SnowboardGame::LegacyInput
+{
+struct eInputEvent;
+}
+
+class SnowboardController;
+class SnowboardEditModeHandler;
+class SnowboardPlayerProfile;
 class SnowboardPlayerState;
 class SnowboardScoringHUD;
 
-// The in-run HUD of one local player. It owns the scoring display and puts a rider that
-// must respawn back at the run's respawn point while the screen is covered.
+// The in-run HUD of one local player: it loads its layout, runs the touch stick and the
+// four action buttons (one finger steers, one button is held at a time), the run timer
+// with its countdowns and beeps, opens and closes the pause, owns the scoring display and
+// the touch-layout editor, and puts a rider that must respawn back at the run's respawn
+// point while the screen is covered.
 class SnowboardHUD : public Tq_GameplayFramework::TqHUD
 {
     ENGINE_CLASS(SnowboardHUD)
@@ -24,18 +56,60 @@ class SnowboardHUD : public Tq_GameplayFramework::TqHUD
 public:
     using SnowboardHUDEventHandler = engine::Event<SnowboardPlayerState*>;
 
+    enum class ButtonInput : std::int32_t
+    {
+        GrabButton = 0,
+        GrindButton = 1,
+        KickButton = 2,
+        OllieButton = 3,
+        NotActive = 4,
+    };
+
+    enum class eUIMode : std::int32_t
+    {
+        normal = 0,
+        edit = 1,
+    };
+
+    // The HUD's own sounds, in the order of SOUND_NAMES.
+    enum class eHUDSound : std::int32_t
+    {
+        ItemPickup = 0,
+        CountdownBeep = 1,
+        EndBeep = 2,
+        LevelEnd = 3,
+        Loop = 4,
+        MissedFlag = 5,
+        Checkpoint = 6,
+        Boost = 7,
+        Count = 8,
+    };
+    static const std::array<const char*, static_cast<std::size_t>(eHUDSound::Count)> SOUND_NAMES;
+
+    void Start() override;
     void Update() override;
     // Objective and in-run achievement unlocks become scoring messages while enabled.
     void OnEnable() override;
     void OnDisable() override;
+    // Losing focus during the run opens the pause.
+    void OnApplicationFocus(bool aFocused) override;
     // Hands the intro over to the run: the player is ready, the fade covers the screen
     // (at once, headless), OnCinematicOver goes out, and "OnCinematicEnd" to everyone.
     void SkipCinematic() override;
+    void ClearScore() override { ClearPointsRoller(); }
     // The fade has covered the screen.
     void OnFadInDone();
-    // The start countdown "3", "2", "1", "GO!" on the centre messages, stepped each frame
-    // until the rules object's start timer runs out.
+    // Marks the player ready; the game state then skips the intro on every HUD.
+    void ReadyToSkipCinematic();
+    // The start countdown "3", "2", "1", "GO!" on the centre messages with a beep each,
+    // stepped each frame until the rules object's start timer runs out.
     engine::Routine StartCountdown();
+    // Two beeps a tenth of a second apart.
+    engine::Routine ThirtySecondDoubleBeep();
+    // A beep each second over the last 10 s (15 s in boardercross, with a hurry-up notice),
+    // the timer red meanwhile; ends when the clock rises above the start amount again.
+    engine::Routine CountDown();
+    engine::Routine BoardercrossCountDown();
 
     // Covers the screen and respawns the controller's rider under cover: at the tutorial's
     // point when isTutorial and a point is given, else at the run's respawn point.
@@ -48,24 +122,153 @@ public:
     // Boardercross: the player's time allowance minus the run time so far, at least 0,
     // frozen once the player has finished.
     double TimeAttackTimeLeft() const;
-    // Headless there are no touch controls, fades or sounds to show; the calls are kept
-    // so the rules reach the HUD where the screens will.
-    void HideControls() { controlsHidden = true; }
+    bool IsTimeAttackTimerDone() const { return TimeAttackTimeLeft() <= 0.0; }
+    // Headless there are no fades to draw; the call is kept where the screens will fade.
     void FadeIn() {}
-    void PlayBoostSound() {}
-    void PlayMissedFlagSound() {}
-    void PlayCheckpointSound() {}
+    void PlayBoostSound() { PlaySound(eHUDSound::Boost); }
+    void PlayMissedFlagSound() { PlaySound(eHUDSound::MissedFlag); }
+    void PlayCheckpointSound() { PlaySound(eHUDSound::Checkpoint); }
+    void PlayLoopSound() { PlaySound(eHUDSound::Loop); }
+    // A letter slot shows whether the current track's letter is collected.
+    void UpdatePickupHUD(int aIndex);
+    void OnItemPickedUp(int aIndex);
+    void OnSnowflakePickedUp();
     void ClearPointsRoller();
-    bool AreControlsHidden() const { return controlsHidden; }
 
-    engine::Ref<SnowboardScoringHUD> m_scoringHUD;
+    // Toggles the pause: ignored during the countdown, after the run, while exiting or
+    // quitting; releases a held action button first.
+    void pause_game();
+    void resume_game();
+    // The pause menu's buttons; headless they have nothing to do here.
+    void restart_game() {}
+    void exit_game() {}
+    bool IsPaused() const;
 
+    // Touch controls.
+    void UpdateUIForNormalMode();
+    void grindButtonDelegate(engine::KitPointerEvent& aEvent);
+    void ollieButtonDelegate(engine::KitPointerEvent& aEvent);
+    void grabButtonDelegate(engine::KitPointerEvent& aEvent);
+    void kickButtonDelegate(engine::KitPointerEvent& aEvent);
+    void reset_stick();
+    void sync_stick_lock();
+    void set_opacity(OpacityLevel aLevel);
+    void change_steer(SteeringSystem aSteer);
+    void ChangeUIMode(eUIMode aMode);
+    void RefreshButtonUIBlock();
+    void SetUIActive(bool isActive);
+    void HideOnScreenControls();
+    void UnhideOnscreenControls();
+    // At the finish: the controls stay hidden for the rest of the run.
+    void HideControls();
+    void OnControllerActivity(bool aActive);
+    void OnTouchActivity();
+    void OnPauseGame() { activeButton = ButtonInput::NotActive; }
+    bool AreControlsHidden() const { return onScreenControlsHidden; }
+
+    engine::Vector2 GetStickDeadzone() const;
+    float StickSteeringCurve() const;
+    float StickSpeedCurve() const;
+    float StickBrakeCurve() const { return StickSpeedCurve(); }
+    float StickSpinFlipCurve() const;
+    float StickBalanceCurve() const { return StickSpinFlipCurve(); }
+    float StickSteeringInterpolationRate() const;
+
+    // The HUD's controller as the local player's, or null (a replay).
+    SnowboardController* PlayerController() const;
+    SnowboardPlayerProfile* CurrentProfile() const;
+    SnowboardScoringHUD* ScoringHUD() const;
+    const std::string& TimerText() const { return timerText; }
+    bool IsTimerRed() const { return timerRed; }
+    const std::string& StanceText() const { return stanceText; }
+
+    // The HUD last started; cleared when a HUD is disabled.
+    static inline engine::Ref<SnowboardHUD> INSTANCE;
     // Raised with the player's state when the fade after the intro has covered the screen.
     static inline SnowboardHUDEventHandler OnCinematicOver;
+    // Raised with the resource name of every HUD sound as it starts.
+    static inline engine::Event<const std::string&> OnSoundPlayed;
+
+    engine::Ref<SnowboardScoringHUD> m_scoringHUD;
+    engine::Ref<SnowboardEditModeHandler> editModeHandler;
+    engine::Ref<engine::SceneObject> UI_HUD_GO;
+    bool isReplay = false;
+    float profileVolume = 1.0f;
+    float minWidthRatio = 0.01f;
+
+    // Touch-control state.
+    bool isTablet = false;
+    float TabletStickDeadzoneMultiplier = 0.5f;
+    engine::Vector2 RegularStickDeadzone{0.1f, 0.2f};
+    float TabletStickCurveMultiplier = 0.7f;
+    float stickInterpolationRate = 3.0f;
+    engine::Vector2 CurrentInterpolatedJoystickPosition;
+    engine::Vector2 LastRawJoystickInput;
+    ButtonInput activeButton = ButtonInput::NotActive;
+    eUIMode MODE = eUIMode::normal;
+    int currentFingerId = -1;
+    int stickTouchHoldCount = 0;
+    bool isTouched = false;
+    bool isStickLock = true;
+    bool uiInitialized = false;
+    engine::Rect ButtonUIBlock;
+    engine::Vector3 stickOrigin;
+    engine::Vector3 stickHomeCentre;
+    bool stickDirty = true;
+    bool onScreenControlsHiddenFromGameEnd = false;
+    bool onScreenControlsHidden = false;
+    bool isExitPopupActive = false;
+    bool isQuittingGame = false;
+
+    engine::Ref<engine::KitButton> stickBTN;
+    engine::Ref<engine::KitButton> stickBaseBTN;
+    engine::Ref<engine::KitButton> grabBTN;
+    engine::Ref<engine::KitButton> grindBTN;
+    engine::Ref<engine::KitButton> kickBTN;
+    engine::Ref<engine::KitButton> ollieBTN;
+    engine::Ref<engine::KitButton> balanceBar;
+    engine::Ref<engine::KitButton> balanceKnob;
+    std::array<engine::Ref<engine::SceneObject>, 4> stickGlows;
+    std::array<engine::Ref<engine::SceneObject>, 4> buttonGlows;
 
 private:
+    struct ButtonBinding
+    {
+        ButtonInput input;
+        void (SnowboardController::*start)();
+        void (SnowboardController::*end)();
+    };
+
+    void SetUp();
+    void LoadClips();
+    void LoadLayout();
+    engine::SceneObject* FindInLayout(const char* aPath) const;
+    engine::KitButton* ButtonInLayout(const char* aPath) const;
+    void SetUpControls();
+    void SetUpTopBar();
+    void PlaceControls();
+    void ShiftButtonContainer() const;
+    void HandleButton(engine::KitPointerEvent& aEvent, const ButtonBinding& aBinding);
+    void ReleaseAllButtons();
+    void DriveStick(engine::Vector2 aTouch);
+    void ReleaseStick(engine::Vector2 aTouch);
+    void OfferInputs() const;
+    void SetStickOffsets(engine::Vector3 aOffset) const;
+    void UpdateBalanceBar() const;
+    std::vector<engine::KitButton*> ControlButtons() const;
+
+    void UpdateTimeSteps();
+    void UpdateTimerText();
+    void UpdateStanceText();
+    void SetTimerRed(bool aRed);
+    void PlaySound(eHUDSound aSound);
+    void OnControllerBack(Tq_SnowboardGame::LegacyInput::eInputEvent& aEvent);
+    bool MayPause() const;
+
     void WatchTimeAttack();
     void HideCinematicBars();
+    // Shows the intro's branch of the layout and hides the rest, or the reverse.
+    void ToggleCinematicBars(bool isActive);
     // Boardercross: the camera's boost streaks show while the rider's speed boost runs.
     void DriveBoostEffect();
     void AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramework::TqAchievement* aAchievement);
@@ -73,8 +276,25 @@ private:
 
     bool isFading = false;
     bool shouldRespawn = false;
-    bool controlsHidden = false;
     double frozenTimeLeft = -1.0;
     bool isRespawnTutorial = false;
     engine::Ref<Tq_GameplayFramework::TqSpawnPoint> tutorialSpawnPoint;
+
+    engine::Ref<engine::AudioSource> HUDAudioSource;
+    std::array<engine::Ref<engine::AudioClip>, static_cast<std::size_t>(eHUDSound::Count)> clips;
+    engine::Ref<engine::KitText> timeText;
+    std::array<engine::Ref<engine::KitToggle>, 5> letterSlots;
+    engine::Ref<engine::KitText> stanceLabel;
+    std::string timerText;
+    std::string stanceText;
+    bool timerRed = false;
+    std::int64_t previousTimespanMs = -1;
+    bool isCountdownPlaying = false;
+    bool hasDoubleBeepPlayed = false;
+    bool hasEndSoundPlayed = false;
+    bool isSetUp = false;
+    engine::EventToken activityToken;
+    engine::EventToken touchToken;
+    engine::EventToken backToken;
+    engine::EventToken startToken;
 };

@@ -221,3 +221,19 @@ TEST(SnowboardCommandTest, PlatformCollectsTheNextDaysRewardAndFindsItsCloudSave
 }
 
 } // namespace
+
+TEST(SnowboardCommandTest, RideByTouchShowsWhatTheHudShowsAndPlays)
+{
+    test::TempDir folder;
+    const Outcome touch =
+        RunGame(folder, {"ride", "Level1", "--input", "InputScripts/touch_ride.json", "--time-limit", "0.6"});
+    EXPECT_EQ(touch.code, 0) << touch.err;
+    for (const char* line : {"hud sound ingame_timer_runningout_beep\n", "countdown GO!", "hud sound ingame_go_beep",
+                             "hud stick taken", "hud OLLIE_BUTTON held", "hud GRAB_BUTTON released",
+                             "grab Indy started", "hud timer 00:30", "hud timer turns red", "hud timer 00:05",
+                             "hud paused", "hud resumed", "hud sound ingame_round_end", "TIME UP!"})
+    {
+        EXPECT_NE(touch.out.find(line), std::string::npos) << line << "\n" << touch.out;
+    }
+    EXPECT_EQ(touch.err, "");
+}

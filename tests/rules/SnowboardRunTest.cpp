@@ -206,10 +206,10 @@ protected:
         return scoring ? scoring->m_messageManager.Get() : nullptr;
     }
 
-    static std::vector<std::string> Texts(const SnowboardScoringMessageManager& aMessages)
+    static std::vector<std::string> Texts(const std::vector<SnowboardScoringMessage>& aMessages)
     {
         std::vector<std::string> texts;
-        for (const SnowboardScoringMessage& message : aMessages.QueuedMessages())
+        for (const SnowboardScoringMessage& message : aMessages)
         {
             texts.push_back(message.Messages().front());
         }
@@ -369,17 +369,17 @@ TEST_F(SnowboardRunTest, TheIntroViewpointsPlayUntilTheFadeThenTheHudCountsDown)
     const SnowboardScoringMessageManager* messages = Messages();
     ASSERT_NE(messages, nullptr);
     world.Step(100);
-    EXPECT_EQ(Texts(*messages), (std::vector<std::string>{"3", "2"})) << "two seconds into the countdown";
+    EXPECT_EQ(Texts(messages->ShownHistory()), (std::vector<std::string>{"3", "2"})) << "two seconds in";
     world.Step(150);
     EXPECT_TRUE(Game()->GameState()->GameStartUnlock);
-    EXPECT_EQ(Texts(*messages), (std::vector<std::string>{"3", "2", "1", "GO!"}));
+    EXPECT_EQ(Texts(messages->ShownHistory()), (std::vector<std::string>{"3", "2", "1", "GO!"}));
 
     // The end of the run keeps only objective and time-up messages.
     using Message = SnowboardScoringMessage;
     const_cast<SnowboardScoringMessageManager*>(messages)->QueueMessage(
         Message("ingame_msg_Achievement", Message::eMessageType::objective, 0, Message::eMessageEffect::pop_and_shake));
     Game()->GameTimeOver();
-    EXPECT_EQ(Texts(*messages), (std::vector<std::string>{"ingame_msg_Achievement"}));
+    EXPECT_EQ(Texts(messages->QueuedMessages()), (std::vector<std::string>{"ingame_msg_Achievement"}));
 }
 
 TEST_F(SnowboardRunTest, PauseHandsTheInputToTheMenusAndStopsTheLevelSound)

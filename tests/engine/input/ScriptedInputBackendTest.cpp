@@ -134,6 +134,42 @@ TEST(ScriptedInputBackend, StillDragIsStationaryAndFingersGetDistinctIds)
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
 }
 
+TEST(ScriptedInputBackend, NamedFingerStaysDownMovesAndLifts)
+{
+    test::TestWorld world;
+    Play(R"({"events": [{"frame": 0, "finger": "stick", "down": [100, 50]},
+                        {"frame": 2, "finger": "stick", "move": [300, 50], "frames": 2},
+                        {"frame": 5, "finger": "stick", "up": true}]})");
+    ExpectTouchSteps(world, {{1, TouchPhase::Began, 100, 0},
+                             {1, TouchPhase::Stationary, 100, 0},
+                             {1, TouchPhase::Moved, 200, 100},
+                             {1, TouchPhase::Moved, 300, 100},
+                             {1, TouchPhase::Stationary, 300, 0},
+                             {1, TouchPhase::Ended, 300, 0},
+                             {0, TouchPhase::Began, 0, 0}});
+}
+
+TEST(ScriptedInputBackend, NamedFingerMistakesAreLoggedAndTheRestPlays)
+{
+    test::TestWorld world;
+    Play(R"({"events": [{"frame": 0, "finger": "a", "move": [1, 1]},
+                        {"frame": 0, "finger": "a", "down": [10, 10]},
+                        {"frame": 1, "finger": "a", "down": [20, 20]},
+                        {"frame": 1, "finger": "b", "up": true},
+                        {"frame": 1, "finger": "", "down": [0, 0]},
+                        {"frame": 1, "finger": "c"}]})");
+    world.Step(2);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 10.0f);
+    const std::string logs = world.Logs().Dump();
+    for (const char* expected :
+         {"entry 0: finger \"a\" is not down", "entry 2: finger \"a\" is already down",
+          "entry 3: finger \"b\" is not down", "entry 4: \"finger\" must be a name", "entry 5: a finger needs"})
+    {
+        EXPECT_NE(logs.find(expected), std::string::npos) << expected << "\n" << logs;
+    }
+}
+
 TEST(ScriptedInputBackend, DrivesMouseTextJoysticksRearPadAndKeyboard)
 {
     test::TestWorld world;

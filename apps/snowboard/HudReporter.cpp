@@ -1,0 +1,158 @@
+#include "HudReporter.h"
+
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Objects.h"
+
+#include "RunReporter.h"
+#include "framework/TqGameState.h"
+#include "framework/TqWorldInfo.h"
+#include "hud/SnowboardHUD.h"
+#include "hud/SnowboardScoringHUD.h"
+#include "hud/SnowboardScoringMessageManager.h"
+#include "tools/ReportTimestamp.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+// The timer is shown at each quarter minute, and every second once it is red.
+constexpr int TIMER_STEP_SECONDS = 15;
+constexpr std::size_t MINUTES_AND_SECONDS = 5;
+constexpr std::array<const char*, 4> BUTTON_NAMES = {"GRAB_BUTTON", "GRIND_BUTTON", "KICK_BUTTON", "OLLIE_BUTTON"};
+
+bool IsShownElsewhere(SnowboardScoringMessage::eMessageType aType)
+{
+    using Type = SnowboardScoringMessage::eMessageType;
+    // The countdown and the tricks have their own lines.
+    return aType == Type::none || aType == Type::trick_completed || aType == Type::follow_up;
+}
+} // namespace
+
+ENGINE_REGISTER_CLASS(HudReporter);
+
+const engine::ClassInfo& HudReporter::StaticClass()
+{
+    static const engine::ClassInfo info = engine::ClassBuilder<HudReporter, engine::Component>("HudReporter").Build();
+    return info;
+}
+
+void HudReporter::OnEnable()
+{
+    m_soundToken =
+        SnowboardHUD::OnSoundPlayed.Add([this](const std::string& aName) { Say("hud sound " + aName); }, this);
+}
+
+void HudReporter::OnDisable()
+{
+    SnowboardHUD::OnSoundPlayed.Remove(m_soundToken);
+}
+
+void HudReporter::LateUpdate()
+{
+    const SnowboardHUD* hud = SnowboardHUD::INSTANCE.Get();
+    if (!hud)
+    {
+        return;
+    }
+    if (hud != m_hud.Get())
+    {
+        m_hud = const_cast<SnowboardHUD*>(hud);
+        m_timer.clear();
+        m_messagesSeen = 0;
+    }
+    WatchTimer(*hud);
+    WatchControls(*hud);
+    WatchMessages(*hud);
+}
+
+void HudReporter::WatchTimer(const SnowboardHUD& aHud)
+{
+    const std::string& text = aHud.TimerText();
+    if (aHud.IsTimerRed() != m_red)
+    {
+        m_red = aHud.IsTimerRed();
+        Say(m_red ? "hud timer turns red" : "hud timer back to white");
+    }
+    const std::string shown = text.substr(0, MINUTES_AND_SECONDS);
+    if (text.size() < MINUTES_AND_SECONDS || shown == m_timer.substr(0, MINUTES_AND_SECONDS))
+    {
+        return;
+    }
+    m_timer = text;
+    const int seconds = std::atoi(shown.substr(3, 2).c_str());
+    if (m_red || seconds % TIMER_STEP_SECONDS == 0)
+    {
+        Say("hud timer " + text);
+    }
+}
+
+void HudReporter::WatchControls(const SnowboardHUD& aHud)
+{
+    const bool held = aHud.LastRawJoystickInput != engine::Vector2() || aHud.stickTouchHoldCount > 0;
+    if (held != m_stickHeld)
+    {
+        m_stickHeld = held;
+        Say(held ? "hud stick taken" : "hud stick let go");
+    }
+    const int button =
+        aHud.activeButton == SnowboardHUD::ButtonInput::NotActive ? -1 : static_cast<int>(aHud.activeButton);
+    if (button != m_button)
+    {
+        if (m_button >= 0)
+        {
+            Say(std::string("hud ") + BUTTON_NAMES[static_cast<std::size_t>(m_button)] + " released");
+        }
+        if (button >= 0)
+        {
+            Say(std::string("hud ") + BUTTON_NAMES[static_cast<std::size_t>(button)] + " held");
+        }
+        m_button = button;
+    }
+    if (aHud.IsPaused() != m_paused)
+    {
+        m_paused = aHud.IsPaused();
+        Say(m_paused ? "hud paused" : "hud resumed");
+    }
+}
+
+void HudReporter::WatchMessages(const SnowboardHUD& aHud)
+{
+    const SnowboardScoringHUD* scoring = aHud.ScoringHUD();
+    const SnowboardScoringMessageManager* manager = scoring ? scoring->m_messageManager.Get() : nullptr;
+    if (!manager)
+    {
+        return;
+    }
+    // As the centre display shows them, one after another.
+    const std::vector<SnowboardScoringMessage>& messages = manager->ShownHistory();
+    for (std::size_t index = m_messagesSeen; index < messages.size(); ++index)
+    {
+        const SnowboardScoringMessage& message = messages[index];
+        if (IsShownElsewhere(message.Type()))
+        {
+            continue;
+        }
+        std::string lines;
+        for (const std::string& line : message.Messages())
+        {
+            lines += (lines.empty() ? "" : " / ") + line;
+        }
+        Say("hud message " + lines +
+            (message.Points() != 0 ? ", " + RunReporter::Points(message.Points()) + " points" : ""));
+    }
+    m_messagesSeen = messages.size();
+}
+
+void HudReporter::Say(const std::string& aText) const
+{
+    if (!m_out)
+    {
+        return;
+    }
+    char line[320];
+    std::snprintf(line, sizeof line, "%s  %s\n", ReportTimestamp().c_str(), aText.c_str());
+    *m_out << line;
+}
