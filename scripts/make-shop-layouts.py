@@ -7,6 +7,8 @@ place. Run it after changing a position or a name, and commit its output.
 import json
 import os
 
+# Every depth stays below the popup screen's blocker (10), so an open popup covers the
+# screen's controls.
 FONT = {"$asset": "Fonts/DejaVuSans"}
 BOLD = {"$asset": "Fonts/DejaVuSansBold"}
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Resources", "Prefabs", "UI", "1280")
@@ -25,7 +27,7 @@ def node(name, pos, components=None, children=None, active=True, layer=None):
     return entry
 
 
-def label(name, pos, text="", size=26, depth=40, bold=False, width=0, extra=None):
+def label(name, pos, text="", size=26, depth=7, bold=False, width=0, extra=None):
     components = [
         {"type": "KitTextMesh", "fields": {"font": BOLD if bold else FONT, "fontSize": size,
                                            "anchor": "MiddleCenter", "alignment": "Center"}},
@@ -34,13 +36,13 @@ def label(name, pos, text="", size=26, depth=40, bold=False, width=0, extra=None
     return node(name, pos, components + (extra or []))
 
 
-def sprite(name, pos, width, height, depth=20, atlas="Menu", sprite_name="panel", children=None, active=True):
+def sprite(name, pos, width, height, depth=2, atlas="Menu", sprite_name="panel", children=None, active=True):
     return node(name, pos, [{"type": "KitSprite", "fields": {"width": width, "height": height, "depth": depth,
                                                               "atlas": atlas, "spriteName": sprite_name}}],
                 children, active)
 
 
-def button(name, pos, key="", width=160, height=56, depth=30, children=None, active=True, toggle=False, layer=None,
+def button(name, pos, key="", width=160, height=56, depth=5, children=None, active=True, toggle=False, layer=None,
            text_size=24):
     kind = {"type": "KitToggle", "fields": {"width": width, "height": height, "depth": depth,
                                             "states": ["ON", "OFF", "HOVERON", "HOVEROFF", "DISABLED"],
@@ -61,10 +63,10 @@ def stat_row(name, y):
     return node(name, (0, y), None, [
         label("NAME", (-150, 0), size=20, extra=[{"type": "SpriteLocalizeText",
                                                   "fields": {"key": "char_selection_" + name.lower() + "_stat"}}]),
-        sprite("EMPTY", (20, 0), 200, 14, depth=21, sprite_name="bar_empty"),
-        sprite("MAX", (20, 0), 200, 14, depth=22, sprite_name="bar_max"),
-        sprite("FULL", (20, 0), 100, 14, depth=23, sprite_name="bar_full"),
-        sprite("PREVIEW", (20, 0), 100, 14, depth=22, sprite_name="bar_preview"),
+        sprite("EMPTY", (20, 0), 200, 14, depth=2, sprite_name="bar_empty"),
+        sprite("MAX", (20, 0), 200, 14, depth=3, sprite_name="bar_max"),
+        sprite("FULL", (20, 0), 100, 14, depth=4, sprite_name="bar_full"),
+        sprite("PREVIEW", (20, 0), 100, 14, depth=3, sprite_name="bar_preview"),
         label("TEXT", (150, 0), "0", size=20),
         label("BOARD_TEXT", (200, 0), "", size=20, extra=[{"type": "MeshRenderer"}]),
     ])
@@ -90,7 +92,7 @@ def character_room(board_count):
             label("PTS", (0, -34), size=26),
             label("EXP", (0, -66), size=24),
         ]),
-        button("LOCK_PAD", (0, 0), width=150, height=150, depth=25, layer=1),
+        button("LOCK_PAD", (0, 0), width=150, height=150, depth=4, layer=1),
         node("BUTTONS", (0, 0), None, [
             button("BTN_BACK", (-560, -320), "btn_back", width=150),
             button("BTN_CONTINUE", (440, -300), "btn_continue", width=200),
@@ -153,14 +155,14 @@ SHOP_PRODUCTS = [
 
 def product(name, pos, title, amount):
     looks = []
-    for look, depth in (("NORMAL", 31), ("HOVER", 31)):
+    for look in ("NORMAL", "HOVER"):
         looks.append(node(look, (0, 0), None, [
             localized("TITLE", (0, 60), title, size=24, bold=True),
             localized("EXP_NUM", (0, 15), amount, size=28, bold=True),
             localized("EXP", (0, -20), "shop_exp_label", size=20),
             label("PRICE", (0, -65), size=24, bold=True),
         ], active=(look == "NORMAL")))
-    return node(name, pos, [{"type": "KitButton", "fields": {"width": 260, "height": 200, "depth": 30}}], looks)
+    return node(name, pos, [{"type": "KitButton", "fields": {"width": 260, "height": 200, "depth": 5}}], looks)
 
 
 def shop():

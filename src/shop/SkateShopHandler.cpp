@@ -224,6 +224,8 @@ void SkateShopHandler::Start()
     }
     AddNavigation();
     GreyItemsNotForSale();
+    // The scene switch that opened the shop left the toolkit's input locked.
+    engine::KitManager::Instance().UnlockInput();
     EnqueuePopup([this] { CheckDoubleExpPopup(); });
     EnqueuePopup([this] { CheckPendingReward(); });
     NextPopup();
