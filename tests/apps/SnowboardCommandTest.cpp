@@ -122,6 +122,7 @@ const Case CASES[] = {
     {{"ui"}, 0, "language: EN\nmusic: menu theme \"menu_theme\"\n", ""},
     {{"ui", "--language", "fr"}, 0, "[Non] [Oui]", ""},
     {{"ui", "--language", "NL"}, 2, "", "\"NL\" is not one of EN, FR"},
+    {{"ui", "UiPlans/character_room.json"}, 0, "experience 2,875 -> 152,875 (+150,000) in skate_shop", ""},
 };
 
 TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)
