@@ -490,6 +490,9 @@ void CharacterRoomHandler::SyncSlideOut(LockerRoomState next)
             SetActive(boardProductGO, false);
             SlideOut(boardUICompoGO.Get());
             break;
+        default:
+            engine::Log::Error("Invalid state : " + std::to_string(static_cast<int>(lockerState)));
+            break;
     }
     LockInput();
     SlideOut(commonPanelGO.Get());
@@ -501,9 +504,18 @@ void CharacterRoomHandler::SyncSlideIn(LockerRoomState state, float time)
     const float delay = time < 0.0f ? simulationTime : time;
     static constexpr const char* SLIDE_INS[] = {"PlayerSelectionSlideIn", "PlayerUpgradeSlideIn", "PlayerOutfitSlideIn",
                                                 "BoardSelectionSlideIn"};
-    Invoke(SLIDE_INS[static_cast<int>(state)], delay);
+    const int index = static_cast<int>(state);
+    const bool known = index >= 0 && index < static_cast<int>(std::size(SLIDE_INS));
+    if (known)
+    {
+        Invoke(SLIDE_INS[index], delay);
+    }
+    else
+    {
+        engine::Log::Error("Invalid state : " + std::to_string(index));
+    }
     Invoke("CommonPanelSlideIn", delay);
-    if (state != State::BoardSelection && lockerState == State::BoardSelection)
+    if (known && state != State::BoardSelection && lockerState == State::BoardSelection)
     {
         Invoke("CharacterSlideIn", delay);
         SyncStanceState();

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextFormat.h"
@@ -41,6 +42,8 @@ namespace
 const engine::Color NEGATIVE_BOOST{255.0f / 255.0f, 107.0f / 255.0f, 107.0f / 255.0f, 1.0f};
 const engine::Color POSITIVE_BOOST{0.0f, 209.0f / 255.0f, 243.0f / 255.0f, 1.0f};
 constexpr int BOOST_PERCENT = 100;
+constexpr float REFERENCE_ASPECT = 1.684f;
+constexpr float ASPECT_SHIFT = 4.0f;
 
 std::string Localized(std::string_view aKey)
 {
@@ -656,7 +659,12 @@ void CharacterRoomHandler::ConfigBoard()
     const auto entry = static_cast<std::size_t>(eUIType::Other_1280);
     if (uiBoardDresser && entry < BoardUIOffset.size())
     {
-        uiBoardDresser->GetTransform().SetLocalPosition(BoardUIOffset[entry]);
+        // The 1280 layouts keep the board beside the panels on any aspect.
+        engine::Vector3 offset = BoardUIOffset[entry];
+        const float aspect =
+            static_cast<float>(engine::Screen::Width()) / static_cast<float>(std::max(1, engine::Screen::Height()));
+        offset.x = (REFERENCE_ASPECT - aspect) * ASPECT_SHIFT + offset.x;
+        uiBoardDresser->GetTransform().SetLocalPosition(offset);
     }
     boardUICompoGO = Utils::FindChildByName(boardGO.Get(), "UI_COMPO", true);
     boardDescGO = Utils::FindChildByName(boardUICompoGO.Get(), "DESC_LIST", true);

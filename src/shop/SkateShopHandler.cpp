@@ -508,6 +508,13 @@ void SkateShopHandler::ShowBuyOverlay()
 
 void SkateShopHandler::CleanUpShop()
 {
+    // Still pending here means no outcome came: the time-out releases the screen.
+    if (m_purchasePending)
+    {
+        engine::Log::Warning("SkateShopHandler: the store did not answer within " +
+                             std::to_string(static_cast<int>(SnowboardConst::IAP_TIME_OUT)) +
+                             " s; the screen is released and a late answer is still credited once");
+    }
     m_purchasePending = false;
     SetSpinner(false, 0.0f);
     CancelInvoke("CleanUpShop");
@@ -525,6 +532,7 @@ void SkateShopHandler::OnPurchaseConfirm()
 
 void SkateShopHandler::productPurchased(const std::string& productId, int expGain, bool showPopup)
 {
+    m_purchasePending = false;
     SnowboardAnalyticsHelper::LogBusinessEvent(productId, SnowboardAnalyticsHelper::eBusinessEventCartType::SHOP);
     UIExpGain = expGain;
     CleanUpShop();
@@ -599,6 +607,7 @@ void SkateShopHandler::CheckAchievementUnlock()
 
 void SkateShopHandler::productPurchasedFail()
 {
+    m_purchasePending = false;
     engine::Log::Info("SkateShopHandler -->> productPurchasedFail ");
     CleanUpShop();
     SmallPopup("popup_inapp_error_text", "popup_failed_title", this);
@@ -606,6 +615,7 @@ void SkateShopHandler::productPurchasedFail()
 
 void SkateShopHandler::productPurchaseCanceledByUser()
 {
+    m_purchasePending = false;
     engine::Log::Info("SkateShopHandler -->> productPurchaseCanceledByUser ");
     CleanUpShop();
 }

@@ -142,6 +142,13 @@ void UIShop::ShowBuyOverLay(const std::string& /*aPurchaseId*/)
 
 void UIShop::CleanUpShop()
 {
+    // Still pending here means no outcome came: the time-out releases the screen.
+    if (m_purchasePending)
+    {
+        engine::Log::Warning("UIShop: the store did not answer within " +
+                             std::to_string(static_cast<int>(SnowboardConst::IAP_TIME_OUT)) +
+                             " s; the screen is released and a late answer is still credited once");
+    }
     m_purchasePending = false;
     SetSpinner(false, 0.0f);
     CancelInvoke("CleanUpShop");
@@ -167,6 +174,7 @@ void UIShop::OnBack()
 
 void UIShop::productPurchased(const std::string& productId, int expGain, bool aWasPurchase)
 {
+    m_purchasePending = false;
     SnowboardAnalyticsHelper::LogBusinessEvent(productId, SnowboardAnalyticsHelper::eBusinessEventCartType::SHOP);
     UIExpGain = expGain;
     CleanUpShop();
@@ -224,6 +232,7 @@ void UIShop::CheckAchievementUnlock()
 
 void UIShop::productPurchasedFail()
 {
+    m_purchasePending = false;
     engine::Log::Info("UIShop -->> productPurchasedFail ");
     CleanUpShop();
     if (PopUpController* popup = PopUpController::GetInstance())
@@ -235,6 +244,7 @@ void UIShop::productPurchasedFail()
 
 void UIShop::productPurchaseCanceledByUser()
 {
+    m_purchasePending = false;
     engine::Log::Info("UIShop -->> productPurchaseCanceledByUser ");
     CleanUpShop();
 }

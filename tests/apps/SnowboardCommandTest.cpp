@@ -123,6 +123,7 @@ const Case CASES[] = {
     {{"ui", "--language", "fr"}, 0, "[Non] [Oui]", ""},
     {{"ui", "--language", "NL"}, 2, "", "\"NL\" is not one of EN, FR"},
     {{"ui", "UiPlans/character_room.json"}, 0, "experience 2,875 -> 152,875 (+150,000) in skate_shop", ""},
+    {{"ui", "UiPlans/shop_store_trouble.json"}, 0, "store: the purchase failed", "did not answer within 10 s"},
 };
 
 TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)
