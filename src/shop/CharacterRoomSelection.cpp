@@ -75,6 +75,25 @@ std::string FloatText(float aValue)
     return buffer;
 }
 
+// The rider that unlocks when every other one is owned: the one of that unlock type, or
+// the special rider's own id where the content has no such type.
+const SnowboardCharacterDefinition* SpecialRider()
+{
+    const SnowboardGameDatabase* database = Database();
+    if (database == nullptr)
+    {
+        return nullptr;
+    }
+    for (const SnowboardCharacterDefinition& rider : database->CharacterDefinitions)
+    {
+        if (rider.UnlockType() == SnowboardCharacterDefinition::eUnlockType::all_others_unlocked)
+        {
+            return &rider;
+        }
+    }
+    return database->GetCharacterDefinition(CharacterRoomHandler::SPECIAL_RIDER_ID);
+}
+
 } // namespace
 
 const SnowboardCharacterDefinition* CharacterRoomHandler::CurrentCharacterDefinition() const
@@ -424,9 +443,7 @@ void CharacterRoomHandler::UnlockCharacter()
         lockPadGO->SetActive(false);
     }
     ChargeAndAnnounce(price);
-    const SnowboardGameDatabase* database = Database();
-    const SnowboardCharacterDefinition* special =
-        database != nullptr ? database->GetCharacterDefinition(SPECIAL_RIDER_ID) : nullptr;
+    const SnowboardCharacterDefinition* special = SpecialRider();
     if (!profile->SawShredPopup() && special != nullptr && special->IsUnlocked())
     {
         profile->SetSawShredPopup(true);

@@ -157,6 +157,28 @@ TEST_F(CharacterRoomTest, ARiderIsBoughtWithTheExactPriceOnceAndOnePointLessOffe
     EXPECT_EQ(profile->profileEXP, 5000);
 }
 
+TEST_F(CharacterRoomTest, BuyingTheLastRiderAnnouncesTheAllOthersRiderOnce)
+{
+    for (const char* owned :
+         {DARRYL, "DB_CHARACTER_RACHEL", "DB_CHARACTER_LUCAS", "DB_CHARACTER_ZOEY", "DB_CHARACTER_TYLER"})
+    {
+        profile->GetCharacterProgress(owned).isPurchased = true;
+    }
+    profile->profileEXP = 24000;
+    CharacterRoomHandler& screen = Open();
+    screen.PrevCharacter();
+    screen.PrevCharacter();
+    ASSERT_EQ(screen.characterID, "DB_CHARACTER_VICKY");
+    screen.OnUnlockCharacter();
+    Yes();
+    ASSERT_TRUE(Popup().IsPopupActive());
+    EXPECT_EQ(Popup().targetDone, "CheckAchievementUnlock");
+    EXPECT_TRUE(profile->SawShredPopup());
+    screen.NextCharacter();
+    EXPECT_EQ(screen.characterID, MAVERICK);
+    EXPECT_FALSE(screen.isLocked) << "every other rider is owned";
+}
+
 TEST_F(CharacterRoomTest, StatStepCostsFollowTheBandsTimesTheRidersFactor)
 {
     struct Case
