@@ -12,6 +12,7 @@
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
+#include "engine/ui/Tween.h"
 
 #include "content/KEYS.h"
 #include "content/SnowboardCharacterDefinition.h"
@@ -437,12 +438,11 @@ void CharacterRoomHandler::SetBoardStatsActive(bool aActive)
 
 void CharacterRoomHandler::SlideOut(engine::SceneObject* aPanel)
 {
-    // Headless the slide is its end pose: the panel is off to the side at once.
     if (aPanel != nullptr)
     {
-        engine::Vector3 position = aPanel->GetTransform().GetLocalPosition();
-        position.x = xOffSet;
-        aPanel->GetTransform().SetLocalPosition(position);
+        engine::Vector3 target = aPanel->GetTransform().GetLocalPosition();
+        target.x = xOffSet;
+        engine::Tween::MoveTo(*aPanel, target, simulationTime, engine::EaseType::Linear);
     }
 }
 
@@ -451,8 +451,10 @@ void CharacterRoomHandler::SlideIn(engine::SceneObject* aPanel, engine::Vector3 
     if (aPanel != nullptr)
     {
         engine::Vector3 position = aPanel->GetTransform().GetLocalPosition();
-        position.x = aDefault.x;
+        position.x = xOffSet;
         aPanel->GetTransform().SetLocalPosition(position);
+        position.x = aDefault.x;
+        engine::Tween::MoveTo(*aPanel, position, simulationTime, engine::EaseType::Linear);
     }
 }
 
