@@ -12,6 +12,7 @@
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
+#include "engine/ui/Tween.h"
 
 #include "content/KEYS.h"
 #include "content/SnowboardConst.h"
@@ -23,6 +24,7 @@
 #include "platform/PluginDatabase.h"
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/SnowboardPluginHandler.h"
+#include "platform/TqEtcetera.h"
 #include "platform/TqIAP.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
@@ -223,6 +225,7 @@ void SkateShopHandler::Start()
         buttonsDefaultPos = buttonsGO->GetTransform().GetPosition();
     }
     AddNavigation();
+    SlideIn();
     GreyItemsNotForSale();
     // The scene switch that opened the shop left the toolkit's input locked.
     engine::KitManager::Instance().UnlockInput();
@@ -349,6 +352,45 @@ void SkateShopHandler::AddNavigation()
                          std::string(record.handler), NavigationAction::HighLightItem, NavigationAction::DoNathing);
         }
     }
+}
+
+void SkateShopHandler::SlideIn()
+{
+    for (const engine::Ref<engine::SceneObject>& part : {iapPageGO, offerBtn})
+    {
+        if (!part)
+        {
+            continue;
+        }
+        engine::Vector3 position = part->GetTransform().GetLocalPosition();
+        const float restY = position.y;
+        position.y = SLIDE_FROM_HEIGHT;
+        part->GetTransform().SetLocalPosition(position);
+        position.y = restY;
+        engine::Tween::MoveTo(*part, position, simulationTime, engine::EaseType::EaseOutBack);
+    }
+}
+
+TqMediation::eSceneAdSize SkateShopHandler::INSTANCE_getBannerTypeForScene() const
+{
+    const std::string resolution = SnowboardConst::GetResolutionText();
+    if (resolution == "960")
+    {
+        return TqMediation::eSceneAdSize::NoBanner;
+    }
+    if (resolution == "1024")
+    {
+        return TqMediation::eSceneAdSize::FullBanner;
+    }
+    if (resolution == "1136")
+    {
+        return TqMediation::eSceneAdSize::SmallBanner;
+    }
+    if (isTV)
+    {
+        return TqMediation::eSceneAdSize::NoBanner;
+    }
+    return TqEtcetera::isLargeDevice() ? TqMediation::eSceneAdSize::SmallBanner : TqMediation::eSceneAdSize::NoBanner;
 }
 
 bool SkateShopHandler::NotForSale(IAPKeys::ProductKeys aKey) const
@@ -876,6 +918,12 @@ void SkateShopHandler::EnableImpl()
         mediator->videoAdRequestCancelledEvent.Add(this,
                                                    &SkateShopHandler::MediationController_videoAdRequestCancelledEvent);
         mediator->pendingRewardReceivedEvent.Add(static_cast<UIController*>(this), &UIController::CheckPendingReward);
+        engine::Ref<SkateShopHandler> self = this;
+        mediator->getBannerTypeForScene.push_back([self] {
+            const SkateShopHandler* shop = self.Get();
+            return shop != nullptr ? shop->INSTANCE_getBannerTypeForScene() : TqMediation::eSceneAdSize::NoBanner;
+        });
+        m_bannerCallback = mediator->getBannerTypeForScene.size() - 1;
     }
 }
 
@@ -903,6 +951,13 @@ void SkateShopHandler::DisableImpl()
             this, &SkateShopHandler::MediationController_videoAdRequestCancelledEvent);
         mediator->pendingRewardReceivedEvent.Remove(static_cast<UIController*>(this),
                                                     &UIController::CheckPendingReward);
+        // Screens add and remove their banner answer in turn, so ours is still where it went.
+        auto& callbacks = mediator->getBannerTypeForScene;
+        if (m_bannerCallback < callbacks.size())
+        {
+            callbacks.erase(callbacks.begin() + static_cast<std::ptrdiff_t>(m_bannerCallback));
+        }
+        m_bannerCallback = NO_BANNER_CALLBACK;
     }
     SetSpinner(false, 0.0f);
 }

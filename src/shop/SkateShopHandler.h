@@ -6,6 +6,7 @@
 #include "engine/reflection/Reflected.h"
 
 #include "platform/IAPKeys.h"
+#include "platform/TqMediationController.h"
 #include "ui/UIController.h"
 
 #include <cstdint>
@@ -35,6 +36,7 @@ public:
     static constexpr float VIDEO_INPUT_LOCK = 5.0f;
     static constexpr float SPINNER_AUTO_CLOSE = 10.0f;
     static constexpr float FIND_NAV_AFTER_QUEUE = 0.3f;
+    static constexpr float SLIDE_FROM_HEIGHT = 20.0f;
 
     // The product of a store id, or none when no catalogue record of keys 0 to 13 has it.
     static std::optional<IAPKeys::ProductKeys> ProductOf(const std::string& aProductId);
@@ -98,6 +100,9 @@ public:
     void UpdateCashGain(std::int64_t amount);
     void HideCashGain();
     void GreyItemsNotForSale();
+    void SlideIn();
+    // The banner this screen wants from the ad mediator.
+    TqMediation::eSceneAdSize INSTANCE_getBannerTypeForScene() const;
 
     SnowboardPlayerProfile* currentProfile = nullptr;
     IAPKeys::ProductKeys lastSelectedBundle = IAPKeys::ProductKeys::BUNDLE_AMATEUR_EXP;
@@ -131,7 +136,10 @@ private:
     void ConfigButtons();
     void AddNavigation();
 
+    static constexpr std::size_t NO_BANNER_CALLBACK = static_cast<std::size_t>(-1);
+
     bool m_purchasePending = false;
+    std::size_t m_bannerCallback = NO_BANNER_CALLBACK;
     engine::EventToken m_cancelToken{};
     engine::EventToken m_backToken{};
 };

@@ -19,6 +19,7 @@
 #include "platform/TqAnalyticsSink.h"
 #include "platform/TqHeadlessStore.h"
 #include "platform/TqIAP.h"
+#include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqSystemInfo.h"
 #include "rules/SnowboardPlayerInfo.h"
@@ -196,6 +197,21 @@ TEST_F(SkateShopTest, WithUnlimitedExperienceBundlesAreNotForSaleButTheQuadBoost
     platform.Wait(STORE_SECONDS);
     EXPECT_TRUE(profile->_bool_prof_p2());
     EXPECT_EQ(AnalyticsLines("Shop_ItemPurchased_NEW"), 1);
+}
+
+TEST_F(SkateShopTest, TheShopAnswersTheBannerSizeWhileItIsOpen)
+{
+    StartStore();
+    TqMediationController* mediator = TqMediationController::Instance();
+    ASSERT_NE(mediator, nullptr);
+    const std::size_t before = mediator->getBannerTypeForScene.size();
+    Open();
+    ASSERT_EQ(mediator->getBannerTypeForScene.size(), before + 1);
+    EXPECT_EQ(mediator->getBannerTypeForScene.back()(), TqMediation::eSceneAdSize::NoBanner)
+        << "a desktop is no large device";
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("ui_showcase"));
+    platform.World().Step();
+    EXPECT_EQ(mediator->getBannerTypeForScene.size(), before);
 }
 
 TEST_F(SkateShopTest, EngineUIShopButtonsBuyTheirProductKeysAndAnUnknownKeyBuysNothing)
