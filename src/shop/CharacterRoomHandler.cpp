@@ -1,7 +1,9 @@
 #include "shop/CharacterRoomHandler.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
+#include "engine/math/Rect.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/reflection/MathCodecs.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/KitButton.h"
+#include "engine/ui/KitCamera.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
 #include "engine/ui/Tween.h"
@@ -992,9 +995,63 @@ void CharacterRoomHandler::OnCharacterTipDone()
     NextPopup();
 }
 
+void CharacterRoomHandler::CheckLockPadDoubleTap()
+{
+    const int touches = engine::Input::TouchCount();
+    bool isDoubleTapped = false;
+    engine::Vector2 inputPos;
+    for (int index = 0; index < touches; ++index)
+    {
+        const engine::Touch touch = engine::Input::GetTouch(index);
+        inputPos = touch.position;
+        isDoubleTapped = touch.tapCount == 2;
+    }
+    auto* pad = lockPadGO ? lockPadGO->GetComponent<engine::KitButton>() : nullptr;
+    const engine::KitCamera* camera = engine::KitManager::Instance().UICamera();
+    if (!isDoubleTapped || pad == nullptr || camera == nullptr || !lockPadGO->IsActiveInHierarchy())
+    {
+        return;
+    }
+    engine::Rect area;
+    int depth = 0;
+    pad->GetHitArea(area, depth);
+    const engine::Vector2 low = camera->WorldToScreenPoint({area.XMin(), area.YMin(), 0.0f});
+    const engine::Vector2 high = camera->WorldToScreenPoint({area.XMax(), area.YMax(), 0.0f});
+    const float width = (high.x - low.x) * LOCK_BOX_WIDTH_SCALE;
+    const float height = (high.y - low.y) * LOCK_BOX_HEIGHT_SCALE;
+    const engine::Rect lockBox((low.x + high.x - width) / 2.0f, (low.y + high.y - height) / 2.0f, width, height);
+    const PopUpController* popup = PopUpController::Existing();
+    if (!lockBox.Contains(inputPos) || (popup != nullptr && popup->IsPopupActive()))
+    {
+        return;
+    }
+    switch (lockerState)
+    {
+        case State::PlayerSelection:
+            if (characterID != SPECIAL_RIDER_ID)
+            {
+                OnUnlockCharacter();
+            }
+            break;
+        case State::OutfitSelection:
+            OnOutFitUnlock();
+            break;
+        case State::BoardSelection:
+            OnPurchase();
+            break;
+        default:
+            break;
+    }
+}
+
 void CharacterRoomHandler::Update()
 {
-    if (!isInitialized || !isCalculatingEXP)
+    if (!isInitialized)
+    {
+        return;
+    }
+    CheckLockPadDoubleTap();
+    if (!isCalculatingEXP)
     {
         return;
     }

@@ -79,6 +79,9 @@ public:
     static constexpr float BOARD_ROTATIONS_PER_MINUTE = 7.0f;
     static constexpr int STAT_STEPS = 9;
     static constexpr const char* SPECIAL_RIDER_ID = "DB_CHARACTER_SHRED";
+    // The lock pad answers a double tap this many times its size around it.
+    static constexpr float LOCK_BOX_WIDTH_SCALE = 4.0f;
+    static constexpr float LOCK_BOX_HEIGHT_SCALE = 6.0f;
 
     // The record of the menu state; the results screen sets it before loading the room.
     static CharacterRoomHandlerHelper& CachedHelper();
@@ -214,6 +217,8 @@ public:
     void HandleOfferWallFinished();
     void ClearVideoInputLock();
     void ShowNotEnoughExperience(int price);
+    // A double tap on the lock pad buys the item on show.
+    void CheckLockPadDoubleTap();
 
     // Set with the scene.
     std::vector<engine::Vector3> CharacterUIOffset;

@@ -1,9 +1,12 @@
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/KitButton.h"
+#include "engine/ui/KitPlayer.h"
 #include "engine/ui/KitText.h"
 
 #include "content/SnowboardBoardDefinition.h"
@@ -177,6 +180,27 @@ TEST_F(CharacterRoomTest, BuyingTheLastRiderAnnouncesTheAllOthersRiderOnce)
     screen.NextCharacter();
     EXPECT_EQ(screen.characterID, MAVERICK);
     EXPECT_FALSE(screen.isLocked) << "every other rider is owned";
+}
+
+TEST_F(CharacterRoomTest, ADoubleTapOnTheLockPadBuysTheItemOnShowAndASingleTapDoesNot)
+{
+    profile->profileEXP = 5000;
+    CharacterRoomHandler& screen = Open();
+    screen.NextCharacter();
+    screen.NextCharacter();
+    ASSERT_TRUE(Active("LOCK_PAD"));
+    const engine::Vector2 pad = engine::KitPlayer::ScreenPointOf(*screen.lockPadGO->GetComponent<engine::KitButton>());
+    const std::string at = "[" + std::to_string(pad.x) + ", " + std::to_string(pad.y + 30.0f) + "]";
+    engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(
+        R"({"events": [{"frame": 1, "tap": )" + at + R"(}, {"frame": 20, "tap": )" + at + R"(, "count": 2}]})",
+        "taps.json"));
+    world.Step(10);
+    EXPECT_FALSE(Popup().IsPopupActive()) << "one tap buys nothing";
+    world.Step(15);
+    ASSERT_TRUE(Popup().IsPopupActive());
+    EXPECT_EQ(Popup().targetYesFunc, "UnlockCharacter");
+    Yes();
+    EXPECT_EQ(profile->profileEXP, 1000);
 }
 
 TEST_F(CharacterRoomTest, StatStepCostsFollowTheBandsTimesTheRidersFactor)
