@@ -1051,6 +1051,10 @@ void CharacterRoomHandler::Update()
         return;
     }
     CheckLockPadDoubleTap();
+    if (lockerState == State::BoardSelection)
+    {
+        HandleBoardSwipe();
+    }
     if (!isCalculatingEXP)
     {
         return;

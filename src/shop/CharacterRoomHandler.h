@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
@@ -78,6 +79,13 @@ public:
     static constexpr float VIDEO_INPUT_LOCK = 10.0f;
     static constexpr float BOARD_ROTATIONS_PER_MINUTE = 7.0f;
     static constexpr int STAT_STEPS = 9;
+    static constexpr float SWIPE_DELTA_X = 4.0f;
+    static constexpr float SWIPE_HORI_SPEED = 30.0f;
+    static constexpr float SMOOTHING_X = 2.0f;
+    static constexpr float SWIPE_MIN_MOVE = 2.0f;
+    static constexpr float SWIPE_ZONE_PAD_HEIGHTS = 4.0f;
+    static constexpr float ARROW_RECT_SCALE = 2.0f;
+    static constexpr float BOARD_SPIN_RESUME = 2.0f;
     static constexpr const char* SPECIAL_RIDER_ID = "DB_CHARACTER_SHRED";
     // The lock pad answers a double tap this many times its size around it.
     static constexpr float LOCK_BOX_WIDTH_SCALE = 4.0f;
@@ -94,6 +102,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     void HandleUserReward(int reward) override;
     void OnQueueComplete() override;
@@ -192,6 +201,8 @@ public:
     void OnPurchaseConfirm();
     void OnUnlockBoard();
     void ResumeBoardSpin();
+    void UpdateSwipeZone();
+    void HandleBoardSwipe();
 
     // The experience panel and more experience.
     void ConfigProfile();
@@ -217,6 +228,8 @@ public:
     void HandleOfferWallFinished();
     void ClearVideoInputLock();
     void ShowNotEnoughExperience(int price);
+    void SetArrowsEnabled(bool aEnabled);
+    void SetBoardSpin(float aRotationsPerMinute);
     // A double tap on the lock pad buys the item on show.
     void CheckLockPadDoubleTap();
 
@@ -263,6 +276,11 @@ public:
     engine::Ref<engine::Animator> characterAnimator;
     engine::Vector3 charSelectionDefaultPos, outfitGOdefaultPos, charUpgradeDefaultPos, boardUICompoGOdefaultPos;
     UIButtonNavigation* m_lastNav = nullptr;
+    engine::Rect m_swipeZone, m_swipeZoneNormal, m_leftBtnRect, m_rightBtnRect;
+    bool swipeInitialized = false;
+    bool usingUserFinger = false;
+    float fingerXdiff = 0.0f;
+    float dumpSpeedX = 0.0f;
 
 private:
     enum class Stat

@@ -3,15 +3,20 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Rect.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/KitButton.h"
+#include "engine/ui/KitCamera.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
 
@@ -881,8 +886,143 @@ void CharacterRoomHandler::ResumeBoardSpin()
     {
         return;
     }
-    if (auto* rotater = boardProductGO->GetComponent<SnowboardBoardRotater>())
+    SetBoardSpin(BOARD_ROTATIONS_PER_MINUTE);
+}
+
+// Turning the board with a finger.
+
+namespace
+{
+
+// The control's hit area as a screen rectangle, grown about its centre.
+engine::Rect ScreenRectOf(const engine::KitButton& aControl, float aScaleX, float aScaleY)
+{
+    const engine::KitCamera* camera = engine::KitManager::Instance().UICamera();
+    engine::Rect area;
+    int depth = 0;
+    aControl.GetHitArea(area, depth);
+    if (camera == nullptr)
     {
-        rotater->rotationsPerMinute = BOARD_ROTATIONS_PER_MINUTE;
+        return area;
+    }
+    const engine::Vector2 low = camera->WorldToScreenPoint({area.XMin(), area.YMin(), 0.0f});
+    const engine::Vector2 high = camera->WorldToScreenPoint({area.XMax(), area.YMax(), 0.0f});
+    const float width = (high.x - low.x) * aScaleX;
+    const float height = (high.y - low.y) * aScaleY;
+    return {(low.x + high.x - width) / 2.0f, (low.y + high.y - height) / 2.0f, width, height};
+}
+
+} // namespace
+
+void CharacterRoomHandler::UpdateSwipeZone()
+{
+    auto* pad = lockPadGO ? lockPadGO->GetComponent<engine::KitButton>() : nullptr;
+    if (pad == nullptr || !leftArrowBTN || !rightArrowBTN)
+    {
+        return;
+    }
+    const engine::Rect left = ScreenRectOf(*leftArrowBTN, 1.0f, 1.0f);
+    const engine::Rect right = ScreenRectOf(*rightArrowBTN, 1.0f, 1.0f);
+    if (left.Center() == right.Center())
+    {
+        return;
+    }
+    const engine::Rect padRect = ScreenRectOf(*pad, 1.0f, 1.0f);
+    const float width = std::abs(left.XMin() - right.XMax()) + 2.0f * left.width;
+    const float height = SWIPE_ZONE_PAD_HEIGHTS * padRect.height;
+    const engine::Vector2 centre{padRect.Center().x - left.width / 2.0f, padRect.Center().y};
+    m_swipeZone = engine::Rect(centre.x - width / 2.0f, centre.y - height / 2.0f, width, height);
+    m_swipeZoneNormal = m_swipeZone;
+    m_leftBtnRect = ScreenRectOf(*leftArrowBTN, ARROW_RECT_SCALE, ARROW_RECT_SCALE);
+    m_rightBtnRect = ScreenRectOf(*rightArrowBTN, ARROW_RECT_SCALE, ARROW_RECT_SCALE);
+    swipeInitialized = true;
+}
+
+void CharacterRoomHandler::SetArrowsEnabled(bool aEnabled)
+{
+    for (const engine::Ref<engine::KitButton>& arrow : {leftArrowBTN, rightArrowBTN})
+    {
+        if (arrow)
+        {
+            arrow->SetControlIsEnabled(aEnabled);
+        }
+    }
+}
+
+void CharacterRoomHandler::SetBoardSpin(float aRotationsPerMinute)
+{
+    if (auto* rotater = boardProductGO ? boardProductGO->GetComponent<SnowboardBoardRotater>() : nullptr)
+    {
+        rotater->rotationsPerMinute = aRotationsPerMinute;
+    }
+}
+
+void CharacterRoomHandler::HandleBoardSwipe()
+{
+    const PopUpController* popup = PopUpController::Existing();
+    if (!swipeInitialized || (popup != nullptr && popup->IsPopupActive()) || m_localPopupOpend)
+    {
+        UnLockInput();
+        return;
+    }
+    const bool arrowsDisabled =
+        leftArrowBTN && rightArrowBTN && !leftArrowBTN->GetControlIsEnabled() && !rightArrowBTN->GetControlIsEnabled();
+    const int touches = engine::Input::TouchCount();
+    for (int index = 0; index < touches; ++index)
+    {
+        const engine::Touch touch = engine::Input::GetTouch(index);
+        const bool onArrow = m_leftBtnRect.Contains(touch.position) || m_rightBtnRect.Contains(touch.position);
+        const bool inZone = m_swipeZone.Contains(touch.position);
+        if (inZone && touch.phase == engine::TouchPhase::Began)
+        {
+            if (!onArrow)
+            {
+                CancelInvoke("ResumeBoardSpin");
+                SetArrowsEnabled(false);
+                SetBoardSpin(0.0f);
+            }
+        }
+        else if (inZone && touch.phase == engine::TouchPhase::Moved)
+        {
+            if (std::abs(touch.deltaPosition.x) > SWIPE_MIN_MOVE && (!onArrow || arrowsDisabled))
+            {
+                usingUserFinger = true;
+                LockInput();
+                fingerXdiff = std::clamp(touch.deltaPosition.x, -SWIPE_DELTA_X, SWIPE_DELTA_X);
+                fingerXdiff =
+                    engine::Mathf::SmoothDamp(fingerXdiff, 0.0f, dumpSpeedX,
+                                              engine::Time::DeltaTime() * SWIPE_HORI_SPEED, engine::Time::DeltaTime());
+                SetArrowsEnabled(false);
+                SetBoardSpin(0.0f);
+            }
+        }
+        else if (!inZone || touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
+        {
+            if (!inZone)
+            {
+                usingUserFinger = false;
+            }
+            UnLockInput();
+            SetArrowsEnabled(true);
+            CancelInvoke("ResumeBoardSpin");
+            Invoke("ResumeBoardSpin", BOARD_SPIN_RESUME);
+        }
+    }
+}
+
+void CharacterRoomHandler::LateUpdate()
+{
+    if (!isInitialized)
+    {
+        return;
+    }
+    if (!swipeInitialized)
+    {
+        UpdateSwipeZone();
+    }
+    fingerXdiff = engine::Mathf::Lerp(fingerXdiff, 0.0f, engine::Time::DeltaTime() * SMOOTHING_X);
+    if (boardRotateNode)
+    {
+        boardRotateNode->GetTransform().Rotate(engine::Vector3(0.0f, 1.0f, 0.0f), -fingerXdiff);
     }
 }

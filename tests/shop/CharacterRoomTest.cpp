@@ -1,10 +1,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitPlayer.h"
 #include "engine/ui/KitText.h"
@@ -15,6 +17,7 @@
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
+#include "rider/SnowboardBoardRotater.h"
 #include "rules/SnowboardPlayerInfo.h"
 #include "shop/CharacterRoomHandler.h"
 #include "shop/SnowboardUICharacterDresser.h"
@@ -201,6 +204,31 @@ TEST_F(CharacterRoomTest, ADoubleTapOnTheLockPadBuysTheItemOnShowAndASingleTapDo
     EXPECT_EQ(Popup().targetYesFunc, "UnlockCharacter");
     Yes();
     EXPECT_EQ(profile->profileEXP, 1000);
+}
+
+TEST_F(CharacterRoomTest, AFingerOnTheStageStopsAndTurnsTheBoardAndItSpinsAgainTwoSecondsAfter)
+{
+    CharacterRoomHandler& screen = Open();
+    screen.OnBoard();
+    Settle();
+    auto* rotater = screen.boardProductGO->GetComponent<SnowboardBoardRotater>();
+    ASSERT_NE(rotater, nullptr);
+    EXPECT_EQ(rotater->rotationsPerMinute, 7.0f);
+    const engine::Vector2 pad = engine::KitPlayer::ScreenPointOf(*screen.lockPadGO->GetComponent<engine::KitButton>());
+    const std::string from = "[" + std::to_string(pad.x - 60.0f) + ", " + std::to_string(pad.y + 100.0f) + "]";
+    const std::string to = "[" + std::to_string(pad.x + 60.0f) + ", " + std::to_string(pad.y + 100.0f) + "]";
+    engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(
+        R"({"events": [{"frame": 1, "drag": [)" + from + ", " + to + R"(], "frames": 20}]})", "drag.json"));
+    const engine::Quaternion before = screen.boardRotateNode->GetTransform().GetLocalRotation();
+    world.Step(10);
+    EXPECT_EQ(rotater->rotationsPerMinute, 0.0f) << "the finger stops the spin";
+    EXPECT_FALSE(screen.leftArrowBTN->GetControlIsEnabled());
+    world.Step(15);
+    EXPECT_NE(screen.boardRotateNode->GetTransform().GetLocalRotation(), before) << "the finger turns the board";
+    EXPECT_TRUE(screen.leftArrowBTN->GetControlIsEnabled()) << "lifting the finger gives the arrows back";
+    EXPECT_EQ(rotater->rotationsPerMinute, 0.0f);
+    world.Step(110);
+    EXPECT_EQ(rotater->rotationsPerMinute, 7.0f) << "the spin resumes 2 s after the finger lifts";
 }
 
 TEST_F(CharacterRoomTest, StatStepCostsFollowTheBandsTimesTheRidersFactor)
