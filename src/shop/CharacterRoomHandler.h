@@ -122,6 +122,8 @@ public:
     const SnowboardOutfitDefinition* CurrentOutfitDefinition() const;
     const SnowboardBoardDefinition* CurrentBoardDefinition() const;
     static bool StateHasCharacterModel(LockerRoomState state);
+    // The offset entry of the constants table's UI class.
+    static eUIType UITypeEntry();
 
     // States and their transitions.
     void SyncSlideOut(LockerRoomState next);

@@ -101,6 +101,23 @@ const SnowboardCharacterDefinition* SpecialRider()
 
 } // namespace
 
+CharacterRoomHandler::eUIType CharacterRoomHandler::UITypeEntry()
+{
+    switch (SnowboardConst::GAME_UI)
+    {
+        case UIType::UIRetina:
+            return eUIType::iOS_960;
+        case UIType::UIIphone:
+        case UIType::UIIphone5:
+            return eUIType::iOS_1136;
+        case UIType::UIIpad:
+        case UIType::UIIpadRetina:
+            return eUIType::iOS_1024;
+        default:
+            return eUIType::Other_1280;
+    }
+}
+
 const SnowboardCharacterDefinition* CharacterRoomHandler::CurrentCharacterDefinition() const
 {
     const SnowboardGameDatabase* database = Database();
@@ -155,7 +172,7 @@ void CharacterRoomHandler::ConfigSelection()
     {
         sDescText = description->GetComponent<engine::KitText>();
     }
-    const auto entry = static_cast<std::size_t>(eUIType::Other_1280);
+    const auto entry = static_cast<std::size_t>(UITypeEntry());
     if (characterDresser && entry < CharacterUIOffset.size())
     {
         characterDresser->GetTransform().SetLocalPosition(CharacterUIOffset[entry]);
@@ -678,14 +695,18 @@ void CharacterRoomHandler::ConfigBoard()
     {
         rotater->rotationNode = boardRotateNode;
     }
-    const auto entry = static_cast<std::size_t>(eUIType::Other_1280);
+    const eUIType type = UITypeEntry();
+    const auto entry = static_cast<std::size_t>(type);
     if (uiBoardDresser && entry < BoardUIOffset.size())
     {
-        // The 1280 layouts keep the board beside the panels on any aspect.
         engine::Vector3 offset = BoardUIOffset[entry];
-        const float aspect =
-            static_cast<float>(engine::Screen::Width()) / static_cast<float>(std::max(1, engine::Screen::Height()));
-        offset.x = (REFERENCE_ASPECT - aspect) * ASPECT_SHIFT + offset.x;
+        if (type == eUIType::Other_1280)
+        {
+            // The 1280 layouts keep the board beside the panels on any aspect.
+            const float aspect =
+                static_cast<float>(engine::Screen::Width()) / static_cast<float>(std::max(1, engine::Screen::Height()));
+            offset.x = (REFERENCE_ASPECT - aspect) * ASPECT_SHIFT + offset.x;
+        }
         uiBoardDresser->GetTransform().SetLocalPosition(offset);
     }
     boardUICompoGO = Utils::FindChildByName(boardGO.Get(), "UI_COMPO", true);
