@@ -136,7 +136,7 @@ void CharacterRoomHandler::UpdateProfileExpInfo(int exp)
     {
         popup->ShowSmallInfoPopup(
             engine::TextFormat::Format(Localized("popup_experience_points_text"), Utils::FormatN0(exp)),
-            Localized("popup_sucessful_title"), this, std::string(), false);
+            Localized("popup_sucessful_title"), this, std::nullopt, false);
     }
 }
 

@@ -807,7 +807,7 @@ void SkateShopHandler::UpdateProfileExpInfo(int exp)
     {
         popup->ShowSmallInfoPopup(
             engine::TextFormat::Format(Localized("popup_experience_points_text"), Utils::FormatN0(exp)),
-            Localized("popup_sucessful_title"), this, std::string(), false);
+            Localized("popup_sucessful_title"), this, std::nullopt, false);
     }
 }
 

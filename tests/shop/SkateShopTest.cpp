@@ -199,6 +199,15 @@ TEST_F(SkateShopTest, WithUnlimitedExperienceBundlesAreNotForSaleButTheQuadBoost
     EXPECT_EQ(AnalyticsLines("Shop_ItemPurchased_NEW"), 1);
 }
 
+TEST_F(SkateShopTest, AVideoRewardGrantsTheConfiguredRewardTimesTheBoughtGenerator)
+{
+    profile->Set_bool_prof_p2(true);
+    SkateShopHandler& screen = Open();
+    screen.HandleUserReward(1);
+    EXPECT_EQ(profile->profileEXP, 1000 + 4 * PluginDatabase::Instance()->DefaultReward())
+        << "the reward event's own amount is not used";
+}
+
 TEST_F(SkateShopTest, TheShopAnswersTheBannerSizeWhileItIsOpen)
 {
     StartStore();
