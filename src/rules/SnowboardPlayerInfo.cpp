@@ -130,6 +130,90 @@ void SnowboardPlayerInfo::SetName(const std::string& aName)
     }
 }
 
+void SnowboardPlayerInfo::SetCurrentCharacter(const std::string& aId)
+{
+    currentCharacter = aId;
+    if (SnowboardPlayerProfile* profile = GetSnowboardProfile())
+    {
+        profile->SetCurrentCharacterID(aId);
+    }
+}
+
+void SnowboardPlayerInfo::SetCurrentBoard(const std::string& aId)
+{
+    currentBoard = aId;
+    if (SnowboardPlayerProfile* profile = GetSnowboardProfile())
+    {
+        profile->SetCurrentBoardID(aId);
+    }
+}
+
+void SnowboardPlayerInfo::SetCurrentStance(eStanceType aStance)
+{
+    currentStance = aStance;
+    if (SnowboardPlayerProfile* profile = GetSnowboardProfile())
+    {
+        profile->SetCurrentStance(aStance);
+    }
+}
+
+SnowboardPlayerProfile* SnowboardPlayerInfo::ProfileForRider(const std::string& aCharacterID)
+{
+    SnowboardPlayerProfile* profile = GetSnowboardProfile();
+    if (profile != nullptr && profile->GetCurrentCharacterID() != aCharacterID)
+    {
+        SetCurrentCharacter(aCharacterID);
+    }
+    return profile;
+}
+
+void SnowboardPlayerInfo::SetCurrentOutfit(const std::string& aCharacterID, int aIndex)
+{
+    currentOutfit = aIndex;
+    if (SnowboardPlayerProfile* profile = ProfileForRider(aCharacterID))
+    {
+        profile->GetCharacterProgress(aCharacterID).outfitIndex = aIndex;
+    }
+}
+
+void SnowboardPlayerInfo::SetCurrentSpeedStat(const std::string& aCharacterID, float aValue)
+{
+    if (SnowboardPlayerProfile* profile = ProfileForRider(aCharacterID))
+    {
+        profile->GetCharacterProgress(aCharacterID).speedUpgradeStat = aValue;
+        CurrentSpeedStat();
+    }
+}
+
+void SnowboardPlayerInfo::SetCurrentJumpStat(const std::string& aCharacterID, float aValue)
+{
+    if (SnowboardPlayerProfile* profile = ProfileForRider(aCharacterID))
+    {
+        profile->GetCharacterProgress(aCharacterID).jumpUpgradeStat = aValue;
+        CurrentJumpStat();
+        return;
+    }
+    currentJumpStat = aValue;
+}
+
+void SnowboardPlayerInfo::SetCurrentBalanceStat(const std::string& aCharacterID, float aValue)
+{
+    if (SnowboardPlayerProfile* profile = ProfileForRider(aCharacterID))
+    {
+        profile->GetCharacterProgress(aCharacterID).balanceUpgradeStat = aValue;
+        CurrentBalanceStat();
+    }
+}
+
+void SnowboardPlayerInfo::SetCurrentSpinStat(const std::string& aCharacterID, float aValue)
+{
+    if (SnowboardPlayerProfile* profile = ProfileForRider(aCharacterID))
+    {
+        profile->GetCharacterProgress(aCharacterID).spinUpgradeStat = aValue;
+        CurrentSpinStat();
+    }
+}
+
 bool SnowboardPlayerInfo::IsModifierActive(eModifiers nModifier) const
 {
     return (modifierBits & ModifierFlag(nModifier)) != 0;

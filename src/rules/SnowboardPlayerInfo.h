@@ -50,11 +50,24 @@ public:
     // Also renames the saved profile.
     void SetName(const std::string& aName) override;
 
+    // The menus' choices: kept here and, with a saved profile, written to it at once.
+    void SetCurrentCharacter(const std::string& aId);
+    void SetCurrentBoard(const std::string& aId);
+    void SetCurrentStance(eStanceType aStance);
+    // The outfit and the stat upgrades of a rider; that rider becomes the current one.
+    void SetCurrentOutfit(const std::string& aCharacterID, int aIndex);
+    void SetCurrentSpeedStat(const std::string& aCharacterID, float aValue);
+    void SetCurrentJumpStat(const std::string& aCharacterID, float aValue);
+    void SetCurrentBalanceStat(const std::string& aCharacterID, float aValue);
+    void SetCurrentSpinStat(const std::string& aCharacterID, float aValue);
+
     bool IsModifierActive(eModifiers nModifier) const;
     void SetModifierActive(eModifiers nModifier, bool bIsActive);
 
 private:
     void CopyFromProfile();
+    // The profile with the rider made current, or null without a profile.
+    SnowboardPlayerProfile* ProfileForRider(const std::string& aCharacterID);
 
     std::int32_t modifierBits = 0;
     eStanceType currentStance = eStanceType::Regular;

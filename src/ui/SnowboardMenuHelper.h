@@ -10,13 +10,20 @@
 // their meaning; the menu state only creates and holds them.
 struct CharacterRoomHandlerHelper
 {
+    // Room states are the character room's own (0 rider selection .. 3 board selection).
+    int LastLockerRoomState = 0;
+    std::string LockerRoomPreviewCharacterID;
+    std::string LastBoardID;
+    float lastSpeedAddOn = 0.0f;
+    float lastOllieAddOn = 0.0f;
+    float lastBalanceAddon = 0.0f;
+    float lastSpinAddOn = 0.0f;
     int LOCKER_ROOM_STATE = 0;
-    int LOCKER_PREVIEW_OUTFIT = -1;
-    int lastBoardId = -1;
-    float lastSpeed = 0.0f;
-    float lastOllie = 0.0f;
-    float lastBalance = 0.0f;
-    float lastSpin = 0.0f;
+    int LOCKER_PREVIEW_OUTFIT = 0;
+    int PENDING_SPIN_TOTAL = 0;
+    int PENDING_SPEED_TOTAL = 0;
+    int PENDING_OLLIE_TOTAL = 0;
+    int PENDING_BALANCE_TOTAL = 0;
 };
 
 struct TrackSelectionHandlerHelper

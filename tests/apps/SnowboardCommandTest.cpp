@@ -126,6 +126,8 @@ const Case CASES[] = {
     {{"ui", "UiPlans/options.json"}, 0, "game settings in German: | Optionen", ""},
     {{"ui", "UiPlans/achievements.json"}, 0, "Land a double backflip", ""},
     {{"ui", "UiPlans/extras.json"}, 0, "pressed Avalanche Radio", ""},
+    {{"ui", "UiPlans/character_room.json"}, 0, "experience 2,875 -> 152,875 (+150,000) in skate_shop", ""},
+    {{"ui", "UiPlans/shop_store_trouble.json"}, 0, "store: the purchase failed", "did not answer within 10 s"},
 };
 
 TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)

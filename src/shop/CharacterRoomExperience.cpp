@@ -1,0 +1,412 @@
+// The character room's experience panel: the total, the transient "-N" and "+N" line and
+// its roll, and every way to more experience from the room (the shop, a rewarded video,
+// the offer wall, pending rewards, achievements a purchase completes).
+
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextFormat.h"
+#include "engine/ui/KitManager.h"
+#include "engine/ui/KitText.h"
+
+#include "content/KEYS.h"
+#include "content/SnowboardConst.h"
+#include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqAchievement.h"
+#include "platform/PluginDatabase.h"
+#include "platform/SnowboardAnalyticsHelper.h"
+#include "platform/TqApplication.h"
+#include "platform/TqMediationController.h"
+#include "platform/TqPlugins.h"
+#include "platform/TqServicePlugins.h"
+#include "rules/SnowboardAchievementController.h"
+#include "rules/SnowboardEXPGenerator.h"
+#include "shop/CharacterRoomHandler.h"
+#include "ui/PopUpController.h"
+#include "ui/SnowboardMenuHelper.h"
+#include "ui/UISound.h"
+#include "ui/UISoundController.h"
+#include "ui/Utils.h"
+
+using State = CharacterRoomHandler::LockerRoomState;
+
+namespace
+{
+
+constexpr std::int64_t LOW_32_BITS = 0xFFFFFFFF;
+
+std::string Localized(std::string_view aKey)
+{
+    return engine::Localization::Instance().Get(aKey);
+}
+
+std::string ExperienceText(std::int64_t aValue)
+{
+    return engine::TextFormat::Format(Localized("profile_exp_text"), Utils::FormatN0(aValue));
+}
+
+engine::KitText* ProfileLabel(engine::SceneObject* aProfileInfo, const char* aName)
+{
+    engine::SceneObject* found = Utils::FindChildByName(aProfileInfo, aName, true);
+    return found != nullptr ? found->GetComponent<engine::KitText>() : nullptr;
+}
+
+void SetSpinner(bool aEnabled, float aAutoClose)
+{
+    TqPlugins* plugins = TqPlugins::Instance();
+    if (TqPlugin::TqActivityView* spinner = plugins != nullptr ? plugins->ActivityView() : nullptr)
+    {
+        spinner->SetActivityViewEnabled(aEnabled, aAutoClose);
+    }
+}
+
+void LogGetExperience(const char* aHow)
+{
+    Utils::LogEventWithParameter(KEYS::EventName(KEYS::LocalyticsEventTags::GetExpClicked), "GetExpBy", aHow);
+}
+
+void PlayMenuMusic(bool aPlay)
+{
+    if (UISoundController* sounds = UISoundController::GetInstance())
+    {
+        if (aPlay)
+        {
+            sounds->PlayUIMusic(false);
+        }
+        else
+        {
+            sounds->StopUIMusic(false);
+        }
+    }
+}
+
+void ShowBanner()
+{
+    TqMediationController* mediator = TqMediationController::Instance();
+    if (mediator != nullptr && TqMediationController::IsVaild())
+    {
+        mediator->ShowBannerAd();
+    }
+}
+
+} // namespace
+
+void CharacterRoomHandler::ConfigProfile()
+{
+    SnowboardPlayerProfile* profile = Profile();
+    if (profile == nullptr)
+    {
+        return;
+    }
+    if (engine::KitText* name = ProfileLabel(profileGO.Get(), "NAME"))
+    {
+        name->SetText(engine::TextFormat::Format(Localized("profile_name_text"), profile->GetPlayerName()));
+    }
+    expText = ProfileLabel(profileGO.Get(), "PTS");
+    if (expText)
+    {
+        expText->SetText(ExperienceText(profile->profileEXP));
+    }
+    expSubTextExt = ProfileLabel(profileGO.Get(), "EXP");
+    if (expSubTextExt)
+    {
+        expSubTextExt->Hide(true);
+    }
+    engine::Log::Info("hiding expSubTextExt");
+}
+
+void CharacterRoomHandler::ChangeNameText(std::string nameText)
+{
+    if (engine::KitText* name = ProfileLabel(profileGO.Get(), "NAME"))
+    {
+        name->SetText(engine::TextFormat::Format(Localized("profile_name_text"), nameText));
+    }
+}
+
+void CharacterRoomHandler::UpdateProfileExpInfo(int exp)
+{
+    expText = ProfileLabel(profileGO.Get(), "PTS");
+    if (const SnowboardPlayerProfile* profile = Profile(); profile != nullptr && expText)
+    {
+        expText->SetText(ExperienceText(profile->profileEXP));
+    }
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowSmallInfoPopup(
+            engine::TextFormat::Format(Localized("popup_experience_points_text"), Utils::FormatN0(exp)),
+            Localized("popup_sucessful_title"), this, std::nullopt, false);
+    }
+}
+
+void CharacterRoomHandler::UpdateProfileExp()
+{
+    if (expSubTextExt)
+    {
+        expSubTextExt->Hide(true);
+    }
+    ConfigProfile();
+}
+
+void CharacterRoomHandler::PreviewTotalPTS(int currentAmount)
+{
+    const SnowboardPlayerProfile* profile = Profile();
+    if (profile == nullptr || profile->_bool_prof_p3() || !expText)
+    {
+        return;
+    }
+    const auto low = static_cast<std::int64_t>(static_cast<std::int32_t>(profile->profileEXP & LOW_32_BITS));
+    expText->SetText(ExperienceText(low - PendingSum() - currentAmount));
+}
+
+void CharacterRoomHandler::ShowPTSDeduction(int pts)
+{
+    if (expSubTextExt)
+    {
+        expSubTextExt->Hide(false);
+        expSubTextExt->SetText(engine::TextFormat::Format(Localized("profile_exp_text"), "-" + Utils::FormatN0(pts)));
+    }
+    CancelInvoke("HidePTSDeduction");
+    Invoke("HidePTSDeduction", DEDUCTION_SHOWN);
+}
+
+void CharacterRoomHandler::HidePTSDeduction()
+{
+    engine::Log::Info("HidePTSDeduction");
+    if (expSubTextExt)
+    {
+        expSubTextExt->Hide(true);
+    }
+}
+
+void CharacterRoomHandler::UpdateCashGain(std::int64_t amount)
+{
+    m_cashGainAmount = amount;
+    if (expSubTextExt)
+    {
+        expSubTextExt->Hide(false);
+        expSubTextExt->SetText("+" + ExperienceText(amount));
+    }
+    CancelInvoke("HideCashGain");
+    Invoke("HideCashGain", GAIN_SHOWN);
+}
+
+void CharacterRoomHandler::HideCashGain()
+{
+    isCalculatingEXP = true;
+    amountToRoll = static_cast<float>(m_cashGainAmount);
+}
+
+void CharacterRoomHandler::CheckAchievementUnlock()
+{
+    SnowboardPlayerProfile* profile = Profile();
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    if (profile != nullptr && database != nullptr)
+    {
+        for (const engine::Ref<engine::SceneObject>& entry : database->AchievementDefinitions)
+        {
+            if (auto* achievement = entry ? entry->GetComponent<Tq_GameplayFramework::TqAchievement>() : nullptr)
+            {
+                achievement->IsUnlocked(profile);
+            }
+        }
+        engine::Log::Info("Unlocked riders: " + std::to_string(database->GetUnlockedCharacterCount()));
+    }
+    if (SnowboardAchievementController* queue = SnowboardAchievementController::instance.Get())
+    {
+        queue->GetAchievement();
+    }
+}
+
+void CharacterRoomHandler::OnAchievementUnlocked(int aExpValue)
+{
+    expToAdd = SnowboardEXPGenerator::GetEXPReward(Profile(), aExpValue);
+    AddAchievementEXPToProfile();
+}
+
+void CharacterRoomHandler::AddAchievementEXPToProfile()
+{
+    if (SnowboardPlayerProfile* profile = Profile())
+    {
+        profile->AddEXP(expToAdd);
+    }
+    UpdateCashGain(expToAdd);
+    expToAdd = 0;
+}
+
+void CharacterRoomHandler::OnBuyPoint()
+{
+    LogButton("BuyPoints");
+    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
+    CharacterRoomHandlerHelper& helper = CachedHelper();
+    if (lockerState == State::PlayerUpgrade)
+    {
+        helper.lastSpeedAddOn = upgradeAdon.speedAddOn;
+        helper.lastOllieAddOn = upgradeAdon.ollieAddOn;
+        helper.lastBalanceAddon = upgradeAdon.balanceAddOn;
+        helper.lastSpinAddOn = upgradeAdon.spinAddOn;
+    }
+    helper.LockerRoomPreviewCharacterID = characterID;
+    helper.LOCKER_PREVIEW_OUTFIT = characterOutFitIndex;
+    helper.LOCKER_ROOM_STATE = static_cast<int>(lockerState);
+    helper.LastBoardID = boardID;
+    StartCoroutine(LoadLevelByName(SnowboardConst::SKATE_SHOP, true));
+}
+
+void CharacterRoomHandler::OnGoToShopYes()
+{
+    Utils::LogEventWithParameter(KEYS::EventName(KEYS::LocalyticsEventTags::CharacterSelection_GoToShopWhenOutOfMoney),
+                                 "CharacterSelectionGoToShopWhenOutOfMoney", "Yes");
+    OnBuyPoint();
+}
+
+void CharacterRoomHandler::OnGoToShopNo()
+{
+    Utils::LogEventWithParameter(KEYS::EventName(KEYS::LocalyticsEventTags::CharacterSelection_GoToShopWhenOutOfMoney),
+                                 "CharacterSelectionGoToShopWhenOutOfMoney", "No");
+    TqMediationController* mediator = TqMediationController::Instance();
+    const bool online =
+        TqPlugin::TqApplication::internetReachability() != TqPlugin::TqApplication::NetworkReachability::NotReachable;
+    if (!online || mediator == nullptr || isTV)
+    {
+        return;
+    }
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowLargeYesNoPopup(engine::TextFormat::Format(Localized("reward_popup_sessionresults_desc"),
+                                                              Utils::FormatN0(mediator->RewardAmount())),
+                                   Localized("reward_popup_sessionresults_title"), this, std::string("OnWatchVideo"),
+                                   std::nullopt, false, 0);
+    }
+}
+
+void CharacterRoomHandler::OnMoreExp()
+{
+    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
+    CheckLocationPermission();
+    const PluginDatabase* configuration = PluginDatabase::Instance();
+    if (configuration == nullptr || !configuration->IronSourceEnabled())
+    {
+        OnWatchVideo();
+        return;
+    }
+    if (TqMediationController* mediator = TqMediationController::Instance())
+    {
+        mediator->RequestOffer();
+    }
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowRewardPopup(this, std::string("OnWatchVideo"), std::string("OnShowOfferWall"));
+    }
+}
+
+void CharacterRoomHandler::OnWatchVideo()
+{
+    LogGetExperience("WatchVideo");
+    TqMediationController* mediator = TqMediationController::Instance();
+    if (mediator == nullptr)
+    {
+        return;
+    }
+    m_wantedToWatch = true;
+    LockInput();
+    CancelInvoke("ClearVideoInputLock");
+    Invoke("ClearVideoInputLock", VIDEO_INPUT_LOCK);
+    SetSpinner(true, VIDEO_INPUT_LOCK);
+    if (mediator->IsVideoAdLoaded(0))
+    {
+        HandleVideoAdReady();
+    }
+    else
+    {
+        mediator->RequestVideoAd(0);
+    }
+}
+
+void CharacterRoomHandler::OnShowOfferWall()
+{
+    LogGetExperience("OfferWall");
+    PlayMenuMusic(false);
+    if (TqMediationController* mediator = TqMediationController::Instance())
+    {
+        mediator->ShowOffer();
+    }
+}
+
+void CharacterRoomHandler::HandleVideoAdReady()
+{
+    TqMediationController* mediator = TqMediationController::Instance();
+    if (!m_wantedToWatch || mediator == nullptr)
+    {
+        return;
+    }
+    PlayMenuMusic(false);
+    SetSpinner(false, 0.0f);
+    mediator->ShowVideoAd(0);
+}
+
+void CharacterRoomHandler::HandleVideoAdFailed()
+{
+    if (!m_wantedToWatch)
+    {
+        return;
+    }
+    ClearVideoInputLock();
+    PlayMenuMusic(true);
+    SetSpinner(false, 0.0f);
+    ShowBanner();
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowSmallInfoPopup(Localized("reward_video_player_novideo"),
+                                  Localized("reward_popup_sessionresults_title"), nullptr, std::nullopt, true);
+    }
+}
+
+void CharacterRoomHandler::MediationController_videoAdRequestCancelledEvent()
+{
+    ClearVideoInputLock();
+    PlayMenuMusic(true);
+    ShowBanner();
+}
+
+void CharacterRoomHandler::HandleOfferWallFailed()
+{
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowSmallInfoPopup(Localized("popup_inapp_error_text"), Localized("popup_failed_title"), this,
+                                  std::nullopt, true);
+    }
+}
+
+void CharacterRoomHandler::HandleOfferWallFinished()
+{
+    PlayMenuMusic(true);
+    CheckPendingReward();
+    ShowBanner();
+}
+
+void CharacterRoomHandler::ClearVideoInputLock()
+{
+    CancelInvoke("ClearVideoInputLock");
+    UnLockInput();
+}
+
+void CharacterRoomHandler::HandleUserReward(int /*reward*/)
+{
+    PlayMenuMusic(true);
+    const PluginDatabase* configuration = PluginDatabase::Instance();
+    const int reward = configuration != nullptr ? configuration->DefaultReward() : 0;
+    SnowboardPlayerProfile* profile = Profile();
+    const std::int64_t gain = SnowboardEXPGenerator::GetEXPReward(profile, reward);
+    engine::Log::Info("Received reward of " + std::to_string(gain));
+    SnowboardAnalyticsHelper::LogResourceEvent(gain, SnowboardAnalyticsHelper::eResourceEventItemType::Reward,
+                                               "VideoAd");
+    if (profile != nullptr)
+    {
+        profile->AddEXP(gain);
+    }
+    UpdateProfileExpInfo(static_cast<int>(gain));
+    ShowBanner();
+    PreviewTotalPTS(0);
+}
