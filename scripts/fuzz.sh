@@ -51,7 +51,7 @@ run_target() {
     if "$build_dir/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" "${seeds[@]}" \
         >"$work/log" 2>&1; then
-        echo "fuzz: $target: $(grep -E '^stat::number_of_executed_units' "$work/log" | awk '{print $2}') runs, no fault"
+        echo "fuzz: $target: $(grep -a -E '^stat::number_of_executed_units' "$work/log" | awk '{print $2}') runs, no fault"
     else
         echo "fuzz: $target: FAULT; input in $findings, log $work/log"
         tail -n 40 "$work/log"
