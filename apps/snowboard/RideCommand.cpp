@@ -14,15 +14,20 @@
 #include "EffectsReporter.h"
 #include "InputReporter.h"
 #include "MusicReporter.h"
+#include "ResultsScreenReporter.h"
 #include "RunReporter.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqFrameworkConst.h"
+#include "framework/TqPlayerProfile.h"
 #include "framework/TqQualitySettings.h"
+#include "framework/TqWorldInfo.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
 #include "platform/TqEtcetera.h"
+#include "platform/TqSystemInfo.h"
 #include "rules/BoardercrossCourseElements.h"
 #include "rules/SnowboardAchievementController.h"
 #include "tools/CourseAutopilot.h"
@@ -50,6 +55,8 @@ constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
 constexpr const char* UI_LAYOUT_ROOT = "Prefabs/UI/";
 // Intro, countdown and the run's end on top of the time limit.
 constexpr float EXTRA_SECONDS = 20.0f;
+// Frames the run's end may take to store its results (its exit delay).
+constexpr int RESULTS_WAIT_FRAMES = 900;
 
 // The seconds every time gate of the loaded track can add to a race's allowance.
 double TimeGateSeconds()
@@ -189,6 +196,23 @@ void PlayOnScriptDevice()
     TqEtcetera::SetFacts(std::move(facts));
 }
 
+std::unique_ptr<SnowboardPlayerProfile> SavedProfile()
+{
+    using Tq_GameplayFramework::TqFrameworkConst;
+    // The key the start-up and the screens' saves use.
+    TqPlugin::TqSystemInfo::CUSTOM_UUID = SnowboardConst::encryptKey;
+    const std::string name(TqFrameworkConst::PROFILE_KEY_LIST);
+    std::unique_ptr<SnowboardPlayerProfile> profile =
+        Tq_GameplayFramework::TqPlayerProfile::Load<SnowboardPlayerProfile>(
+            name, TqPlugin::TqSystemInfo::deviceUniqueIdentifier());
+    if (!profile)
+    {
+        profile = std::make_unique<SnowboardPlayerProfile>(name);
+        profile->Reset();
+    }
+    return profile;
+}
+
 bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::filesystem::path& aScript,
              engine::Engine& aEngine, std::ostream& aOut, std::string& aResultsLine)
 {
@@ -239,9 +263,9 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
 
     const std::optional<double> given =
         aLine.timeLimitSet ? std::optional<double>(aLine.timeLimitMinutes) : std::nullopt;
-    // A player's profile at its reset values (sound on, the first rider and board).
-    auto profile = std::make_unique<SnowboardPlayerProfile>();
-    profile->Reset();
+    // The player's saved profile, else one at its reset values (sound on, the first rider
+    // and board); the results screen applies the run to it and saves it.
+    auto profile = SavedProfile();
     if (!RideSession::StartRun(aScene, given, std::move(profile)))
     {
         return false;
@@ -281,7 +305,21 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     }
     aResultsLine = run->ResultsLine(aScene);
     // A tutorial run has no time limit: its ride ends with the frame budget.
-    return reporter->Rider() != nullptr;
+    if (reporter->Rider() == nullptr)
+    {
+        return false;
+    }
+    if (!reporter->IsRunOver() || SnowboardConst::GAME_MODE == eSnowboardGameMode::Tutorial)
+    {
+        return true;
+    }
+    // The exit delay, then the rules object stores the results; the player skips the replay.
+    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    for (int frame = 0; frame < RESULTS_WAIT_FRAMES && !world->PreviousGameResults(); ++frame)
+    {
+        aEngine.RunFrames(1);
+    }
+    return ShowResultsScreen(aEngine, aOut);
 }
 
 } // namespace
