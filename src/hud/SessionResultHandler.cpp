@@ -19,6 +19,7 @@
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqAchievement.h"
+#include "framework/TqGameDatabase.h"
 #include "framework/TqGameResults.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
@@ -594,6 +595,12 @@ std::int64_t SessionResultHandler::RunExperience(bool aForDisplay) const
     const SnowboardPlayerResults& local = *LocalPlayerResults();
     const TqWorldInfo* world = TqWorldInfo::Instance();
     const auto* rules = world ? dynamic_cast<const SnowboardGame*>(world->ActiveGameTemplate()) : nullptr;
+    if (!rules && lbLevel)
+    {
+        // The track's own mode prices its runs when the world no longer names the rules.
+        rules = dynamic_cast<const SnowboardGame*>(
+            Tq_GameplayFramework::TqGameDatabase::GetGameModeTemplateByName(lbLevel->GameModeTemplate()));
+    }
     std::int64_t part = 0;
     if (local.hasCompletedTrack && rules)
     {
