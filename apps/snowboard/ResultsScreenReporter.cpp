@@ -53,13 +53,14 @@ void PrintTotals(const char* aWhen, std::ostream& aOut)
         return;
     }
     const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-    const SnowboardLevelDefinition* level = database ? database->GetLevelDefinationBySceneName(results->levelName) : nullptr;
+    const SnowboardLevelDefinition* level =
+        database ? database->GetLevelDefinationBySceneName(results->levelName) : nullptr;
     const std::int64_t best = level ? profile->GetLevelProgress(level->ID()).highScore : 0;
     aOut << "profile " << aWhen << ": career " << Utils::FormatN0(profile->GetCareerPoints()) << ", EXP "
          << Utils::FormatN0(profile->profileEXP) << ", runs completed " << profile->CompletedFreestyleSessions()
-         << " freestyle, " << profile->CompletedBigairSessions() << " big air, "
-         << profile->CompletedHalfpipeSessions() << " halfpipe, " << profile->CompletedBoardercrossSessions()
-         << " boardercross, high score " << (best > 0 ? Utils::FormatN0(best) : std::string("-")) << ", "
+         << " freestyle, " << profile->CompletedBigairSessions() << " big air, " << profile->CompletedHalfpipeSessions()
+         << " halfpipe, " << profile->CompletedBoardercrossSessions() << " boardercross, high score "
+         << (best > 0 ? Utils::FormatN0(best) : std::string("-")) << ", "
          << engine::TextFormat::Format("{0:0.0}", profile->TotalMetersGrinded()) << " m slid on rails\n";
 }
 
@@ -210,11 +211,13 @@ bool ShowResultsScreen(engine::Engine& aEngine, std::ostream& aOut)
     {
         aOut << "  " << match << "\n";
     }
-    PrintPanel("record", Utils::FindChildByName(Utils::FindChildByName(layout, "RECORD", true),
-                                                boardercross ? "BOARDERCROSS" : "OTHER", true),
+    PrintPanel("record",
+               Utils::FindChildByName(Utils::FindChildByName(layout, "RECORD", true),
+                                      boardercross ? "BOARDERCROSS" : "OTHER", true),
                aOut);
-    PrintPanel("stats", Utils::FindChildByName(Utils::FindChildByName(layout, "STAT", true),
-                                               boardercross ? "BOARDERCROSS" : "OTHER", true),
+    PrintPanel("stats",
+               Utils::FindChildByName(Utils::FindChildByName(layout, "STAT", true),
+                                      boardercross ? "BOARDERCROSS" : "OTHER", true),
                aOut);
     const char* career = boardercross ? "TEXT_CAREER_TOTAL_BC" : "TEXT_CAREER_TOTAL";
     // The panel's career before the roll, which begins in the screen's first frame.

@@ -8,6 +8,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/KitCamera.h"
 
 #include "CommandLine.h"
 #include "CourseReporter.h"
@@ -16,6 +17,7 @@
 #include "MusicReporter.h"
 #include "ResultsScreenReporter.h"
 #include "RunReporter.h"
+#include "TutorialReporter.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardGlobalInit.h"
@@ -33,6 +35,7 @@
 #include "tools/CourseAutopilot.h"
 #include "tools/RideReporter.h"
 #include "tools/RideSession.h"
+#include "ui/PopUpController.h"
 #include "ui/UISoundController.h"
 
 #include <algorithm>
@@ -55,6 +58,8 @@ constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
 constexpr const char* UI_LAYOUT_ROOT = "Prefabs/UI/";
 // Intro, countdown and the run's end on top of the time limit.
 constexpr float EXTRA_SECONDS = 20.0f;
+// The seven tutorial tasks at their longest: 90 s each and their delays, with the pages.
+constexpr double TUTORIAL_SECONDS = 7 * (90.0 + 2.0 + 3.0 + 0.5) + 30.0;
 // Frames the run's end may take to store its results (its exit delay).
 constexpr int RESULTS_WAIT_FRAMES = 900;
 
@@ -271,6 +276,19 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
         return false;
     }
     const double minutes = RideSession::RunMinutes(given);
+    TutorialReporter* tutorial = nullptr;
+    if (RideSession::ModeOf(aScene) == eSnowboardGameMode::Tutorial)
+    {
+        tutorial = watcher->AddComponent<TutorialReporter>();
+        tutorial->SetOutput(&aOut);
+        // The tutorial talks through the popup screen the intro scene would have made.
+        engine::SceneObject* camera = engine::SceneObject::Create("UICamera");
+        engine::DontDestroyOnLoad(camera);
+        camera->AddComponent<engine::KitCamera>();
+        engine::SceneObject* popup = engine::SceneObject::Create("PopUpController");
+        engine::DontDestroyOnLoad(popup);
+        popup->AddComponent<PopUpController>();
+    }
     aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
          << aScript.filename().string() << ", " << minutes << " min\n"
          << MusicReporter::LanguageLine() << '\n';
@@ -278,10 +296,11 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     {
         aOut << EffectsReporter::QualityLine(aLine.quality) << "\n";
     }
-    int frameLimit = aLine.frames > 0
-                         ? aLine.frames
-                         : static_cast<int>(std::ceil((minutes * 60.0 + EXTRA_SECONDS) / aLine.frameSeconds));
-    for (int frame = 0; frame < frameLimit && !reporter->IsRunOver(); ++frame)
+    const double seconds = tutorial ? TUTORIAL_SECONDS : minutes * 60.0 + EXTRA_SECONDS;
+    int frameLimit = aLine.frames > 0 ? aLine.frames : static_cast<int>(std::ceil(seconds / aLine.frameSeconds));
+    // The tutorial goes on past the finish line: each task respawns the rider at its start.
+    auto over = [&] { return tutorial ? tutorial->IsFinished() : reporter->IsRunOver(); };
+    for (int frame = 0; frame < frameLimit && !over(); ++frame)
     {
         aEngine.RunFrames(1);
         if (frame == 1)
@@ -309,7 +328,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     {
         return false;
     }
-    if (!reporter->IsRunOver() || SnowboardConst::GAME_MODE == eSnowboardGameMode::Tutorial)
+    if (tutorial || !reporter->IsRunOver())
     {
         return true;
     }

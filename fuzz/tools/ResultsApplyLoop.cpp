@@ -33,8 +33,8 @@ constexpr int SCREEN_FRAMES = 5;
 std::shared_ptr<TqGameResults> FinishedRun(const std::string& aRunId)
 {
     auto results = std::make_shared<TqGameResults>();
-    auto local = std::make_shared<SnowboardPlayerResults>("Rider", false, RUN_SCORE, 400, 5, 4, true, 1.0f, 6.0f,
-                                                          2.0f, 60.0, 0.0, 15.0f, 4.0f, 0.0f, 0, 0, 0, 0);
+    auto local = std::make_shared<SnowboardPlayerResults>("Rider", false, RUN_SCORE, 400, 5, 4, true, 1.0f, 6.0f, 2.0f,
+                                                          60.0, 0.0, 15.0f, 4.0f, 0.0f, 0, 0, 0, 0);
     local->runId = aRunId;
     results->playerStateList.push_back(local);
     results->isMatchComplete = true;

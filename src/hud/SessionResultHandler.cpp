@@ -225,7 +225,9 @@ void SessionResultHandler::Start()
     {
         // Nothing to apply: the player can still leave.
         engine::Log::Error(std::string("Results screen without ") +
-                               (!currentProfile ? "a player profile" : !LocalPlayerResults() ? "a run" : "a track") +
+                               (!currentProfile         ? "a player profile"
+                                : !LocalPlayerResults() ? "a run"
+                                                        : "a track") +
                                ": nothing is applied",
                            this);
         isSimulating = false;
@@ -350,21 +352,21 @@ void SessionResultHandler::ApplyRun()
         }
         switch (results.gameMode)
         {
-        case eSnowboardGameMode::Freestyle:
-            profile.SetCompletedFreestyleSessions(profile.CompletedFreestyleSessions() + 1);
-            break;
-        case eSnowboardGameMode::BigAir:
-            profile.SetCompletedBigairSessions(profile.CompletedBigairSessions() + 1);
-            break;
-        case eSnowboardGameMode::Halfpipe:
-            profile.SetCompletedHalfpipeSessions(profile.CompletedHalfpipeSessions() + 1);
-            break;
-        case eSnowboardGameMode::Boardercross:
-            profile.SetCompletedBoardercrossSessions(profile.CompletedBoardercrossSessions() + 1);
-            break;
-        default:
-            engine::Log::Warning("No case for this enum state.", this);
-            break;
+            case eSnowboardGameMode::Freestyle:
+                profile.SetCompletedFreestyleSessions(profile.CompletedFreestyleSessions() + 1);
+                break;
+            case eSnowboardGameMode::BigAir:
+                profile.SetCompletedBigairSessions(profile.CompletedBigairSessions() + 1);
+                break;
+            case eSnowboardGameMode::Halfpipe:
+                profile.SetCompletedHalfpipeSessions(profile.CompletedHalfpipeSessions() + 1);
+                break;
+            case eSnowboardGameMode::Boardercross:
+                profile.SetCompletedBoardercrossSessions(profile.CompletedBoardercrossSessions() + 1);
+                break;
+            default:
+                engine::Log::Warning("No case for this enum state.", this);
+                break;
         }
     }
     SnowboardConst::NextLevelUnlock(profile, results.gameMode);
@@ -372,8 +374,8 @@ void SessionResultHandler::ApplyRun()
     {
         for (const engine::Ref<engine::SceneObject>& definition : database->AchievementDefinitions)
         {
-            if (TqAchievement* achievement = definition.Get() ? definition.Get()->GetComponent<TqAchievement>()
-                                                              : nullptr)
+            if (TqAchievement* achievement =
+                    definition.Get() ? definition.Get()->GetComponent<TqAchievement>() : nullptr)
             {
                 achievement->IsUnlocked(&profile);
             }
@@ -385,9 +387,8 @@ void SessionResultHandler::ApplyRun()
     profile.AddEXP(creditedEXP);
     profile.lastAppliedRun = RunStamp();
     appliedThisVisit = true;
-    engine::Log::Info("Run applied: +" + std::to_string(local.Score()) + " career, +" + std::to_string(creditedEXP) +
-                          " EXP",
-                      this);
+    engine::Log::Info(
+        "Run applied: +" + std::to_string(local.Score()) + " career, +" + std::to_string(creditedEXP) + " EXP", this);
     CheckNewHighScore();
 }
 
@@ -445,9 +446,9 @@ void SessionResultHandler::CheckObjective()
         {
             continue;
         }
-        const std::string body = engine::TextFormat::Format(Localized("session_objective_desc_popup"),
-                                                            objective->GetDescription(false),
-                                                            Utils::FormatN0(objective->EXPValue()));
+        const std::string body =
+            engine::TextFormat::Format(Localized("session_objective_desc_popup"), objective->GetDescription(false),
+                                       Utils::FormatN0(objective->EXPValue()));
         popup->ShowLargeInfoPopup(body, Localized(POPUP_TITLE), this, "CheckObjective", -1);
         return;
     }
@@ -552,10 +553,9 @@ void SessionResultHandler::Update()
                                                            Utils::FormatN0(static_cast<std::int64_t>(amountToRoll))));
         }
         SetLabel("PTS",
-                 engine::TextFormat::Format(
-                     Localized("profile_exp_text"),
-                     Utils::FormatN0(static_cast<std::int64_t>(currentEXP) + currentProfile->profileEXP -
-                                     m_cashGainAmount.Data())),
+                 engine::TextFormat::Format(Localized("profile_exp_text"),
+                                            Utils::FormatN0(static_cast<std::int64_t>(currentEXP) +
+                                                            currentProfile->profileEXP - m_cashGainAmount.Data())),
                  Find("PROFILE_INFO"));
         if (amountToRoll > 0.0f)
         {
@@ -583,8 +583,7 @@ void SessionResultHandler::Update()
     else
     {
         m_currentValue += m_increment;
-        SetLabel(Results()->gameMode == eSnowboardGameMode::Boardercross ? "TEXT_CAREER_TOTAL_BC"
-                                                                           : "TEXT_CAREER_TOTAL",
+        SetLabel(Results()->gameMode == eSnowboardGameMode::Boardercross ? "TEXT_CAREER_TOTAL_BC" : "TEXT_CAREER_TOTAL",
                  Utils::FormatN0(static_cast<std::int32_t>(m_currentValue)));
     }
     m_timeLeft += engine::Time::DeltaTime();
@@ -649,20 +648,20 @@ void SessionResultHandler::FinishCalculation()
     const TqGameResults& results = *Results();
     switch (results.gameMode)
     {
-    case eSnowboardGameMode::Freestyle:
-        SnowboardAnalyticsHelper::LogResourceEvent(gain, ItemType::FreeStyle, results.levelID);
-        break;
-    case eSnowboardGameMode::BigAir:
-        SnowboardAnalyticsHelper::LogResourceEvent(gain, ItemType::BigAir, results.levelID);
-        break;
-    case eSnowboardGameMode::Halfpipe:
-        SnowboardAnalyticsHelper::LogResourceEvent(gain, ItemType::HalfPipe, results.levelID);
-        break;
-    case eSnowboardGameMode::Boardercross:
-        SnowboardAnalyticsHelper::LogResourceEvent(gain, ItemType::Boardercross, results.levelID);
-        break;
-    default:
-        break;
+        case eSnowboardGameMode::Freestyle:
+            SnowboardAnalyticsHelper::LogResourceEvent(gain, ItemType::FreeStyle, results.levelID);
+            break;
+        case eSnowboardGameMode::BigAir:
+            SnowboardAnalyticsHelper::LogResourceEvent(gain, ItemType::BigAir, results.levelID);
+            break;
+        case eSnowboardGameMode::Halfpipe:
+            SnowboardAnalyticsHelper::LogResourceEvent(gain, ItemType::HalfPipe, results.levelID);
+            break;
+        case eSnowboardGameMode::Boardercross:
+            SnowboardAnalyticsHelper::LogResourceEvent(gain, ItemType::Boardercross, results.levelID);
+            break;
+        default:
+            break;
     }
     SetLabel(results.gameMode == eSnowboardGameMode::Boardercross ? "TEXT_CAREER_TOTAL_BC" : "TEXT_CAREER_TOTAL",
              Utils::FormatN0(currentProfile->GetCareerPoints()));
@@ -890,7 +889,8 @@ void SessionResultHandler::ConfigProfile()
     }
     SetLabel("NAME", engine::TextFormat::Format(Localized("profile_name_text"), currentProfile->GetPlayerName()),
              group);
-    SetLabel("PTS", engine::TextFormat::Format(Localized("profile_exp_text"), Utils::FormatN0(currentProfile->profileEXP)),
+    SetLabel("PTS",
+             engine::TextFormat::Format(Localized("profile_exp_text"), Utils::FormatN0(currentProfile->profileEXP)),
              group);
     if (engine::KitText* gain = Label("EXP", group))
     {
@@ -986,7 +986,9 @@ void SessionResultHandler::ConfigMMResult()
     }
     const std::int64_t mine = LocalPlayerResults()->Score();
     const std::int64_t theirs = RemotePlayerResults()->Score();
-    const char* key = mine > theirs ? "result_you_win_text" : mine < theirs ? "result_you_lost_text" : "result_you_draw_text";
+    const char* key = mine > theirs   ? "result_you_win_text"
+                      : mine < theirs ? "result_you_lost_text"
+                                      : "result_you_draw_text";
     if (auto* text = label->GetComponent<engine::KitText>())
     {
         text->SetText(Localized(key));
@@ -1006,7 +1008,8 @@ void SessionResultHandler::ConfigRecord()
     Utils::TrySetChildActive(record, boardercross ? "EXP_GLOW" : "EXP_GLOW_BC", false, true);
     if (boardercross)
     {
-        SetLabel("TEXT_FLAG_PENALTY", Utils::FormatN0(BOARDERCROSS_SCORE_REDUCTION_PENALTY * local.flagsMissed), record);
+        SetLabel("TEXT_FLAG_PENALTY", Utils::FormatN0(BOARDERCROSS_SCORE_REDUCTION_PENALTY * local.flagsMissed),
+                 record);
         const engine::Color colour = local.flagsMissed > 0 ? MISS_COLOR : NO_MISS_COLOR;
         engine::SceneObject* variant = Find("BOARDERCROSS", record);
         Utils::TrySetTqTextControllerColor(variant, "TEXT_FLAG_PENALTY", colour);
@@ -1038,8 +1041,10 @@ void SessionResultHandler::ConfigStat()
         SetLabel("TEXT_TIME_LEFT", ClockText(local.timeLeft), stat);
         SetLabel("TEXT_FLAGS_MISSED", std::to_string(local.flagsMissed), stat);
         engine::SceneObject* variant = Find("BOARDERCROSS", stat);
-        Utils::TrySetTqTextControllerColor(variant, "TEXT_FLAGS_MISSED", local.flagsMissed < 1 ? NO_MISS_COLOR : MISS_COLOR);
-        Utils::TrySetTqTextControllerColor(variant, "TEXT_FLAGS_MISSED_LABEL", local.flagsMissed < 1 ? WHITE : MISS_COLOR);
+        Utils::TrySetTqTextControllerColor(variant, "TEXT_FLAGS_MISSED",
+                                           local.flagsMissed < 1 ? NO_MISS_COLOR : MISS_COLOR);
+        Utils::TrySetTqTextControllerColor(variant, "TEXT_FLAGS_MISSED_LABEL",
+                                           local.flagsMissed < 1 ? WHITE : MISS_COLOR);
         SetLabel("TEXT_TRICKS_LANDED_BC", std::to_string(local.tricksLanded), stat);
         SetLabel("TEXT_TRICKS_BAILED_BC", std::to_string(local.tricksBailed()), stat);
         SetLabel("TEXT_TOP_SPEED",

@@ -19,6 +19,7 @@
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
+#include "hud/SnowboardTutorialController.h"
 #include "presentation/PrecipitatonSpawner.h"
 #include "presentation/Snowboard3rdPersonViewpoint.h"
 #include "presentation/SnowboardCollisionCuller.h"
@@ -250,6 +251,10 @@ bool SnowboardHUD::RespawnPawn()
     // A tutorial respawn may move the rider anywhere: its chase cameras start afresh there.
     if (tutorialPoint)
     {
+        if (SnowboardTutorialController* tutorial = SnowboardTutorialController::Instance())
+        {
+            tutorial->OnRespawn();
+        }
         for (TqPawnViewpoint* viewpoint : rider->Viewpoints())
         {
             if (auto* chase = dynamic_cast<Snowboard3rdPersonViewpoint*>(viewpoint))
