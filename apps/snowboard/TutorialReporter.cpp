@@ -154,15 +154,15 @@ void TutorialReporter::AnswerPopup()
     engine::KitButton* press = buttons.front();
     for (engine::KitButton* button : buttons)
     {
-        if (button->GetName() == "BTN_SKIP" || button->GetName() == "BTN_CONTINUE" ||
-            button->GetName() == "BTN_CLOSE")
+        if (button->GetName() == "BTN_SKIP" || button->GetName() == "BTN_CONTINUE" || button->GetName() == "BTN_CLOSE")
         {
             press = button;
             break;
         }
     }
     const SnowboardTutorialController* tutorial = SnowboardTutorialController::Instance();
-    const bool last = tutorial && tutorial->CurrentState() == SnowboardTutorialController::TutorialState::Task7SpecialTrick &&
+    const bool last = tutorial &&
+                      tutorial->CurrentState() == SnowboardTutorialController::TutorialState::Task7SpecialTrick &&
                       press->GetName() == "BTN_CLOSE" && (tutorial->IsTaskComplete() || tutorial->IsTaskFailed());
     Say("pressed " + Caption(*press));
     Press(*press);

@@ -58,8 +58,8 @@ const engine::ClassInfo& TutorialHandler::StaticClass()
 
 void TutorialHandler::EnableControllerMode()
 {
-    titlesKey = {"tutorial_controls_title",        "tutorial_title_modes",
-                 "tutorial_multiplaye_title",      "tutorial_improve_title",
+    titlesKey = {"tutorial_controls_title",         "tutorial_title_modes",
+                 "tutorial_multiplaye_title",       "tutorial_improve_title",
                  "tutorial_skaterattributes_title", "tutorial_controls_options_title",
                  "tutorial_controls_lets_started"};
     isControllerMode = true;
@@ -84,9 +84,9 @@ void TutorialHandler::Start()
     pageCountGO = Utils::FindChildByName(Root(), "PAGE_TEXT", true);
     pagesGO = Utils::FindChildByName(Root(), "PAGES", true);
     profileGO = Utils::FindChildByName(Root(), "PROFILE_INFO", true);
-    swipeArea = engine::Rect(swipeArea.x * SnowboardConst::WIDTH_RATIO, swipeArea.y * SnowboardConst::HEIGHT_RATIO,
-                             swipeArea.width * SnowboardConst::WIDTH_RATIO,
-                             swipeArea.height * SnowboardConst::HEIGHT_RATIO);
+    swipeArea =
+        engine::Rect(swipeArea.x * SnowboardConst::WIDTH_RATIO, swipeArea.y * SnowboardConst::HEIGHT_RATIO,
+                     swipeArea.width * SnowboardConst::WIDTH_RATIO, swipeArea.height * SnowboardConst::HEIGHT_RATIO);
     auto one = [this](const char* aName) {
         Candidates candidates;
         if (engine::SceneObject* object = Utils::FindChildByName(Root(), aName, true))

@@ -65,10 +65,14 @@ private:
     engine::Ref<engine::SceneObject> profileGO;
     engine::Ref<engine::SceneObject> shownPage;
     bool isControllerMode = false;
-    std::vector<std::string> titlesKey{"tutorial_controls_title",         "tutorial_title_modes",
-                                       "tutorial_title_modes",            "tutorial_improve_title",
-                                       "tutorial_skaterattributes_title", "tutorial_controls_title",
-                                       "tutorial_controls_options_title", "tutorial_controls_lets_started"};
+    std::vector<std::string> titlesKey{"tutorial_controls_title",
+                                       "tutorial_title_modes",
+                                       "tutorial_title_modes",
+                                       "tutorial_improve_title",
+                                       "tutorial_skaterattributes_title",
+                                       "tutorial_controls_title",
+                                       "tutorial_controls_options_title",
+                                       "tutorial_controls_lets_started"};
     UIButtonNavigation* m_lastNav = nullptr;
     engine::EventToken m_cancelToken{};
     engine::EventToken m_backToken{};

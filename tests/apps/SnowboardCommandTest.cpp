@@ -122,6 +122,8 @@ const Case CASES[] = {
     {{"ui"}, 0, "language: EN\nmusic: menu theme \"menu_theme\"\n", ""},
     {{"ui", "--language", "fr"}, 0, "[Non] [Oui]", ""},
     {{"ui", "--language", "NL"}, 2, "", "\"NL\" is not one of EN, FR"},
+    {{"ride", "Level1"}, 0, "pressed BTN_CONTINUE: on to track_selection\nprofile after: career 4,", ""},
+    {{"ride", "tutorial"}, 0, "popup: Well done!", ""},
 };
 
 TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)
