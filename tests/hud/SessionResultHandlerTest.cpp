@@ -1,3 +1,5 @@
+#include "hud/SessionResultHandler.h"
+
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -14,7 +16,6 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/CongratsHandler.h"
-#include "hud/SessionResultHandler.h"
 #include "rules/SnowboardPlayerResults.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -75,7 +76,8 @@ protected:
                 object->AddComponent<engine::KitCamera>();
             }
         }
-        auto owned = std::make_unique<SnowboardPlayerProfile>(std::string(Tq_GameplayFramework::TqFrameworkConst::PROFILE_KEY_LIST));
+        auto owned = std::make_unique<SnowboardPlayerProfile>(
+            std::string(Tq_GameplayFramework::TqFrameworkConst::PROFILE_KEY_LIST));
         owned->Reset();
         owned->SetCurrentTrack(LEVEL1_ID);
         profile = owned.get();
@@ -185,7 +187,8 @@ TEST_F(SessionResults, TheRunIsAppliedOnceWhateverReopensTheScreen)
     }
     // The stamp is saved: a fresh read of the store holds the applied run.
     auto stored = Tq_GameplayFramework::TqPlayerProfile::Load<SnowboardPlayerProfile>(
-        Tq_GameplayFramework::TqFrameworkConst::PROFILE_KEY_LIST, engine::StoredSettings::GetString(SnowboardConst::encryptKey, ""));
+        Tq_GameplayFramework::TqFrameworkConst::PROFILE_KEY_LIST,
+        engine::StoredSettings::GetString(SnowboardConst::encryptKey, ""));
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetCareerPoints(), 1000);
     EXPECT_EQ(stored->lastAppliedRun, local->runId);
@@ -221,8 +224,8 @@ TEST_F(SessionResults, TheHighScoreChangesOnlyWhenBeatenAndTheFirstScoreIsNotAnn
         std::int64_t expected;
         bool popup;
     };
-    const Case cases[] = {{-1, 1000, 1000, false}, {1000, 1000, 1000, false}, {1000, 900, 1000, false},
-                          {500, 1000, 1000, true}};
+    const Case cases[] = {
+        {-1, 1000, 1000, false}, {1000, 1000, 1000, false}, {1000, 900, 1000, false}, {500, 1000, 1000, true}};
     for (const Case& entry : cases)
     {
         profile->GetLevelProgress(LEVEL1_ID).highScore = entry.stored;
