@@ -221,8 +221,15 @@ void SnowboardTutorialController::Start()
         hud->HideControls();
     }
     tutorialHandler = SnowboardConst::ShowTutorial();
-    PauseGame();
     started = true;
+    if (!tutorialHandler.Get())
+    {
+        // Without its pages nothing could resume the run: the first task starts at once.
+        engine::Log::Warning("Tutorial without its how-to-play pages: the first task starts at once", this);
+        StartTutorial(State::Task1Navigate);
+        return;
+    }
+    PauseGame();
 }
 
 void SnowboardTutorialController::CloseTutorialPages()
@@ -320,14 +327,18 @@ engine::Routine SnowboardTutorialController::StartDelay()
 
 void SnowboardTutorialController::ShowTaskPopup()
 {
+    PopUpController* popup = Popups();
+    if (!popup)
+    {
+        // Nothing could close a popup: the task starts at once rather than waiting paused.
+        engine::Log::Warning("Tutorial without a popup screen: the task starts unbriefed", this);
+        StartTaskTimer();
+        return;
+    }
     if (IsTask(CurrentTutorialState))
     {
-        if (PopUpController* popup = Popups())
-        {
-            popup->ShowLargeInfoPopup(Localized(TaskKey(CurrentTutorialState, "tip_desc")),
-                                      Localized(TaskKey(CurrentTutorialState, "tip_title")), this, "StartTaskTimer",
-                                      -1);
-        }
+        popup->ShowLargeInfoPopup(Localized(TaskKey(CurrentTutorialState, "tip_desc")),
+                                  Localized(TaskKey(CurrentTutorialState, "tip_title")), this, "StartTaskTimer", -1);
     }
     PauseGame();
 }
@@ -790,18 +801,23 @@ void SnowboardTutorialController::ShowSucceedPopUp()
     {
         return;
     }
-    if (PopUpController* popup = Popups())
+    PopUpController* popup = Popups();
+    if (popup)
     {
         popup->ShowTutorialPopup(Localized(TaskKey(CurrentTutorialState, "tip_completed_desc")),
                                  Localized(SUCCESS_TITLE), this, "ContinueToNextTutorialTask", "", true, -1);
+        PauseGame();
     }
-    PauseGame();
     bool wasDone = true;
     if (playerProfile)
     {
         SetDoneFlag(CurrentTutorialState, wasDone);
     }
     EXP += wasDone ? REPEAT_SUCCESS_EXP : FIRST_SUCCESS_EXP;
+    if (!popup)
+    {
+        ContinueToNextTutorialTask();
+    }
 }
 
 void SnowboardTutorialController::ShowFailPopUp()
@@ -810,11 +826,14 @@ void SnowboardTutorialController::ShowFailPopUp()
     {
         return;
     }
-    if (PopUpController* popup = Popups())
+    PopUpController* popup = Popups();
+    if (!popup)
     {
-        popup->ShowTutorialPopup(Localized(TaskKey(CurrentTutorialState, "tip_completed_desc")),
-                                 Localized(FAILED_TITLE), this, "RetryTutorialTask", "NextTutorialTask", false, -1);
+        NextTutorialTask();
+        return;
     }
+    popup->ShowTutorialPopup(Localized(TaskKey(CurrentTutorialState, "tip_completed_desc")), Localized(FAILED_TITLE),
+                             this, "RetryTutorialTask", "NextTutorialTask", false, -1);
     PauseGame();
 }
 
@@ -843,7 +862,9 @@ void SnowboardTutorialController::NextTutorialTask()
     {
         popup->ShowLargeInfoPopup(engine::TextFormat::Format(Localized("tutorialv2_popup_desc_completed"), EXP),
                                   Localized("tutorialv2_popup_title_congratsshort"), this, "LeaveTutorial", -1);
+        return;
     }
+    LeaveTutorial();
 }
 
 void SnowboardTutorialController::RetryTutorialTask()

@@ -1,3 +1,5 @@
+#include "hud/SnowboardTutorialController.h"
+
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataPaths.h"
@@ -6,7 +8,6 @@
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
-#include "hud/SnowboardTutorialController.h"
 #include "hud/TutorialHandler.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
