@@ -9,6 +9,7 @@ build_dir="${1:-$root/build}"
 kills="${2:-100}"
 game="$build_dir/apps/snowboard/snowboard"
 loop="$build_dir/fuzz/ProfileSaveLoop"
+apply="$build_dir/fuzz/ResultsApplyLoop"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # What start-up says about a store or a profile it could not use.
@@ -104,6 +105,64 @@ save_loop_kills() {
     echo "killtest: $kills kills of the save loop, every reopen read the last or the previous save"
 }
 
+# "career C exp E runs R run ID" of the saved profile, or the end of the test.
+results_state() {
+    "$apply" "$1" - --check >"$work/apply-check.log" 2>&1 || fail "results check failed: $(tail -n 5 "$work/apply-check.log")"
+    if grep -Eq "$damage" "$work/apply-check.log"; then
+        fail "results reopen: $(grep -E "$damage" "$work/apply-check.log")"
+    fi
+    local state
+    state="$(grep -E '^career [0-9]+ exp [0-9]+ runs [0-9]+ run ' "$work/apply-check.log" | tail -n 1)"
+    [ -n "$state" ] || fail "results reopen printed no state: $(tail -n 5 "$work/apply-check.log")"
+    echo "$state"
+}
+
+field() {
+    echo "$1" | awk -v name="$2" '{ for (i = 1; i < NF; i++) if ($i == name) print $(i + 1) }'
+}
+
+results_kills() {
+    local data="$work/results"
+    local before span
+    before="$(results_state "$data")" || exit 1
+    span="$(duration_ms "$apply" "$work/results-timing" timing)"
+    local landed=0
+    for ((i = 1; i <= kills; i++)); do
+        local run="run-$i"
+        "$apply" "$data" "$run" >/dev/null 2>&1 &
+        local pid=$!
+        pause "$span"
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        local killed
+        killed="$(results_state "$data")" || exit 1
+        local career runs
+        career="$(field "$before" career)"
+        runs="$(field "$before" runs)"
+        if [ "$killed" != "$before" ]; then
+            landed=$((landed + 1))
+            # Applied: the whole run, stamped, with its experience.
+            [ "$(field "$killed" career)" -eq $((career + 1000)) ] || fail "kill $i: career $killed after $before"
+            # The completed-run counter stops at 50.
+            [ "$(field "$killed" runs)" -eq $((runs < 50 ? runs + 1 : 50)) ] || fail "kill $i: runs $killed after $before"
+            [ "$(field "$killed" run)" = "$run" ] || fail "kill $i: stamp $killed after $before"
+            [ "$(field "$killed" exp)" -gt "$(field "$before" exp)" ] || fail "kill $i: no experience in $killed"
+        fi
+        # The same run arrives again: it is applied now if it was not, never twice.
+        "$apply" "$data" "$run" >"$work/apply.log" 2>&1 || fail "results apply after kill $i failed: $(tail -n 5 "$work/apply.log")"
+        local after
+        after="$(results_state "$data")" || exit 1
+        [ "$(field "$after" career)" -eq $((career + 1000)) ] || fail "kill $i: career $after after $before"
+        [ "$(field "$after" run)" = "$run" ] || fail "kill $i: stamp $after after $before"
+        if [ "$killed" != "$before" ] && [ "$after" != "$killed" ]; then
+            fail "kill $i: the run applied twice: $killed, then $after"
+        fi
+        before="$after"
+    done
+    echo "killtest: $kills kills of the results screen's apply-and-save ($landed after its save), every run applied fully once"
+}
+
 profile_kills
 save_loop_kills
+results_kills
 echo "killtest: passed"

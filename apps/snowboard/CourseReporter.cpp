@@ -6,14 +6,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/text/TextFormat.h"
-#include "engine/ui/KitCamera.h"
 
 #include "framework/TqAchievement.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
 #include "rules/BoardercrossCourseElements.h"
-#include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardLocalRider.h"
 #include "rules/SnowboardLoopTheLoopController.h"
@@ -23,7 +21,6 @@
 #include "rules/SnowboardSecretAreaController.h"
 #include "rules/SnowflakeRandomGenerator.h"
 #include "tools/ReportTimestamp.h"
-#include "ui/PopUpController.h"
 
 #include <cmath>
 #include <cstdio>
@@ -32,9 +29,6 @@ using namespace Tq_GameplayFramework;
 
 namespace
 {
-// Popups the ride closes at most, so a queue that refills cannot hold it.
-constexpr int MAX_POPUPS = 32;
-
 SnowboardGame* LiveGame()
 {
     const TqWorldInfo* world = TqWorldInfo::Instance();
@@ -118,7 +112,6 @@ void CourseReporter::Update()
     if (state && state->GameOver)
     {
         m_over = true;
-        ShowPopups();
     }
 }
 
@@ -181,35 +174,6 @@ void CourseReporter::WatchFlagsAndAreas()
             Say("secret area found: " + area->GetSceneObject().GetName());
         }
     }
-}
-
-// As the results screen would: each queued achievement in its popup, closed at once.
-void CourseReporter::ShowPopups()
-{
-    SnowboardAchievementController* queue = SnowboardAchievementController::instance.Get();
-    if (!queue || !queue->wasAchievementAdded)
-    {
-        return;
-    }
-    if (!PopUpController::Existing())
-    {
-        if (!engine::FindObjectOfType<engine::KitCamera>())
-        {
-            engine::SceneObject::Create("UICamera")->AddComponent<engine::KitCamera>();
-        }
-        engine::SceneObject::Create("PopUp")->AddComponent<PopUpController>();
-    }
-    PopUpController* popup = PopUpController::GetInstance();
-    const engine::EventToken done = SnowboardAchievementController::OnAchievementQueueComplete.Add(
-        [this](int aExp) { Say("achievements credited: +" + Exp(aExp) + " EXP"); }, this);
-    queue->GetAchievement();
-    for (int shown = 0; popup && popup->IsPopupActive() && shown < MAX_POPUPS; ++shown)
-    {
-        Say("achievement popup: " + queue->CurrentAchievement.Description() + " (+" +
-            Exp(queue->CurrentAchievement.expValue) + " EXP)");
-        popup->OnDone();
-    }
-    SnowboardAchievementController::OnAchievementQueueComplete.Remove(done);
 }
 
 void CourseReporter::Say(const std::string& aText) const

@@ -33,7 +33,6 @@ private:
     void OnLoop();
     void OnUnlocked(const char* aWhat, Tq_GameplayFramework::TqAchievement* aAchievement, int aExpValue);
     void WatchFlagsAndAreas();
-    void ShowPopups();
     void Say(const std::string& aText) const;
 
     std::ostream* m_out = nullptr;

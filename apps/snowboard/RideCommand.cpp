@@ -8,6 +8,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/KitCamera.h"
 
 #include "CommandLine.h"
 #include "CourseReporter.h"
@@ -15,20 +16,27 @@
 #include "HudReporter.h"
 #include "InputReporter.h"
 #include "MusicReporter.h"
+#include "ResultsScreenReporter.h"
 #include "RunReporter.h"
+#include "TutorialReporter.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqFrameworkConst.h"
+#include "framework/TqPlayerProfile.h"
 #include "framework/TqQualitySettings.h"
+#include "framework/TqWorldInfo.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
 #include "platform/TqEtcetera.h"
+#include "platform/TqSystemInfo.h"
 #include "rules/BoardercrossCourseElements.h"
 #include "rules/SnowboardAchievementController.h"
 #include "tools/CourseAutopilot.h"
 #include "tools/RideReporter.h"
 #include "tools/RideSession.h"
+#include "ui/PopUpController.h"
 #include "ui/UISoundController.h"
 
 #include <algorithm>
@@ -51,6 +59,10 @@ constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
 constexpr const char* UI_LAYOUT_ROOT = "Prefabs/UI/";
 // Intro, countdown and the run's end on top of the time limit.
 constexpr float EXTRA_SECONDS = 20.0f;
+// The seven tutorial tasks at their longest: 90 s each and their delays, with the pages.
+constexpr double TUTORIAL_SECONDS = 7 * (90.0 + 2.0 + 3.0 + 0.5) + 30.0;
+// Frames the run's end may take to store its results (its exit delay).
+constexpr int RESULTS_WAIT_FRAMES = 900;
 
 // The seconds every time gate of the loaded track can add to a race's allowance.
 double TimeGateSeconds()
@@ -190,6 +202,23 @@ void PlayOnScriptDevice()
     TqEtcetera::SetFacts(std::move(facts));
 }
 
+std::unique_ptr<SnowboardPlayerProfile> SavedProfile()
+{
+    using Tq_GameplayFramework::TqFrameworkConst;
+    // The key the start-up and the screens' saves use.
+    TqPlugin::TqSystemInfo::CUSTOM_UUID = SnowboardConst::encryptKey;
+    const std::string name(TqFrameworkConst::PROFILE_KEY_LIST);
+    std::unique_ptr<SnowboardPlayerProfile> profile =
+        Tq_GameplayFramework::TqPlayerProfile::Load<SnowboardPlayerProfile>(
+            name, TqPlugin::TqSystemInfo::deviceUniqueIdentifier());
+    if (!profile)
+    {
+        profile = std::make_unique<SnowboardPlayerProfile>(name);
+        profile->Reset();
+    }
+    return profile;
+}
+
 bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::filesystem::path& aScript,
              engine::Engine& aEngine, std::ostream& aOut, std::string& aResultsLine)
 {
@@ -241,14 +270,27 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
 
     const std::optional<double> given =
         aLine.timeLimitSet ? std::optional<double>(aLine.timeLimitMinutes) : std::nullopt;
-    // A player's profile at its reset values (sound on, the first rider and board).
-    auto profile = std::make_unique<SnowboardPlayerProfile>();
-    profile->Reset();
+    // The player's saved profile, else one at its reset values (sound on, the first rider
+    // and board); the results screen applies the run to it and saves it.
+    auto profile = SavedProfile();
     if (!RideSession::StartRun(aScene, given, std::move(profile)))
     {
         return false;
     }
     const double minutes = RideSession::RunMinutes(given);
+    TutorialReporter* tutorial = nullptr;
+    if (RideSession::ModeOf(aScene) == eSnowboardGameMode::Tutorial)
+    {
+        tutorial = watcher->AddComponent<TutorialReporter>();
+        tutorial->SetOutput(&aOut);
+        // The tutorial talks through the popup screen the intro scene would have made.
+        engine::SceneObject* camera = engine::SceneObject::Create("UICamera");
+        engine::DontDestroyOnLoad(camera);
+        camera->AddComponent<engine::KitCamera>();
+        engine::SceneObject* popup = engine::SceneObject::Create("PopUpController");
+        engine::DontDestroyOnLoad(popup);
+        popup->AddComponent<PopUpController>();
+    }
     aOut << "ride " << aScene << " (" << engine::EnumName(RideSession::ModeOf(aScene)) << "), input "
          << aScript.filename().string() << ", " << minutes << " min\n"
          << MusicReporter::LanguageLine() << '\n';
@@ -256,10 +298,11 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     {
         aOut << EffectsReporter::QualityLine(aLine.quality) << "\n";
     }
-    int frameLimit = aLine.frames > 0
-                         ? aLine.frames
-                         : static_cast<int>(std::ceil((minutes * 60.0 + EXTRA_SECONDS) / aLine.frameSeconds));
-    for (int frame = 0; frame < frameLimit && !reporter->IsRunOver(); ++frame)
+    const double seconds = tutorial ? TUTORIAL_SECONDS : minutes * 60.0 + EXTRA_SECONDS;
+    int frameLimit = aLine.frames > 0 ? aLine.frames : static_cast<int>(std::ceil(seconds / aLine.frameSeconds));
+    // The tutorial goes on past the finish line: each task respawns the rider at its start.
+    auto over = [&] { return tutorial ? tutorial->IsFinished() : reporter->IsRunOver(); };
+    for (int frame = 0; frame < frameLimit && !over(); ++frame)
     {
         aEngine.RunFrames(1);
         if (frame == 1)
@@ -283,7 +326,21 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     }
     aResultsLine = run->ResultsLine(aScene);
     // A tutorial run has no time limit: its ride ends with the frame budget.
-    return reporter->Rider() != nullptr;
+    if (reporter->Rider() == nullptr)
+    {
+        return false;
+    }
+    if (tutorial || !reporter->IsRunOver())
+    {
+        return true;
+    }
+    // The exit delay, then the rules object stores the results; the player skips the replay.
+    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    for (int frame = 0; frame < RESULTS_WAIT_FRAMES && !world->PreviousGameResults(); ++frame)
+    {
+        aEngine.RunFrames(1);
+    }
+    return ShowResultsScreen(aEngine, aOut);
 }
 
 } // namespace

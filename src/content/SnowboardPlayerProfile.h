@@ -305,6 +305,8 @@ public:
     std::vector<std::string> unlockedAchievements;
     bool hasPurchasedFirstBundle = false;
     bool hasTwitterPosted = false;
+    // The stamp of the last run the results screen applied; a run is applied once.
+    std::string lastAppliedRun;
     int totalSessionsBeforeIAP = 0;
     int completedFreestyleSessions = 0;
     int completedBigairSessions = 0;

@@ -34,6 +34,7 @@
 #include "hud/SnowboardEditModeHandler.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
+#include "hud/SnowboardTutorialController.h"
 #include "input/TqInput_Old.h"
 #include "presentation/PrecipitatonSpawner.h"
 #include "presentation/Snowboard3rdPersonViewpoint.h"
@@ -631,6 +632,10 @@ bool SnowboardHUD::RespawnPawn()
     // A tutorial respawn may move the rider anywhere: its chase cameras start afresh there.
     if (tutorialPoint)
     {
+        if (SnowboardTutorialController* tutorial = SnowboardTutorialController::Instance())
+        {
+            tutorial->OnRespawn();
+        }
         for (TqPawnViewpoint* viewpoint : rider->Viewpoints())
         {
             if (auto* chase = dynamic_cast<Snowboard3rdPersonViewpoint*>(viewpoint))

@@ -49,6 +49,8 @@ public:
     int snowflakeCount = 0;
     std::int64_t totalPointsLost = 0;
     bool expWasConsumed = false;
+    // Stamped by the results screen on first sight; the profile remembers the last one applied.
+    std::string runId;
     // Shared with the player state that made the record, so later unlocks still show.
     std::shared_ptr<std::vector<int>> unlockedItems = std::make_shared<std::vector<int>>();
     std::shared_ptr<std::vector<std::string>> unlockedObjectives = std::make_shared<std::vector<std::string>>();

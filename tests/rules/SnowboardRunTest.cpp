@@ -317,7 +317,8 @@ TEST_F(SnowboardRunTest, ATutorialRunHasNoCountdownAndItsFinishFailsTheTask)
     world.Step();
     finish->OnTriggerEnter(*body);
     world.Step();
-    EXPECT_EQ(SnowboardTutorialController::Instance()->FailedTasks(), 2);
+    // The first failure wins: a task that has failed ignores the second touch.
+    EXPECT_EQ(SnowboardTutorialController::Instance()->FailedTasks(), 1);
     EXPECT_EQ(Player()->PlayerFinishState(), TqPlayerState::eFinishState::NONE);
     EXPECT_FALSE(Game()->GameState()->GameOver);
 }

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/reflection/Reflected.h"
+
+#include "foundation/SecuredInt.h"
+#include "ui/UIController.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+class SnowboardPlayerProfile;
+class SnowboardPlayerResults;
+class SnowboardLevelDefinition;
+
+namespace engine
+{
+class KitText;
+class SceneObject;
+} // namespace engine
+
+namespace Tq_GameplayFramework
+{
+class TqAchievement;
+class TqGameResults;
+} // namespace Tq_GameplayFramework
+
+// The results screen of "session_results": applies the finished run to the main
+// player's profile exactly once (career, counters, next track, achievements, high score
+// and the run's experience, in one save stamped with the run), shows the popup chain,
+// rolls the career and experience counters and leads on to the menus.
+class SessionResultHandler : public UIController
+{
+    ENGINE_CLASS(SessionResultHandler)
+
+public:
+    static constexpr const char* LAYOUT_PREFIX = "SESSION_RESULT_";
+    static constexpr int BOARDERCROSS_MULTIPLAYER_BASE_EXP = 150;
+    static constexpr std::int64_t BOARDERCROSS_SCORE_REDUCTION_PENALTY = 5000;
+    static constexpr float HIDE_CASH_GAIN_DELAY = 3.0f;
+    static constexpr float FRAMES_PER_SECOND = 60.0f;
+    static constexpr std::int64_t TWITTER_REWARD = 1000;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // The local player's result, or null when there is none of this game's kind.
+    SnowboardPlayerResults* LocalPlayerResults() const;
+    SnowboardPlayerResults* RemotePlayerResults();
+
+    void OnSessionInfoDone();
+    void UpdateUnlockedObjectives();
+    void CheckNewHighScore();
+    void CheckObjective();
+    void CheckTrackUnlock();
+    void CheckAchievement();
+    void OnAchievementUnlocked(int aExpValue);
+    void InitSimulation();
+    void StartSimulation();
+    void RollCareerTotal();
+    void FinishCalculation();
+    std::int64_t CurrentExpGain();
+    void UpdateCashGain(std::int64_t amount);
+    void HideCashGain();
+
+    void OnContinue();
+    void OnExit();
+    void OnCharacter();
+    void OnBoard();
+    void OnBuyPts();
+    void OnLB();
+    void OnMail();
+    void OnTwitter();
+    void OnFB();
+    void OnVideoShare();
+    void OnButtonExitMenu(std::string nextScene);
+    void OnButtonStopSimulation();
+
+    void ConfigProfile();
+    void ChangeNameText(std::string nameText) override;
+    void EnableImpl() override;
+    void DisableImpl() override;
+    void OnItemSelect(InputEvent& evt) override;
+    void OnChangeNavigation(Navigation direction, InputEvent& evt) override;
+    void OnControllerBack(InputEvent& evt);
+    void OnPopupOpen();
+    void OnPopupDone();
+    bool CanBeActiveNav() const override { return !isLocalPopupOpen; }
+
+    // What a player reads on the screen and the state the tests check.
+    bool IsSimulating() const { return isSimulating; }
+    bool AppliedThisVisit() const { return appliedThisVisit; }
+    std::int64_t BonusObjectiveEXP() const { return bonusObjectiveEXP; }
+    std::int64_t BonusAchievementEXP() const { return bonusAchievementEXP; }
+    std::int64_t BonusDailyRewardEXP() const { return bonusDailyRewardEXP; }
+    std::int64_t CreditedEXP() const { return creditedEXP; }
+    engine::SceneObject* Layout() const { return templateGO.Get(); }
+
+    // Configuration: the leaderboards of the best combo and the career total.
+    std::string comboLeaderboardId;
+    std::string careerLeaderboardId;
+
+private:
+    void ApplyRun();
+    void ConfigButtons();
+    void ConfigMMResult();
+    void ConfigRecord();
+    void ConfigStat();
+    void RegisterNavigation();
+    void ShowGainLabel(bool aSigned);
+    std::int64_t RunExperience(bool aForDisplay) const;
+    std::int64_t PendingAchievementExp() const;
+    bool LeaveSkipped();
+    bool IsMultiplayer() const;
+    std::string RunStamp();
+    void SetLabel(const char* aName, const std::string& aText, engine::SceneObject* aGroup = nullptr);
+    engine::KitText* Label(const char* aName, engine::SceneObject* aGroup = nullptr) const;
+    engine::SceneObject* Find(const char* aName, engine::SceneObject* aGroup = nullptr) const;
+    Tq_GameplayFramework::TqGameResults* Results() const;
+
+    SnowboardPlayerProfile* currentProfile = nullptr;
+    bool isSimulating = true;
+    std::int64_t bonusTotalEXP = 0;
+    std::int64_t bonusAchievementEXP = 0;
+    std::int64_t bonusDailyRewardEXP = 0;
+    std::int64_t bonusObjectiveEXP = 0;
+    bool updateUnlockedObjectivesDone = false;
+    std::deque<engine::Ref<engine::SceneObject>> unlockedObjectives;
+    bool isPrivateMatchComplete = false;
+    std::int64_t cachedCareerTotal = 0;
+    const SnowboardLevelDefinition* lbLevel = nullptr;
+    // The run was applied by this visit (its experience is in the profile already).
+    bool appliedThisVisit = false;
+    std::int64_t creditedEXP = 0;
+    std::int64_t expBeforeCredit = 0;
+
+    float m_increment = 0.0f;
+    float m_timeLeft = 0.0f;
+    float m_currentValue = 0.0f;
+    bool m_isCalculating = false;
+    SecuredInt m_cashGainAmount;
+    float amountToRoll = 0.0f;
+    float incrementEXP = 0.0f;
+    float currentEXP = 0.0f;
+    bool isCalculatingEXP = false;
+    bool m_userSharedTwitter = false;
+    bool isLocalPopupOpen = false;
+    UIButtonNavigation* m_lastNav = nullptr;
+    std::unique_ptr<SnowboardPlayerResults> m_standBy;
+
+    engine::EventToken m_cancelToken{};
+    engine::EventToken m_backToken{};
+};

@@ -1,0 +1,353 @@
+#include "hud/SessionResultHandler.h"
+
+#include "engine/scene/Objects.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/EncryptedStore.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/KitCamera.h"
+#include "engine/ui/KitText.h"
+
+#include "content/SnowboardConst.h"
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqFrameworkConst.h"
+#include "framework/TqGameResults.h"
+#include "framework/TqPlayerInfo.h"
+#include "framework/TqWorldInfo.h"
+#include "hud/CongratsHandler.h"
+#include "rules/SnowboardPlayerResults.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+#include "ui/PopUpController.h"
+#include "ui/SnowboardMenuHelper.h"
+#include "ui/Utils.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Tq_GameplayFramework::TqGameResults;
+using Tq_GameplayFramework::TqWorldInfo;
+
+namespace
+{
+
+constexpr const char* OBJECTIVE_1 = "DB_FREESTYLE_ROCKIES1_ACHIEVEMENT_01";
+constexpr const char* OBJECTIVE_2 = "DB_FREESTYLE_ROCKIES1_ACHIEVEMENT_02";
+constexpr const char* LEVEL1_ID = "DB_FREESTYLE_ROCKIES_01";
+
+struct FinishedRun
+{
+    std::int64_t score = 1000;
+    bool completed = true;
+    bool matchComplete = true;
+    eSnowboardGameMode mode = eSnowboardGameMode::Freestyle;
+    std::string level = "Level1";
+    std::vector<std::string> objectives;
+    int flagsMissed = 0;
+    double totalTime = 60.0;
+    float longestAir = 2.0f;
+};
+
+class SessionResults : public ::testing::Test
+{
+protected:
+    SessionResults()
+    {
+        engine::DataPaths::SetDataFolder(data.Path());
+        engine::StoredSettings::Open(data.Path());
+        SnowboardConst::UI_TEMPLATE_BASE_PATH = "Prefabs/UI/1280/";
+        SnowboardConst::GAME_MODE = eSnowboardGameMode::Freestyle;
+        SnowboardConst::GAME_TYPE = eGameType::Singleplayer;
+        SnowboardMenuHelper::Instance().trackSelectionHandlerHelper.SESSION_HAS_NEW_TRACK = false;
+        for (const char* name : {"UI_Camera", "PopUp"})
+        {
+            engine::SceneObject* object = engine::SceneObject::Create(name);
+            engine::DontDestroyOnLoad(object);
+            if (std::string(name) == "PopUp")
+            {
+                object->AddComponent<PopUpController>();
+            }
+            else
+            {
+                object->AddComponent<engine::KitCamera>();
+            }
+        }
+        auto owned = std::make_unique<SnowboardPlayerProfile>(
+            std::string(Tq_GameplayFramework::TqFrameworkConst::PROFILE_KEY_LIST));
+        owned->Reset();
+        owned->SetCurrentTrack(LEVEL1_ID);
+        profile = owned.get();
+        TqWorldInfo::Instance()->AddPlayer(
+            std::make_shared<Tq_GameplayFramework::TqPlayerInfo>("local", false, false, false, std::move(owned)));
+    }
+    ~SessionResults() override
+    {
+        SnowboardConst::UI_TEMPLATE_BASE_PATH = "Prefabs/UI/";
+        engine::StoredSettings::Close();
+    }
+
+    std::shared_ptr<SnowboardPlayerResults> Finish(const FinishedRun& aRun)
+    {
+        auto results = std::make_shared<TqGameResults>();
+        auto local = std::make_shared<SnowboardPlayerResults>("local", false, aRun.score, 400, 5, 4, aRun.completed,
+                                                              1.0f, 6.0f, aRun.longestAir, aRun.totalTime, 30.0, 15.0f,
+                                                              4.0f, 0.0f, aRun.flagsMissed, aRun.score, 0, 0);
+        *local->unlockedObjectives = aRun.objectives;
+        results->playerStateList.push_back(local);
+        results->isMatchComplete = aRun.matchComplete;
+        results->gameMode = aRun.mode;
+        results->levelName = aRun.level;
+        results->levelID = aRun.level;
+        TqWorldInfo::Instance()->SetPreviousGameResults(results);
+        return local;
+    }
+
+    SessionResultHandler* Open()
+    {
+        EXPECT_TRUE(engine::SceneManager::LoadSceneNow("session_results"));
+        world.Step();
+        return engine::FindObjectOfType<SessionResultHandler>();
+    }
+
+    // The popups of the chain, each closed as the player reads it, in order.
+    std::vector<std::string> ClosePopups()
+    {
+        std::vector<std::string> bodies;
+        PopUpController* popup = PopUpController::Existing();
+        for (int shown = 0; popup && popup->IsPopupActive() && shown < 16; ++shown)
+        {
+            std::string body;
+            for (const engine::KitText* label : {popup->largeBodyText.Get(), popup->smallBodyText.Get()})
+            {
+                if (label && label->GetSceneObject().IsActiveInHierarchy())
+                {
+                    body = label->ShownText();
+                }
+            }
+            bodies.push_back(body);
+            popup->OnDone();
+            world.Step();
+        }
+        return bodies;
+    }
+
+    std::string Label(SessionResultHandler& aScreen, const char* aName)
+    {
+        engine::SceneObject* found = Utils::FindChildByName(aScreen.Layout(), aName, true);
+        const auto* text = found ? found->GetComponent<engine::KitText>() : nullptr;
+        return text ? text->ShownText() : std::string("(missing)");
+    }
+
+    test::TempDir data;
+    test::TestWorld world{1.0 / 60.0};
+    SnowboardPlayerProfile* profile = nullptr;
+};
+
+TEST_F(SessionResults, TheRunIsAppliedOnceWhateverReopensTheScreen)
+{
+    const auto local = Finish(FinishedRun{});
+    const std::int64_t expBefore = profile->profileEXP;
+    SessionResultHandler* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->AppliedThisVisit());
+    EXPECT_EQ(profile->GetCareerPoints(), 1000);
+    EXPECT_EQ(profile->CompletedFreestyleSessions(), 1);
+    EXPECT_FLOAT_EQ(profile->TotalMetersGrinded(), 3.0f) << "half the longest slide";
+    EXPECT_EQ(profile->GetLevelProgress(LEVEL1_ID).highScore, 1000);
+    EXPECT_GT(profile->profileEXP, expBefore);
+    EXPECT_EQ(profile->profileEXP - expBefore, screen->CreditedEXP());
+    EXPECT_EQ(profile->lastAppliedRun, local->runId);
+    const std::int64_t expAfter = profile->profileEXP;
+    world.Step(120);
+    EXPECT_FALSE(screen->IsSimulating());
+    EXPECT_EQ(profile->profileEXP, expAfter) << "the roll shows the credit, it does not add it again";
+
+    // A reload of the scene, the player leaving, and the same run arriving again.
+    for (int visit = 0; visit < 3; ++visit)
+    {
+        if (visit == 1)
+        {
+            local->expWasConsumed = true;
+        }
+        if (visit == 2)
+        {
+            Finish(FinishedRun{})->runId = local->runId;
+        }
+        SessionResultHandler* again = Open();
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->AppliedThisVisit()) << "visit " << visit;
+        EXPECT_FALSE(again->IsSimulating());
+        EXPECT_EQ(profile->GetCareerPoints(), 1000);
+        EXPECT_EQ(profile->CompletedFreestyleSessions(), 1);
+        EXPECT_EQ(profile->profileEXP, expAfter);
+    }
+    // The stamp is saved: a fresh read of the store holds the applied run.
+    auto stored = Tq_GameplayFramework::TqPlayerProfile::Load<SnowboardPlayerProfile>(
+        Tq_GameplayFramework::TqFrameworkConst::PROFILE_KEY_LIST,
+        engine::StoredSettings::GetString(SnowboardConst::encryptKey, ""));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetCareerPoints(), 1000);
+    EXPECT_EQ(stored->lastAppliedRun, local->runId);
+    EXPECT_EQ(stored->profileEXP, expAfter);
+}
+
+TEST_F(SessionResults, ThePopupChainRunsHighScoreThenObjectivesInOrderBeforeTheCount)
+{
+    profile->SetHighScoreForLevel(LEVEL1_ID, 500);
+    FinishedRun run;
+    run.objectives = {OBJECTIVE_1, "NoSuchObjective", OBJECTIVE_2};
+    Finish(run);
+    SessionResultHandler* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(world.Logs().Contains("Invalid objective name for this level:NoSuchObjective"));
+    EXPECT_TRUE(screen->IsSimulating());
+    const std::vector<std::string> bodies = ClosePopups();
+    ASSERT_GE(bodies.size(), 3u);
+    EXPECT_NE(bodies[0].find("high score"), std::string::npos) << bodies[0];
+    EXPECT_NE(bodies[1].find("Objective"), std::string::npos) << bodies[1];
+    EXPECT_NE(bodies[2].find("Objective"), std::string::npos) << bodies[2];
+    EXPECT_NE(bodies[1], bodies[2]);
+    EXPECT_EQ(profile->GetLevelProgress(LEVEL1_ID).highScore, 1000);
+    EXPECT_GT(screen->BonusObjectiveEXP(), 0);
+}
+
+TEST_F(SessionResults, TheHighScoreChangesOnlyWhenBeatenAndTheFirstScoreIsNotAnnounced)
+{
+    struct Case
+    {
+        std::int64_t stored;
+        std::int64_t score;
+        std::int64_t expected;
+        bool popup;
+    };
+    const Case cases[] = {
+        {-1, 1000, 1000, false}, {1000, 1000, 1000, false}, {1000, 900, 1000, false}, {500, 1000, 1000, true}};
+    for (const Case& entry : cases)
+    {
+        profile->GetLevelProgress(LEVEL1_ID).highScore = entry.stored;
+        FinishedRun run;
+        run.score = entry.score;
+        Finish(run);
+        Open();
+        const PopUpController* popup = PopUpController::Existing();
+        EXPECT_EQ(popup && popup->IsPopupActive(), entry.popup) << entry.stored << " then " << entry.score;
+        EXPECT_EQ(profile->GetLevelProgress(LEVEL1_ID).highScore, entry.expected);
+        ClosePopups();
+    }
+}
+
+TEST_F(SessionResults, TheExperienceIsTheRunsGainWithTheGeneratorAndOnlyBonusesForAnUnfinishedRun)
+{
+    profile->Set_bool_prof_p1(true);
+    FinishedRun finished;
+    finished.objectives = {OBJECTIVE_1};
+    Finish(finished);
+    SessionResultHandler* screen = Open();
+    ClosePopups();
+    const std::int64_t objective = screen->BonusObjectiveEXP();
+    EXPECT_EQ(objective % 2, 0) << "the double generator multiplies the objectives' sum";
+    const std::int64_t runPart = screen->CreditedEXP() - objective - screen->BonusAchievementEXP();
+    EXPECT_GT(runPart, 0);
+    EXPECT_EQ(runPart % 2, 0);
+
+    FinishedRun unfinished;
+    unfinished.completed = false;
+    unfinished.matchComplete = false;
+    Finish(unfinished);
+    const int runs = profile->CompletedFreestyleSessions();
+    SessionResultHandler* second = Open();
+    ClosePopups();
+    EXPECT_EQ(second->CreditedEXP(), second->BonusAchievementEXP()) << "no run part, no objectives";
+    EXPECT_EQ(profile->CompletedFreestyleSessions(), runs) << "an unfinished match raises no counter";
+}
+
+TEST_F(SessionResults, CompletedRunCountersStopAtFifty)
+{
+    for (const int stored : {49, 50})
+    {
+        profile->SetCompletedFreestyleSessions(stored);
+        Finish(FinishedRun{});
+        Open();
+        ClosePopups();
+        EXPECT_EQ(profile->CompletedFreestyleSessions(), 50) << stored;
+    }
+}
+
+TEST_F(SessionResults, PanelsShowEachModesFiguresInThePlayersUnits)
+{
+    FinishedRun race;
+    race.mode = eSnowboardGameMode::Boardercross;
+    race.level = "Boardercross01";
+    race.flagsMissed = 2;
+    race.totalTime = 65.05;
+    SnowboardConst::GAME_MODE = eSnowboardGameMode::Boardercross;
+    Finish(race);
+    SessionResultHandler* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Label(*screen, "TEXT_FLAG_PENALTY"), "10,000");
+    EXPECT_EQ(Label(*screen, "TEXT_TOTAL_TIME"), "01:05:05");
+    EXPECT_EQ(Label(*screen, "TEXT_FLAGS_MISSED"), "2");
+    ClosePopups();
+
+    SnowboardConst::GAME_MODE = eSnowboardGameMode::Freestyle;
+    FinishedRun freestyle;
+    freestyle.longestAir = 1.04f;
+    Finish(freestyle);
+    screen = Open();
+    EXPECT_EQ(Label(*screen, "TEXT_LONG_AIR"), "1.0");
+    EXPECT_EQ(Label(*screen, "TEXT_LONG_AIR_EXT"), "second");
+    EXPECT_EQ(Label(*screen, "TEXT_TOTAL_SCORE"), "1,000");
+    EXPECT_NE(Label(*screen, "TEXT_LONG_SLIDE").find("FT"), std::string::npos) << "a new profile is imperial";
+}
+
+TEST_F(SessionResults, ContinueSkipsTheCountFirstThenLeavesForTrackSelection)
+{
+    const auto local = Finish(FinishedRun{});
+    SessionResultHandler* screen = Open();
+    ClosePopups();
+    ASSERT_TRUE(screen->IsSimulating());
+    const std::int64_t credited = profile->profileEXP;
+    screen->OnContinue();
+    EXPECT_FALSE(screen->IsSimulating()) << "the first press shows the final values";
+    EXPECT_FALSE(local->expWasConsumed);
+    screen->OnContinue();
+    world.Step(2);
+    EXPECT_TRUE(local->expWasConsumed);
+    EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_CURRENT_SCENE, "track_selection");
+    EXPECT_EQ(profile->profileEXP, credited);
+}
+
+TEST_F(SessionResults, ResultsWithoutARunOrATrackApplyNothingAndSayWhy)
+{
+    TqWorldInfo::Instance()->SetPreviousGameResults(nullptr);
+    SessionResultHandler* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(world.Logs().Contains("Results screen without a run"));
+    FinishedRun nowhere;
+    nowhere.level = "Nowhere";
+    Finish(nowhere);
+    Open();
+    EXPECT_TRUE(world.Logs().Contains("Results screen without a track"));
+    EXPECT_EQ(profile->GetCareerPoints(), 0);
+}
+
+TEST_F(SessionResults, TheCongratulationsScreenIsMarkedSeenAndLeadsOnToTheSceneAskedFor)
+{
+    SnowboardMenuHelper::Instance().congratsHandlerHelper.NEXT_SCENE.clear();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("congrats"));
+    world.Step();
+    auto* screen = engine::FindObjectOfType<CongratsHandler>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(profile->sawCongratsScreen);
+    EXPECT_FALSE(profile->CanShowCongratsScreen());
+    screen->OnContinue();
+    world.Step(2);
+    EXPECT_EQ(SnowboardMenuHelper::Instance().congratsHandlerHelper.NEXT_SCENE, "main_menu");
+    EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_CURRENT_SCENE, "main_menu");
+}
+
+} // namespace
