@@ -145,7 +145,8 @@ void TqAndroidAppPermission::AskPermission(TqAppPermissionType aType)
 
 bool TqAndroidAppPermission::IsPermitted(TqAppPermissionType aType)
 {
-    if (aType == TqAppPermissionType::READ_PHONE_STATE)
+    // Off Android there is no permission model: the start-up must not wait for one.
+    if (aType == TqAppPermissionType::READ_PHONE_STATE || !TqEtcetera::Facts().isAndroid)
     {
         return true;
     }
