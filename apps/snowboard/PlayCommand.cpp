@@ -142,9 +142,9 @@ public:
             }
         }
         const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-        const SnowboardLevelDefinition* level =
-            results != nullptr && database != nullptr ? database->GetLevelDefinationBySceneName(results->levelName)
-                                                      : nullptr;
+        const SnowboardLevelDefinition* level = results != nullptr && database != nullptr
+                                                    ? database->GetLevelDefinationBySceneName(results->levelName)
+                                                    : nullptr;
         if (profile == nullptr || local == nullptr || level == nullptr || local->expWasConsumed)
         {
             m_out << "results: none to apply\n";
@@ -195,16 +195,15 @@ public:
         if (const SnowboardPlayerProfile* profile = MainProfile())
         {
             m_startExp = profile->profileEXP;
-            m_out << "profile: " << (profile->GetPlayerName().empty() ? "(no name)" : profile->GetPlayerName())
-                  << ", " << Number(profile->profileEXP) << " experience\n";
+            m_out << "profile: " << (profile->GetPlayerName().empty() ? "(no name)" : profile->GetPlayerName()) << ", "
+                  << Number(profile->profileEXP) << " experience\n";
         }
     }
 
     void Summary(bool aCompleted, int aRuns)
     {
         const SnowboardPlayerProfile* profile = MainProfile();
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
         const double game = engine::Time::UnscaledTime();
         char speed[96];
         std::snprintf(speed, sizeof speed, "%.0f s of game time in %.2f s (%.0fx real time)", game, wall,
@@ -279,8 +278,8 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
     }
     Session session(*engine, aOut);
     // A damaged profile is kept aside by the start-up; the player hears it once.
-    const engine::EventToken profileLine = engine::Log::MessageReceived().Add(
-        [&aOut](const std::string& aText, const std::string&, engine::LogType) {
+    const engine::EventToken profileLine =
+        engine::Log::MessageReceived().Add([&aOut](const std::string& aText, const std::string&, engine::LogType) {
             if (aText.starts_with(PROFILE_LINE_PREFIX))
             {
                 aOut << "profile: " << aText.substr(std::string_view("SnowboardGlobalInit: ").size()) << '\n';

@@ -100,8 +100,8 @@ void LockKitInput(bool aLocked)
 
 void ShowAd()
 {
-    if (TqMediationController* mediator = TqMediationController::Instance(); mediator != nullptr &&
-                                                                           mediator->IsImplemented())
+    if (TqMediationController* mediator = TqMediationController::Instance();
+        mediator != nullptr && mediator->IsImplemented())
     {
         mediator->ShowBannerAd();
     }
@@ -232,8 +232,8 @@ void MainMenuHandler::SetUpButtons()
 
 void MainMenuHandler::RegisterNavigation()
 {
-    engine::SceneObject* leaderboard = Find(SnowboardConst::GAME_UI == UIType::UIOther ? LEADERBOARD_BUTTON_GOOGLE
-                                                                                        : LEADERBOARD_BUTTON);
+    engine::SceneObject* leaderboard =
+        Find(SnowboardConst::GAME_UI == UIType::UIOther ? LEADERBOARD_BUTTON_GOOGLE : LEADERBOARD_BUTTON);
     auto item = [this](const char* aName) { return Find(aName, true); };
     auto method = [this](std::size_t aIndex) -> std::optional<std::string> {
         return aIndex < m_modeMethods.size() ? std::optional<std::string>(m_modeMethods[aIndex]) : std::string();
@@ -243,20 +243,17 @@ void MainMenuHandler::RegisterNavigation()
     AddNavButton(item("FREESTYLE"), {logo}, {}, {item("OPTIONS")}, {item("HALFPIPE")}, method(0), action, action);
     AddNavButton(item("HALFPIPE"), {logo}, {}, {item("FREESTYLE")}, {item("BIGAIR")}, method(1), action, action);
     AddNavButton(item("BIGAIR"), {logo}, {}, {item("HALFPIPE")}, {item("BOARDERCROSS")}, method(2), action, action);
-    AddNavButton(item("BOARDERCROSS"), {logo}, {}, {item("BIGAIR")}, {item("MULTIPLAYER")}, method(3), action,
-                 action);
+    AddNavButton(item("BOARDERCROSS"), {logo}, {}, {item("BIGAIR")}, {item("MULTIPLAYER")}, method(3), action, action);
     AddNavButton(item("MULTIPLAYER"), {logo}, {}, {item("BOARDERCROSS")}, {item("SHOP")}, method(4), action, action);
     AddNavButton(item("SHOP"), {logo}, {}, {item("MULTIPLAYER")}, {}, method(5), action, action);
     AddNavButton(item("OPTIONS"), {item("EXTRAS"), leaderboard}, {}, {}, {item("FREESTYLE")}, "OnOptionMenu", action,
                  action);
-    AddNavButton(item("EXTRAS"), {leaderboard}, {item("OPTIONS")}, {}, {item("FREESTYLE")}, "OnExtras", action,
-                 action);
+    AddNavButton(item("EXTRAS"), {leaderboard}, {item("OPTIONS")}, {}, {item("FREESTYLE")}, "OnExtras", action, action);
     AddNavButton(leaderboard, {item("ACHIEVEMENTS")}, {item("EXTRAS"), item("OPTIONS")}, {}, {item("FREESTYLE")},
                  "OnLeaderBoard", action, action);
-    AddNavButton(item("ACHIEVEMENTS"), {item("EXIT"), logo}, {leaderboard}, {}, {item("FREESTYLE")},
-                 "OnAchievements", action, action);
-    AddNavButton(item("EXIT"), {logo}, {item("ACHIEVEMENTS")}, {}, {item("FREESTYLE")}, "OnExitGame", action,
-                 action);
+    AddNavButton(item("ACHIEVEMENTS"), {item("EXIT"), logo}, {leaderboard}, {}, {item("FREESTYLE")}, "OnAchievements",
+                 action, action);
+    AddNavButton(item("EXIT"), {logo}, {item("ACHIEVEMENTS")}, {}, {item("FREESTYLE")}, "OnExitGame", action, action);
     AddNavButton(logo, {}, {item("EXIT"), item("ACHIEVEMENTS")}, {}, {}, "OnLogo", action, action);
 }
 
@@ -515,8 +512,7 @@ void MainMenuHandler::OnConfirmNameChange(std::string textInput)
     {
         if (PopUpController* popup = PopUpController::GetInstance())
         {
-            popup->ShowLargeInfoPopup(Text("popup_not_valid_text"), Text("popup_warning_title"), this, "ReTryName",
-                                      -1);
+            popup->ShowLargeInfoPopup(Text("popup_not_valid_text"), Text("popup_warning_title"), this, "ReTryName", -1);
         }
         return;
     }

@@ -18,7 +18,6 @@ class SceneObject;
 
 class SnowboardPlayerProfile;
 
-
 // The hub of the game ("main_menu"): the mode buttons lead to the rider room, the others
 // to the options, extras, achievements, shop and the platform leaderboard, or quit. One
 // second after it starts it works through its start-up popups (version, Fire TV tip,

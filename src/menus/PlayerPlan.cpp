@@ -37,8 +37,8 @@ namespace
 
 using Navigation = Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation;
 
-constexpr const char* TEXT_ACTIONS[] = {"press", "pad", "type", "waitText", "waitControl", "waitScreen", "waitScene",
-                                        "answer", "mode", "track", "ride", "scene", "ifPopup"};
+constexpr const char* TEXT_ACTIONS[] = {"press",  "pad",  "type",  "waitText", "waitControl", "waitScreen", "waitScene",
+                                        "answer", "mode", "track", "ride",     "scene",       "ifPopup"};
 constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";
 // Each step of the virtual clock when the plan plays on by seconds.
 constexpr int MAX_FRAMES_PER_WAIT = 1000000;

@@ -39,9 +39,8 @@ void TqIntroController::Awake()
 void TqIntroController::Start()
 {
     UIController::Start();
-    m_stateMachine.AddState(eState::loadPermissions,
-                            TqPlugin::TqPattern::TqState([this] { InitLoadPermissions(); },
-                                                         [this] { UpdateLoadPermissions(); }));
+    m_stateMachine.AddState(eState::loadPermissions, TqPlugin::TqPattern::TqState([this] { InitLoadPermissions(); },
+                                                                                  [this] { UpdateLoadPermissions(); }));
     m_stateMachine.AddState(eState::init,
                             TqPlugin::TqPattern::TqState([this] { InitInit(); }, [this] { UpdateInit(); }));
     m_stateMachine.AddState(eState::videos, TqPlugin::TqPattern::TqState([this] { InitVideos(); }));

@@ -294,8 +294,8 @@ void TrackSelectionHandler::RegisterNavigation()
                  {objLeft, offer, buyPts, purchase, cont}, "NextLevel", hl, hl);
     AddNavButton(highScore, {}, {gameCenter}, {}, {unlock, objLeft, objRight, buyPts, cont, purchase}, "OnHighScore",
                  hl, hl);
-    AddNavButton(gameCenter, {highScore}, {}, {}, {unlock, objLeft, objRight, buyPts, cont, purchase},
-                 "OnGameCenter", hl, hl);
+    AddNavButton(gameCenter, {highScore}, {}, {}, {unlock, objLeft, objRight, buyPts, cont, purchase}, "OnGameCenter",
+                 hl, hl);
     AddNavButton(offer, {back}, {objLeft, objRight, buyPts}, {trackLeft}, {back}, "OnMoreExp", hl, hl);
     AddNavButton(unlock, {trackRight}, {}, {highScore, gameCenter}, {buyPts, purchase, cont}, "OnPurchase", hl, hl);
     AddNavButton(objLeft, {offer, trackRight}, {objRight}, {trackRight}, {buyPts, purchase, cont},
@@ -403,8 +403,7 @@ void TrackSelectionHandler::PrevLevel()
 void TrackSelectionHandler::OnSwipe(float aDragX, float aDragY)
 {
     const float length = std::sqrt(aDragX * aDragX + aDragY * aDragY);
-    engine::Log::Info("(" + std::to_string(aDragX) + ", " + std::to_string(aDragY) + ") mag: " +
-                          std::to_string(length),
+    engine::Log::Info("(" + std::to_string(aDragX) + ", " + std::to_string(aDragY) + ") mag: " + std::to_string(length),
                       this);
     if (length > static_cast<float>(SnowboardConst::LONG_SWIPE_DX))
     {
@@ -464,8 +463,8 @@ void TrackSelectionHandler::OnTutorialYes()
     SnowboardConst::PRE_TUTORIAL_GAME_MODE = SnowboardConst::GAME_MODE;
     SnowboardConst::GAME_MODE = eSnowboardGameMode::Tutorial;
     SnowboardConst::GAME_TYPE = eGameType::Singleplayer;
-    TqWorldInfo::Instance()->SetPendingGame(Tq_GameplayFramework::TqGameStartInfo(
-        TUTORIAL_TEMPLATE, SnowboardConst::MAIN_MENU, SnowboardConst::MAIN_MENU));
+    TqWorldInfo::Instance()->SetPendingGame(
+        Tq_GameplayFramework::TqGameStartInfo(TUTORIAL_TEMPLATE, SnowboardConst::MAIN_MENU, SnowboardConst::MAIN_MENU));
     const bool lowRes = Tq_GameplayFramework::TqQualitySettings::UseLowResScene();
     StartCoroutine(LoadLevelByName(std::string(TUTORIAL_SCENE) + (lowRes ? LOW_RES_SUFFIX : ""), true));
 }
@@ -600,7 +599,8 @@ void TrackSelectionHandler::UpdateAchievementsList()
     const int pages = GetAchievementPageCount();
     ShowObject(left, achievementViewPage > 0);
     ShowObject(right, achievementViewPage < pages - 1);
-    if ((wasLeft && left != nullptr && !left->IsActiveSelf()) || (wasRight && right != nullptr && !right->IsActiveSelf()))
+    if ((wasLeft && left != nullptr && !left->IsActiveSelf()) ||
+        (wasRight && right != nullptr && !right->IsActiveSelf()))
     {
         engine::SceneObject* other = wasLeft ? right : left;
         if (other != nullptr && other->IsActiveSelf())
@@ -822,8 +822,7 @@ bool TrackSelectionHandler::IsLockedAndShowPopup()
     Play(UISound::LOCKED_SOUND, *this);
     if (PopUpController* popup = PopUpController::GetInstance())
     {
-        popup->ShowLargeInfoPopup(Text("popup_locked_info_text"), Text("popup_lock_title"), nullptr, std::nullopt,
-                                  -1);
+        popup->ShowLargeInfoPopup(Text("popup_locked_info_text"), Text("popup_lock_title"), nullptr, std::nullopt, -1);
     }
     return true;
 }
