@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/localization/Localization.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
@@ -7,7 +8,6 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/EncryptedStore.h"
 #include "engine/storage/StoredSettings.h"
-#include "engine/localization/Localization.h"
 #include "engine/ui/KitPlayer.h"
 
 #include "content/SnowboardConst.h"
@@ -41,8 +41,7 @@ protected:
     MenuWorld()
     {
         engine::Resources::SetAssetsRoot(SNOWBOARD_TEST_ASSETS);
-        engine::Localization::Instance().SetTablesFolder(std::filesystem::path(SNOWBOARD_TEST_ASSETS) /
-                                                         "Localization");
+        engine::Localization::Instance().SetTablesFolder(std::filesystem::path(SNOWBOARD_TEST_ASSETS) / "Localization");
         engine::Localization::Instance().SetSystemLanguage(engine::LanguageCode::EN);
         engine::DataPaths::SetDataFolder(m_folder.Path());
         engine::Screen::SetResolution(1280, 720, false);
