@@ -121,3 +121,16 @@ TEST_F(StartUpTest, OverlaysCycleTheirBackgroundsThroughTheProfileAndNeverRepeat
         EXPECT_FALSE(tips.contains(removed)) << removed;
     }
 }
+
+TEST_F(StartUpTest, ADamagedProfileIsKeptAsideAndAFreshOneUsed)
+{
+    TqSystemInfo::CUSTOM_UUID = SnowboardConst::encryptKey;
+    engine::EncryptedStore::SetKey(TqSystemInfo::deviceUniqueIdentifier());
+    engine::EncryptedStore::SetString("PROFILES", "<SnowboardPlayerProfile><profileEXP>12");
+    engine::EncryptedStore::Save();
+    BootToMainMenu();
+    ASSERT_NE(Profile(), nullptr);
+    EXPECT_TRUE(m_world->Logs().Contains("cannot be read; it is kept as \"PROFILES_RECOVERY_1\""))
+        << m_world->Logs().Dump();
+    EXPECT_EQ(engine::EncryptedStore::GetString("PROFILES_RECOVERY_1", ""), "<SnowboardPlayerProfile><profileEXP>12");
+}
