@@ -61,8 +61,11 @@ void TqIntroController::UpdateLoadPermissions()
 {
     const TqPlugin::TqPlugins* registry = TqPlugin::TqPlugins::Instance();
     TqPlugin::TqAppPermission* permission = registry != nullptr ? registry->AppPermission() : nullptr;
-    // No time-out: the game stays here until the storage permission is there.
-    if (permission != nullptr && permission->IsPermitted(TqAppPermissionType::STORAGE))
+    // No time-out: the game stays here until the storage permission is there. Off Android
+    // there is no permission model, so nothing is waited for.
+    const bool permitted = !TqEtcetera::Facts().isAndroid ||
+                           (permission != nullptr && permission->IsPermitted(TqAppPermissionType::STORAGE));
+    if (permitted)
     {
         m_stateMachine.SetState(eState::init);
     }

@@ -145,8 +145,7 @@ void TqAndroidAppPermission::AskPermission(TqAppPermissionType aType)
 
 bool TqAndroidAppPermission::IsPermitted(TqAppPermissionType aType)
 {
-    // Off Android there is no permission model: the start-up must not wait for one.
-    if (aType == TqAppPermissionType::READ_PHONE_STATE || !TqEtcetera::Facts().isAndroid)
+    if (aType == TqAppPermissionType::READ_PHONE_STATE)
     {
         return true;
     }
