@@ -9,8 +9,10 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/text/TextCase.h"
 #include "engine/text/TextFormat.h"
+#include "engine/ui/Easing.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitManager.h"
+#include "engine/ui/Tween.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardDailyReward.h"
@@ -96,6 +98,21 @@ void LockKitInput(bool aLocked)
             kit.UnlockInput();
         }
     }
+}
+
+// Placed `aOffset` away on one local axis, the object tweens back to its layout place.
+void SlideIn(engine::SceneObject* aObject, int aAxis, float aOffset, float aSeconds, engine::EaseType aEase)
+{
+    if (aObject == nullptr)
+    {
+        return;
+    }
+    engine::Transform& transform = aObject->GetTransform();
+    const engine::Vector3 home = transform.GetLocalPosition();
+    engine::Vector3 start = home;
+    (aAxis == 0 ? start.x : start.y) = aOffset;
+    transform.SetLocalPosition(start);
+    engine::Tween::MoveTo(*aObject, home, aSeconds, aEase);
 }
 
 void ShowAd()
@@ -184,6 +201,8 @@ void MainMenuHandler::SetUpButtons()
     {
         m_logoGO = logo;
         Utils::QuickButtonSetup(Layout(), "LOGO", this, "OnLogo", false);
+        // The layout has no spring curve; the overshooting one comes nearest.
+        SlideIn(logo, 1, ENTRANCE_OFFSET, LOGO_TWEEN_TIME, engine::EaseType::EaseOutBack);
     }
     m_modeMethods = ModeMethods(HasMultiplayer());
     for (const char* shown : {"MULTIPLAYER", "SHOP"})
@@ -207,6 +226,7 @@ void MainMenuHandler::SetUpButtons()
         }
         const std::string& method = m_modeMethods[index];
         Utils::QuickButtonSetup(Layout(), MODE_BUTTONS[index], this, method, true);
+        SlideIn(button, 0, ENTRANCE_OFFSET, baseDelay, engine::EaseType::Linear);
         if (auto* label = button->GetComponent<UIButtonExtention>())
         {
             if (method == SHOP_METHOD)
@@ -221,6 +241,10 @@ void MainMenuHandler::SetUpButtons()
         }
     }
     Utils::QuickButtonSetup(Layout(), "EXTRAS", this, "OnExtras", false);
+    for (const char* slides : {"EXTRAS", "ACHIEVEMENTS", "OPTIONS", "EXIT"})
+    {
+        SlideIn(Find(slides), 0, ENTRANCE_OFFSET, baseDelay, engine::EaseType::Linear);
+    }
     const bool googleLayout = SnowboardConst::GAME_UI == UIType::UIOther;
     Utils::TrySetChildActive(Layout(), googleLayout ? LEADERBOARD_BUTTON : LEADERBOARD_BUTTON_GOOGLE, false, false);
     Utils::QuickButtonSetup(Layout(), googleLayout ? LEADERBOARD_BUTTON_GOOGLE : LEADERBOARD_BUTTON, this,
@@ -263,6 +287,18 @@ void MainMenuHandler::EnableImpl()
     m_achievementToken = SnowboardAchievementController::OnAchievementQueueComplete.Add(
         [this](int aExp) { OnAchievementQueueComplete(aExp); }, this);
     m_loggedInToken = TqGameNetwork::OnLoggedInEvent.Add([this] { playerAuthenticated(); }, this);
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+    auto back = [this](InputEvent& aEvent) { OnControllerBack(aEvent); };
+    m_cancelToken = TqInput_Old::BindCancelEvent(back, this);
+    m_deviceBackToken = TqInput_Old::BindDeviceBackEvent(back, this);
+}
+
+void MainMenuHandler::OnControllerBack(InputEvent& evt)
+{
+    if (!evt.isDirty)
+    {
+        OnExitGame();
+    }
 }
 
 void MainMenuHandler::DisableImpl()
@@ -270,6 +306,8 @@ void MainMenuHandler::DisableImpl()
     if (!TqWorldInfo::ApplicationQuitting())
     {
         UnbindMenuNavigation();
+        Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindCancelEvent(m_cancelToken);
+        Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindDeviceBackEvent(m_deviceBackToken);
     }
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(m_achievementToken);
     TqGameNetwork::OnLoggedInEvent.Remove(m_loggedInToken);

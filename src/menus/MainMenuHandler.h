@@ -58,6 +58,8 @@ public:
     void OnExit();
     void OnLogo();
     void playerAuthenticated();
+    // Cancel and the device's back key: the exit confirmation, the event left unconsumed.
+    void OnControllerBack(InputEvent& evt);
 
     // Start-up popups.
     void AnimComplete();
@@ -102,4 +104,6 @@ private:
     std::vector<std::string> m_modeMethods;
     engine::EventToken m_achievementToken{};
     engine::EventToken m_loggedInToken{};
+    engine::EventToken m_cancelToken{};
+    engine::EventToken m_deviceBackToken{};
 };

@@ -310,6 +310,18 @@ void TrackSelectionHandler::EnableImpl()
     m_achievementToken = SnowboardAchievementController::OnAchievementQueueComplete.Add(
         [this](int aExp) { AchievementUnlocked(aExp); }, this);
     m_loggedInToken = TqGameNetwork::OnLoggedInEvent.Add([this] { playerAuthenticated(); }, this);
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+    auto back = [this](InputEvent& aEvent) { OnControllerBack(aEvent); };
+    m_cancelToken = TqInput_Old::BindCancelEvent(back, this);
+    m_deviceBackToken = TqInput_Old::BindDeviceBackEvent(back, this);
+}
+
+void TrackSelectionHandler::OnControllerBack(InputEvent& evt)
+{
+    if (!evt.isDirty && IsApplicationFocused())
+    {
+        OnBack();
+    }
 }
 
 void TrackSelectionHandler::DisableImpl()
@@ -317,6 +329,8 @@ void TrackSelectionHandler::DisableImpl()
     if (!TqWorldInfo::ApplicationQuitting())
     {
         UnbindMenuNavigation();
+        Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindCancelEvent(m_cancelToken);
+        Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindDeviceBackEvent(m_deviceBackToken);
     }
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(m_achievementToken);
     TqGameNetwork::OnLoggedInEvent.Remove(m_loggedInToken);

@@ -67,6 +67,8 @@ public:
     void playerAuthenticated();
     void OnHowUnlock();
     void OnBack();
+    // Cancel and the device's back key, while the application has focus.
+    void OnControllerBack(InputEvent& evt);
     // The swipe of the shown map button: the whole drag's length decides, not its x.
     void OnSwipe(float aDragX, float aDragY);
 
@@ -142,6 +144,8 @@ private:
     engine::Ref<engine::SceneObject> m_uiCompo;
     engine::EventToken m_achievementToken{};
     engine::EventToken m_loggedInToken{};
+    engine::EventToken m_cancelToken{};
+    engine::EventToken m_deviceBackToken{};
 };
 
 ENGINE_ENUM(TrackSelectionHandler::eLevelViewType, "TrackSelectionHandler+eLevelViewType", locked, unlocked)
