@@ -9,11 +9,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextFormat.h"
+#include "engine/ui/Easing.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
 #include "engine/ui/KitWidget.h"
+#include "engine/ui/Tween.h"
 
+#include "content/SnowboardBoardDefinition.h"
+#include "content/SnowboardCharacterDefinition.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLevelDefinition.h"
@@ -26,6 +30,7 @@
 #include "menus/LoadingScreenHandler.h"
 #include "platform/PluginDatabase.h"
 #include "platform/SnowboardAnalyticsHelper.h"
+#include "platform/TqAnalytics.h"
 #include "platform/TqApplication.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqGameNetwork.h"
@@ -75,6 +80,42 @@ TqGameNetwork* GameNetwork()
 void Play(UISound aSound, UIController& aScreen)
 {
     aScreen.PlaySoundById(static_cast<int>(aSound));
+}
+
+// The run's start as analytics hears it: the track with the rider, outfit and board.
+void LogRunStart(const SnowboardLevelDefinition& aLevel, SnowboardPlayerProfile& aProfile)
+{
+    const TqPlugin::TqPlugins* registry = TqPlugin::TqPlugins::Instance();
+    TqPlugin::TqAnalytics* analytics = registry != nullptr ? registry->Analytics() : nullptr;
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    if (analytics == nullptr || database == nullptr)
+    {
+        return;
+    }
+    const SnowboardCharacterDefinition* rider = database->GetCharacterDefinition(aProfile.GetCurrentCharacterID());
+    const SnowboardBoardDefinition* board = database->GetBoardDefinition(aProfile.GetCurrentBoardID());
+    const std::string riderName = rider != nullptr ? rider->LocalyticName() : std::string();
+    const std::string boardName = board != nullptr ? board->LocalyticName() : std::string();
+    std::string outfitName;
+    if (rider != nullptr)
+    {
+        const auto outfit =
+            static_cast<std::size_t>(aProfile.GetCharacterProgress(aProfile.GetCurrentCharacterID()).outfitIndex);
+        if (outfit < rider->Outfits().size())
+        {
+            outfitName = rider->Outfits()[outfit].LocalyticName();
+        }
+    }
+    const std::map<std::string, std::string> used = {
+        {"CharacterUsed", riderName}, {"OutfitUsed", outfitName}, {"BoardUsed", boardName}};
+    analytics->LogEventWithParameters("Tracks_UserSelections_" + aLevel.LocalyticName(), used);
+    analytics->LogEventWithParameters("Tracks_UserSelections_AllTracks", used);
+    analytics->LogEventWithParameters("Tracks_FavouriteTrack", {{"FavouriteTrack", aLevel.LocalyticName()}});
+    analytics->LogEventWithParameters("CharacterSelection_FavoriteRiders", {{"FavoriteRiders", riderName}});
+    analytics->LogEventWithParameters("CharacterSelection_FavoriteBoards", {{"FavoriteBoards", boardName}});
+    analytics->LogEventWithParameters("CharacterSelection_FavoriteOutfits", {{"FavoriteOutfits", outfitName}});
+    analytics->LogEventWithParameters("MainMenu_FavoriteGameMode",
+                                      {{"FavoriteGameMode", engine::EnumName(SnowboardConst::GAME_MODE)}});
 }
 
 void LockKitInput(bool aLocked)
@@ -232,6 +273,7 @@ void TrackSelectionHandler::Start()
     ConfigProfile();
     BindButtons();
     RegisterNavigation();
+    SlidePanelIn();
     if (currentProfile != nullptr)
     {
         if (const SnowboardLevelDefinition* level = currentProfile->GetCurrentLevelDefinition())
@@ -245,6 +287,25 @@ void TrackSelectionHandler::Start()
     EnqueuePopup([this] { CheckTrackSelectPopup(); });
     EnqueuePopup([this] { CheckPendingReward(); });
     NextPopup();
+}
+
+void TrackSelectionHandler::SlidePanelIn()
+{
+    const auto slide = [this](engine::SceneObject* aObject, bool aVertical, engine::EaseType aEase) {
+        if (aObject == nullptr)
+        {
+            return;
+        }
+        engine::Transform& transform = aObject->GetTransform();
+        const engine::Vector3 home = transform.GetLocalPosition();
+        engine::Vector3 start = home;
+        (aVertical ? start.y : start.x) = xOffSet;
+        transform.SetLocalPosition(start);
+        engine::Tween::MoveTo(*aObject, home, simulationTime, aEase);
+    };
+    // The layout has no spring curve; the overshooting one comes nearest.
+    slide(m_locations.Get(), true, engine::EaseType::EaseOutBack);
+    slide(m_uiCompo.Get(), false, engine::EaseType::Linear);
 }
 
 void TrackSelectionHandler::BindButtons()
@@ -443,9 +504,7 @@ void TrackSelectionHandler::OnContinue()
     {
         return;
     }
-    Utils::LogEventWithParameter("Tracks_FavouriteTrack", "FavouriteTrack", level->LocalyticName());
-    Utils::LogEventWithParameter("MainMenu_FavoriteGameMode", "FavoriteGameMode",
-                                 engine::EnumName(SnowboardConst::GAME_MODE));
+    LogRunStart(*level, *currentProfile);
     if (!currentProfile->HasPurchasedFirstBundle())
     {
         currentProfile->SetTotalSessionsBeforeIAP(currentProfile->TotalSessionsBeforeIAP() + 1);

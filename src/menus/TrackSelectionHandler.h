@@ -132,6 +132,7 @@ private:
     void ShowObject(engine::SceneObject* aObject, bool aShown) const;
     void ShowOrder(int aOrder);
     void BindButtons();
+    void SlidePanelIn();
     void RegisterNavigation();
     void StepRoll();
     static std::string ProfileExpText(std::int64_t aAmount);
