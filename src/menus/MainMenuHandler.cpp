@@ -291,6 +291,31 @@ void MainMenuHandler::EnableImpl()
     auto back = [this](InputEvent& aEvent) { OnControllerBack(aEvent); };
     m_cancelToken = TqInput_Old::BindCancelEvent(back, this);
     m_deviceBackToken = TqInput_Old::BindDeviceBackEvent(back, this);
+    m_popupOpenToken = PopUpController::onPopupOpen.Add([this] { OnPopupOpen(); }, this);
+    m_popupDoneToken = PopUpController::onPopupDone.Add([this] { OnPopupDone(); }, this);
+}
+
+void MainMenuHandler::OnPopupOpen()
+{
+    m_lastNav = currentNav != nullptr ? currentNav->owner.Get() : nullptr;
+    ItemDeselect();
+}
+
+void MainMenuHandler::OnPopupDone()
+{
+    if (!Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController())
+    {
+        return;
+    }
+    engine::SceneObject* last = m_lastNav.Get();
+    if (last != nullptr && last->IsActiveInHierarchy())
+    {
+        SetNavBy(last);
+    }
+    else
+    {
+        FindNextNav();
+    }
 }
 
 void MainMenuHandler::OnControllerBack(InputEvent& evt)
@@ -309,6 +334,8 @@ void MainMenuHandler::DisableImpl()
         Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindCancelEvent(m_cancelToken);
         Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindDeviceBackEvent(m_deviceBackToken);
     }
+    PopUpController::onPopupOpen.Remove(m_popupOpenToken);
+    PopUpController::onPopupDone.Remove(m_popupDoneToken);
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(m_achievementToken);
     TqGameNetwork::OnLoggedInEvent.Remove(m_loggedInToken);
 }

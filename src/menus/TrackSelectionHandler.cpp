@@ -375,6 +375,31 @@ void TrackSelectionHandler::EnableImpl()
     auto back = [this](InputEvent& aEvent) { OnControllerBack(aEvent); };
     m_cancelToken = TqInput_Old::BindCancelEvent(back, this);
     m_deviceBackToken = TqInput_Old::BindDeviceBackEvent(back, this);
+    m_popupOpenToken = PopUpController::onPopupOpen.Add([this] { OnPopupOpen(); }, this);
+    m_popupDoneToken = PopUpController::onPopupDone.Add([this] { OnPopupDone(); }, this);
+}
+
+void TrackSelectionHandler::OnPopupOpen()
+{
+    m_lastNav = currentNav != nullptr ? currentNav->owner.Get() : nullptr;
+    ItemDeselect();
+}
+
+void TrackSelectionHandler::OnPopupDone()
+{
+    if (!Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController())
+    {
+        return;
+    }
+    engine::SceneObject* last = m_lastNav.Get();
+    if (last != nullptr && last->IsActiveInHierarchy())
+    {
+        SetNavBy(last);
+    }
+    else
+    {
+        FindNextNav();
+    }
 }
 
 void TrackSelectionHandler::OnControllerBack(InputEvent& evt)
@@ -393,6 +418,8 @@ void TrackSelectionHandler::DisableImpl()
         Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindCancelEvent(m_cancelToken);
         Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindDeviceBackEvent(m_deviceBackToken);
     }
+    PopUpController::onPopupOpen.Remove(m_popupOpenToken);
+    PopUpController::onPopupDone.Remove(m_popupDoneToken);
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(m_achievementToken);
     TqGameNetwork::OnLoggedInEvent.Remove(m_loggedInToken);
 }

@@ -69,6 +69,9 @@ public:
     void OnBack();
     // Cancel and the device's back key, while the application has focus.
     void OnControllerBack(InputEvent& evt);
+    // A popup parks the game-pad highlight; its close puts it back while a pad is in use.
+    void OnPopupOpen();
+    void OnPopupDone();
     // The swipe of the shown map button: the whole drag's length decides, not its x.
     void OnSwipe(float aDragX, float aDragY);
 
@@ -146,6 +149,9 @@ private:
     engine::EventToken m_achievementToken{};
     engine::EventToken m_loggedInToken{};
     engine::EventToken m_cancelToken{};
+    engine::EventToken m_popupOpenToken{};
+    engine::EventToken m_popupDoneToken{};
+    engine::Ref<engine::SceneObject> m_lastNav;
     engine::EventToken m_deviceBackToken{};
 };
 
