@@ -36,11 +36,13 @@
 #include "platform/TqGameNetwork.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
+#include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardEXPGenerator.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
 #include "ui/UISound.h"
+#include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
 #include <algorithm>
@@ -58,6 +60,31 @@ constexpr engine::Vector3 ARROW_SCALE{2.5f, 2.0f, 1.0f};
 constexpr engine::Vector3 UNLOCK_SCALE{2.5f, 2.0f, 1.0f};
 constexpr engine::Vector3 BUY_POINTS_SCALE{2.0f, 2.0f, 1.0f};
 constexpr int VIDEO_INDEX = 0;
+constexpr float BUSY_AUTO_CLOSE = 10.0f;
+
+void ShowBusy(bool aShown)
+{
+    const TqPlugin::TqPlugins* registry = TqPlugin::TqPlugins::Instance();
+    if (TqPlugin::TqActivityView* busy = registry != nullptr ? registry->ActivityView() : nullptr)
+    {
+        busy->SetActivityViewEnabled(aShown, BUSY_AUTO_CLOSE);
+    }
+}
+
+void MenuMusic(bool aPlaying)
+{
+    if (UISoundController* sounds = UISoundController::GetInstance())
+    {
+        if (aPlaying)
+        {
+            sounds->PlayUIMusic(false);
+        }
+        else
+        {
+            sounds->StopUIMusic(false);
+        }
+    }
+}
 
 std::string Text(const std::string& aKey)
 {
@@ -375,6 +402,13 @@ void TrackSelectionHandler::EnableImpl()
     auto back = [this](InputEvent& aEvent) { OnControllerBack(aEvent); };
     m_cancelToken = TqInput_Old::BindCancelEvent(back, this);
     m_deviceBackToken = TqInput_Old::BindDeviceBackEvent(back, this);
+    if (TqMediationController* mediator = TqMediationController::Instance())
+    {
+        m_videoReadyToken = mediator->videoAdReadyEevent.Add([this] { HandleVideoAdReady(); }, this);
+        m_videoFailedToken = mediator->videoAdRequestFailedEevent.Add([this] { HandleVideoAdFailed(); }, this);
+        m_videoCancelledToken = mediator->videoAdRequestCancelledEvent.Add(
+            [this] { MediationController_videoAdRequestCancelledEvent(); }, this);
+    }
     m_popupOpenToken = PopUpController::onPopupOpen.Add([this] { OnPopupOpen(); }, this);
     m_popupDoneToken = PopUpController::onPopupDone.Add([this] { OnPopupDone(); }, this);
 }
@@ -418,6 +452,13 @@ void TrackSelectionHandler::DisableImpl()
         Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindCancelEvent(m_cancelToken);
         Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindDeviceBackEvent(m_deviceBackToken);
     }
+    if (TqMediationController* mediator = TqMediationController::Instance())
+    {
+        mediator->videoAdReadyEevent.Remove(m_videoReadyToken);
+        mediator->videoAdRequestFailedEevent.Remove(m_videoFailedToken);
+        mediator->videoAdRequestCancelledEvent.Remove(m_videoCancelledToken);
+    }
+    ShowBusy(false);
     PopUpController::onPopupOpen.Remove(m_popupOpenToken);
     PopUpController::onPopupDone.Remove(m_popupDoneToken);
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(m_achievementToken);
@@ -1040,9 +1081,10 @@ void TrackSelectionHandler::OnWatchVideo()
     m_wantedToWatch = true;
     LockKitInput(true);
     Invoke("ClearVideoInputLock", VIDEO_WAIT);
+    ShowBusy(true);
     if (mediator->IsVideoAdLoaded(VIDEO_INDEX))
     {
-        mediator->ShowVideoAd(VIDEO_INDEX);
+        HandleVideoAdReady();
     }
     else
     {
@@ -1050,7 +1092,49 @@ void TrackSelectionHandler::OnWatchVideo()
     }
 }
 
+void TrackSelectionHandler::HandleVideoAdReady()
+{
+    TqMediationController* mediator = TqMediationController::Instance();
+    if (!m_wantedToWatch || mediator == nullptr)
+    {
+        return;
+    }
+    MenuMusic(false);
+    ShowBusy(false);
+    mediator->ShowVideoAd(VIDEO_INDEX);
+}
+
+void TrackSelectionHandler::HandleVideoAdFailed()
+{
+    if (!m_wantedToWatch)
+    {
+        return;
+    }
+    ClearVideoInputLock();
+    MenuMusic(true);
+    if (TqMediationController* mediator = TqMediationController::Instance())
+    {
+        mediator->ShowBannerAd();
+    }
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowSmallInfoPopup(Text("reward_video_player_novideo"), Text("reward_popup_sessionresults_title"),
+                                  nullptr, std::nullopt, false);
+    }
+}
+
+void TrackSelectionHandler::MediationController_videoAdRequestCancelledEvent()
+{
+    MenuMusic(true);
+    ClearVideoInputLock();
+    if (TqMediationController* mediator = TqMediationController::Instance())
+    {
+        mediator->ShowBannerAd();
+    }
+}
+
 void TrackSelectionHandler::ClearVideoInputLock()
 {
     LockKitInput(false);
+    ShowBusy(false);
 }

@@ -101,6 +101,9 @@ public:
     void OnGoToShopNo();
     void OnWatchVideo();
     void ClearVideoInputLock();
+    void HandleVideoAdReady();
+    void HandleVideoAdFailed();
+    void MediationController_videoAdRequestCancelledEvent();
 
     // The wrapped index after or before `aOrder` among `aCount` tracks.
     static int NextIndex(int aOrder, int aCount);
@@ -150,6 +153,9 @@ private:
     engine::EventToken m_loggedInToken{};
     engine::EventToken m_cancelToken{};
     engine::EventToken m_popupOpenToken{};
+    engine::EventToken m_videoReadyToken{};
+    engine::EventToken m_videoFailedToken{};
+    engine::EventToken m_videoCancelledToken{};
     engine::EventToken m_popupDoneToken{};
     engine::Ref<engine::SceneObject> m_lastNav;
     engine::EventToken m_deviceBackToken{};

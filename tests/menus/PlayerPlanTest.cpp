@@ -1,5 +1,6 @@
-#include "MenuWorld.h"
 #include "menus/PlayerPlan.h"
+
+#include "MenuWorld.h"
 
 #include <sstream>
 

@@ -1,4 +1,6 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
 
 #include "MenuWorld.h"
@@ -7,6 +9,7 @@
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqQualitySettings.h"
 #include "menus/TrackSelectionHandler.h"
+#include "platform/PluginDatabase.h"
 #include "ui/Utils.h"
 
 using test::MenuWorld;
@@ -121,4 +124,24 @@ TEST_F(TrackSelectionTest, ALockedTrackIsBoughtWithExperienceOrOffersTheShop)
     EXPECT_EQ(Screen()->levelViewType, TrackSelectionHandler::eLevelViewType::unlocked);
     EXPECT_NE(Label("EXP").find("-" + Utils::FormatN0(level->Price())), std::string::npos) << Label("EXP");
     EXPECT_NE(engine::KitPlayer::FindControl("BTN_CONTINUE"), nullptr);
+}
+
+TEST_F(TrackSelectionTest, ShortOfExperienceTheShopIsDeclinedForARewardedVideo)
+{
+    OpenTrackSelection(eSnowboardGameMode::Freestyle);
+    ASSERT_TRUE(m_player->Press("BTN_RIGHT_ARROW"));
+    Profile()->profileEXP = 0;
+    ASSERT_TRUE(m_player->Press("BTN_PURCHASE"));
+    ASSERT_TRUE(m_player->Press("BTN_NO"));
+    ASSERT_TRUE(m_player->WaitForText(engine::Localization::Instance().Get("reward_popup_sessionresults_title")));
+    ASSERT_EQ(Profile()->profileEXP, 0);
+    ASSERT_TRUE(m_player->Press("BTN_YES"));
+    EXPECT_TRUE(Screen()->m_wantedToWatch);
+    // The video plays its time and rewards; the header credits it.
+    const float asked = engine::Time::UnscaledTime();
+    ASSERT_TRUE(m_player->WaitUntil([] { return Profile()->profileEXP > 0; }, 30.0f, "the video's reward"));
+    EXPECT_GT(engine::Time::UnscaledTime() - asked, 1.0f) << "a video takes its time";
+    EXPECT_EQ(Profile()->profileEXP, PluginDatabase::Instance()->DefaultReward());
+    Seconds(6.0f);
+    EXPECT_FALSE(engine::KitManager::Instance().IsInputLocked()) << "the wait for the video always ends";
 }
