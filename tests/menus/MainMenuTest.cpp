@@ -68,15 +68,19 @@ TEST_F(MainMenuTest, AModeButtonSetsTheModeAndSwitchesToTheRiderRoom)
     EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_CURRENT_SCENE, SnowboardConst::CHARA_MOD);
 }
 
-TEST_F(MainMenuTest, ExitAsksFirstAndQuitsOnYes)
+// The quit on "yes" is played by the session test of the command: a quit here would stay
+// with the process.
+TEST_F(MainMenuTest, ExitAsksFirstAndNoStaysOnTheMenu)
 {
     BootToMainMenu();
     ASSERT_TRUE(m_player->Press("BTN_CANCEL"));
     ASSERT_TRUE(m_player->Press("EXIT"));
-    ASSERT_TRUE(PopupShown());
+    ASSERT_TRUE(m_player->WaitForText(engine::Localization::Instance().Get("popup_quit_app_text")));
     Menu()->OnExitGame();
-    ASSERT_TRUE(m_player->Press("BTN_YES"));
-    EXPECT_TRUE(m_world->Engine().IsQuitRequested());
+    ASSERT_TRUE(m_player->Press("BTN_NO"));
+    EXPECT_FALSE(PopupShown()) << "a second exit while the first shows opened nothing more";
+    EXPECT_FALSE(m_world->Engine().IsQuitRequested());
+    EXPECT_EQ(Scene(), SnowboardConst::MAIN_MENU);
 }
 
 TEST_F(MainMenuTest, TheMusicBannerSlidesInAndOutUnlessTheMusicIsOff)

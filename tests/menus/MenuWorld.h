@@ -16,7 +16,14 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "menus/LoadingScreenHandler.h"
+#include "platform/OstrelBridge.h"
+#include "platform/OstrelEvents.h"
+#include "platform/OstrelHeadlessSdk.h"
+#include "platform/TqAnalyticsSink.h"
+#include "platform/TqAppPermission.h"
 #include "platform/TqApplication.h"
+#include "platform/TqEtcetera.h"
+#include "platform/TqServicePlugins.h"
 #include "platform/TqSystemInfo.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -79,6 +86,14 @@ protected:
         PopUpController::onPopupOpen.Clear();
         PopUpController::onPopupDone.Clear();
         TqSystemInfo::CUSTOM_UUID.clear();
+        // The platform's process-wide state, as a new process has it.
+        TqEtcetera::SetFacts({});
+        TqPlugin::TqAndroidAppPermission::Reset();
+        TqPlugin::TqAnalyticsSink::Reset();
+        TqPlugin::TqHeadlessServices::Clear();
+        OstrelBridge::Reset();
+        OstrelEvents::Reset();
+        OstrelNative::Reset();
     }
 
     static std::string Scene() { return engine::SceneManager::GetActiveScene().GetName(); }

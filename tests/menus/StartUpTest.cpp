@@ -98,7 +98,11 @@ TEST_F(StartUpTest, OverlaysCycleTheirBackgroundsThroughTheProfileAndNeverRepeat
     profile->SetLastLoadingScreenIndex(0);
     std::vector<int> backgrounds;
     std::set<std::string> tips;
+    // Without multiplayer and social sharing, the overlay takes three tips out for good.
+    LoadingScreenHandler::TryRemoveTwitterMessage();
+    LoadingScreenHandler::TryRemoveMultiplayerTips();
     const std::size_t tipCount = EN_LANG::TIPS_STRING.size();
+    EXPECT_EQ(tipCount, 29u);
     for (std::size_t overlay = 0; overlay < tipCount; ++overlay)
     {
         engine::SceneObject* root = engine::SceneObject::Create("Overlay");
@@ -115,7 +119,6 @@ TEST_F(StartUpTest, OverlaysCycleTheirBackgroundsThroughTheProfileAndNeverRepeat
               (std::vector<int>{1, 2, 3, 4, 5, 6, 0, 1}));
     EXPECT_EQ(profile->GetLastLoadingScreenIndex(), backgrounds.back());
     EXPECT_EQ(tips.size(), tipCount) << "every tip once before any repeats";
-    // Without multiplayer and social sharing, three tips are never shown.
     for (const char* removed : {"loading_tips2", "loading_tips8", "loading_tips14"})
     {
         EXPECT_FALSE(tips.contains(removed)) << removed;
