@@ -1,6 +1,7 @@
 #include "menus/TrackSelectionHandler.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflection/ClassBuilder.h"
@@ -22,6 +23,7 @@
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/GameUtil.h"
 #include "framework/TqAchievement.h"
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqPlayerInfo.h"
@@ -60,6 +62,9 @@ constexpr engine::Vector3 ARROW_SCALE{2.5f, 2.0f, 1.0f};
 constexpr engine::Vector3 UNLOCK_SCALE{2.5f, 2.0f, 1.0f};
 constexpr engine::Vector3 BUY_POINTS_SCALE{2.0f, 2.0f, 1.0f};
 constexpr int VIDEO_INDEX = 0;
+constexpr const char* SWIPE_LISTENER = "OnInputChange";
+constexpr int DOUBLE_TAP = 2;
+constexpr float LOCK_PAD_TOUCH_SCALE = 2.0f;
 constexpr float BUSY_AUTO_CLOSE = 10.0f;
 
 void ShowBusy(bool aShown)
@@ -491,6 +496,12 @@ void TrackSelectionHandler::ShowLevel(const std::string& aTrackId)
             {
                 widget->Hide(false);
             }
+            if (auto* button = marker->GetComponent<engine::KitButton>())
+            {
+                button->RemoveInputDelegate(this, SWIPE_LISTENER);
+                button->AddInputDelegate(
+                    {this, SWIPE_LISTENER, [this](engine::KitPointerEvent& aPointer) { OnInputChange(aPointer); }});
+            }
         }
     }
     SetText(FindUnder(m_uiCompo.Get(), "TITLE_TEXT", true), level->Name());
@@ -540,6 +551,42 @@ void TrackSelectionHandler::PrevLevel()
     if (shown != nullptr && database != nullptr)
     {
         ShowOrder(PreviousIndex(shown->Order(), database->GetModeLevelCount(SnowboardConst::GAME_MODE)));
+    }
+}
+
+void TrackSelectionHandler::OnInputChange(engine::KitPointerEvent& aPointer)
+{
+    if (aPointer.evt == engine::KitPointerKind::RELEASE || aPointer.evt == engine::KitPointerKind::TAP)
+    {
+        const engine::Vector2 drag = aPointer.devicePos - aPointer.origPos;
+        OnSwipe(drag.x, drag.y);
+    }
+}
+
+void TrackSelectionHandler::CheckLockPadDoubleTap()
+{
+    const std::vector<engine::Touch> touches = engine::Input::Touches();
+    if (touches.empty())
+    {
+        isDoubleTapped = false;
+        return;
+    }
+    for (const engine::Touch& touch : touches)
+    {
+        inputPos = touch.position;
+        isDoubleTapped = touch.tapCount == DOUBLE_TAP;
+    }
+    engine::SceneObject* pad = Find("LOCK_PAD", true);
+    const auto* shape = pad != nullptr ? pad->GetComponent<engine::KitWidget>() : nullptr;
+    if (!isDoubleTapped || shape == nullptr || !pad->IsActiveInHierarchy())
+    {
+        return;
+    }
+    const engine::Rect box = GameUtil::CreateRectAroundUIShape(
+        pad->GetTransform().GetPosition(), shape->width, shape->height, LOCK_PAD_TOUCH_SCALE, LOCK_PAD_TOUCH_SCALE);
+    if (box.Contains(inputPos))
+    {
+        OnPurchase();
     }
 }
 
@@ -859,6 +906,7 @@ void TrackSelectionHandler::HideCashGain()
 
 void TrackSelectionHandler::Update()
 {
+    CheckLockPadDoubleTap();
     if (isCalculatingEXP)
     {
         StepRoll();

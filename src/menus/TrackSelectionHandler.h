@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
 
@@ -13,6 +14,7 @@
 namespace engine
 {
 class KitText;
+struct KitPointerEvent;
 class SceneObject;
 } // namespace engine
 
@@ -74,6 +76,9 @@ public:
     void OnPopupDone();
     // The swipe of the shown map button: the whole drag's length decides, not its x.
     void OnSwipe(float aDragX, float aDragY);
+    void OnInputChange(engine::KitPointerEvent& aPointer);
+    // A double tap on the lock pad buys the shown track.
+    void CheckLockPadDoubleTap();
 
     // Objectives and experience.
     void UpdateAchievementsList();
@@ -129,6 +134,8 @@ public:
     bool isCalculatingEXP = false;
     std::int64_t expToAdd = 0;
     bool m_wantedToWatch = false;
+    engine::Vector2 inputPos;
+    bool isDoubleTapped = false;
 
 private:
     engine::SceneObject* Find(const std::string& aName, bool aIncludeInactive = false) const;

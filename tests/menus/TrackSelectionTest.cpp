@@ -66,6 +66,21 @@ TEST_F(TrackSelectionTest, BrowsingWrapsBothWays)
     Screen()->PrevLevel();
     Screen()->PrevLevel();
     EXPECT_EQ(Screen()->ShownLevel()->ID(), "DB_BIGAIR_JAPAN_01");
+
+    // Swipes: the whole drag's length counts, above 200 units; its x picks the way.
+    const struct
+    {
+        float x, y;
+        const char* shown;
+    } swipes[] = {{200.0f, 0.0f, "DB_BIGAIR_JAPAN_01"},
+                  {201.0f, 0.0f, "DB_BIGAIR_ROCKIES_01"},
+                  {0.0f, -250.0f, "DB_BIGAIR_ALPS_01"},
+                  {-250.0f, 0.0f, "DB_BIGAIR_ROCKIES_01"}};
+    for (const auto& swipe : swipes)
+    {
+        Screen()->OnSwipe(swipe.x, swipe.y);
+        EXPECT_EQ(Screen()->ShownLevel()->ID(), swipe.shown) << swipe.x << ", " << swipe.y;
+    }
 }
 
 TEST_F(TrackSelectionTest, ContinueDescribesTheRunOfTheShownTrack)
