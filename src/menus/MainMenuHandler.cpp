@@ -32,9 +32,11 @@
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardEXPGenerator.h"
 #include "rules/SnowboardPlayerInfo.h"
+#include "ui/AudioAnimation.h"
 #include "ui/PopUpController.h"
 #include "ui/UIButtonExtention.h"
 #include "ui/UISound.h"
+#include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
 ENGINE_REGISTER_CLASS(MainMenuHandler);
@@ -188,11 +190,55 @@ void MainMenuHandler::Start()
     UIController::Start();
     logoTapCount = 0;
     currentProfile = MainProfile();
+    SetUpShapes();
     SetUpButtons();
     LockKitInput(true);
     Invoke("AnimComplete", ANIM_COMPLETE_DELAY);
     InitMusicBar();
     RegisterNavigation();
+}
+
+void MainMenuHandler::SetUpShapes()
+{
+    m_audioAnimation = GetSceneObject().AddComponent<AudioAnimation>();
+    if (const UISoundController* sounds = UISoundController::GetInstance())
+    {
+        m_audioAnimation->SetRefAudio(sounds->UIMusic());
+    }
+    struct Shape
+    {
+        const char* name;
+        bool fromLeft;
+        int band;
+        float cap;
+        float scale;
+        float smoothing;
+        float rotation;
+    };
+    static constexpr Shape SHAPES[] = {{"SHAPE_1", true, 4, 0.045f, 0.9f, 0.03f, 0.0f},
+                                       {"SHAPE_2", false, 0, 0.15f, 1.2f, 0.05f, 200.0f},
+                                       {"SHAPE_3", false, 8, 0.02f, 0.8f, 0.05f, 0.0f}};
+    for (const Shape& shape : SHAPES)
+    {
+        engine::SceneObject* object = Find(shape.name);
+        if (object == nullptr)
+        {
+            continue;
+        }
+        engine::Transform& transform = object->GetTransform();
+        const engine::Vector3 home = transform.GetLocalPosition();
+        engine::Vector3 start = home;
+        (shape.fromLeft ? start.x : start.y) -= ENTRANCE_OFFSET;
+        transform.SetLocalPosition(start);
+        engine::Tween::MoveTo(*object, home, LOGO_TWEEN_TIME, engine::EaseType::EaseOutBack);
+        AudioAnimationObject animated(&transform);
+        animated.m_spectrum = shape.band;
+        animated.m_spectrumCap = shape.cap;
+        animated.m_scaleFactor = {shape.scale, shape.scale, shape.scale};
+        animated.m_scaleSmoothing = shape.smoothing;
+        animated.m_rotationScale = shape.rotation;
+        m_audioAnimation->AddObject(animated);
+    }
 }
 
 void MainMenuHandler::SetUpButtons()

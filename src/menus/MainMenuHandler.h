@@ -16,6 +16,7 @@ namespace engine
 class SceneObject;
 } // namespace engine
 
+class AudioAnimation;
 class SnowboardPlayerProfile;
 
 // The hub of the game ("main_menu"): the mode buttons lead to the rider room, the others
@@ -84,6 +85,7 @@ public:
 
     engine::Ref<engine::SceneObject> m_uiMusicGO;
     engine::Ref<engine::SceneObject> m_logoGO;
+    engine::Ref<AudioAnimation> m_audioAnimation;
     float baseDelay = 0.35f;
     float delayDt = 0.1f;
     std::int32_t logoTapCount = 0;
@@ -99,6 +101,8 @@ private:
     void SwitchTo(const std::string& aScene, const char* aEventValue);
     void OpenNamePrompt();
     void SetUpButtons();
+    // The three background shapes: an entrance, then a swell with the menu music.
+    void SetUpShapes();
     void RegisterNavigation();
     engine::SceneObject* Layout() const { return templateGO.Get(); }
     engine::SceneObject* Find(const std::string& aName, bool aIncludeInactive = false) const;
