@@ -163,6 +163,20 @@ void LoadingScreenHandler::Start()
     FillTitles();
     DrawTip();
     PickLogo();
+    Shown.Raise(*this);
+}
+
+std::string LoadingScreenHandler::TitleText() const
+{
+    engine::Localization& texts = engine::Localization::Instance();
+    if (!ShowsTrack())
+    {
+        return texts.Get("loading_text");
+    }
+    const SpriteLocalizeText* level = levelText.Get();
+    const SpriteLocalizeText* mode = modeText.Get();
+    return (level != nullptr ? texts.Get(level->key) : std::string()) + " - " +
+           (mode != nullptr ? texts.Get(mode->key) : std::string());
 }
 
 void LoadingScreenHandler::FillTitles()
@@ -218,11 +232,12 @@ void LoadingScreenHandler::DrawTip()
         return;
     }
     m_tipKey = EN_LANG::TIPS_STRING[static_cast<std::size_t>(index)];
+    m_tipText = engine::TextCase::ToUpperInvariant(engine::Localization::Instance().Get(m_tipKey));
     if (engine::SceneObject* tips = Utils::FindChildByName(&GetSceneObject(), "TIPS", false))
     {
         if (auto* text = tips->GetComponent<engine::KitText>())
         {
-            text->SetText(engine::TextCase::ToUpperInvariant(engine::Localization::Instance().Get(m_tipKey)));
+            text->SetText(m_tipText);
         }
     }
 }
@@ -316,6 +331,7 @@ void LoadingScreenHandler::ResetProcessState()
 {
     tipPool.clear();
     LevelToLoad.clear();
+    Shown.Clear();
     bRemovedTwitterTip = false;
     bRemovedExpTip = false;
 }

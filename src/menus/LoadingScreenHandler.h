@@ -73,6 +73,12 @@ public:
     float minWidthRatio = 0.01f;
     bool isTV = false;
 
+    // Raised when an overlay has filled its texts, for whoever reports what a player sees.
+    static inline engine::Event<const LoadingScreenHandler&> Shown;
+    // The texts the overlay shows: its title line (track and mode, or the plain title) and tip.
+    std::string TitleText() const;
+    const std::string& TipText() const { return m_tipText; }
+
     static inline std::vector<std::int32_t> tipPool;
     static inline std::string LevelToLoad;
     static inline bool bRemovedTwitterTip = false;
@@ -86,5 +92,6 @@ private:
 
     int m_backgroundIndex = -1;
     std::string m_tipKey;
+    std::string m_tipText;
     engine::EventToken m_resizeToken{};
 };

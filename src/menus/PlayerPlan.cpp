@@ -21,6 +21,7 @@
 #include "framework/TqWorldInfo.h"
 #include "input/TqControllerBase.h"
 #include "input/TqInput_Old.h"
+#include "menus/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
 
 #include <nlohmann/json.hpp>
@@ -339,6 +340,7 @@ struct PlayerPlanRunner::Listeners
     engine::EventToken sceneToken{};
     engine::EventToken popupToken{};
     engine::EventToken logToken{};
+    engine::EventToken loadingToken{};
     std::string missingScene;
     std::unique_ptr<engine::KitPlayer> player;
     bool popupOpened = false;
@@ -357,6 +359,9 @@ PlayerPlanRunner::PlayerPlanRunner(engine::Engine& aEngine, std::ostream& aOut, 
     listeners->sceneToken = engine::SceneManager::SceneLoaded().Add(
         [out](engine::Scene& aScene) { *out << "scene " << aScene.GetName() << '\n'; });
     listeners->popupToken = PopUpController::onPopupOpen.Add([listeners] { listeners->popupOpened = true; });
+    listeners->loadingToken = LoadingScreenHandler::Shown.Add([out](const LoadingScreenHandler& aOverlay) {
+        *out << "loading: " << aOverlay.TitleText() << " (tip: " << aOverlay.TipText() << ")\n";
+    });
     listeners->logToken = engine::Log::MessageReceived().Add(
         [listeners](const std::string& aText, const std::string&, engine::LogType aType) {
             constexpr std::string_view PREFIX = "Scene '";
@@ -375,6 +380,7 @@ PlayerPlanRunner::~PlayerPlanRunner()
     engine::SceneManager::SceneLoaded().Remove(m_listeners->sceneToken);
     PopUpController::onPopupOpen.Remove(m_listeners->popupToken);
     engine::Log::MessageReceived().Remove(m_listeners->logToken);
+    LoadingScreenHandler::Shown.Remove(m_listeners->loadingToken);
 }
 
 void PlayerPlanRunner::UsePlayer(std::unique_ptr<engine::InputBackend> aInner)
