@@ -94,8 +94,8 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
     CLI::App* demo = aApp.add_subcommand("demo", "run the engine's demo scene");
     AddFrames(*demo, aLine, "300");
 
-    CLI::App* testtrack = aApp.add_subcommand(
-        "testtrack", "play one run on the test track: countdown, time limit, replay, exit (the default)");
+    CLI::App* testtrack =
+        aApp.add_subcommand("testtrack", "play one run on the test track: countdown, time limit, replay, exit");
     AddFrames(*testtrack, aLine, "until the session ends");
     AddTimeLimit(*testtrack, aLine, "0.25");
 
@@ -134,6 +134,17 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
         ->check(CLI::IsMember({"complete", "cancel", "fail", "never"}));
     platform->add_flag("--watch-video", aLine.watchVideo,
                        "watch a rewarded video through the ad mediator and credit its reward");
+
+    CLI::App* play = aApp.add_subcommand(
+        "play", "play a whole session from the first scene under a player plan: menus, popups, the run, its "
+                "replay and results, back to the menus, quit (the default)");
+    play->add_option("--plan", aLine.plan, "the player plan (default PlayerPlans/session.json)");
+    play->add_option("--mode", aLine.mode, "the game mode to play in place of the plan's")
+        ->check(CLI::IsMember({"Freestyle", "Halfpipe", "BigAir", "Boardercross"}));
+    play->add_option("--track", aLine.track, "the track (id or scene) to play in place of the plan's");
+    play->add_option("--rider", aLine.rider, "the rider to ride, by id (default the profile's)");
+    play->add_option("--runs", aLine.runs, "runs in the session, one after another (default 1)")
+        ->check(CLI::Range(1, 20));
 
     CLI::App* ride = aApp.add_subcommand(
         "ride", "put a rider on a track (or on every track in turn) under an input script and report the ride");

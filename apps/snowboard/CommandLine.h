@@ -30,7 +30,7 @@ struct CommandLine
         std::string text;
     };
 
-    std::string command = "testtrack";
+    std::string command = "play";
     // The operand of a command that takes one (the track scene of track, drop and ride).
     std::string argument;
     // Frame limit; 0 takes the command's own (a whole session for testtrack).
@@ -72,6 +72,12 @@ struct CommandLine
     bool watchVideo = false;
     // Hours the platform's clock is moved by (the daily reward's calendar).
     float clockShiftHours = 0.0f;
+    // play: the player plan, and what it chooses in place of the plan's own choices.
+    std::string plan;
+    std::string mode;
+    std::string track;
+    std::string rider;
+    int runs = 1;
 
     // The parsed line, or what to print and the code to exit with.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, Exit& aExit);

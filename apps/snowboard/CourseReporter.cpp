@@ -167,9 +167,19 @@ void CourseReporter::WatchFlagsAndAreas()
             Say("flag missed (" + std::to_string(m_flagsMissed + 1) + ")");
         }
     }
-    for (const SnowboardSecretAreaController* area : engine::FindObjectsOfType<SnowboardSecretAreaController>())
+    if (m_areasOfGame != LiveGame())
     {
-        if (area->localAreaFound && m_areasFound.insert(area).second)
+        m_areasOfGame = LiveGame();
+        m_areas.clear();
+        for (SnowboardSecretAreaController* area : engine::FindObjectsOfType<SnowboardSecretAreaController>())
+        {
+            m_areas.emplace_back(area);
+        }
+    }
+    for (const engine::Ref<SnowboardSecretAreaController>& entry : m_areas)
+    {
+        const SnowboardSecretAreaController* area = entry.Get();
+        if (area != nullptr && area->localAreaFound && m_areasFound.insert(area).second)
         {
             Say("secret area found: " + area->GetSceneObject().GetName());
         }

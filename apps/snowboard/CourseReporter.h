@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "framework/TqFrameworkBehaviour.h"
 
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
+
+class SnowboardSecretAreaController;
 
 namespace Tq_GameplayFramework
 {
@@ -40,4 +45,7 @@ private:
     int m_flagsMissed = 0;
     int m_snowflakes = 0;
     std::set<const void*> m_areasFound;
+    // The loaded track's secret areas, found once per run rather than every frame.
+    std::vector<engine::Ref<SnowboardSecretAreaController>> m_areas;
+    const void* m_areasOfGame = nullptr;
 };

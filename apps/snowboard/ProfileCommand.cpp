@@ -58,6 +58,25 @@ void PrintTracks(std::ostream& aOut, const SnowboardGameDatabase& aDatabase, Sno
     }
 }
 
+// Completed runs per mode and the best score of every track ridden.
+void PrintRuns(std::ostream& aOut, const SnowboardGameDatabase& aDatabase, SnowboardPlayerProfile& aProfile)
+{
+    aOut << "  runs completed: freestyle " << aProfile.CompletedFreestyleSessions() << ", big air "
+         << aProfile.CompletedBigairSessions() << ", halfpipe " << aProfile.CompletedHalfpipeSessions()
+         << ", boardercross " << aProfile.CompletedBoardercrossSessions() << '\n';
+    std::string scores;
+    for (const SnowboardLevelDefinition& level : aDatabase.LevelDefinitions)
+    {
+        if (aProfile.LevelHasProgress(level.ID()) &&
+            aProfile.GetLevelProgress(level.ID()).highScore != SnowboardLevelProgress::NO_HIGH_SCORE)
+        {
+            scores += (scores.empty() ? "" : ", ") + level.ID() + " " +
+                      std::to_string(aProfile.GetLevelProgress(level.ID()).highScore);
+        }
+    }
+    aOut << "  high scores: " << (scores.empty() ? "none yet" : scores) << '\n';
+}
+
 void PrintEquipment(std::ostream& aOut, const SnowboardGameDatabase& aDatabase, SnowboardPlayerProfile& aProfile)
 {
     const SnowboardCharacterDefinition* rider = aDatabase.GetCharacterDefinition(aProfile.GetCurrentCharacterID());
@@ -119,6 +138,7 @@ int RunProfileCommand(std::ostream& aOut)
     aOut << "  experience: " << profile->profileEXP << " (level and currency), career points "
          << profile->GetCareerPoints() << ", completion " << profile->GetProgress() << "%\n";
     PrintTracks(aOut, *database, *profile);
+    PrintRuns(aOut, *database, *profile);
     PrintEquipment(aOut, *database, *profile);
     PrintSettings(aOut, *profile);
     PrintContent(aOut, *database);

@@ -17,6 +17,7 @@
 #include "DemoComponents.h"
 #include "LeaderboardCommand.h"
 #include "PlatformCommand.h"
+#include "PlayCommand.h"
 #include "ProfileCommand.h"
 #include "RideCommand.h"
 #include "RunDemoComponents.h"
@@ -172,6 +173,11 @@ int RunCommand(const CommandLine& aLine)
     if (aLine.command == "testtrack")
     {
         return RunTestTrack(aLine);
+    }
+    if (aLine.command == "play")
+    {
+        return RunPlayCommand(
+            aLine, [&] { return MakeEngine(aLine); }, std::cout);
     }
     if (aLine.command == "ride")
     {

@@ -115,6 +115,11 @@ const engine::ClassInfo& UIController::StaticClass()
 
 void UIController::Start()
 {
+    // The kit outlives scenes: a new screen takes back the input its switch locked.
+    if (engine::KitManager::Exists())
+    {
+        engine::KitManager::Instance().UnlockInput();
+    }
     isTV = TqEtcetera::IsAmazonTV() || TqEtcetera::IsGoogleTV();
     CreateInstance();
     if (autoDestoryLoading)

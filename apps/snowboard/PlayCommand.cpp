@@ -1,0 +1,322 @@
+#include "PlayCommand.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/StoredSettings.h"
+
+#include "CommandLine.h"
+#include "CourseReporter.h"
+#include "RunReporter.h"
+#include "content/SnowboardConst.h"
+#include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardLevelDefinition.h"
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqAchievement.h"
+#include "framework/TqGameResults.h"
+#include "framework/TqPlayerInfo.h"
+#include "framework/TqWorldInfo.h"
+#include "input/TqControllerJoystick.h"
+#include "input/TqInput_Old.h"
+#include "menus/PlayerPlan.h"
+#include "platform/TqSystemInfo.h"
+#include "rules/SnowboardEXPGenerator.h"
+#include "rules/SnowboardGame.h"
+#include "rules/SnowboardPlayerResults.h"
+#include "tools/CourseAutopilot.h"
+#include "tools/RideSession.h"
+#include "ui/Utils.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace
+{
+
+using Tq_GameplayFramework::TqWorldInfo;
+
+constexpr const char* DEFAULT_PLAN = "PlayerPlans/session.json";
+constexpr const char* WATCHER = "PlayWatcher";
+constexpr const char* PROFILE_LINE_PREFIX = "SnowboardGlobalInit: the saved profile";
+// Frames the run needs before its HUD can take the intro skip.
+constexpr int INTRO_SKIP_FRAMES = 2;
+
+SnowboardPlayerProfile* MainProfile()
+{
+    TqWorldInfo* world = TqWorldInfo::Instance();
+    Tq_GameplayFramework::TqPlayerInfo* player = world != nullptr ? world->GetMainPlayer() : nullptr;
+    return player != nullptr ? dynamic_cast<SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
+}
+
+// A file the user names, else the asset of that path.
+std::filesystem::path Resolve(const std::string& aPath)
+{
+    if (std::filesystem::exists(aPath))
+    {
+        return aPath;
+    }
+    return engine::Resources::AssetsRoot() / aPath;
+}
+
+// In the culture of the session's language, as the menus show numbers.
+std::string Number(std::int64_t aValue)
+{
+    return Utils::FormatN0(aValue);
+}
+
+// What the session keeps between the plan's steps: the run's watchers and the profile
+// figures of its summary.
+class Session
+{
+public:
+    Session(engine::Engine& aEngine, std::ostream& aOut)
+        : m_engine(aEngine)
+        , m_out(aOut)
+    {
+    }
+
+    std::unique_ptr<engine::InputBackend> RideInput(const std::string& aScript)
+    {
+        const std::filesystem::path path = Resolve(aScript);
+        m_script = path.filename().string();
+        if (std::unique_ptr<CourseAutopilot> pilot = CourseAutopilot::FromFile(path))
+        {
+            // The pilot writes the pad's buttons and stick with no device connected.
+            Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(
+                std::make_unique<Tq_SnowboardGame::LegacyInput::TqControllerJoystick>(true));
+            return pilot;
+        }
+        return engine::ScriptedInputBackend::FromFile(path);
+    }
+
+    void RideStarted()
+    {
+        if (engine::SceneObject* old = engine::SceneObject::Find(WATCHER))
+        {
+            engine::DestroyImmediate(old);
+        }
+        engine::SceneObject* watcher = engine::SceneObject::Create(WATCHER);
+        engine::DontDestroyOnLoad(watcher);
+        m_run = watcher->AddComponent<RunReporter>();
+        m_run->SetOutput(&m_out);
+        watcher->AddComponent<CourseReporter>()->SetOutput(&m_out);
+        m_out << "ride " << engine::SceneManager::GetActiveScene().GetName() << " under " << m_script << '\n';
+        m_engine.RunFrames(INTRO_SKIP_FRAMES);
+        RideSession::SkipIntro();
+        m_out << "intro skipped\n";
+    }
+
+    void RideEnded()
+    {
+        ++m_runs;
+        if (const RunReporter* run = m_run.Get())
+        {
+            m_lastScore = run->GetResults().score;
+        }
+    }
+
+    // In place of the results screen this build lacks, the run goes into the profile as
+    // that screen would put it there.
+    void ApplyRun()
+    {
+        SnowboardPlayerProfile* profile = MainProfile();
+        const TqWorldInfo* world = TqWorldInfo::Instance();
+        const Tq_GameplayFramework::TqGameResults* results = world != nullptr ? world->PreviousGameResults() : nullptr;
+        const SnowboardPlayerResults* local = nullptr;
+        for (const auto& entry : results != nullptr ? results->PlayerStateList() : decltype(results->playerStateList){})
+        {
+            if (!entry->isRemote)
+            {
+                local = dynamic_cast<const SnowboardPlayerResults*>(entry.get());
+                break;
+            }
+        }
+        const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+        const SnowboardLevelDefinition* level = results != nullptr && database != nullptr
+                                                    ? database->GetLevelDefinationBySceneName(results->levelName)
+                                                    : nullptr;
+        if (profile == nullptr || local == nullptr || level == nullptr || local->expWasConsumed)
+        {
+            m_out << "results: none to apply\n";
+            return;
+        }
+        const std::int64_t score = local->Score();
+        const auto* game = dynamic_cast<const SnowboardGame*>(world->ActiveGame());
+        const std::int64_t runExp = game != nullptr ? game->GetLevelGain(score) : 0;
+        std::int64_t objectiveExp = 0;
+        for (const std::string& name : *local->unlockedObjectives)
+        {
+            if (const Tq_GameplayFramework::TqAchievement* objective = level->GetAchievementByName(name))
+            {
+                objectiveExp += objective->EXPValue();
+            }
+        }
+        const std::int64_t gained = SnowboardEXPGenerator::GetEXPReward(profile, runExp + objectiveExp);
+        profile->AddEXP(gained);
+        profile->AddCareerPoints(score);
+        profile->SetHighScoreForLevel(level->ID(), score);
+        if (results->isMatchComplete)
+        {
+            CountRun(*profile, results->gameMode);
+        }
+        const_cast<SnowboardPlayerResults*>(local)->expWasConsumed = true;
+        profile->Save(TqSystemInfo::deviceUniqueIdentifier());
+        engine::StoredSettings::Save();
+        m_out << "results: " << Number(score) << " points on " << level->ID() << ", +" << Number(gained)
+              << " experience (" << Number(runExp) << " for the run, " << Number(objectiveExp) << " for "
+              << local->UnlockedObjectiveCount() << " objectives), high score "
+              << Number(profile->GetLevelProgress(level->ID()).highScore) << ", experience now "
+              << Number(profile->profileEXP) << '\n';
+    }
+
+    void MenuReached()
+    {
+        if (m_menuReached)
+        {
+            return;
+        }
+        m_menuReached = true;
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
+        char line[160];
+        std::snprintf(line, sizeof line, "start-up: main menu after %.1f s of game time (%.0f ms of wall time)\n",
+                      static_cast<double>(engine::Time::UnscaledTime()), wall);
+        m_out << line;
+        if (const SnowboardPlayerProfile* profile = MainProfile())
+        {
+            m_startExp = profile->profileEXP;
+            m_out << "profile: " << (profile->GetPlayerName().empty() ? "(no name)" : profile->GetPlayerName()) << ", "
+                  << Number(profile->profileEXP) << " experience\n";
+        }
+    }
+
+    void Summary(bool aCompleted, int aRuns)
+    {
+        const SnowboardPlayerProfile* profile = MainProfile();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+        const double game = engine::Time::UnscaledTime();
+        char speed[96];
+        std::snprintf(speed, sizeof speed, "%.0f s of game time in %.2f s (%.0fx real time)", game, wall,
+                      wall > 0.0 ? game / wall : 0.0);
+        m_out << "summary: " << (aCompleted ? "session played" : "session stopped") << ", " << aRuns
+              << (aRuns == 1 ? " run" : " runs");
+        if (profile != nullptr)
+        {
+            m_out << ", " << profile->GetPlayerName() << " has " << Number(profile->profileEXP) << " experience (+"
+                  << Number(profile->profileEXP - m_startExp) << "), " << Number(profile->GetCareerPoints())
+                  << " career points";
+        }
+        m_out << ", " << speed << '\n';
+    }
+
+private:
+    static void CountRun(SnowboardPlayerProfile& aProfile, eSnowboardGameMode aMode)
+    {
+        switch (aMode)
+        {
+            case eSnowboardGameMode::Freestyle:
+                aProfile.SetCompletedFreestyleSessions(aProfile.CompletedFreestyleSessions() + 1);
+                break;
+            case eSnowboardGameMode::BigAir:
+                aProfile.SetCompletedBigairSessions(aProfile.CompletedBigairSessions() + 1);
+                break;
+            case eSnowboardGameMode::Halfpipe:
+                aProfile.SetCompletedHalfpipeSessions(aProfile.CompletedHalfpipeSessions() + 1);
+                break;
+            case eSnowboardGameMode::Boardercross:
+                aProfile.SetCompletedBoardercrossSessions(aProfile.CompletedBoardercrossSessions() + 1);
+                break;
+            default:
+                break;
+        }
+    }
+
+    engine::Engine& m_engine;
+    std::ostream& m_out;
+    engine::Ref<RunReporter> m_run;
+    std::string m_script;
+    int m_runs = 0;
+    std::int64_t m_lastScore = 0;
+    std::int64_t m_startExp = 0;
+    bool m_menuReached = false;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+bool KnownRider(const std::string& aRider)
+{
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    return aRider.empty() || (database != nullptr && database->GetCharacterDefinition(aRider) != nullptr);
+}
+
+} // namespace
+
+int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, std::ostream& aOut)
+{
+    std::string error;
+    const std::string planPath = aLine.plan.empty() ? DEFAULT_PLAN : aLine.plan;
+    const std::optional<PlayerPlan> plan = PlayerPlan::Load(Resolve(planPath).string(), error);
+    if (!plan)
+    {
+        std::cerr << "snowboard play: " << error << '\n';
+        return CommandLine::USAGE_ERROR;
+    }
+    const std::unique_ptr<engine::Engine> engine = aMakeEngine();
+    if (!KnownRider(aLine.rider))
+    {
+        std::cerr << "snowboard play: no rider \"" << aLine.rider << "\" in the content\n";
+        return CommandLine::USAGE_ERROR;
+    }
+    Session session(*engine, aOut);
+    // A damaged profile is kept aside by the start-up; the player hears it once.
+    const engine::EventToken profileLine =
+        engine::Log::MessageReceived().Add([&aOut](const std::string& aText, const std::string&, engine::LogType) {
+            if (aText.starts_with(PROFILE_LINE_PREFIX))
+            {
+                aOut << "profile: " << aText.substr(std::string_view("SnowboardGlobalInit: ").size()) << '\n';
+            }
+        });
+    const engine::EventToken menuToken = engine::SceneManager::SceneLoaded().Add([&](engine::Scene& aScene) {
+        if (aScene.GetName() != SnowboardConst::MAIN_MENU)
+        {
+            return;
+        }
+        session.MenuReached();
+        if (SnowboardPlayerProfile* profile = MainProfile(); profile != nullptr && !aLine.rider.empty())
+        {
+            profile->SetCurrentCharacterID(aLine.rider);
+        }
+    });
+    aOut << "session: plan " << planPath << ", seed " << aLine.seed << '\n';
+    PlayerPlanHooks hooks;
+    hooks.rideInput = [&session](const std::string& aScript) { return session.RideInput(aScript); };
+    hooks.rideStarted = [&session] { session.RideStarted(); };
+    hooks.rideEnded = [&session] { session.RideEnded(); };
+    hooks.sceneMissing = [&session](const std::string& aScene) {
+        if (aScene == SnowboardConst::SESSION_RESULT)
+        {
+            session.ApplyRun();
+        }
+    };
+    PlayerPlanOptions options{aLine.mode, aLine.track, aLine.runs};
+    bool played = false;
+    int runs = 0;
+    {
+        PlayerPlanRunner runner(*engine, aOut, std::move(hooks), options);
+        played = engine::SceneManager::LoadSceneNow(SnowboardConst::INTRO_SCENE) && runner.Run(*plan);
+        runs = runner.RunsRidden();
+    }
+    session.Summary(played, runs);
+    engine::SceneManager::SceneLoaded().Remove(menuToken);
+    engine::Log::MessageReceived().Remove(profileLine);
+    return played ? CommandLine::SUCCESS : CommandLine::RUN_FAILED;
+}

@@ -1,0 +1,746 @@
+#include "menus/PlayerPlan.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/InputBackend.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/KitButton.h"
+#include "engine/ui/KitPlayer.h"
+#include "engine/ui/KitText.h"
+
+#include "content/SnowboardConst.h"
+#include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardLevelDefinition.h"
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqGame.h"
+#include "framework/TqPlayerInfo.h"
+#include "framework/TqWorldInfo.h"
+#include "input/TqControllerBase.h"
+#include "input/TqInput_Old.h"
+#include "menus/LoadingScreenHandler.h"
+#include "ui/PopUpController.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+using Tq_GameplayFramework::TqWorldInfo;
+
+namespace
+{
+
+using Navigation = Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation;
+
+constexpr const char* TEXT_ACTIONS[] = {"press",  "pad",  "type",  "waitText", "waitControl", "waitScreen", "waitScene",
+                                        "answer", "mode", "track", "ride",     "scene",       "ifPopup"};
+constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";
+// Each step of the virtual clock when the plan plays on by seconds.
+constexpr int MAX_FRAMES_PER_WAIT = 1000000;
+
+std::string OneLine(const std::string& aText)
+{
+    std::string line;
+    for (char c : aText)
+    {
+        const char shown = c == '\n' ? ' ' : c;
+        if (shown != ' ' || (!line.empty() && line.back() != ' '))
+        {
+            line += shown;
+        }
+    }
+    while (!line.empty() && line.back() == ' ')
+    {
+        line.pop_back();
+    }
+    return line;
+}
+
+std::string Caption(const engine::KitButton& aButton)
+{
+    for (const engine::KitText* label : aButton.GetSceneObject().GetComponentsInChildren<engine::KitText>())
+    {
+        if (label->IsShown() && !label->ShownText().empty())
+        {
+            return OneLine(label->ShownText());
+        }
+    }
+    return aButton.GetName();
+}
+
+// What the open popup shows: its texts, then its buttons by name and caption.
+std::string DescribePopup()
+{
+    const PopUpController* popup = PopUpController::Existing();
+    const engine::SceneObject* layout = popup != nullptr ? popup->templateGO.Get() : nullptr;
+    if (layout == nullptr || !layout->IsActiveInHierarchy())
+    {
+        return "popup: (none)";
+    }
+    std::string line = "popup:";
+    for (const engine::KitText* label : layout->GetComponentsInChildren<engine::KitText>())
+    {
+        if (label->IsShown() && label->GetComponentInParent<engine::KitButton>() == nullptr &&
+            !label->ShownText().empty())
+        {
+            line += " " + OneLine(label->ShownText());
+        }
+    }
+    for (const engine::KitButton* button : layout->GetComponentsInChildren<engine::KitButton>())
+    {
+        if (button->IsShown() && button->width > 0.0f && button->GetName() != "BG_LAYER")
+        {
+            line += " [" + button->GetName() + " \"" + Caption(*button) + "\"]";
+        }
+    }
+    return line;
+}
+
+bool PopupShown()
+{
+    const PopUpController* popup = PopUpController::Existing();
+    return popup != nullptr && popup->IsPopupActive();
+}
+
+bool PadInput(const std::string& aDirection)
+{
+    using namespace Tq_SnowboardGame::LegacyInput;
+    TqInput_Old* input = TqInput_Old::Instance();
+    TqControllerBase* controller = input != nullptr ? input->CurrentController() : nullptr;
+    if (controller == nullptr && input != nullptr && !input->Controllers().empty())
+    {
+        controller = input->Controllers().front().get();
+    }
+    if (controller == nullptr)
+    {
+        return false;
+    }
+    if (aDirection == "Ok")
+    {
+        controller->OnOk(controller->Type());
+        return true;
+    }
+    if (aDirection == "Back")
+    {
+        controller->OnCancel(controller->Type());
+        return true;
+    }
+    const std::optional<std::int64_t> direction = engine::EnumOf<Navigation>().ValueOf(aDirection);
+    if (!direction)
+    {
+        return false;
+    }
+    eInputEvent event;
+    event.controllerType = controller->Type();
+    TqControllerBase::OnNavigationChange(static_cast<Navigation>(*direction), event);
+    return true;
+}
+
+SnowboardPlayerProfile* MainProfile()
+{
+    TqWorldInfo* world = TqWorldInfo::Instance();
+    Tq_GameplayFramework::TqPlayerInfo* player = world != nullptr ? world->GetMainPlayer() : nullptr;
+    return player != nullptr ? dynamic_cast<SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
+}
+
+std::string LevelName(const SnowboardLevelDefinition& aLevel)
+{
+    return aLevel.ID() + " (" + aLevel.SceneName() + ")";
+}
+
+bool ParseSteps(const nlohmann::json& aList, std::vector<PlayerPlanStep>& aSteps, int aDepth, std::string& aError);
+
+bool ParseTimeout(const nlohmann::json& aEntry, PlayerPlanStep& aStep, std::string& aError)
+{
+    if (!aEntry.contains("timeout"))
+    {
+        return true;
+    }
+    const nlohmann::json& timeout = aEntry.at("timeout");
+    if (!timeout.is_number() || timeout.get<double>() <= 0.0 || timeout.get<double>() > 3600.0)
+    {
+        aError = "\"timeout\" takes seconds above 0, at most 3600";
+        return false;
+    }
+    aStep.timeout = timeout.get<float>();
+    return true;
+}
+
+bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, std::string& aError)
+{
+    if (!aEntry.is_object())
+    {
+        aError = "a step is not an object";
+        return false;
+    }
+    if (!ParseTimeout(aEntry, aStep, aError))
+    {
+        return false;
+    }
+    for (const char* action : TEXT_ACTIONS)
+    {
+        if (!aEntry.contains(action))
+        {
+            continue;
+        }
+        aStep.action = action;
+        if (!aEntry.at(action).is_string() || aEntry.at(action).get<std::string>().empty())
+        {
+            aError = std::string("\"") + action + "\" takes a text";
+            return false;
+        }
+        aStep.value = aEntry.at(action).get<std::string>();
+        if (aStep.action == "ride")
+        {
+            aStep.replay = aEntry.value("replay", std::string("skip"));
+            if (aStep.replay != "skip" && aStep.replay != "watch")
+            {
+                aError = "\"replay\" is \"watch\" or \"skip\"";
+                return false;
+            }
+        }
+        if (aStep.action == "ifPopup" && aEntry.contains("steps") &&
+            !ParseSteps(aEntry.at("steps"), aStep.steps, aDepth + 1, aError))
+        {
+            return false;
+        }
+        if (aStep.action == "scene")
+        {
+            if (!aEntry.contains("else") || !aEntry.at("else").is_string())
+            {
+                aError = "\"scene\" needs an \"else\" scene";
+                return false;
+            }
+            aStep.otherwise = aEntry.at("else").get<std::string>();
+            if (aEntry.contains("steps") && !ParseSteps(aEntry.at("steps"), aStep.steps, aDepth + 1, aError))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (aEntry.contains("frames") || aEntry.contains("seconds"))
+    {
+        aStep.action = aEntry.contains("frames") ? "frames" : "seconds";
+        const nlohmann::json& value = aEntry.at(aStep.action);
+        const double limit = aStep.action == "frames" ? 100000.0 : 3600.0;
+        if (!value.is_number() || value.get<double>() < 0.0 || value.get<double>() > limit)
+        {
+            aError = "\"" + aStep.action + "\" takes a number from 0 to " + std::to_string(static_cast<int>(limit));
+            return false;
+        }
+        aStep.number = value.get<double>();
+        return true;
+    }
+    for (const char* flag : {"waitPopup", "quit"})
+    {
+        if (aEntry.contains(flag))
+        {
+            aStep.action = flag;
+            return true;
+        }
+    }
+    if (aEntry.contains("repeat"))
+    {
+        aStep.action = "repeat";
+        const nlohmann::json& count = aEntry.at("repeat");
+        if (count.is_string() && count.get<std::string>() == "runs")
+        {
+            aStep.repeatRuns = true;
+        }
+        else if (count.is_number_integer() && count.get<long long>() >= 0 &&
+                 count.get<long long>() <= PlayerPlan::MAX_REPEAT)
+        {
+            aStep.count = count.get<int>();
+        }
+        else
+        {
+            aError = "\"repeat\" takes \"runs\" or a count from 0 to " + std::to_string(PlayerPlan::MAX_REPEAT);
+            return false;
+        }
+        return aEntry.contains("steps") && ParseSteps(aEntry.at("steps"), aStep.steps, aDepth + 1, aError);
+    }
+    aError = "a step names no action";
+    return false;
+}
+
+bool ParseSteps(const nlohmann::json& aList, std::vector<PlayerPlanStep>& aSteps, int aDepth, std::string& aError)
+{
+    if (!aList.is_array())
+    {
+        aError = "\"steps\" is a list";
+        return false;
+    }
+    if (aDepth > PlayerPlan::MAX_NESTING)
+    {
+        aError = "steps nested deeper than " + std::to_string(PlayerPlan::MAX_NESTING);
+        return false;
+    }
+    std::size_t index = 0;
+    for (const nlohmann::json& entry : aList)
+    {
+        PlayerPlanStep step;
+        std::string problem;
+        if (!ParseStep(entry, step, aDepth, problem))
+        {
+            aError = "step " + std::to_string(index) + ": " + problem;
+            return false;
+        }
+        aSteps.push_back(std::move(step));
+        ++index;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<PlayerPlan> PlayerPlan::Parse(std::string_view aJson, std::string& aError)
+{
+    const nlohmann::json document = nlohmann::json::parse(aJson, nullptr, false);
+    if (document.is_discarded() || !document.is_object() || !document.contains("steps"))
+    {
+        aError = "a plan is {\"steps\": [...]}";
+        return std::nullopt;
+    }
+    PlayerPlan plan;
+    if (!ParseSteps(document.at("steps"), plan.steps, 0, aError))
+    {
+        return std::nullopt;
+    }
+    return plan;
+}
+
+std::optional<PlayerPlan> PlayerPlan::Load(const std::string& aPath, std::string& aError)
+{
+    std::ifstream input(aPath);
+    if (!input)
+    {
+        aError = "cannot read the plan " + aPath;
+        return std::nullopt;
+    }
+    std::stringstream content;
+    content << input.rdbuf();
+    std::optional<PlayerPlan> plan = Parse(content.str(), aError);
+    if (!plan)
+    {
+        aError = aPath + ": " + aError;
+    }
+    return plan;
+}
+
+// The lines the session prints by itself: each scene, each popup as it opens.
+struct PlayerPlanRunner::Listeners
+{
+    engine::EventToken sceneToken{};
+    engine::EventToken popupToken{};
+    engine::EventToken logToken{};
+    engine::EventToken loadingToken{};
+    std::string missingScene;
+    std::unique_ptr<engine::KitPlayer> player;
+    bool popupOpened = false;
+};
+
+PlayerPlanRunner::PlayerPlanRunner(engine::Engine& aEngine, std::ostream& aOut, PlayerPlanHooks aHooks,
+                                   PlayerPlanOptions aOptions)
+    : m_engine(aEngine)
+    , m_out(aOut)
+    , m_hooks(std::move(aHooks))
+    , m_options(std::move(aOptions))
+    , m_listeners(std::make_unique<Listeners>())
+{
+    Listeners* listeners = m_listeners.get();
+    std::ostream* out = &m_out;
+    listeners->sceneToken = engine::SceneManager::SceneLoaded().Add(
+        [out](engine::Scene& aScene) { *out << "scene " << aScene.GetName() << '\n'; });
+    listeners->popupToken = PopUpController::onPopupOpen.Add([listeners] { listeners->popupOpened = true; });
+    listeners->loadingToken = LoadingScreenHandler::Shown.Add([out](const LoadingScreenHandler& aOverlay) {
+        *out << "loading: " << aOverlay.TitleText() << " (tip: " << aOverlay.TipText() << ")\n";
+    });
+    listeners->logToken = engine::Log::MessageReceived().Add(
+        [listeners](const std::string& aText, const std::string&, engine::LogType aType) {
+            constexpr std::string_view PREFIX = "Scene '";
+            if (aType == engine::LogType::Error && aText.starts_with(PREFIX) &&
+                aText.find("' couldn't be loaded") != std::string::npos)
+            {
+                const std::size_t end = aText.find('\'', PREFIX.size());
+                listeners->missingScene = aText.substr(PREFIX.size(), end - PREFIX.size());
+            }
+        });
+    UsePlayer(nullptr);
+}
+
+PlayerPlanRunner::~PlayerPlanRunner()
+{
+    engine::SceneManager::SceneLoaded().Remove(m_listeners->sceneToken);
+    PopUpController::onPopupOpen.Remove(m_listeners->popupToken);
+    engine::Log::MessageReceived().Remove(m_listeners->logToken);
+    LoadingScreenHandler::Shown.Remove(m_listeners->loadingToken);
+}
+
+void PlayerPlanRunner::UsePlayer(std::unique_ptr<engine::InputBackend> aInner)
+{
+    m_listeners->player.reset();
+    m_listeners->player = std::make_unique<engine::KitPlayer>(m_engine, std::move(aInner));
+}
+
+std::string PlayerPlanRunner::ModeButton(std::string_view aMode)
+{
+    static const std::pair<std::string_view, std::string_view> BUTTONS[] = {
+        {"freestyle", "FREESTYLE"}, {"halfpipe", "HALFPIPE"}, {"bigair", "BIGAIR"}, {"boardercross", "BOARDERCROSS"}};
+    std::string lower(aMode);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& [mode, button] : BUTTONS)
+    {
+        if (lower == mode)
+        {
+            return std::string(button);
+        }
+    }
+    return {};
+}
+
+bool PlayerPlanRunner::Fail(const std::string& aLine)
+{
+    m_error = aLine;
+    m_out << "plan stopped: " << aLine << '\n';
+    return false;
+}
+
+bool PlayerPlanRunner::Run(const PlayerPlan& aPlan)
+{
+    return RunSteps(aPlan.steps);
+}
+
+bool PlayerPlanRunner::RunSteps(const std::vector<PlayerPlanStep>& aSteps)
+{
+    for (const PlayerPlanStep& step : aSteps)
+    {
+        if (!RunStep(step))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PlayerPlanRunner::WaitFor(const std::function<bool()>& aCondition, float aTimeout, const std::string& aWhat)
+{
+    const double start = engine::Time::UnscaledTime();
+    for (int frame = 0; frame < MAX_FRAMES_PER_WAIT; ++frame)
+    {
+        if (m_listeners->popupOpened)
+        {
+            m_listeners->popupOpened = false;
+            m_engine.RunFrame();
+            m_out << DescribePopup() << '\n';
+            continue;
+        }
+        if (aCondition())
+        {
+            return true;
+        }
+        if (engine::Time::UnscaledTime() - start >= aTimeout || m_engine.IsQuitRequested())
+        {
+            break;
+        }
+        m_engine.RunFrame();
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.0f", static_cast<double>(aTimeout));
+    return Fail(aWhat + " never came (waited " + seconds + " s)");
+}
+
+bool PlayerPlanRunner::Press(const std::string& aControl, float aTimeout)
+{
+    const float timeout = aTimeout > 0.0f ? aTimeout : PlayerPlan::DEFAULT_TIMEOUT;
+    if (!WaitFor([&] { return engine::KitPlayer::FindControl(aControl) != nullptr; }, timeout,
+                 "the control \"" + aControl + "\" on " + engine::SceneManager::GetActiveScene().GetName()))
+    {
+        return false;
+    }
+    const auto* button = dynamic_cast<engine::KitButton*>(engine::KitPlayer::FindControl(aControl));
+    m_out << "press " << aControl;
+    if (button != nullptr && Caption(*button) != aControl)
+    {
+        m_out << " \"" << Caption(*button) << "\"";
+    }
+    m_out << '\n';
+    if (!m_listeners->player->Press(aControl, timeout))
+    {
+        return Fail(m_listeners->player->Error());
+    }
+    return true;
+}
+
+bool PlayerPlanRunner::Answer(const std::string& aButton, float aTimeout)
+{
+    const float timeout = aTimeout > 0.0f ? aTimeout : PlayerPlan::DEFAULT_TIMEOUT;
+    if (!WaitFor(PopupShown, timeout, "a popup to answer with " + aButton))
+    {
+        return false;
+    }
+    return Press(aButton, timeout);
+}
+
+bool PlayerPlanRunner::WaitScene(const std::string& aScene, float aTimeout)
+{
+    return WaitFor([&] { return engine::SceneManager::GetActiveScene().GetName() == aScene; },
+                   aTimeout > 0.0f ? aTimeout : PlayerPlan::SCENE_TIMEOUT, "the scene \"" + aScene + "\"");
+}
+
+bool PlayerPlanRunner::BrowseTo(const std::string& aTrack)
+{
+    const std::string& wanted = m_options.track.empty() ? aTrack : m_options.track;
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    if (!WaitScene(SnowboardConst::LEVEL_SELECTION, PlayerPlan::SCENE_TIMEOUT) || database == nullptr)
+    {
+        return false;
+    }
+    const int count = database->GetModeLevelCount(SnowboardConst::GAME_MODE);
+    for (int tries = 0; tries <= count; ++tries)
+    {
+        SnowboardPlayerProfile* profile = MainProfile();
+        const SnowboardLevelDefinition* shown = profile != nullptr ? profile->GetCurrentLevelDefinition() : nullptr;
+        if (shown != nullptr && (shown->ID() == wanted || shown->SceneName() == wanted))
+        {
+            m_out << "track " << LevelName(*shown) << ", " << (shown->IsUnlocked(profile) ? "playable" : "locked")
+                  << '\n';
+            return true;
+        }
+        if (tries < count && !Press(NEXT_TRACK_BUTTON, PlayerPlan::DEFAULT_TIMEOUT))
+        {
+            return false;
+        }
+    }
+    return Fail("the track \"" + wanted + "\" is not among the " + std::to_string(count) + " tracks of the mode " +
+                engine::EnumName(SnowboardConst::GAME_MODE));
+}
+
+bool PlayerPlanRunner::Ride(const PlayerPlanStep& aStep)
+{
+    const float timeout = aStep.timeout > 0.0f ? aStep.timeout : PlayerPlan::RIDE_TIMEOUT;
+    std::unique_ptr<engine::InputBackend> input = m_hooks.rideInput ? m_hooks.rideInput(aStep.value) : nullptr;
+    if (!input)
+    {
+        return Fail("the input script " + aStep.value + " cannot be used");
+    }
+    auto running = [] {
+        const TqWorldInfo* world = TqWorldInfo::Instance();
+        const Tq_GameplayFramework::TqGame* game = world != nullptr ? world->ActiveGame() : nullptr;
+        return game != nullptr && !game->IsReplay();
+    };
+    if (!WaitFor(running, PlayerPlan::SCENE_TIMEOUT, "the run"))
+    {
+        return false;
+    }
+    UsePlayer(std::move(input));
+    if (m_hooks.rideStarted)
+    {
+        m_hooks.rideStarted();
+    }
+    auto replaying = [] {
+        const TqWorldInfo* world = TqWorldInfo::Instance();
+        const Tq_GameplayFramework::TqGame* game = world != nullptr ? world->ActiveGame() : nullptr;
+        return game == nullptr || game->IsReplay();
+    };
+    const bool ended = WaitFor(replaying, timeout, "the end of the run");
+    UsePlayer(nullptr);
+    if (!ended)
+    {
+        return false;
+    }
+    ++m_runs;
+    if (m_hooks.rideEnded)
+    {
+        m_hooks.rideEnded();
+    }
+    Tq_GameplayFramework::TqGame* replay = TqWorldInfo::Instance()->ActiveGame();
+    if (replay == nullptr)
+    {
+        return true;
+    }
+    if (aStep.replay == "skip")
+    {
+        m_out << "replay skipped\n";
+        replay->EndReplay();
+        return true;
+    }
+    m_out << "replay watched\n";
+    const std::string scene = engine::SceneManager::GetActiveScene().GetName();
+    return WaitFor(
+        [&] {
+            const Tq_GameplayFramework::TqGame* game = TqWorldInfo::Instance()->ActiveGame();
+            return game == nullptr || !m_listeners->missingScene.empty() ||
+                   engine::SceneManager::GetActiveScene().GetName() != scene;
+        },
+        timeout, "the end of the replay");
+}
+
+bool PlayerPlanRunner::SceneOrElse(const PlayerPlanStep& aStep)
+{
+    const float timeout = aStep.timeout > 0.0f ? aStep.timeout : PlayerPlan::SCENE_TIMEOUT;
+    if (engine::SceneManager::BuildIndexOf(aStep.value) >= 0)
+    {
+        return WaitScene(aStep.value, timeout) && RunSteps(aStep.steps);
+    }
+    const bool asked = WaitFor(
+        [&] {
+            return m_listeners->missingScene == aStep.value ||
+                   engine::SceneManager::GetActiveScene().GetName() == aStep.otherwise;
+        },
+        timeout, "the game's switch to \"" + aStep.value + "\"");
+    if (!asked)
+    {
+        return false;
+    }
+    m_listeners->missingScene.clear();
+    if (engine::SceneManager::GetActiveScene().GetName() != aStep.otherwise)
+    {
+        m_out << "scene " << aStep.value << " is not in this build; on to " << aStep.otherwise << '\n';
+        if (m_hooks.sceneMissing)
+        {
+            m_hooks.sceneMissing(aStep.value);
+        }
+        engine::SceneManager::LoadScene(aStep.otherwise);
+    }
+    return WaitScene(aStep.otherwise, timeout);
+}
+
+bool PlayerPlanRunner::IfPopup(const PlayerPlanStep& aStep)
+{
+    const float timeout = aStep.timeout > 0.0f ? aStep.timeout : PlayerPlan::OPTIONAL_TIMEOUT;
+    auto shown = [&] { return PopupShown() && engine::KitPlayer::FindControl(aStep.value) != nullptr; };
+    const double start = engine::Time::UnscaledTime();
+    while (!shown() && engine::Time::UnscaledTime() - start < timeout && !m_engine.IsQuitRequested())
+    {
+        if (m_listeners->popupOpened)
+        {
+            m_listeners->popupOpened = false;
+            m_engine.RunFrame();
+            m_out << DescribePopup() << '\n';
+            continue;
+        }
+        m_engine.RunFrame();
+    }
+    if (!shown())
+    {
+        return true;
+    }
+    return aStep.steps.empty() ? Press(aStep.value, timeout) : RunSteps(aStep.steps);
+}
+
+bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
+{
+    const float timeout = aStep.timeout > 0.0f ? aStep.timeout : PlayerPlan::DEFAULT_TIMEOUT;
+    const std::string& action = aStep.action;
+    if (action == "press")
+    {
+        return Press(aStep.value, timeout);
+    }
+    if (action == "answer")
+    {
+        return Answer(aStep.value, timeout);
+    }
+    if (action == "pad")
+    {
+        if (!PadInput(aStep.value))
+        {
+            return Fail("unknown pad input \"" + aStep.value + "\"");
+        }
+        m_out << "pad " << aStep.value << '\n';
+        m_engine.RunFrame();
+        return true;
+    }
+    if (action == "type")
+    {
+        m_out << "typed \"" << aStep.value << "\"\n";
+        return m_listeners->player->Type(aStep.value) || Fail(m_listeners->player->Error());
+    }
+    if (action == "waitText")
+    {
+        engine::Localization& texts = engine::Localization::Instance();
+        const std::string text = texts.HasKey(aStep.value) ? texts.Get(aStep.value) : aStep.value;
+        return WaitFor(
+            [&] {
+                const std::vector<std::string> shown = engine::KitPlayer::VisibleTexts();
+                return std::any_of(shown.begin(), shown.end(),
+                                   [&](const std::string& aShown) { return aShown.find(text) != std::string::npos; });
+            },
+            timeout, "the text \"" + text + "\"");
+    }
+    if (action == "waitControl")
+    {
+        return WaitFor([&] { return engine::KitPlayer::FindControl(aStep.value) != nullptr; }, timeout,
+                       "the control \"" + aStep.value + "\"");
+    }
+    if (action == "waitScreen")
+    {
+        return WaitFor([&] { return engine::SceneObject::Find(aStep.value) != nullptr; }, timeout,
+                       "the screen \"" + aStep.value + "\"");
+    }
+    if (action == "waitScene")
+    {
+        return WaitScene(aStep.value, aStep.timeout);
+    }
+    if (action == "waitPopup")
+    {
+        return WaitFor(PopupShown, timeout, "a popup");
+    }
+    if (action == "frames")
+    {
+        m_engine.RunFrames(static_cast<int>(aStep.number));
+        return true;
+    }
+    if (action == "seconds")
+    {
+        const double end = engine::Time::UnscaledTime() + aStep.number;
+        return WaitFor([end] { return engine::Time::UnscaledTime() >= end; }, static_cast<float>(aStep.number) + 1.0f,
+                       "the end of the pause");
+    }
+    if (action == "mode")
+    {
+        const std::string mode = m_options.mode.empty() ? aStep.value : m_options.mode;
+        const std::string button = ModeButton(mode);
+        if (button.empty())
+        {
+            return Fail("no game mode \"" + mode + "\" (Freestyle, Halfpipe, BigAir, Boardercross)");
+        }
+        return Press(button, timeout);
+    }
+    if (action == "track")
+    {
+        return BrowseTo(aStep.value);
+    }
+    if (action == "ride")
+    {
+        return Ride(aStep);
+    }
+    if (action == "ifPopup")
+    {
+        return IfPopup(aStep);
+    }
+    if (action == "scene")
+    {
+        return SceneOrElse(aStep);
+    }
+    if (action == "repeat")
+    {
+        const int count = aStep.repeatRuns ? m_options.runs : aStep.count;
+        for (int round = 0; round < count; ++round)
+        {
+            if (!RunSteps(aStep.steps))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+    // quit
+    return WaitFor([this] { return m_engine.IsQuitRequested(); }, timeout, "the game's quit");
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+class Engine;
+class InputBackend;
+} // namespace engine
+
+// A scripted player's plan for a whole session, read from JSON. The step forms of the
+// UI plans hold ({"press": NAME}, {"pad": DIR}, {"type": TEXT}, {"waitText"},
+// {"waitControl"}, {"waitScreen"}, {"frames": N}), and a session adds:
+//   {"waitScene": NAME}               the loaded scene of that name
+//   {"waitPopup": true}               any popup shown
+//   {"answer": BUTTON}                waits for a popup, then presses its button
+//   {"ifPopup": BUTTON, "steps": [...]}  when a popup with that control shows within the
+//                                     time-out (3 s), the steps (else a press of it)
+//   {"seconds": S}                    plays on for S seconds of game time
+//   {"mode": "Freestyle"}             presses the main menu's button of that mode
+//   {"track": "Level1"}               browses track selection to the track (id or scene)
+//   {"ride": SCRIPT, "replay": "watch"|"skip"}   the run under the input script
+//   {"scene": NAME, "else": OTHER, "steps": [...]}  the steps when the build has the
+//                                     scene; else, once the game asks for it, OTHER
+//   {"repeat": N or "runs", "steps": [...]}
+//   {"quit": true}                    waits for the game to quit
+// Waits take an optional "timeout" in seconds (game time on the virtual clock).
+struct PlayerPlanStep
+{
+    std::string action;
+    std::string value;
+    std::string otherwise;
+    std::string replay;
+    double number = 0.0;
+    int count = 0;
+    bool repeatRuns = false;
+    float timeout = 0.0f;
+    std::vector<PlayerPlanStep> steps;
+};
+
+class PlayerPlan
+{
+public:
+    static constexpr float DEFAULT_TIMEOUT = 10.0f;
+    static constexpr float SCENE_TIMEOUT = 60.0f;
+    static constexpr float RIDE_TIMEOUT = 900.0f;
+    static constexpr float OPTIONAL_TIMEOUT = 3.0f;
+    static constexpr int MAX_NESTING = 8;
+    static constexpr int MAX_REPEAT = 100;
+
+    // Null and a message naming the step when the text is not a valid plan.
+    static std::optional<PlayerPlan> Parse(std::string_view aJson, std::string& aError);
+    static std::optional<PlayerPlan> Load(const std::string& aPath, std::string& aError);
+
+    std::vector<PlayerPlanStep> steps;
+};
+
+// What the session around the plan provides: the run's input and reporters, the stand-in
+// for a screen this build does not have.
+struct PlayerPlanHooks
+{
+    // The input backend of the run under the script (null: the script cannot be used).
+    std::function<std::unique_ptr<engine::InputBackend>(const std::string&)> rideInput;
+    // Called when the run's rider is on the track and the player takes control.
+    std::function<void()> rideStarted;
+    // Called when the live run has ended (before its replay).
+    std::function<void()> rideEnded;
+    // Called when the game asked for a scene this build does not have.
+    std::function<void(const std::string&)> sceneMissing;
+};
+
+struct PlayerPlanOptions
+{
+    std::string mode;
+    std::string track;
+    int runs = 1;
+};
+
+// Plays a plan in the running engine, printing one line for each thing a player notices:
+// scenes, popups and presses. False after one line naming what never came.
+class PlayerPlanRunner
+{
+public:
+    PlayerPlanRunner(engine::Engine& aEngine, std::ostream& aOut, PlayerPlanHooks aHooks, PlayerPlanOptions aOptions);
+    ~PlayerPlanRunner();
+    PlayerPlanRunner(const PlayerPlanRunner&) = delete;
+    PlayerPlanRunner& operator=(const PlayerPlanRunner&) = delete;
+
+    bool Run(const PlayerPlan& aPlan);
+    const std::string& Error() const { return m_error; }
+    int RunsRidden() const { return m_runs; }
+
+    // The main-menu button of a mode name ("Freestyle" -> "FREESTYLE"), or empty.
+    static std::string ModeButton(std::string_view aMode);
+
+private:
+    struct Listeners;
+
+    bool RunSteps(const std::vector<PlayerPlanStep>& aSteps);
+    bool RunStep(const PlayerPlanStep& aStep);
+    bool Press(const std::string& aControl, float aTimeout);
+    bool Answer(const std::string& aButton, float aTimeout);
+    bool WaitScene(const std::string& aScene, float aTimeout);
+    bool BrowseTo(const std::string& aTrack);
+    bool Ride(const PlayerPlanStep& aStep);
+    bool SceneOrElse(const PlayerPlanStep& aStep);
+    bool IfPopup(const PlayerPlanStep& aStep);
+    bool WaitFor(const std::function<bool()>& aCondition, float aTimeout, const std::string& aWhat);
+    void UsePlayer(std::unique_ptr<engine::InputBackend> aInner);
+    bool Fail(const std::string& aLine);
+
+    engine::Engine& m_engine;
+    std::ostream& m_out;
+    PlayerPlanHooks m_hooks;
+    PlayerPlanOptions m_options;
+    std::unique_ptr<Listeners> m_listeners;
+    std::string m_error;
+    int m_runs = 0;
+};

@@ -1,0 +1,130 @@
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct Outcome
+{
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& aPath)
+{
+    std::ifstream file(aPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string Quoted(const std::string& aWord)
+{
+    return "'" + aWord + "'";
+}
+
+// Runs the built game with the arguments and the data folder inside aFolder.
+Outcome Play(const test::TempDir& aFolder, const std::vector<std::string>& aArguments)
+{
+    std::string command = Quoted(SNOWBOARD_EXECUTABLE) + " --data " + Quoted((aFolder / "data").string());
+    for (const std::string& word : aArguments)
+    {
+        command += " " + Quoted(word);
+    }
+    command += " >" + Quoted((aFolder / "out").string()) + " 2>" + Quoted((aFolder / "err").string());
+    const int status = std::system(command.c_str());
+    Outcome outcome;
+    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.out = ReadFile(aFolder / "out");
+    outcome.err = ReadFile(aFolder / "err");
+    return outcome;
+}
+
+std::filesystem::path WritePlan(const test::TempDir& aFolder, const std::string& aText)
+{
+    const std::filesystem::path path = aFolder / "plan.json";
+    std::ofstream(path) << aText;
+    return path;
+}
+
+long long Experience(const std::string& aProfileText)
+{
+    std::smatch match;
+    const std::regex line("experience: (\\d+)");
+    return std::regex_search(aProfileText, match, line) ? std::stoll(match[1]) : -1;
+}
+
+} // namespace
+
+TEST(PlayCommandTest, ASessionPlaysFromTheIntroAndTheProfileKeepsTheRun)
+{
+    test::TempDir folder;
+    const Outcome before = Play(folder, {"profile"});
+    const long long startExperience = Experience(before.out);
+
+    // The default command is the whole session under the shipped plan.
+    const Outcome session = Play(folder, {});
+    ASSERT_EQ(session.code, 0) << session.out << session.err;
+    for (const char* line :
+         {"scene Tq_Intro\n", "scene IntroLoading\n", "scene main_menu\n", "typed \"SNOW RIDER\"", "press FREESTYLE",
+          "scene track_selection\n", "countdown GO!", "replay skipped", "summary: session played, 1 run"})
+    {
+        EXPECT_NE(session.out.find(line), std::string::npos) << line << "\n" << session.out;
+    }
+
+    const Outcome after = Play(folder, {"profile"});
+    EXPECT_NE(after.out.find("name: SNOWRIDER"), std::string::npos) << after.out;
+    EXPECT_NE(after.out.find("runs completed: freestyle 1,"), std::string::npos) << after.out;
+    EXPECT_NE(after.out.find("high scores: DB_FREESTYLE_ROCKIES_01 "), std::string::npos) << after.out;
+    EXPECT_GT(Experience(after.out), startExperience) << after.out;
+
+    // The next session starts from the saved profile: no name prompt again.
+    const Outcome again = Play(folder, {"play"});
+    EXPECT_EQ(again.code, 0) << again.out;
+    EXPECT_NE(again.out.find("profile: SNOWRIDER"), std::string::npos) << again.out;
+    EXPECT_EQ(again.out.find("typed "), std::string::npos) << again.out;
+}
+
+TEST(PlayCommandTest, APlanWaitingForWhatNeverComesStopsWithOneLine)
+{
+    test::TempDir folder;
+    const std::filesystem::path plan = WritePlan(
+        folder, R"({"steps": [{"waitScene": "main_menu", "timeout": 60}, {"press": "BTN_NOWHERE", "timeout": 2}]})");
+    const Outcome outcome = Play(folder, {"play", "--plan", plan.string()});
+    EXPECT_EQ(outcome.code, 1) << outcome.out;
+    EXPECT_NE(outcome.out.find("plan stopped: the control \"BTN_NOWHERE\" on main_menu never came (waited 2 s)\n"),
+              std::string::npos)
+        << outcome.out;
+    EXPECT_NE(outcome.out.find("summary: session stopped"), std::string::npos) << outcome.out;
+}
+
+TEST(PlayCommandTest, UnusablePlansAndChoicesAreUsageErrors)
+{
+    test::TempDir folder;
+    const std::filesystem::path plan = WritePlan(folder, R"({"steps": [{"jump": "high"}]})");
+    const struct
+    {
+        std::vector<std::string> arguments;
+        std::string inErr;
+    } cases[] = {
+        {{"play", "--plan", plan.string()}, "step 0: a step names no action"},
+        {{"play", "--plan", "PlayerPlans/missing.json"}, "cannot read the plan"},
+        {{"play", "--mode", "Luge"}, "--mode"},
+        {{"play", "--rider", "NOBODY"}, "no rider \"NOBODY\""},
+        {{"play", "--runs", "0"}, "--runs"},
+    };
+    for (const auto& entry : cases)
+    {
+        const Outcome outcome = Play(folder, entry.arguments);
+        EXPECT_EQ(outcome.code, 2) << entry.inErr;
+        EXPECT_NE(outcome.err.find(entry.inErr), std::string::npos) << outcome.err;
+        EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+    }
+}

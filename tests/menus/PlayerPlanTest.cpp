@@ -1,0 +1,79 @@
+#include "menus/PlayerPlan.h"
+
+#include "MenuWorld.h"
+
+#include <sstream>
+
+using test::MenuWorld;
+
+namespace
+{
+
+class PlayerPlanTest : public MenuWorld
+{
+};
+
+} // namespace
+
+TEST_F(PlayerPlanTest, TheShippedPlanParsesAndBrokenOnesNameTheirStep)
+{
+    std::string error;
+    const std::optional<PlayerPlan> shipped =
+        PlayerPlan::Load((std::filesystem::path(SNOWBOARD_TEST_ASSETS) / "PlayerPlans/session.json").string(), error);
+    ASSERT_TRUE(shipped) << error;
+    EXPECT_FALSE(shipped->steps.empty());
+
+    const struct
+    {
+        const char* plan;
+        const char* error;
+    } cases[] = {
+        {R"([])", "a plan is {\"steps\": [...]}"},
+        {R"({"steps": [{"press": 3}]})", "step 0: \"press\" takes a text"},
+        {R"({"steps": [{"frames": 1}, {"fly": "x"}]})", "step 1: a step names no action"},
+        {R"({"steps": [{"ride": "a.json", "replay": "later"}]})", "\"replay\" is \"watch\" or \"skip\""},
+        {R"({"steps": [{"scene": "a"}]})", "\"scene\" needs an \"else\" scene"},
+        {R"({"steps": [{"repeat": -1, "steps": []}]})", "\"repeat\" takes \"runs\" or a count"},
+        {R"({"steps": [{"waitScene": "a", "timeout": 0}]})", "\"timeout\" takes seconds above 0"},
+        {R"({"steps": [{"repeat": 1, "steps": [{"repeat": 1, "steps": [{"repeat": 1, "steps": [{"repeat": 1,
+            "steps": [{"repeat": 1, "steps": [{"repeat": 1, "steps": [{"repeat": 1, "steps": [{"repeat": 1,
+            "steps": [{"repeat": 1, "steps": [{"frames": 1}]}]}]}]}]}]}]}]}]}]})",
+         "nested deeper than 8"},
+    };
+    for (const auto& entry : cases)
+    {
+        std::string problem;
+        EXPECT_FALSE(PlayerPlan::Parse(entry.plan, problem)) << entry.plan;
+        EXPECT_NE(problem.find(entry.error), std::string::npos) << problem;
+    }
+}
+
+TEST_F(PlayerPlanTest, APlanPressesByNameAndGoesOnPastAScreenThisBuildLacks)
+{
+    std::string error;
+    const std::optional<PlayerPlan> plan = PlayerPlan::Parse(R"({"steps": [
+        {"waitScene": "main_menu", "timeout": 60},
+        {"ifPopup": "BTN_CANCEL"},
+        {"ifPopup": "BTN_CLOSE", "timeout": 1},
+        {"mode": "Freestyle"},
+        {"scene": "character_mod", "else": "track_selection", "steps": [{"press": "BTN_NEXT"}]},
+        {"answer": "BTN_NO"},
+        {"press": "BTN_BACK"},
+        {"scene": "character_mod", "else": "main_menu"}
+    ]})",
+                                                             error);
+    ASSERT_TRUE(plan) << error;
+    std::ostringstream out;
+    PlayerPlanOptions options;
+    options.mode = "Halfpipe";
+    PlayerPlanRunner runner(m_world->Engine(), out, {}, options);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::INTRO_SCENE));
+    ASSERT_TRUE(runner.Run(*plan)) << out.str();
+    const std::string shown = out.str();
+    EXPECT_NE(shown.find("press HALFPIPE \"Halfpipe\"\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("scene character_mod is not in this build; on to track_selection\n"), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("popup: Tutorial"), std::string::npos) << shown;
+    EXPECT_EQ(SnowboardConst::GAME_MODE, eSnowboardGameMode::Halfpipe);
+    EXPECT_EQ(Scene(), SnowboardConst::MAIN_MENU);
+}
