@@ -10,26 +10,19 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "engine/storage/StoredSettings.h"
 
 #include "CommandLine.h"
 #include "CourseReporter.h"
+#include "ResultsScreenReporter.h"
 #include "RunReporter.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
-#include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
-#include "framework/TqAchievement.h"
-#include "framework/TqGameResults.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
 #include "menus/PlayerPlan.h"
-#include "platform/TqSystemInfo.h"
-#include "rules/SnowboardEXPGenerator.h"
-#include "rules/SnowboardGame.h"
-#include "rules/SnowboardPlayerResults.h"
 #include "tools/CourseAutopilot.h"
 #include "tools/RideSession.h"
 #include "ui/Utils.h"
@@ -110,73 +103,11 @@ public:
         m_run = watcher->AddComponent<RunReporter>();
         m_run->SetOutput(&m_out);
         watcher->AddComponent<CourseReporter>()->SetOutput(&m_out);
+        watcher->AddComponent<ResultsScreenWatcher>()->SetOutput(&m_out);
         m_out << "ride " << engine::SceneManager::GetActiveScene().GetName() << " under " << m_script << '\n';
         m_engine.RunFrames(INTRO_SKIP_FRAMES);
         RideSession::SkipIntro();
         m_out << "intro skipped\n";
-    }
-
-    void RideEnded()
-    {
-        ++m_runs;
-        if (const RunReporter* run = m_run.Get())
-        {
-            m_lastScore = run->GetResults().score;
-        }
-    }
-
-    // In place of the results screen this build lacks, the run goes into the profile as
-    // that screen would put it there.
-    void ApplyRun()
-    {
-        SnowboardPlayerProfile* profile = MainProfile();
-        const TqWorldInfo* world = TqWorldInfo::Instance();
-        const Tq_GameplayFramework::TqGameResults* results = world != nullptr ? world->PreviousGameResults() : nullptr;
-        const SnowboardPlayerResults* local = nullptr;
-        for (const auto& entry : results != nullptr ? results->PlayerStateList() : decltype(results->playerStateList){})
-        {
-            if (!entry->isRemote)
-            {
-                local = dynamic_cast<const SnowboardPlayerResults*>(entry.get());
-                break;
-            }
-        }
-        const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-        const SnowboardLevelDefinition* level = results != nullptr && database != nullptr
-                                                    ? database->GetLevelDefinationBySceneName(results->levelName)
-                                                    : nullptr;
-        if (profile == nullptr || local == nullptr || level == nullptr || local->expWasConsumed)
-        {
-            m_out << "results: none to apply\n";
-            return;
-        }
-        const std::int64_t score = local->Score();
-        const auto* game = dynamic_cast<const SnowboardGame*>(world->ActiveGame());
-        const std::int64_t runExp = game != nullptr ? game->GetLevelGain(score) : 0;
-        std::int64_t objectiveExp = 0;
-        for (const std::string& name : *local->unlockedObjectives)
-        {
-            if (const Tq_GameplayFramework::TqAchievement* objective = level->GetAchievementByName(name))
-            {
-                objectiveExp += objective->EXPValue();
-            }
-        }
-        const std::int64_t gained = SnowboardEXPGenerator::GetEXPReward(profile, runExp + objectiveExp);
-        profile->AddEXP(gained);
-        profile->AddCareerPoints(score);
-        profile->SetHighScoreForLevel(level->ID(), score);
-        if (results->isMatchComplete)
-        {
-            CountRun(*profile, results->gameMode);
-        }
-        const_cast<SnowboardPlayerResults*>(local)->expWasConsumed = true;
-        profile->Save(TqSystemInfo::deviceUniqueIdentifier());
-        engine::StoredSettings::Save();
-        m_out << "results: " << Number(score) << " points on " << level->ID() << ", +" << Number(gained)
-              << " experience (" << Number(runExp) << " for the run, " << Number(objectiveExp) << " for "
-              << local->UnlockedObjectiveCount() << " objectives), high score "
-              << Number(profile->GetLevelProgress(level->ID()).highScore) << ", experience now "
-              << Number(profile->profileEXP) << '\n';
     }
 
     void MenuReached()
@@ -220,33 +151,10 @@ public:
     }
 
 private:
-    static void CountRun(SnowboardPlayerProfile& aProfile, eSnowboardGameMode aMode)
-    {
-        switch (aMode)
-        {
-            case eSnowboardGameMode::Freestyle:
-                aProfile.SetCompletedFreestyleSessions(aProfile.CompletedFreestyleSessions() + 1);
-                break;
-            case eSnowboardGameMode::BigAir:
-                aProfile.SetCompletedBigairSessions(aProfile.CompletedBigairSessions() + 1);
-                break;
-            case eSnowboardGameMode::Halfpipe:
-                aProfile.SetCompletedHalfpipeSessions(aProfile.CompletedHalfpipeSessions() + 1);
-                break;
-            case eSnowboardGameMode::Boardercross:
-                aProfile.SetCompletedBoardercrossSessions(aProfile.CompletedBoardercrossSessions() + 1);
-                break;
-            default:
-                break;
-        }
-    }
-
     engine::Engine& m_engine;
     std::ostream& m_out;
     engine::Ref<RunReporter> m_run;
     std::string m_script;
-    int m_runs = 0;
-    std::int64_t m_lastScore = 0;
     std::int64_t m_startExp = 0;
     bool m_menuReached = false;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
@@ -300,13 +208,6 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
     PlayerPlanHooks hooks;
     hooks.rideInput = [&session](const std::string& aScript) { return session.RideInput(aScript); };
     hooks.rideStarted = [&session] { session.RideStarted(); };
-    hooks.rideEnded = [&session] { session.RideEnded(); };
-    hooks.sceneMissing = [&session](const std::string& aScene) {
-        if (aScene == SnowboardConst::SESSION_RESULT)
-        {
-            session.ApplyRun();
-        }
-    };
     PlayerPlanOptions options{aLine.mode, aLine.track, aLine.runs};
     bool played = false;
     int runs = 0;

@@ -1,7 +1,10 @@
 #include "ResultsScreenReporter.h"
 
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextFormat.h"
@@ -175,7 +178,76 @@ std::string LabelText(const SessionResultHandler& aScreen, const char* aName)
     return found ? Shown(found) : std::string();
 }
 
+bool IsBoardercross()
+{
+    const TqWorldInfo* world = TqWorldInfo::Instance();
+    return world && world->PreviousGameResults() &&
+           world->PreviousGameResults()->gameMode == eSnowboardGameMode::Boardercross;
+}
+
+// The screen's title line, its match result and the record and statistics panels.
+void PrintPanels(const SessionResultHandler& aScreen, std::ostream& aOut)
+{
+    const bool boardercross = IsBoardercross();
+    engine::SceneObject* layout = aScreen.Layout();
+    aOut << "results screen (" << RESULTS_SCENE << ")\n";
+    aOut << "  " << LabelText(aScreen, "NAME") << "   " << LabelText(aScreen, "PTS") << "\n";
+    const std::string match = LabelText(aScreen, boardercross ? "RESULT_TEXT_BC" : "RESULT_TEXT");
+    if (!match.empty())
+    {
+        aOut << "  " << match << "\n";
+    }
+    PrintPanel("record",
+               Utils::FindChildByName(Utils::FindChildByName(layout, "RECORD", true),
+                                      boardercross ? "BOARDERCROSS" : "OTHER", true),
+               aOut);
+    PrintPanel("stats",
+               Utils::FindChildByName(Utils::FindChildByName(layout, "STAT", true),
+                                      boardercross ? "BOARDERCROSS" : "OTHER", true),
+               aOut);
+}
+
+const char* CareerLabel()
+{
+    return IsBoardercross() ? "TEXT_CAREER_TOTAL_BC" : "TEXT_CAREER_TOTAL";
+}
+
 } // namespace
+
+ENGINE_REGISTER_CLASS(ResultsScreenWatcher);
+
+const engine::ClassInfo& ResultsScreenWatcher::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<ResultsScreenWatcher, engine::Component>("Snowboard.ResultsScreenWatcher").Build();
+    return info;
+}
+
+void ResultsScreenWatcher::LateUpdate()
+{
+    if (!m_out || engine::SceneManager::GetActiveScene().GetName() != RESULTS_SCENE)
+    {
+        return;
+    }
+    SessionResultHandler* screen = engine::FindObjectOfType<SessionResultHandler>();
+    if (!screen || !screen->Layout())
+    {
+        return;
+    }
+    if (m_screen.Get() != screen)
+    {
+        m_screen = screen;
+        m_rolled = false;
+        PrintPanels(*screen, *m_out);
+    }
+    const std::string gain = LabelText(*screen, "EXP");
+    if (!m_rolled && !screen->IsSimulating() && !gain.empty())
+    {
+        m_rolled = true;
+        *m_out << "  career total " << LabelText(*screen, CareerLabel()) << ", experience gained " << gain << "\n";
+        PrintTotals("after", *m_out);
+    }
+}
 
 bool ShowResultsScreen(engine::Engine& aEngine, std::ostream& aOut)
 {
@@ -185,7 +257,6 @@ bool ShowResultsScreen(engine::Engine& aEngine, std::ostream& aOut)
         aOut << "results screen: no results of the run\n";
         return false;
     }
-    const bool boardercross = world->PreviousGameResults()->gameMode == eSnowboardGameMode::Boardercross;
     PrintTotals("before", aOut);
     const SnowboardPlayerProfile* profile = MainProfile();
     const std::int64_t careerAtStart = profile ? profile->GetCareerPoints() : 0;
@@ -204,22 +275,8 @@ bool ShowResultsScreen(engine::Engine& aEngine, std::ostream& aOut)
         return false;
     }
     engine::SceneObject* layout = screen->Layout();
-    aOut << "results screen (" << RESULTS_SCENE << ")\n";
-    aOut << "  " << LabelText(*screen, "NAME") << "   " << LabelText(*screen, "PTS") << "\n";
-    const std::string match = LabelText(*screen, boardercross ? "RESULT_TEXT_BC" : "RESULT_TEXT");
-    if (!match.empty())
-    {
-        aOut << "  " << match << "\n";
-    }
-    PrintPanel("record",
-               Utils::FindChildByName(Utils::FindChildByName(layout, "RECORD", true),
-                                      boardercross ? "BOARDERCROSS" : "OTHER", true),
-               aOut);
-    PrintPanel("stats",
-               Utils::FindChildByName(Utils::FindChildByName(layout, "STAT", true),
-                                      boardercross ? "BOARDERCROSS" : "OTHER", true),
-               aOut);
-    const char* career = boardercross ? "TEXT_CAREER_TOTAL_BC" : "TEXT_CAREER_TOTAL";
+    PrintPanels(*screen, aOut);
+    const char* career = CareerLabel();
     // The panel's career before the roll, which begins in the screen's first frame.
     const std::string careerBefore = Utils::FormatN0(careerAtStart);
     int popups = 0;

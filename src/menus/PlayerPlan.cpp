@@ -556,10 +556,6 @@ bool PlayerPlanRunner::Ride(const PlayerPlanStep& aStep)
         return false;
     }
     ++m_runs;
-    if (m_hooks.rideEnded)
-    {
-        m_hooks.rideEnded();
-    }
     Tq_GameplayFramework::TqGame* replay = TqWorldInfo::Instance()->ActiveGame();
     if (replay == nullptr)
     {
@@ -567,9 +563,21 @@ bool PlayerPlanRunner::Ride(const PlayerPlanStep& aStep)
     }
     if (aStep.replay == "skip")
     {
+        // A skip before the replay has begun would end it twice: once now, once when the
+        // player it then starts finds the recording gone.
+        const bool begun = WaitFor(
+            [&] {
+                TqWorldInfo* world = TqWorldInfo::Instance();
+                return world == nullptr || world->ActiveGame() != replay ||
+                       world->ReplayDispatcher().NetworkHashPlayer() != nullptr;
+            },
+            timeout, "the start of the replay");
         m_out << "replay skipped\n";
-        replay->EndReplay();
-        return true;
+        if (begun && TqWorldInfo::Instance()->ActiveGame() == replay)
+        {
+            replay->EndReplay();
+        }
+        return begun;
     }
     m_out << "replay watched\n";
     const std::string scene = engine::SceneManager::GetActiveScene().GetName();
@@ -603,10 +611,6 @@ bool PlayerPlanRunner::SceneOrElse(const PlayerPlanStep& aStep)
     if (engine::SceneManager::GetActiveScene().GetName() != aStep.otherwise)
     {
         m_out << "scene " << aStep.value << " is not in this build; on to " << aStep.otherwise << '\n';
-        if (m_hooks.sceneMissing)
-        {
-            m_hooks.sceneMissing(aStep.value);
-        }
         engine::SceneManager::LoadScene(aStep.otherwise);
     }
     return WaitScene(aStep.otherwise, timeout);

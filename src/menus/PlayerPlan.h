@@ -63,18 +63,13 @@ public:
     std::vector<PlayerPlanStep> steps;
 };
 
-// What the session around the plan provides: the run's input and reporters, the stand-in
-// for a screen this build does not have.
+// What the session around the plan provides: the run's input and reporters.
 struct PlayerPlanHooks
 {
     // The input backend of the run under the script (null: the script cannot be used).
     std::function<std::unique_ptr<engine::InputBackend>(const std::string&)> rideInput;
     // Called when the run's rider is on the track and the player takes control.
     std::function<void()> rideStarted;
-    // Called when the live run has ended (before its replay).
-    std::function<void()> rideEnded;
-    // Called when the game asked for a scene this build does not have.
-    std::function<void(const std::string&)> sceneMissing;
 };
 
 struct PlayerPlanOptions

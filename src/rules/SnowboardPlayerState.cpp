@@ -162,7 +162,9 @@ void SnowboardPlayerState::OnPawnUnposess(TqPawn* aPawn)
 
 void SnowboardPlayerState::OnTrickPreConsumed(SnowboardScoringTrickRef aTrick)
 {
-    if (!aTrick)
+    // Once the player has finished or timed out the run is scored: a trick landed on the
+    // run-out would change the score after the results were shown.
+    if (!aTrick || PlayerFinishState() != eFinishState::NONE)
     {
         return;
     }

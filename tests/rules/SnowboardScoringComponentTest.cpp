@@ -307,6 +307,11 @@ TEST_F(SnowboardPlayerStateTest, BankedTricksScoreAndNearbyLandingsCostADistance
     EXPECT_EQ(record.tricksBailed(), 1);
     EXPECT_EQ(record.totalPointsLost, 144);
     EXPECT_EQ(record.Score(), 0) << "no stored results yet";
+
+    state->SetPlayerFinishState(Tq_GameplayFramework::TqPlayerState::eFinishState::LEVEL_COMPLETE);
+    Banked({200, 0, 0}, 3.0f, 1.5f);
+    EXPECT_EQ(state->Score, 144 + 24) << "a trick on the run-out after the finish scores nothing";
+    EXPECT_EQ(state->ConsumedTricks(), 3);
 }
 
 TEST(SnowboardGameRewardsTest, ExperienceSlidesFromTheLowToTheHighRateAndGeneratorsMultiply)
