@@ -325,12 +325,17 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
         PrintReport(aScene, reporter->GetSummary(), aOut);
     }
     aResultsLine = run->ResultsLine(aScene);
-    // A tutorial run has no time limit: its ride ends with the frame budget.
+    // A tutorial run has no time limit: its ride ends with the frame budget, or with its
+    // last task, after which the game heads back to the menus and takes the rider along.
+    if (tutorial)
+    {
+        return tutorial->IsFinished() || reporter->Rider() != nullptr;
+    }
     if (reporter->Rider() == nullptr)
     {
         return false;
     }
-    if (tutorial || !reporter->IsRunOver())
+    if (!reporter->IsRunOver())
     {
         return true;
     }

@@ -48,18 +48,16 @@ TEST_F(PlayerPlanTest, TheShippedPlanParsesAndBrokenOnesNameTheirStep)
     }
 }
 
-TEST_F(PlayerPlanTest, APlanPressesByNameAndGoesOnPastAScreenThisBuildLacks)
+TEST_F(PlayerPlanTest, APlanPressesByNameAndPlaysAScenesStepsOnlyWhereTheBuildHasIt)
 {
     std::string error;
     const std::optional<PlayerPlan> plan = PlayerPlan::Parse(R"({"steps": [
         {"waitScene": "main_menu", "timeout": 60},
         {"ifPopup": "BTN_CANCEL"},
         {"ifPopup": "BTN_CLOSE", "timeout": 1},
+        {"scene": "no_such_room", "else": "main_menu", "steps": [{"press": "NOWHERE"}]},
         {"mode": "Freestyle"},
-        {"scene": "character_mod", "else": "track_selection", "steps": [{"press": "BTN_NEXT"}]},
-        {"answer": "BTN_NO"},
-        {"press": "BTN_BACK"},
-        {"scene": "character_mod", "else": "main_menu"}
+        {"scene": "character_mod", "else": "track_selection", "steps": [{"frames": 1}]}
     ]})",
                                                              error);
     ASSERT_TRUE(plan) << error;
@@ -71,9 +69,8 @@ TEST_F(PlayerPlanTest, APlanPressesByNameAndGoesOnPastAScreenThisBuildLacks)
     ASSERT_TRUE(runner.Run(*plan)) << out.str();
     const std::string shown = out.str();
     EXPECT_NE(shown.find("press HALFPIPE \"Halfpipe\"\n"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("scene character_mod is not in this build; on to track_selection\n"), std::string::npos)
-        << shown;
-    EXPECT_NE(shown.find("popup: Tutorial"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("NOWHERE"), std::string::npos) << "the steps of a scene the build lacks never run";
+    EXPECT_NE(shown.find("scene character_mod\n"), std::string::npos) << shown;
     EXPECT_EQ(SnowboardConst::GAME_MODE, eSnowboardGameMode::Halfpipe);
-    EXPECT_EQ(Scene(), SnowboardConst::MAIN_MENU);
+    EXPECT_EQ(Scene(), SnowboardConst::CHARA_MOD);
 }
