@@ -5,11 +5,14 @@
 
 #include "CommandLine.h"
 #include "content/SnowboardGameDatabase.h"
+#include "framework/TqWorldInfo.h"
 #include "tools/TrackDrop.h"
 #include "tools/TrackSceneInfo.h"
 
 #include <iomanip>
 #include <iostream>
+
+using Tq_GameplayFramework::TqWorldInfo;
 
 namespace
 {
@@ -45,6 +48,7 @@ void PrintPoint(std::ostream& aOut, const engine::Vector3& aPoint)
 
 int RunTrackCommand(const std::string& aScene, std::ostream& aOut)
 {
+    const TqWorldInfo::InspectionScope inspection;
     const TrackSceneInfo* track = LoadTrack(aScene);
     if (!track)
     {
@@ -63,6 +67,7 @@ int RunTrackCommand(const std::string& aScene, std::ostream& aOut)
 
 int RunTracksCommand(std::ostream& aOut)
 {
+    const TqWorldInfo::InspectionScope inspection;
     const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
     if (!database)
     {
@@ -88,6 +93,7 @@ int RunTracksCommand(std::ostream& aOut)
 
 int RunDropCommand(engine::Engine& aEngine, const std::string& aScene, std::ostream& aOut)
 {
+    const TqWorldInfo::InspectionScope inspection;
     const TrackSceneInfo* track = LoadTrack(aScene);
     if (!track)
     {

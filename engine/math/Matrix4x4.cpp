@@ -7,29 +7,16 @@ namespace engine
 
 Matrix4x4 Matrix4x4::TRS(Vector3 aPosition, Quaternion aRotation, Vector3 aScale)
 {
-    const Quaternion& q = aRotation;
-    float x2 = q.x * 2.0f;
-    float y2 = q.y * 2.0f;
-    float z2 = q.z * 2.0f;
-    float xx = q.x * x2;
-    float yy = q.y * y2;
-    float zz = q.z * z2;
-    float xy = q.x * y2;
-    float xz = q.x * z2;
-    float yz = q.y * z2;
-    float wx = q.w * x2;
-    float wy = q.w * y2;
-    float wz = q.w * z2;
+    const Quaternion::Matrix3 r = aRotation.ToMatrix3();
+    const float scale[3] = {aScale.x, aScale.y, aScale.z};
     Matrix4x4 result;
-    result.m(0, 0) = (1.0f - (yy + zz)) * aScale.x;
-    result.m(1, 0) = (xy + wz) * aScale.x;
-    result.m(2, 0) = (xz - wy) * aScale.x;
-    result.m(0, 1) = (xy - wz) * aScale.y;
-    result.m(1, 1) = (1.0f - (xx + zz)) * aScale.y;
-    result.m(2, 1) = (yz + wx) * aScale.y;
-    result.m(0, 2) = (xz + wy) * aScale.z;
-    result.m(1, 2) = (yz - wx) * aScale.z;
-    result.m(2, 2) = (1.0f - (xx + yy)) * aScale.z;
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            result.m(row, column) = r[row][column] * scale[column];
+        }
+    }
     result.m(0, 3) = aPosition.x;
     result.m(1, 3) = aPosition.y;
     result.m(2, 3) = aPosition.z;

@@ -5,6 +5,7 @@
 
 #include <glm/ext/quaternion_float.hpp>
 
+#include <array>
 #include <stdexcept>
 
 namespace engine
@@ -132,24 +133,32 @@ struct Quaternion
                 a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
     }
     friend constexpr Quaternion& operator*=(Quaternion& a, Quaternion b) { return a = a * b; }
+    // The rotation as a 3x3 matrix, [row][column] (q is assumed unit length).
+    using Matrix3 = std::array<std::array<float, 3>, 3>;
+    constexpr Matrix3 ToMatrix3() const
+    {
+        const float x2 = x * 2.0f;
+        const float y2 = y * 2.0f;
+        const float z2 = z * 2.0f;
+        const float xx = x * x2;
+        const float yy = y * y2;
+        const float zz = z * z2;
+        const float xy = x * y2;
+        const float xz = x * z2;
+        const float yz = y * z2;
+        const float wx = w * x2;
+        const float wy = w * y2;
+        const float wz = w * z2;
+        return {{{1.0f - (yy + zz), xy - wz, xz + wy},
+                 {xy + wz, 1.0f - (xx + zz), yz - wx},
+                 {xz - wy, yz + wx, 1.0f - (xx + yy)}}};
+    }
     // Rotates a point (q is assumed unit length).
     friend constexpr Vector3 operator*(Quaternion q, Vector3 v)
     {
-        float x2 = q.x * 2.0f;
-        float y2 = q.y * 2.0f;
-        float z2 = q.z * 2.0f;
-        float xx = q.x * x2;
-        float yy = q.y * y2;
-        float zz = q.z * z2;
-        float xy = q.x * y2;
-        float xz = q.x * z2;
-        float yz = q.y * z2;
-        float wx = q.w * x2;
-        float wy = q.w * y2;
-        float wz = q.w * z2;
-        return {(1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-                (xy + wz) * v.x + (1.0f - (xx + zz)) * v.y + (yz - wx) * v.z,
-                (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
+        const Matrix3 r = q.ToMatrix3();
+        return {r[0][0] * v.x + r[0][1] * v.y + r[0][2] * v.z, r[1][0] * v.x + r[1][1] * v.y + r[1][2] * v.z,
+                r[2][0] * v.x + r[2][1] * v.y + r[2][2] * v.z};
     }
     // Approximate, by Dot(a, b) > 1 - 1e-6: q and -q (the same rotation) compare unequal, as
     // use Angle() == 0 to compare rotations.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace engine
 {
@@ -30,6 +31,23 @@ std::uint64_t SequenceOf(const Collider& aCollider)
     return PhysicsAccess::State(aCollider)->sequence;
 }
 
+// Fills aHit from a closest-hit callback (a ray's or a sweep's), or clears it.
+template <typename Callback>
+bool TakeClosest(const Callback& aCallback, float aDistance, RaycastHit& aHit)
+{
+    if (!aCallback.hit)
+    {
+        aHit = {};
+        return false;
+    }
+    aHit.point = FromBullet(aCallback.m_hitPointWorld);
+    aHit.normal = FromBullet(aCallback.m_hitNormalWorld.fuzzyZero() ? aCallback.m_hitNormalWorld
+                                                                    : aCallback.m_hitNormalWorld.normalized());
+    aHit.distance = aCallback.m_closestHitFraction * aDistance;
+    aHit.collider = aCallback.hit;
+    return true;
+}
+
 void SortHits(std::vector<RaycastHit>& aHits)
 {
     std::sort(aHits.begin(), aHits.end(), [](const RaycastHit& a, const RaycastHit& b) {
@@ -41,11 +59,15 @@ void SortHits(std::vector<RaycastHit>& aHits)
     });
 }
 
-class ClosestRay final : public btCollisionWorld::ClosestRayResultCallback
+// The query filter every callback applies: broadphase candidates by layer before the
+// narrow phase, then each hit by the collider it resolves to.
+template <typename Base>
+class Filtered : public Base
 {
 public:
-    ClosestRay(const btVector3& aFrom, const btVector3& aTo, const QueryFilter& aFilter)
-        : ClosestRayResultCallback(aFrom, aTo)
+    template <typename... Args>
+    explicit Filtered(const QueryFilter& aFilter, Args&&... aArgs)
+        : Base(std::forward<Args>(aArgs)...)
         , m_filter(aFilter)
     {
     }
@@ -55,11 +77,43 @@ public:
         return PhysicsQueries::IsCandidate(*static_cast<const btCollisionObject*>(aProxy->m_clientObject), m_filter);
     }
 
+protected:
+    // The collider a hit on aObject names, or null when the filter refuses it.
+    Collider* Accepted(const btCollisionObject& aObject, const btCollisionWorld::LocalShapeInfo* aInfo) const
+    {
+        Collider* collider = BulletWorld::ResolveCollider(aObject, ChildIndexOf(aInfo));
+        return collider && PhysicsQueries::Accepts(*collider, m_filter) ? collider : nullptr;
+    }
+
+    QueryFilter m_filter;
+};
+
+// The nearest hit per collider, keyed by the colliders' creation order.
+class NearestPerCollider
+{
+public:
+    // The entry to fill for a hit at aDistance, or null when a nearer one is kept.
+    RaycastHit* Offer(const Collider& aCollider, float aDistance)
+    {
+        auto [entry, inserted] = hits.try_emplace(SequenceOf(aCollider));
+        return inserted || aDistance < entry->second.distance ? &entry->second : nullptr;
+    }
+
+    std::map<std::uint64_t, RaycastHit> hits;
+};
+
+class ClosestRay final : public Filtered<btCollisionWorld::ClosestRayResultCallback>
+{
+public:
+    ClosestRay(const btVector3& aFrom, const btVector3& aTo, const QueryFilter& aFilter)
+        : Filtered(aFilter, aFrom, aTo)
+    {
+    }
+
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& aResult, bool aNormalInWorld) override
     {
-        Collider* collider =
-            BulletWorld::ResolveCollider(*aResult.m_collisionObject, ChildIndexOf(aResult.m_localShapeInfo));
-        if (!collider || !PhysicsQueries::Accepts(*collider, m_filter))
+        Collider* collider = Accepted(*aResult.m_collisionObject, aResult.m_localShapeInfo);
+        if (!collider)
         {
             return m_closestHitFraction;
         }
@@ -68,72 +122,51 @@ public:
     }
 
     Collider* hit = nullptr;
-
-private:
-    QueryFilter m_filter;
 };
 
 // Collects every accepted hit, keeping the nearest per collider.
-class AllRays final : public btCollisionWorld::RayResultCallback
+class AllRays final : public Filtered<btCollisionWorld::RayResultCallback>, public NearestPerCollider
 {
 public:
     AllRays(const QueryFilter& aFilter, float aLength)
-        : m_filter(aFilter)
+        : Filtered(aFilter)
         , m_length(aLength)
     {
     }
 
-    bool needsCollision(btBroadphaseProxy* aProxy) const override
-    {
-        return PhysicsQueries::IsCandidate(*static_cast<const btCollisionObject*>(aProxy->m_clientObject), m_filter);
-    }
-
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& aResult, bool aNormalInWorld) override
     {
-        Collider* collider =
-            BulletWorld::ResolveCollider(*aResult.m_collisionObject, ChildIndexOf(aResult.m_localShapeInfo));
-        if (collider && PhysicsQueries::Accepts(*collider, m_filter))
+        if (Collider* collider = Accepted(*aResult.m_collisionObject, aResult.m_localShapeInfo))
         {
             const float distance = aResult.m_hitFraction * m_length;
-            auto [entry, inserted] = hits.try_emplace(SequenceOf(*collider));
-            if (inserted || distance < entry->second.distance)
+            if (RaycastHit* entry = Offer(*collider, distance))
             {
-                entry->second.collider = collider;
-                entry->second.distance = distance;
-                entry->second.normal =
+                entry->collider = collider;
+                entry->distance = distance;
+                entry->normal =
                     FromBullet(WorldNormal(*aResult.m_collisionObject, aResult.m_hitNormalLocal, aNormalInWorld));
             }
         }
         return m_closestHitFraction;
     }
 
-    std::map<std::uint64_t, RaycastHit> hits;
-
 private:
-    QueryFilter m_filter;
     float m_length;
 };
 
-class ClosestSweep final : public btCollisionWorld::ClosestConvexResultCallback
+class ClosestSweep final : public Filtered<btCollisionWorld::ClosestConvexResultCallback>
 {
 public:
     ClosestSweep(const btVector3& aFrom, const btVector3& aTo, const QueryFilter& aFilter)
-        : ClosestConvexResultCallback(aFrom, aTo)
-        , m_filter(aFilter)
+        : Filtered(aFilter, aFrom, aTo)
     {
-    }
-
-    bool needsCollision(btBroadphaseProxy* aProxy) const override
-    {
-        return PhysicsQueries::IsCandidate(*static_cast<const btCollisionObject*>(aProxy->m_clientObject), m_filter);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& aResult, bool aNormalInWorld) override
     {
-        Collider* collider =
-            BulletWorld::ResolveCollider(*aResult.m_hitCollisionObject, ChildIndexOf(aResult.m_localShapeInfo));
+        Collider* collider = Accepted(*aResult.m_hitCollisionObject, aResult.m_localShapeInfo);
         // A hit at the very start is an initial overlap, which a single cast skips.
-        if (!collider || !PhysicsQueries::Accepts(*collider, m_filter) || aResult.m_hitFraction <= 0.0f)
+        if (!collider || aResult.m_hitFraction <= 0.0f)
         {
             return m_closestHitFraction;
         }
@@ -142,36 +175,25 @@ public:
     }
 
     Collider* hit = nullptr;
-
-private:
-    QueryFilter m_filter;
 };
 
-class AllSweeps final : public btCollisionWorld::ConvexResultCallback
+class AllSweeps final : public Filtered<btCollisionWorld::ConvexResultCallback>, public NearestPerCollider
 {
 public:
     AllSweeps(const QueryFilter& aFilter, float aLength)
-        : m_filter(aFilter)
+        : Filtered(aFilter)
         , m_length(aLength)
     {
     }
 
-    bool needsCollision(btBroadphaseProxy* aProxy) const override
-    {
-        return PhysicsQueries::IsCandidate(*static_cast<const btCollisionObject*>(aProxy->m_clientObject), m_filter);
-    }
-
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& aResult, bool aNormalInWorld) override
     {
-        Collider* collider =
-            BulletWorld::ResolveCollider(*aResult.m_hitCollisionObject, ChildIndexOf(aResult.m_localShapeInfo));
-        if (collider && PhysicsQueries::Accepts(*collider, m_filter))
+        if (Collider* collider = Accepted(*aResult.m_hitCollisionObject, aResult.m_localShapeInfo))
         {
             const float distance = aResult.m_hitFraction * m_length;
-            auto [entry, inserted] = hits.try_emplace(SequenceOf(*collider));
-            if (inserted || distance < entry->second.distance)
+            if (RaycastHit* entry = Offer(*collider, distance))
             {
-                entry->second = {
+                *entry = {
                     FromBullet(aResult.m_hitPointLocal),
                     FromBullet(WorldNormal(*aResult.m_hitCollisionObject, aResult.m_hitNormalLocal, aNormalInWorld)),
                     distance, collider};
@@ -180,25 +202,17 @@ public:
         return m_closestHitFraction;
     }
 
-    std::map<std::uint64_t, RaycastHit> hits;
-
 private:
-    QueryFilter m_filter;
     float m_length;
 };
 
-class Overlaps final : public btCollisionWorld::ContactResultCallback
+class Overlaps final : public Filtered<btCollisionWorld::ContactResultCallback>
 {
 public:
     Overlaps(const btCollisionObject& aProbe, const QueryFilter& aFilter)
-        : m_probe(aProbe)
-        , m_filter(aFilter)
+        : Filtered(aFilter)
+        , m_probe(aProbe)
     {
-    }
-
-    bool needsCollision(btBroadphaseProxy* aProxy) const override
-    {
-        return PhysicsQueries::IsCandidate(*static_cast<const btCollisionObject*>(aProxy->m_clientObject), m_filter);
     }
 
     btScalar addSingleResult(btManifoldPoint& aPoint, const btCollisionObjectWrapper* aWrap0, int /*aPart0*/,
@@ -230,7 +244,6 @@ private:
     }
 
     const btCollisionObject& m_probe;
-    QueryFilter m_filter;
 };
 } // namespace
 
@@ -283,17 +296,7 @@ bool PhysicsQueries::Raycast(const BulletWorld& aWorld, Vector3 aOrigin, Vector3
     const btVector3 to = ToBullet(aOrigin + aDirection * aDistance);
     ClosestRay callback(from, to, aFilter);
     aWorld.World().rayTest(from, to, callback);
-    if (!callback.hit)
-    {
-        aHit = {};
-        return false;
-    }
-    aHit.point = FromBullet(callback.m_hitPointWorld);
-    aHit.normal = FromBullet(callback.m_hitNormalWorld.fuzzyZero() ? callback.m_hitNormalWorld
-                                                                   : callback.m_hitNormalWorld.normalized());
-    aHit.distance = callback.m_closestHitFraction * aDistance;
-    aHit.collider = callback.hit;
-    return true;
+    return TakeClosest(callback, aDistance, aHit);
 }
 
 std::vector<RaycastHit> PhysicsQueries::RaycastAll(const BulletWorld& aWorld, Vector3 aOrigin, Vector3 aDirection,
@@ -320,17 +323,7 @@ bool PhysicsQueries::SphereCast(const BulletWorld& aWorld, Vector3 aOrigin, floa
     ClosestSweep callback(from, to, aFilter);
     aWorld.World().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
                                    btTransform(btQuaternion::getIdentity(), to), callback);
-    if (!callback.hit)
-    {
-        aHit = {};
-        return false;
-    }
-    aHit.point = FromBullet(callback.m_hitPointWorld);
-    aHit.normal = FromBullet(callback.m_hitNormalWorld.fuzzyZero() ? callback.m_hitNormalWorld
-                                                                   : callback.m_hitNormalWorld.normalized());
-    aHit.distance = callback.m_closestHitFraction * aDistance;
-    aHit.collider = callback.hit;
-    return true;
+    return TakeClosest(callback, aDistance, aHit);
 }
 
 std::vector<RaycastHit> PhysicsQueries::SphereCastAll(const BulletWorld& aWorld, Vector3 aOrigin, float aRadius,

@@ -146,21 +146,25 @@ void Engine::RunFrames(int aCount)
 
 void Engine::RunStartPass()
 {
-    // Starts may create components that start in this same pass.
+    // Starts may create components that start in this same pass. Kept are those still
+    // waiting to be enabled; the list compacts as it goes.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < m_pendingStart.size(); ++i)
     {
         Component* component = m_pendingStart[i].Get();
-        if (!component || component->m_started || !component->m_enableCalled)
+        if (!component || component->m_started)
         {
+            continue;
+        }
+        if (!component->m_enableCalled)
+        {
+            m_pendingStart[kept++] = m_pendingStart[i];
             continue;
         }
         component->m_started = true;
         Guarded(*component, "Start", [component] { component->Start(); });
     }
-    std::erase_if(m_pendingStart, [](const Ref<Component>& ref) {
-        const Component* component = ref.Get();
-        return !component || component->m_started;
-    });
+    m_pendingStart.erase(m_pendingStart.begin() + static_cast<std::ptrdiff_t>(kept), m_pendingStart.end());
 }
 
 void Engine::RunFixedSteps()
@@ -613,6 +617,7 @@ void Engine::DestroyComponent(Component& aComponent)
     {
         std::unique_ptr<Component> owned = std::move(*it);
         components.erase(it);
+        aComponent.m_object->ComponentsChanged();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/reflection/JsonScalar.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/Value.h"
 #include "engine/scene/Asset.h"
@@ -353,20 +354,14 @@ Value Builder::ToReference(const Json& aJson, const FieldPath& aPlace)
 
 Value Builder::ToValue(const Json& aJson, const TypeInfo* aType, const FieldPath& aPlace)
 {
+    if (std::optional<Value> scalar = ScalarFromJson(aJson))
+    {
+        return std::move(*scalar);
+    }
     switch (aJson.type())
     {
         case Json::value_t::null:
             return Value();
-        case Json::value_t::boolean:
-            return Value(aJson.get<bool>());
-        case Json::value_t::number_integer:
-            return Value(aJson.get<std::int64_t>());
-        case Json::value_t::number_unsigned:
-            return Value(aJson.get<std::uint64_t>());
-        case Json::value_t::number_float:
-            return Value(aJson.get<double>());
-        case Json::value_t::string:
-            return Value(aJson.get<std::string>());
         case Json::value_t::array: {
             const TypeInfo* element = aType ? aType->element : nullptr;
             if (aType && IsVectorKind(aType->kind))

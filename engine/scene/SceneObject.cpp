@@ -61,8 +61,10 @@ SceneObject::~SceneObject()
     // Components go last-added first; the transform, added first, goes last.
     while (!m_components.empty())
     {
+        ComponentsChanged();
         m_components.pop_back();
     }
+    ComponentsChanged();
 }
 
 void SceneObject::SetName(std::string aName)
@@ -124,6 +126,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> aComponent)
     Component* component = aComponent.get();
     component->m_object = this;
     m_components.push_back(std::move(aComponent));
+    ComponentsChanged();
     Engine::Instance().OnComponentAttached(*component);
     return component;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,18 @@ private:
     void BroadcastTo(std::string_view aMethod, const std::any* aArgument, int& aDelivered) const;
     void ReportMissingReceiver(std::string_view aMethod, int aDelivered, bool aRequireReceiver) const;
 
+    // Components of a type, in order, as dynamic_cast found them (void* keeps each
+    // one's own subobject address); kept until the component list changes, since the
+    // casts dominate frequent look-ups.
+    struct ComponentLookup
+    {
+        const std::type_info* type;
+        std::vector<void*> found;
+    };
+    template <class T>
+    const std::vector<void*>& LookUp() const;
+    void ComponentsChanged() { m_lookups.clear(); }
+
     std::size_t ChildCount() const;
     SceneObject* ChildObject(std::size_t aIndex) const;
     SceneObject* ParentObject() const;
@@ -124,6 +137,7 @@ private:
     Scene* m_scene = nullptr;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    mutable std::vector<ComponentLookup> m_lookups;
 };
 
 } // namespace engine
@@ -139,22 +153,17 @@ T* SceneObject::AddComponent(Args&&... aArgs)
 }
 
 template <class T>
-T* SceneObject::GetComponent() const
+const std::vector<void*>& SceneObject::LookUp() const
 {
-    for (const auto& component : m_components)
+    const std::type_info* type = &typeid(T);
+    for (const ComponentLookup& lookup : m_lookups)
     {
-        if (auto* typed = dynamic_cast<T*>(component.get()))
+        if (lookup.type == type)
         {
-            return typed;
+            return lookup.found;
         }
     }
-    return nullptr;
-}
-
-template <class T>
-std::vector<T*> SceneObject::GetComponents() const
-{
-    std::vector<T*> found;
+    std::vector<void*> found;
     for (const auto& component : m_components)
     {
         if (auto* typed = dynamic_cast<T*>(component.get()))
@@ -162,7 +171,27 @@ std::vector<T*> SceneObject::GetComponents() const
             found.push_back(typed);
         }
     }
-    return found;
+    return m_lookups.emplace_back(ComponentLookup{type, std::move(found)}).found;
+}
+
+template <class T>
+T* SceneObject::GetComponent() const
+{
+    const std::vector<void*>& found = LookUp<T>();
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const
+{
+    const std::vector<void*>& found = LookUp<T>();
+    std::vector<T*> typed;
+    typed.reserve(found.size());
+    for (void* component : found)
+    {
+        typed.push_back(static_cast<T*>(component));
+    }
+    return typed;
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflection/InvariantNumber.h"
+#include "engine/reflection/JsonScalar.h"
 #include "engine/reflection/TypeInfo.h"
 
 #include <nlohmann/json.hpp>
@@ -146,26 +147,6 @@ std::optional<Value> ListValue(const Json& aJson, const TypeInfo& aItemType)
     return Value(std::move(items));
 }
 
-// Scalars keep their JSON kind; the field's conversion decides whether it fits.
-std::optional<Value> ScalarValue(const Json& aJson)
-{
-    switch (aJson.type())
-    {
-        case Json::value_t::boolean:
-            return Value(aJson.get<bool>());
-        case Json::value_t::number_integer:
-            return Value(aJson.get<std::int64_t>());
-        case Json::value_t::number_unsigned:
-            return Value(aJson.get<std::uint64_t>());
-        case Json::value_t::number_float:
-            return Value(aJson.get<double>());
-        case Json::value_t::string:
-            return Value(aJson.get<std::string>());
-        default:
-            return std::nullopt;
-    }
-}
-
 std::optional<Value> FromJsonValue(const Json& aJson, const TypeInfo& aType)
 {
     if (IsRecordLike(aType))
@@ -176,7 +157,8 @@ std::optional<Value> FromJsonValue(const Json& aJson, const TypeInfo& aType)
     {
         return ListValue(aJson, *aType.element);
     }
-    return ScalarValue(aJson);
+    // Scalars keep their JSON kind; the field's conversion decides whether it fits.
+    return ScalarFromJson(aJson);
 }
 
 void ReadMember(const Json& aJson, void* aObject, const ClassInfo& aClass, const FieldInfo& aField)

@@ -34,4 +34,7 @@ public:
     float maxHeight = 0.0f;
 };
 
+// The label text entry writes into is the kit's label; the sprite UI's name for it.
+using SpriteText = KitText;
+
 } // namespace engine

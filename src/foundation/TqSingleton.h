@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Objects.h"
-#include "engine/scene/SceneObject.h"
+
+#include "foundation/SingletonSlot.h"
 
 namespace TqPlugin::TqPattern
 {
@@ -35,8 +34,7 @@ protected:
     virtual void OnSingletonAwake() {}
 
 private:
-    static inline engine::Ref<T> m_instance;
-    static inline bool m_isApplicationQuitting = false;
+    static inline SingletonSlot<T> m_slot;
 };
 
 template <class T>
@@ -50,39 +48,22 @@ const engine::ClassInfo& TqSingleton<T>::StaticClass()
 template <class T>
 T* TqSingleton<T>::Instance()
 {
-    if (m_instance.Get() == nullptr && !m_isApplicationQuitting)
-    {
-        T* found = engine::FindObjectOfType<T>();
-        if (found == nullptr)
-        {
-            engine::SceneObject* object = engine::SceneObject::Create(T::StaticClass().FullName());
-            found = object->AddComponent<T>();
-        }
-        m_instance = found;
-    }
-    return m_instance.Get();
+    return m_slot.Get();
 }
 
 template <class T>
 void TqSingleton<T>::Awake()
 {
-    T* self = static_cast<T*>(this);
-    // A component found by Instance() before its own creation step is already the
-    // instance and must not destroy itself.
-    if (m_instance.Get() != nullptr && m_instance.Get() != self)
+    if (m_slot.Claim(*static_cast<T*>(this)))
     {
-        engine::Destroy(&GetSceneObject());
-        return;
+        OnSingletonAwake();
     }
-    m_instance = self;
-    engine::DontDestroyOnLoad(&GetSceneObject());
-    OnSingletonAwake();
 }
 
 template <class T>
 void TqSingleton<T>::OnApplicationQuit()
 {
-    m_isApplicationQuitting = true;
+    m_slot.SetApplicationQuitting();
 }
 
 } // namespace TqPlugin::TqPattern

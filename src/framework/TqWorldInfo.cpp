@@ -162,7 +162,7 @@ TqGame* TqWorldInfo::ActiveGameTemplate() const
 
 void TqWorldInfo::InstantiateGame()
 {
-    if (TqLevelInfo::Instance() == nullptr || activeGame)
+    if (TqLevelInfo::Instance() == nullptr || activeGame || Inspecting())
     {
         return;
     }

@@ -77,6 +77,18 @@ public:
 
     // Makes the rules object for the loaded scene, once per scene that has a level info.
     void InstantiateGame();
+
+    // While one lives, loaded scenes start no rules object and look for no template:
+    // tools that only inspect a track (its summary, a test body's drop) have no run.
+    class InspectionScope
+    {
+    public:
+        InspectionScope() { ++inspectionScopes; }
+        ~InspectionScope() { --inspectionScopes; }
+        InspectionScope(const InspectionScope&) = delete;
+        InspectionScope& operator=(const InspectionScope&) = delete;
+    };
+    static bool Inspecting() { return inspectionScopes > 0; }
     void InstantiateReplay() { StartReplay(); }
     // Reloads the scene as the replay of the run just played.
     void StartReplay();
@@ -129,6 +141,7 @@ private:
     static inline engine::Ref<TqWorldInfo> sInstance;
     static inline int globalFixedFrameCount = 0;
     static inline bool applicationQuitting = false;
+    static inline int inspectionScopes = 0;
     static inline const engine::ClassInfo* defaultPlayerInfoType = nullptr;
 };
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
-#include "engine/render/SpriteText.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/KitText.h"
 
 #include <functional>
 #include <string>

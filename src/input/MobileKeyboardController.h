@@ -3,8 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/reflection/Reflected.h"
-#include "engine/render/SpriteText.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/KitText.h"
 
 #include <string>
 #include <string_view>

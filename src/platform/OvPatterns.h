@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Objects.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+
+#include "foundation/SingletonSlot.h"
 
 #include <functional>
 #include <map>
@@ -31,15 +30,14 @@ public:
     static void CreateInstance() { Instance(); }
 
     void Awake() override;
-    void OnApplicationQuit() override { m_isApplicationQuitting = true; }
+    void OnApplicationQuit() override { m_slot.SetApplicationQuitting(); }
 
 protected:
     OvSingleton() = default;
     virtual void OnSingletonAwake() {}
 
 private:
-    static inline engine::Ref<T> m_instance;
-    static inline bool m_isApplicationQuitting = false;
+    static inline TqPlugin::TqPattern::SingletonSlot<T> m_slot;
 };
 
 // One state's actions, each optional.
@@ -133,31 +131,16 @@ const engine::ClassInfo& OvSingleton<T>::StaticClass()
 template <class T>
 T* OvSingleton<T>::Instance()
 {
-    if (m_instance.Get() == nullptr && !m_isApplicationQuitting)
-    {
-        T* found = engine::FindObjectOfType<T>();
-        if (found == nullptr)
-        {
-            engine::SceneObject* object = engine::SceneObject::Create(T::StaticClass().FullName());
-            found = object->AddComponent<T>();
-        }
-        m_instance = found;
-    }
-    return m_instance.Get();
+    return m_slot.Get();
 }
 
 template <class T>
 void OvSingleton<T>::Awake()
 {
-    T* self = static_cast<T*>(this);
-    if (m_instance.Get() != nullptr && m_instance.Get() != self)
+    if (m_slot.Claim(*static_cast<T*>(this)))
     {
-        engine::Destroy(&GetSceneObject());
-        return;
+        OnSingletonAwake();
     }
-    m_instance = self;
-    engine::DontDestroyOnLoad(&GetSceneObject());
-    OnSingletonAwake();
 }
 
 } // namespace Ostrel::Patterns

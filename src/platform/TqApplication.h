@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflection/EnumInfo.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Routine.h"
 
 #include "foundation/TqSingleton.h"
@@ -46,12 +47,8 @@ public:
         discord = 4,
         youtube = 5,
     };
-    enum class NetworkReachability : std::int32_t
-    {
-        NotReachable = 0,
-        ReachableViaCarrierDataNetwork = 1,
-        ReachableViaLocalAreaNetwork = 2,
-    };
+    // The engine's kinds; the game keeps its own reading of them.
+    using NetworkReachability = engine::Application::NetworkReachability;
 
     static bool isEditor();
     // Always running: there is no editor edit mode.

@@ -3,8 +3,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Camera.h"
@@ -15,6 +13,7 @@
 
 #include "framework/TqCameraManager.h"
 #include "framework/TqController.h"
+#include "presentation/KinematicTrigger.h"
 #include "rider/SnowboardPawn.h"
 
 #include <algorithm>
@@ -49,19 +48,8 @@ const engine::ClassInfo& BoostFX::StaticClass()
 
 void BoostFX::OnEnable()
 {
-    auto* body = GetComponent<engine::Rigidbody>();
-    if (body == nullptr)
-    {
-        body = GetSceneObject().AddComponent<engine::Rigidbody>();
-    }
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
-    auto* collider = GetComponent<engine::Collider>();
-    if (collider == nullptr)
-    {
-        collider = GetSceneObject().AddComponent<engine::CapsuleCollider>();
-    }
-    collider->SetIsTrigger(true);
+    engine::SceneObject& object = GetSceneObject();
+    MakeKinematicTrigger(object, [&object] { return object.AddComponent<engine::CapsuleCollider>(); });
 }
 
 void BoostFX::SetTarget(engine::SceneObject* aParentGO, engine::Camera* aNewTarget,

@@ -1,8 +1,6 @@
 #include "presentation/Precipitator.h"
 
 #include "engine/math/Quaternion.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -10,6 +8,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+
+#include "presentation/KinematicTrigger.h"
 
 #include <algorithm>
 
@@ -35,23 +35,14 @@ const engine::ClassInfo& Precipitator::StaticClass()
 
 void Precipitator::OnEnable()
 {
-    auto* body = GetComponent<engine::Rigidbody>();
-    if (body == nullptr)
-    {
-        body = GetSceneObject().AddComponent<engine::Rigidbody>();
-    }
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
-    auto* collider = GetComponent<engine::Collider>();
-    if (collider == nullptr)
-    {
-        auto* sphere = GetSceneObject().AddComponent<engine::SphereCollider>();
+    engine::SceneObject& object = GetSceneObject();
+    MakeKinematicTrigger(object, [this, &object] {
+        auto* sphere = object.AddComponent<engine::SphereCollider>();
         sphere->SetRadius(TRIGGER_RADIUS);
         // Once the effect stands at localPosition, the sphere surrounds the camera.
         sphere->SetCenter(-localPosition);
-        collider = sphere;
-    }
-    collider->SetIsTrigger(true);
+        return sphere;
+    });
 }
 
 void Precipitator::SetTarget(engine::Camera* aNewTarget)

@@ -498,12 +498,16 @@ Vector3 Snowboard3rdPersonViewpoint::GetSmoothCollisionOffset(Vector3 aPosition)
     const float length =
         Vector3(velocity.x, 0.0f, velocity.z).Magnitude() * m_smoothCollisionTargetVelocityMultiplicator;
     Vector3 sum;
-    if (length > 0.0f)
+    const Vector3 start = aPosition + m_smoothCollisionRaycastOffset;
+    // Only hits ahead of the start count. The nearest-hit cast, which skips those the
+    // sphere starts in, says whether there is any for less than the all-hits cast and
+    // its overlap test; in most frames there is none.
+    if (length > 0.0f &&
+        engine::Physics::SphereCast(start, m_smoothCollisionRadius, m_direction, length, SOLID_LEVEL_MASK))
     {
         const Vector3 forward = GetTransform().Forward();
         for (const engine::RaycastHit& hit :
-             engine::Physics::SphereCastAll(aPosition + m_smoothCollisionRaycastOffset, m_smoothCollisionRadius,
-                                            m_direction, length, SOLID_LEVEL_MASK))
+             engine::Physics::SphereCastAll(start, m_smoothCollisionRadius, m_direction, length, SOLID_LEVEL_MASK))
         {
             if (hit.distance <= 0.0f)
             {

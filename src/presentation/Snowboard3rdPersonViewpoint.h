@@ -80,6 +80,10 @@ public:
     // The mode directions and the field of view.
     engine::Vector3 GetIdealFollowCamOffsetDirection();
     engine::Vector3 GetIdealFollowBoostCamOffsetDirection();
+    engine::Vector3 RiderBackHeading();
+    // The follow modes' direction from a heading: elevation limited, the mode's distance
+    // kept, lifted while the rider drops into a halfpipe.
+    engine::Vector3 LimitedFollowDirection(engine::Vector3 aHeading, float aFollowDistance);
     engine::Vector3 GetIdealHalfpipeOffsetDirection();
     engine::Vector3 GetIdealHalfpipeFallingOffsetDirection();
     engine::Vector3 GetIdealEndgameBrakeOffsetDirection();

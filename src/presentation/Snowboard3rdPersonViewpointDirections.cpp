@@ -36,45 +36,34 @@ Vector3 Flat(Vector3 aVector)
 // limit: steeper above a rider going downhill than below one climbing.
 Vector3 Snowboard3rdPersonViewpoint::GetIdealFollowCamOffsetDirection()
 {
-    SnowboardPawn* rider = TargetSnowboardPawn();
-    Vector3 heading = -rider->draggedVelocityVector;
-    if (heading == Vector3::Zero())
-    {
-        heading = -rider->GetTransform().Forward();
-    }
-    heading = heading.Normalized();
-    const Vector3 flat = Flat(heading);
-    const float target = heading.y > 0.0f ? cameraAngleDownLimit : cameraAngleUpLimit;
-    realAngleLimit = CameraSmoothing::SmoothDamp(realAngleLimit, target, realAngleLimitVel, cameraAngleSmoothTime,
-                                                 engine::Time::DeltaTime());
-    const Vector3 result =
-        Vector3::RotateTowards(flat, heading, realAngleLimit * RADIANS_PER_DEGREE, 0.0f).Normalized();
-    currentFollowDistance = followDistance;
-    const Vector3 velocity = rider->Body() ? rider->Body()->GetVelocity() : Vector3::Zero();
-    if (rider->OnHalfpipeRecently() && Vector3::Dot(Vector3::Down(), velocity.Normalized()) >= HALFPIPE_DROP_DOT)
-    {
-        return result + Vector3(0.0f, HALFPIPE_LIFT, 0.0f);
-    }
-    return result;
+    return LimitedFollowDirection(RiderBackHeading().Normalized(), followDistance);
 }
 
 // As the follow direction, from a heading shifted down: closer and lower.
 Vector3 Snowboard3rdPersonViewpoint::GetIdealFollowBoostCamOffsetDirection()
 {
+    return LimitedFollowDirection(RiderBackHeading().Normalized() + Vector3(0.0f, boostYOffset, 0.0f),
+                                  boostFollowDistance);
+}
+
+// Against the rider's dragged velocity, or behind its board when it has none.
+Vector3 Snowboard3rdPersonViewpoint::RiderBackHeading()
+{
+    const SnowboardPawn* rider = TargetSnowboardPawn();
+    const Vector3 heading = -rider->draggedVelocityVector;
+    return heading == Vector3::Zero() ? -rider->GetTransform().Forward() : heading;
+}
+
+Vector3 Snowboard3rdPersonViewpoint::LimitedFollowDirection(Vector3 aHeading, float aFollowDistance)
+{
     SnowboardPawn* rider = TargetSnowboardPawn();
-    Vector3 heading = -rider->draggedVelocityVector;
-    if (heading == Vector3::Zero())
-    {
-        heading = -rider->GetTransform().Forward();
-    }
-    heading = heading.Normalized() + Vector3(0.0f, boostYOffset, 0.0f);
-    const Vector3 flat = Flat(heading);
-    const float target = heading.y > 0.0f ? cameraAngleDownLimit : cameraAngleUpLimit;
+    const Vector3 flat = Flat(aHeading);
+    const float target = aHeading.y > 0.0f ? cameraAngleDownLimit : cameraAngleUpLimit;
     realAngleLimit = CameraSmoothing::SmoothDamp(realAngleLimit, target, realAngleLimitVel, cameraAngleSmoothTime,
                                                  engine::Time::DeltaTime());
     const Vector3 result =
-        Vector3::RotateTowards(flat, heading, realAngleLimit * RADIANS_PER_DEGREE, 0.0f).Normalized();
-    currentFollowDistance = boostFollowDistance;
+        Vector3::RotateTowards(flat, aHeading, realAngleLimit * RADIANS_PER_DEGREE, 0.0f).Normalized();
+    currentFollowDistance = aFollowDistance;
     const Vector3 velocity = rider->Body() ? rider->Body()->GetVelocity() : Vector3::Zero();
     if (rider->OnHalfpipeRecently() && Vector3::Dot(Vector3::Down(), velocity.Normalized()) >= HALFPIPE_DROP_DOT)
     {

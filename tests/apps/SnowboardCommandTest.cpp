@@ -183,6 +183,21 @@ TEST(SnowboardCommandTest, RideAtAQualityShowsWhatTheEffectsAndSceneryDid)
     EXPECT_EQ(plain.out.find("effects "), std::string::npos) << "only with --quality";
 }
 
+// Inspecting a track starts no run, so the framework has no rules to complain about.
+TEST(SnowboardCommandTest, TrackInspectionLogsNothing)
+{
+    const std::vector<std::string> commands[] = {{"track", "Level1"}, {"tracks"}, {"drop", "Halfpipe1"}};
+    for (const std::vector<std::string>& arguments : commands)
+    {
+        test::TempDir folder;
+        const Outcome outcome = RunGame(folder, arguments);
+        const std::string shown = ::testing::PrintToString(arguments);
+        EXPECT_EQ(outcome.code, 0) << shown << "\n" << outcome.err;
+        EXPECT_FALSE(outcome.out.empty()) << shown;
+        EXPECT_EQ(outcome.err, "") << shown;
+    }
+}
+
 TEST(SnowboardCommandTest, DataFolderThatIsAFileFailsAtOnce)
 {
     test::TempDir folder;

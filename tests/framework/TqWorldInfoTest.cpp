@@ -241,6 +241,19 @@ TEST_F(TqWorldInfoTest, SceneWithoutLevelInfoOrWithALiveGameMakesNone)
     EXPECT_EQ(worldInfo->ActiveGame(), first);
 }
 
+TEST_F(TqWorldInfoTest, InspectionStartsNoGameAndLogsNoMissingTemplate)
+{
+    AddLevelInfo();
+    {
+        const TqWorldInfo::InspectionScope inspection;
+        worldInfo->InstantiateGame();
+        EXPECT_EQ(worldInfo->ActiveGame(), nullptr);
+        EXPECT_EQ(world.Logs().Count(engine::LogType::Error, "No pending game"), 0);
+    }
+    worldInfo->InstantiateGame();
+    EXPECT_EQ(world.Logs().Count(engine::LogType::Error, "No pending game"), 1);
+}
+
 TEST_F(TqWorldInfoTest, SceneLoadAnnouncesThePendingGameThenMakesTheRulesObject)
 {
     std::vector<std::string> announced;

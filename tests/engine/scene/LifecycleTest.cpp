@@ -173,6 +173,24 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject)
     EXPECT_EQ(Journal(), (Lines{"second:FixedUpdate", "second:Update", "second:LateUpdate"}));
 }
 
+// Look-ups are kept per type between changes: every add and removal must show.
+TEST_F(LifecycleTest, ComponentLookUpsFollowAddsAndRemovals)
+{
+    engine::SceneObject* object = engine::SceneObject::Create("holder");
+    EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
+    const std::size_t before = object->GetComponents<engine::Component>().size();
+    Probe* first = MakeProbe("first", object);
+    Probe* second = MakeProbe("second", object);
+    EXPECT_EQ(object->GetComponent<Probe>(), first);
+    EXPECT_EQ(object->GetComponents<Probe>(), (std::vector<Probe*>{first, second}));
+    EXPECT_EQ(object->GetComponents<engine::Component>().size(), before + 2);
+
+    engine::DestroyImmediate(first);
+    EXPECT_EQ(object->GetComponent<Probe>(), second);
+    EXPECT_EQ(object->GetComponents<Probe>(), (std::vector<Probe*>{second}));
+    EXPECT_EQ(object->GetComponents<engine::Component>().size(), before + 1);
+}
+
 TEST_F(LifecycleTest, ExecutionOrderRunsLowerFirst)
 {
     struct Early : Probe
