@@ -11,6 +11,7 @@
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
 #include "tools/ReportTimestamp.h"
+#include "ui/PointsRoller.h"
 
 #include <array>
 #include <cstdio>
@@ -62,10 +63,12 @@ void HudReporter::LateUpdate()
         m_hud = const_cast<SnowboardHUD*>(hud);
         m_timer.clear();
         m_messagesSeen = 0;
+        m_soundsSeen = 0;
     }
     WatchTimer(*hud);
     WatchControls(*hud);
     WatchMessages(*hud);
+    WatchScoring(*hud);
 }
 
 void HudReporter::WatchTimer(const SnowboardHUD& aHud)
@@ -144,6 +147,50 @@ void HudReporter::WatchMessages(const SnowboardHUD& aHud)
             (message.Points() != 0 ? ", " + RunReporter::Points(message.Points()) + " points" : ""));
     }
     m_messagesSeen = messages.size();
+}
+
+void HudReporter::WatchScoring(const SnowboardHUD& aHud)
+{
+    const SnowboardScoringHUD* scoring = aHud.ScoringHUD();
+    if (!scoring)
+    {
+        return;
+    }
+    const std::string& current = scoring->CurrentTrickLine();
+    const std::string& previous = scoring->PreviousTrickLine();
+    const std::string lines = current + " | " + previous;
+    if (lines != m_trickLines)
+    {
+        m_trickLines = lines;
+        if (!current.empty() || !previous.empty())
+        {
+            Say("hud tricks " + (current.empty() ? "-" : current) + " / " + (previous.empty() ? "-" : previous));
+        }
+    }
+    if (const PointsRoller* roller = scoring->Roller(); roller && roller->IsRolling() != m_rolling)
+    {
+        m_rolling = roller->IsRolling();
+        Say(m_rolling ? "hud score " + RunReporter::Points(roller->Total()) + " + " +
+                            RunReporter::Points(roller->Current()) + " rolling"
+                      : "hud score " + RunReporter::Points(roller->Total()));
+    }
+    const std::string multiplier = scoring->MultiplierLine();
+    if (multiplier != m_multiplier)
+    {
+        m_multiplier = multiplier;
+        Say(multiplier.empty() ? "hud multiplier gone" : "hud multiplier " + multiplier);
+    }
+    if (scoring->BoostStage() != m_boostStage)
+    {
+        m_boostStage = scoring->BoostStage();
+        Say("hud boost stage " + std::to_string(m_boostStage));
+    }
+    const std::vector<std::string>& sounds = scoring->PlayedSounds();
+    for (std::size_t index = m_soundsSeen; index < sounds.size(); ++index)
+    {
+        Say("hud sound " + sounds[index]);
+    }
+    m_soundsSeen = sounds.size();
 }
 
 void HudReporter::Say(const std::string& aText) const

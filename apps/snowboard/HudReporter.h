@@ -14,7 +14,8 @@ class SnowboardHUD;
 // Prints what the run's HUD shows and plays: its timer as it steps, the timer turning
 // red, every HUD sound (beeps, GO, the end of the round), the centre messages other than
 // the countdown and tricks, the touch stick taken and let go, the action buttons held and
-// released, and the pause.
+// released, and the pause; from the scoring display the two trick lines, the score as a
+// roll starts and ends, the multiplier, the boost stage and the display's own sounds.
 class HudReporter : public engine::Component
 {
     ENGINE_CLASS(HudReporter)
@@ -31,6 +32,7 @@ private:
     void WatchTimer(const SnowboardHUD& aHud);
     void WatchControls(const SnowboardHUD& aHud);
     void WatchMessages(const SnowboardHUD& aHud);
+    void WatchScoring(const SnowboardHUD& aHud);
 
     std::ostream* m_out = nullptr;
     engine::EventToken m_soundToken;
@@ -41,4 +43,9 @@ private:
     int m_button = -1;
     bool m_paused = false;
     std::size_t m_messagesSeen = 0;
+    std::string m_trickLines;
+    std::string m_multiplier;
+    int m_boostStage = 0;
+    bool m_rolling = false;
+    std::size_t m_soundsSeen = 0;
 };

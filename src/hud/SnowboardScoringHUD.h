@@ -4,39 +4,128 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 
+#include "hud/SnowboardScoringComboSlider.h"
 #include "hud/SnowboardScoringMessage.h"
+#include "rules/SnowboardScoringSpecialTrick.h"
+#include "rules/SnowboardScoringTrick.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+namespace engine
+{
+class AudioClip;
+class AudioSource;
+class KitText;
+class SceneObject;
+} // namespace engine
+
+namespace Tq_GameplayFramework
+{
+class TqController;
+class TqPawn;
+} // namespace Tq_GameplayFramework
+
+class PointsRoller;
 class SnowboardPlayerState;
 class SnowboardScoringComponent;
 class SnowboardScoringMessageManager;
+class SnowboardScoringMultiplier;
 class SnowboardSpeedBoostMultiplier;
 
-// The scoring display of a local player's HUD, as far as the run rules and the rider
-// use it: it follows the possessed rider's scoring and, in a boardercross run, lends its
-// speed boost to the rider's physics and sound; in a networked race it keeps the two
-// racers and their places.
+// The scoring half of a local player's HUD: the run's score rolling up with the combo
+// in progress beside it, the trick in progress and the one before it on two lines, the
+// combo multiplier sliding in and fading, the centre messages of tricks, bails and
+// pickups, the points of snowflakes and loops (which only this display adds to the
+// score), and in boardercross the speed-boost stage, whose multiplier the rider's
+// physics and sound read through it. In a networked race it keeps the two racers and
+// their places.
 class SnowboardScoringHUD : public engine::Component
 {
     ENGINE_CLASS(SnowboardScoringHUD)
 
 public:
+    static constexpr float LAST_NO_BONUS_TIME_DELAY = 1.0f;
+    static constexpr float SHOW_TRICK_TIME = 3.0f;
+    static constexpr float SHOW_BACKFLIP_TIME = 0.66f;
+
     enum class ePlayerPlaceState : std::int32_t
     {
         FIRST = 0,
         SECOND = 1,
     };
 
+    enum class eTrickNameDifference : std::int32_t
+    {
+        none = 0,
+        grab = 1,
+        flip = 2,
+        spin = 3,
+        grind = 4,
+    };
+
+    ~SnowboardScoringHUD() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // Finds the layout's elements and follows the HUD's controller; the display does it
+    // itself on its first frame once the HUD's layout is there.
+    void Create();
+    void SetController(Tq_GameplayFramework::TqController* aController);
+    void OnControllerChanged(Tq_GameplayFramework::TqController* aController);
+    void OnPawnPosess(Tq_GameplayFramework::TqPawn* aPawn);
+    void OnPawnUnposess(Tq_GameplayFramework::TqPawn* aPawn);
+
+    void OnTrickLanded(SnowboardScoringTrickRef aTrick);
+    void OnTrickConsumed(SnowboardScoringTrickRef aTrick);
+    void OnTrickChanged(SnowboardScoringTrickRef aTrick);
+    void OnSpecialTrick(SnowboardScoringTrickRef aTrick, SnowboardScoringActiveSpecialTrick aSpecialTrick);
+    void OnPointsLost(std::int64_t aPointsLost);
+    void OnBalanceLost(std::int64_t aPointsLost);
+    void OnTrickUpdate(SnowboardScoringTrickRef aTrick);
+    void OnTrickReset(SnowboardScoringTrickRef aTrick);
+    void OnSnowflakePickedUp();
+    void OnLoopTheLoop();
+
+    // Delayed calls by name.
+    void ShowTrickBeforeFlip();
+    void HideCurrentTrick();
+    void HidePreviousTrick();
+
+    // The tutorial's task (its state number) and its progress, on the opponent name label.
+    void TutorialUpdateTask(int aState, int currentValue, int maxValue);
+    void HideTutorialTask();
+
+    // The controller's player state's score; 0 (and an error) without a controller.
+    std::int64_t TotalPoints() const;
     // The scoring of the rider its HUD's controller possesses, or null.
     SnowboardScoringComponent* Scoring() const;
     // That rider's speed boost (it only ever boosts in boardercross), or null.
     SnowboardSpeedBoostMultiplier* SpeedBoost() const;
+    SnowboardSpeedBoostMultiplier* SpeedBoostMultiplier() const { return m_speedBoostMultiplier; }
+    SnowboardScoringMultiplier* ScoringMultiplier() const { return m_scoringMultiplier; }
     // The score counter starts again from nothing (a timed-out run scores 0).
-    void ClearPointsRoller() { m_pointsRollerCleared = true; }
+    void ClearPointsRoller();
     bool IsPointsRollerCleared() const { return m_pointsRollerCleared; }
+    PointsRoller* Roller() const;
+
+    // What the two trick lines, the multiplier value and the boost stage show now.
+    const std::string& CurrentTrickLine() const { return m_currentTrick; }
+    const std::string& PreviousTrickLine() const { return m_previousTrick; }
+    // "" while the multiplier labels are away.
+    std::string MultiplierLine() const;
+    int BoostStage() const { return m_boostStage; }
+    // The clip the multiplier pivot played last ("X_UP", "X_DOWN", "X_CONSUME").
+    const std::string& LastMultiplierClip() const { return m_lastMultiplierClip; }
+    // The display's own sounds, by name, as they play.
+    const std::vector<std::string>& PlayedSounds() const { return m_playedSounds; }
+    const std::string& TutorialTaskLine() const { return m_tutorialTask; }
 
     engine::Ref<SnowboardScoringMessageManager> m_messageManager;
     engine::Ref<SnowboardPlayerState> PlayerOneState;
@@ -52,12 +141,77 @@ public:
     const std::vector<SnowboardScoringMessage>& ShownMessages() const { return m_messages; }
     const std::vector<SnowboardTimegateMessage>& QueuedTimegateMessages() const { return m_timegateMessages; }
     // The start gate shows the boardercross speed display.
-    void ShowBoardercrossSpeedHUD() { m_boardercrossSpeedShown = true; }
+    void ShowBoardercrossSpeedHUD();
     bool IsBoardercrossSpeedShown() const { return m_boardercrossSpeedShown; }
 
 private:
+    bool IsBoardercross() const;
+    SnowboardPlayerState* PlayerState() const;
+    engine::KitText* TextAt(const char* aPath) const;
+    engine::SceneObject* ObjectAt(const char* aPath) const;
+    void LoadClips();
+    void Play(engine::AudioSource* aSource, std::size_t aClip);
+    void SubscribeScoring(SnowboardScoringComponent& aScoring);
+    void UnsubscribeScoring();
+    void SetCurrentLine(std::string aText);
+    void SendToPreviousLine(const std::string& aText);
+    void ClearTrickNames();
+    void ScheduleHideCurrent();
+    void ShowRoll(std::int64_t aPoints, std::int64_t aTotal, bool aRoll);
+    void AddPickupPoints(std::int64_t aPoints);
+    void UpdateMultiplier();
+    void PlayMultiplierClip(const char* aClip);
+    void UpdateForcedMessage();
+    void SetForcedMessage(const char* aKey, SnowboardScoringMessage::eMessageType aType);
+    void UpdateBoostStage();
+    void QueueEvent(const std::string& aText, SnowboardScoringMessage::eMessageType aType, std::int64_t aPoints);
+
+    bool m_created = false;
     bool m_pointsRollerCleared = false;
     bool m_boardercrossSpeedShown = false;
     std::vector<SnowboardScoringMessage> m_messages;
     std::vector<SnowboardTimegateMessage> m_timegateMessages;
+
+    engine::Ref<Tq_GameplayFramework::TqController> m_playerController;
+    engine::Ref<SnowboardScoringComponent> m_scoring;
+    engine::Ref<PointsRoller> m_pointsRoller;
+    engine::Ref<engine::KitText> m_currentTrickText;
+    engine::Ref<engine::KitText> m_previousTrickText;
+    engine::Ref<engine::KitText> m_opponentNameText;
+    engine::Ref<engine::KitText> m_xMultiplierText;
+    engine::Ref<engine::KitText> m_comboBonusText;
+    engine::Ref<engine::KitText> m_comboMultiplierText;
+    engine::Ref<engine::SceneObject> boardercrossSpeedHUD;
+    engine::Ref<engine::SceneObject> stagesGO;
+    std::vector<engine::Ref<engine::SceneObject>> m_stages;
+    std::unique_ptr<SnowboardScoringComboSlider> m_comboBonusSlider;
+    std::unique_ptr<SnowboardScoringComboSlider> m_comboMultiplierSlider;
+    std::unique_ptr<SnowboardScoringComboSlider> m_xMultiplierSlider;
+    engine::Ref<engine::AudioSource> comboAudioSource;
+    engine::Ref<engine::AudioSource> multiplierAudioSource;
+    std::vector<engine::Ref<engine::AudioClip>> m_clips;
+    SnowboardScoringMultiplier* m_scoringMultiplier = nullptr;
+    SnowboardSpeedBoostMultiplier* m_speedBoostMultiplier = nullptr;
+
+    std::string m_currentTrick;
+    std::string m_previousTrick;
+    std::string noSpinGrabName;
+    std::string m_beforeFlipTrickName;
+    bool m_isShowingFlip = false;
+    int m_prevUID = -1;
+    int m_prevSpin = 0;
+    int m_prevFlips = 0;
+    SnowboardGrabTrick::eGrabType m_prevGrab = SnowboardGrabTrick::eGrabType::None;
+    SnowboardGrindTrick::eGrindType m_prevGrind = SnowboardGrindTrick::eGrindType::None;
+
+    float m_lastNoBonusTimeMult = 0.0f;
+    int m_lastUIMultiplier = -1;
+    bool m_xShaking = false;
+    bool m_labelsHidden = false;
+    std::string m_lastMultiplierClip;
+    int m_boostStage = 0;
+    int snowflakePickupCount = 0;
+    float profileVolume = 1.0f;
+    std::string m_tutorialTask;
+    std::vector<std::string> m_playedSounds;
 };
