@@ -15,6 +15,7 @@
 #include "CourseReporter.h"
 #include "ResultsScreenReporter.h"
 #include "RunReporter.h"
+#include "ShopReporter.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -143,8 +144,9 @@ public:
               << (aRuns == 1 ? " run" : " runs");
         if (profile != nullptr)
         {
-            m_out << ", " << profile->GetPlayerName() << " has " << Number(profile->profileEXP) << " experience (+"
-                  << Number(profile->profileEXP - m_startExp) << "), " << Number(profile->GetCareerPoints())
+            const std::int64_t gained = profile->profileEXP - m_startExp;
+            m_out << ", " << profile->GetPlayerName() << " has " << Number(profile->profileEXP) << " experience ("
+                  << (gained < 0 ? "" : "+") << Number(gained) << "), " << Number(profile->GetCareerPoints())
                   << " career points";
         }
         m_out << ", " << speed << '\n';
@@ -205,6 +207,10 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
         }
     });
     aOut << "session: plan " << planPath << ", seed " << aLine.seed << '\n';
+    // Purchases in the menus and the choices the next run rides with.
+    engine::SceneObject* shopWatcher = engine::SceneObject::Create("PlayShopWatcher");
+    engine::DontDestroyOnLoad(shopWatcher);
+    shopWatcher->AddComponent<ShopReporter>()->SetOutput(&aOut);
     PlayerPlanHooks hooks;
     hooks.rideInput = [&session](const std::string& aScript) { return session.RideInput(aScript); };
     hooks.rideStarted = [&session] { session.RideStarted(); };

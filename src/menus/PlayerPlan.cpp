@@ -39,7 +39,7 @@ namespace
 using Navigation = Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation;
 
 constexpr const char* TEXT_ACTIONS[] = {"press",  "pad",  "type",  "waitText", "waitControl", "waitScreen", "waitScene",
-                                        "answer", "mode", "track", "ride",     "scene",       "ifPopup"};
+                                        "answer", "mode", "track", "ride",     "scene",       "ifPopup",    "look"};
 constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";
 // Each step of the virtual clock when the plan plays on by seconds.
 constexpr int MAX_FRAMES_PER_WAIT = 1000000;
@@ -691,6 +691,16 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     if (action == "waitScene")
     {
         return WaitScene(aStep.value, aStep.timeout);
+    }
+    if (action == "look")
+    {
+        m_out << aStep.value << ":";
+        for (const std::string& text : engine::KitPlayer::VisibleTexts())
+        {
+            m_out << " | " << OneLine(text);
+        }
+        m_out << '\n';
+        return true;
     }
     if (action == "waitPopup")
     {

@@ -291,7 +291,9 @@ void TqGameNetworkAndroid::ReportAchievements(const std::string& aID)
         return;
     }
     m_service->ReportProgress(aID, TqHeadlessGameService::UNLOCKED_PERCENT, [this, aID](bool aSuccess) {
-        engine::Log::Error(std::string("ReportAchievements:") + BoolText(aSuccess));
+        // Only a failed report is an error; a success is an ordinary line.
+        const std::string line = std::string("ReportAchievements:") + BoolText(aSuccess);
+        aSuccess ? engine::Log::Info(line) : engine::Log::Error(line);
         if (aSuccess)
         {
             reportAchievementFinished(aID);
@@ -316,7 +318,8 @@ void TqGameNetworkAndroid::ReportIncrementalAchievements(const std::string& aID,
     const auto steps =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(aCurrentSteps, 0, std::numeric_limits<std::int32_t>::max()));
     m_service->IncrementAchievement(aID, steps, [](bool aSuccess) {
-        engine::Log::Error(std::string("ReportIncrementalAchievements:") + BoolText(aSuccess));
+        const std::string line = std::string("ReportIncrementalAchievements:") + BoolText(aSuccess);
+        aSuccess ? engine::Log::Info(line) : engine::Log::Error(line);
     });
 }
 

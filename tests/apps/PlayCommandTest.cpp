@@ -92,6 +92,21 @@ TEST(PlayCommandTest, ASessionPlaysFromTheIntroAndTheProfileKeepsTheRun)
     EXPECT_EQ(again.out.find("typed "), std::string::npos) << again.out;
 }
 
+TEST(PlayCommandTest, TheTourSpendsARunsExperienceAndTheNextRunRidesTheNewChoices)
+{
+    test::TempDir folder;
+    const Outcome tour = Play(folder, {"play", "--plan", "PlayerPlans/tour.json"});
+    ASSERT_EQ(tour.code, 0) << tour.out << tour.err;
+    for (const char* line : {"Steering | Tilt", "Name: POWDERFOX", "results screen (session_results)", "Cost: 1,500 XP",
+                             "(-250) in character_mod", "in outfit 1 on snowboard_03", "150,000 experience credited",
+                             "runs completed 2 freestyle", "Complete 10 freestyle runs (2/10)", "press 5_LOGO",
+                             "Sprache: | Sprache | Zur", "summary: session played, 2 runs"})
+    {
+        EXPECT_NE(tour.out.find(line), std::string::npos) << line << "\n" << tour.out;
+    }
+    EXPECT_EQ(tour.err.find("[error]"), std::string::npos) << tour.err;
+}
+
 TEST(PlayCommandTest, APlanWaitingForWhatNeverComesStopsWithOneLine)
 {
     test::TempDir folder;

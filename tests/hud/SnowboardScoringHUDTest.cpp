@@ -15,9 +15,8 @@
 #include "rules/SnowboardScoringComponent.h"
 #include "rules/SnowboardScoringMultiplier.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
-#include "ui/PointsRoller.h"
-
 #include "support/TestWorld.h"
+#include "ui/PointsRoller.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +60,10 @@ protected:
         world.Step();
     }
 
-    static SnowboardScoringTrickRef NewTrick() { return std::make_shared<Trick>(eScoringTrickStartType::jump, false, eJumpSide::None); }
+    static SnowboardScoringTrickRef NewTrick()
+    {
+        return std::make_shared<Trick>(eScoringTrickStartType::jump, false, eJumpSide::None);
+    }
     static void Rotate(Trick& aTrick, float aFlips, float aHalfSpins)
     {
         aTrick.UpdateTrick({aFlips * 2.0f * std::numbers::pi_v<float>, aHalfSpins * std::numbers::pi_v<float>, 0.0f},
