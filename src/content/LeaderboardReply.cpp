@@ -1,6 +1,7 @@
 #include "content/LeaderboardReply.h"
 
 #include "engine/core/Log.h"
+#include "engine/serialization/JsonDepth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,34 +19,6 @@ std::optional<LeaderboardReply> Refuse(std::string_view aWhy)
 {
     engine::Log::Warning(std::string("Leaderboard reply unreadable: ") + std::string(aWhy) + "; nothing shown");
     return std::nullopt;
-}
-
-bool TooDeep(std::string_view aText)
-{
-    int depth = 0;
-    bool quoted = false;
-    for (std::size_t i = 0; i < aText.size(); ++i)
-    {
-        const char c = aText[i];
-        if (quoted)
-        {
-            i += c == '\\' ? 1 : 0;
-            quoted = c != '"';
-        }
-        else if (c == '"')
-        {
-            quoted = true;
-        }
-        else if ((c == '{' || c == '[') && ++depth > MAX_DEPTH)
-        {
-            return true;
-        }
-        else if (c == '}' || c == ']')
-        {
-            --depth;
-        }
-    }
-    return false;
 }
 
 std::optional<std::int64_t> Integer(const Json& aValue)
@@ -72,7 +45,7 @@ std::optional<LeaderboardReply> LeaderboardReply::Parse(std::string_view aText)
     {
         return Refuse("empty reply");
     }
-    if (TooDeep(aText))
+    if (engine::JsonNestsDeeperThan(aText, MAX_DEPTH))
     {
         return Refuse("nested too deeply");
     }

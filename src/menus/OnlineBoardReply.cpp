@@ -1,5 +1,7 @@
 #include "menus/OnlineBoardReply.h"
 
+#include "engine/serialization/JsonDepth.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -14,34 +16,6 @@ OnlineBoardReply Fail(std::string aWhy)
     OnlineBoardReply reply;
     reply.failure = std::move(aWhy);
     return reply;
-}
-
-bool TooDeep(std::string_view aText)
-{
-    int depth = 0;
-    bool quoted = false;
-    for (std::size_t i = 0; i < aText.size(); ++i)
-    {
-        const char c = aText[i];
-        if (quoted)
-        {
-            i += c == '\\' ? 1 : 0;
-            quoted = c != '"';
-        }
-        else if (c == '"')
-        {
-            quoted = true;
-        }
-        else if ((c == '{' || c == '[') && ++depth > OnlineBoardReply::MAX_DEPTH)
-        {
-            return true;
-        }
-        else if (c == '}' || c == ']')
-        {
-            --depth;
-        }
-    }
-    return false;
 }
 
 bool ParseScore(const std::string& aText, std::int64_t& aScore)
@@ -65,7 +39,7 @@ OnlineBoardReply OnlineBoardReply::Parse(std::string_view aText)
     {
         return Fail("empty reply");
     }
-    if (TooDeep(aText))
+    if (engine::JsonNestsDeeperThan(aText, OnlineBoardReply::MAX_DEPTH))
     {
         return Fail("nested too deeply");
     }

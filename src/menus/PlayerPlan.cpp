@@ -19,10 +19,9 @@
 #include "framework/TqGame.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-#include "input/TqControllerBase.h"
-#include "input/TqInput_Old.h"
 #include "menus/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
+#include "ui/UiPlan.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,8 +34,6 @@ using Tq_GameplayFramework::TqWorldInfo;
 
 namespace
 {
-
-using Navigation = Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation;
 
 constexpr const char* TEXT_ACTIONS[] = {"press",  "pad",  "type",  "waitText", "waitControl", "waitScreen", "waitScene",
                                         "answer", "mode", "track", "ride",     "scene",       "ifPopup",    "look"};
@@ -106,40 +103,6 @@ bool PopupShown()
 {
     const PopUpController* popup = PopUpController::Existing();
     return popup != nullptr && popup->IsPopupActive();
-}
-
-bool PadInput(const std::string& aDirection)
-{
-    using namespace Tq_SnowboardGame::LegacyInput;
-    TqInput_Old* input = TqInput_Old::Instance();
-    TqControllerBase* controller = input != nullptr ? input->CurrentController() : nullptr;
-    if (controller == nullptr && input != nullptr && !input->Controllers().empty())
-    {
-        controller = input->Controllers().front().get();
-    }
-    if (controller == nullptr)
-    {
-        return false;
-    }
-    if (aDirection == "Ok")
-    {
-        controller->OnOk(controller->Type());
-        return true;
-    }
-    if (aDirection == "Back")
-    {
-        controller->OnCancel(controller->Type());
-        return true;
-    }
-    const std::optional<std::int64_t> direction = engine::EnumOf<Navigation>().ValueOf(aDirection);
-    if (!direction)
-    {
-        return false;
-    }
-    eInputEvent event;
-    event.controllerType = controller->Type();
-    TqControllerBase::OnNavigationChange(static_cast<Navigation>(*direction), event);
-    return true;
 }
 
 SnowboardPlayerProfile* MainProfile()
@@ -653,7 +616,7 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     }
     if (action == "pad")
     {
-        if (!PadInput(aStep.value))
+        if (!UiPlan::Pad(aStep.value))
         {
             return Fail("unknown pad input \"" + aStep.value + "\"");
         }

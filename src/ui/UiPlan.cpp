@@ -105,43 +105,6 @@ void Show(PopUpController& aPopup, const UiPlanStep& aStep, engine::Component* a
                             "popup_new_profile_text", false);
 }
 
-// The pad input goes out as the current controller's menu event, so every screen that
-// listens (the popup screen first) sees it as it would from a real pad.
-bool Pad(const std::string& aDirection)
-{
-    using namespace Tq_SnowboardGame::LegacyInput;
-    TqInput_Old* input = TqInput_Old::Instance();
-    TqControllerBase* controller = input != nullptr ? input->CurrentController() : nullptr;
-    // Until a pad has been used none is current: the device's own controller speaks.
-    if (controller == nullptr && input != nullptr && !input->Controllers().empty())
-    {
-        controller = input->Controllers().front().get();
-    }
-    if (controller == nullptr)
-    {
-        return false;
-    }
-    if (aDirection == "Ok")
-    {
-        controller->OnOk(controller->Type());
-        return true;
-    }
-    if (aDirection == "Back")
-    {
-        controller->OnCancel(controller->Type());
-        return true;
-    }
-    const std::optional<std::int64_t> direction = engine::EnumOf<Navigation>().ValueOf(aDirection);
-    if (!direction)
-    {
-        return false;
-    }
-    eInputEvent event;
-    event.controllerType = controller->Type();
-    TqControllerBase::OnNavigationChange(static_cast<Navigation>(*direction), event);
-    return true;
-}
-
 // The caption a player reads on a button: its shown label, else its name.
 std::string Caption(const engine::KitButton& aButton)
 {
@@ -425,4 +388,39 @@ bool UiPlan::Run(engine::Engine& aEngine, std::ostream& aOut) const
         }
     }
     return ok;
+}
+
+bool UiPlan::Pad(const std::string& aDirection)
+{
+    using namespace Tq_SnowboardGame::LegacyInput;
+    TqInput_Old* input = TqInput_Old::Instance();
+    TqControllerBase* controller = input != nullptr ? input->CurrentController() : nullptr;
+    // Until a pad has been used none is current: the device's own controller speaks.
+    if (controller == nullptr && input != nullptr && !input->Controllers().empty())
+    {
+        controller = input->Controllers().front().get();
+    }
+    if (controller == nullptr)
+    {
+        return false;
+    }
+    if (aDirection == "Ok")
+    {
+        controller->OnOk(controller->Type());
+        return true;
+    }
+    if (aDirection == "Back")
+    {
+        controller->OnCancel(controller->Type());
+        return true;
+    }
+    const std::optional<std::int64_t> direction = engine::EnumOf<Navigation>().ValueOf(aDirection);
+    if (!direction)
+    {
+        return false;
+    }
+    eInputEvent event;
+    event.controllerType = controller->Type();
+    TqControllerBase::OnNavigationChange(static_cast<Navigation>(*direction), event);
+    return true;
 }

@@ -52,6 +52,11 @@ public:
     // fails, after its one line.
     bool Run(engine::Engine& aEngine, std::ostream& aOut) const;
 
+    // Sends a game-pad input (a navigation direction, "Ok" or "Back") as the current
+    // controller's menu event, so every listening screen sees it as from a real pad.
+    // False for an unknown input or when no controller exists.
+    static bool Pad(const std::string& aDirection);
+
     std::vector<UiPlanStep> steps;
     std::string scene;
 
