@@ -23,6 +23,7 @@
 #include "ui/UILanguage.h"
 #include "ui/UISoundController.h"
 #include "ui/UiPlan.h"
+#include "ui/Utils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -198,7 +199,7 @@ int RunUiCommand(engine::Engine& aEngine, const std::string& aPlan, std::optiona
         engine::SceneObject::Create("ServerManager")->AddComponent<ServerManager>();
         if (const SnowboardPlayerProfile* profile = MainProfile())
         {
-            aOut << "profile experience: " << profile->profileEXP << '\n';
+            aOut << "profile experience: " << Utils::FormatN0(profile->profileEXP) << '\n';
         }
         sounds->AddComponent<ShopReporter>()->SetOutput(&aOut);
     }
