@@ -360,10 +360,10 @@ std::string RunReporter::ResultsLine(const std::string& aScene) const
     }
     return "results " + aScene + ": score " + Points(m_results.score) + ", " +
            (m_results.completed ? "finished" : "not finished") + ", best trick " +
-           (m_results.bestTrickName.empty() ? std::string("-") : m_results.bestTrickName) + " " +
-           Points(m_results.bestTrick) + ", " + std::to_string(m_results.tricksLanded) +
-           (m_results.tricksLanded == 1 ? " trick, " : " tricks, ") + std::to_string(m_results.bails) +
-           " bailed, experience " + Points(m_results.experience) +
+           (m_results.bestTrickName.empty() ? std::string("none")
+                                            : m_results.bestTrickName + " " + Points(m_results.bestTrick)) +
+           ", " + std::to_string(m_results.tricksLanded) + (m_results.tricksLanded == 1 ? " trick, " : " tricks, ") +
+           std::to_string(m_results.bails) + " bailed, experience " + Points(m_results.experience) +
            (m_results.objectiveCount > 0 ? ", " + std::to_string(m_results.objectivesMet) + " of " +
                                                std::to_string(m_results.objectiveCount) + " objectives"
                                          : std::string());
