@@ -115,6 +115,21 @@ bool Offline()
            TqPlugin::TqApplication::NetworkReachability::NotReachable;
 }
 
+// A share needs the network: offline the player is told so and nothing is sent.
+bool RefusedOffline()
+{
+    if (!Offline())
+    {
+        return false;
+    }
+    if (PopUpController* popup = Popups())
+    {
+        popup->ShowSmallInfoPopup(Localized("popup_inapp_error_text"), Localized("popup_warning_title"), nullptr,
+                                  std::nullopt, true);
+    }
+    return true;
+}
+
 bool InputBlocked()
 {
     return engine::KitManager::Instance().IsInputLocked();
@@ -799,16 +814,11 @@ void SessionResultHandler::OnLB()
 void SessionResultHandler::OnMail()
 {
     PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    PopUpController* popup = Popups();
-    if (Offline())
+    if (RefusedOffline())
     {
-        if (popup)
-        {
-            popup->ShowSmallInfoPopup(Localized("popup_inapp_error_text"), Localized("popup_warning_title"), nullptr,
-                                      std::nullopt, true);
-        }
         return;
     }
+    PopUpController* popup = Popups();
     Utils::LogEventWithParameter("SessionResult_ShareScore", "SessionResultShareScore", "Mail");
     engine::Log::Info(NOT_SUPPORTED, this);
     if (popup)
@@ -821,16 +831,11 @@ void SessionResultHandler::OnMail()
 void SessionResultHandler::OnTwitter()
 {
     PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    PopUpController* popup = Popups();
-    if (Offline())
+    if (RefusedOffline())
     {
-        if (popup)
-        {
-            popup->ShowSmallInfoPopup(Localized("popup_inapp_error_text"), Localized("popup_warning_title"), nullptr,
-                                      std::nullopt, true);
-        }
         return;
     }
+    PopUpController* popup = Popups();
     Utils::LogEventWithParameter("SessionResult_ShareScore", "SessionResultShareScore", "Twitter");
     engine::Log::Info(NOT_SUPPORTED, this);
     if (popup)
@@ -848,13 +853,8 @@ void SessionResultHandler::OnFB()
 void SessionResultHandler::OnVideoShare()
 {
     PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    if (Offline())
+    if (RefusedOffline())
     {
-        if (PopUpController* popup = Popups())
-        {
-            popup->ShowSmallInfoPopup(Localized("popup_inapp_error_text"), Localized("popup_warning_title"), nullptr,
-                                      std::nullopt, true);
-        }
         return;
     }
     engine::Log::Info(NOT_SUPPORTED, this);
