@@ -3,16 +3,37 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace
 {
 
+nlohmann::json Table(const std::string& aCode)
+{
+    std::ifstream file(std::string(SNOWBOARD_TEST_ASSETS) + "/Localization/" + aCode + ".json");
+    return nlohmann::json::parse(file, nullptr, false);
+}
+
 nlohmann::json EnglishTable()
 {
-    std::ifstream file(std::string(SNOWBOARD_TEST_ASSETS) + "/Localization/EN.json");
-    return nlohmann::json::parse(file, nullptr, false);
+    return Table("EN");
+}
+
+// The format items and line breaks of a text, sorted: a translation must keep them all.
+std::vector<std::string> Placeholders(const std::string& aText)
+{
+    static const std::regex PLACEHOLDER(R"(\{\d+\}|\n)");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(aText.begin(), aText.end(), PLACEHOLDER); it != std::sregex_iterator(); ++it)
+    {
+        found.push_back(it->str());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 // Keys the game's code looks up besides those of the table.
@@ -88,6 +109,27 @@ TEST(EN_LANG, EnglishFormatsKeepTheItemsTheirCallersPass)
             EXPECT_NE(text.find("{" + std::to_string(item)), std::string::npos);
         }
         EXPECT_EQ(text.find("{" + std::to_string(count)), std::string::npos);
+    }
+}
+
+TEST(EN_LANG, EveryTableHoldsTheEnglishKeysWithTheirPlaceholders)
+{
+    const nlohmann::json english = EnglishTable();
+    ASSERT_TRUE(english.is_object());
+    for (const char* code : {"DE", "ES", "FR", "IT", "JA", "KO", "PT", "RU", "ZH"})
+    {
+        SCOPED_TRACE(code);
+        const nlohmann::json table = Table(code);
+        ASSERT_TRUE(table.is_object());
+        EXPECT_EQ(table.size(), english.size());
+        for (const auto& [key, text] : english.items())
+        {
+            SCOPED_TRACE(key);
+            ASSERT_TRUE(table.contains(key));
+            ASSERT_TRUE(table[key].is_string());
+            EXPECT_FALSE(table[key].get<std::string>().empty());
+            EXPECT_EQ(Placeholders(table[key].get<std::string>()), Placeholders(text.get<std::string>()));
+        }
     }
 }
 
