@@ -104,7 +104,7 @@ TEST_F(SnowboardCourseElementsTest, ARaceMeetsEachGateFlagAndMarkerOnceAndNotInI
     const SnowboardScoringHUD& scoring = *hud->m_scoringHUD.Get();
     EXPECT_TRUE(scoring.IsBoardercrossSpeedShown());
     ASSERT_EQ(scoring.QueuedTimegateMessages().size(), 2u);
-    EXPECT_DOUBLE_EQ(scoring.QueuedTimegateMessages()[1].secondsGained, 5.0);
+    EXPECT_DOUBLE_EQ(scoring.QueuedTimegateMessages()[1].SecondsGained(), 5.0);
     const auto& messages = scoring.ShownMessages();
     using eMessageType = SnowboardScoringMessage::eMessageType;
     EXPECT_EQ(std::ranges::count(messages, eMessageType::timegate_passed, &SnowboardScoringMessage::Type), 2);
