@@ -202,10 +202,10 @@ void SnowboardScoringHUD::Create()
     }
     m_boostStage = -1;
     UpdateBoostStage();
-    SetUpRaceLabels();
     // Without a network the race labels stay empty, so the opponent label is free for
     // the tutorial's task progress.
     HideTutorialTask();
+    SetUpRaceLabels();
 }
 
 void SnowboardScoringHUD::LoadClips()
@@ -1012,6 +1012,10 @@ void SnowboardScoringHUD::SetUpRaceLabels()
         SetLabel(m_FirstPlace.Get(), "");
         SetLabel(m_SecondPlace.Get(), "");
         SwitchOff({m_PlayerOneText.Get(), m_PlayerTwoText.Get(), m_FirstPlace.Get(), m_SecondPlace.Get()});
+        if (engine::KitText* name = m_opponentNameText.Get())
+        {
+            name->Hide(false);
+        }
         return;
     }
     const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
@@ -1093,7 +1097,7 @@ void SnowboardScoringHUD::UpdateRaceInfo()
     }
 }
 
-std::string SnowboardScoringHUD::RaceLabel(eRaceLabel aLabel) const
+std::optional<std::string> SnowboardScoringHUD::RaceLabel(eRaceLabel aLabel) const
 {
     const engine::KitText* labels[] = {m_opponentScoreText.Get(), m_opponentNameText.Get(), m_PlayerOneText.Get(),
                                        m_PlayerTwoText.Get(),     m_FirstPlace.Get(),       m_SecondPlace.Get()};
@@ -1101,7 +1105,7 @@ std::string SnowboardScoringHUD::RaceLabel(eRaceLabel aLabel) const
     const engine::KitTextMesh* mesh = label ? label->GetComponent<engine::KitTextMesh>() : nullptr;
     if (!label || label->IsHidden() || (mesh && !mesh->IsEnabled()))
     {
-        return {};
+        return std::nullopt;
     }
     return label->Text();
 }

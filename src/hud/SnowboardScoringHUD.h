@@ -127,7 +127,7 @@ public:
     // The display's own sounds, by name, as they play.
     const std::vector<std::string>& PlayedSounds() const { return m_playedSounds; }
     const std::string& TutorialTaskLine() const { return m_tutorialTask; }
-    // A race label as the player sees it: "" when empty, switched off or hidden.
+    // A race label's text as the player sees it; none while it is switched off or hidden.
     enum class eRaceLabel
     {
         OpponentScore,
@@ -137,7 +137,7 @@ public:
         FirstPlace,
         SecondPlace,
     };
-    std::string RaceLabel(eRaceLabel aLabel) const;
+    std::optional<std::string> RaceLabel(eRaceLabel aLabel) const;
     // The clips the last swap of places played on racer one's and racer two's label.
     const std::string& RacerSwapClips() const { return m_racerSwapClips; }
 

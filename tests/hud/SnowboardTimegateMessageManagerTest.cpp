@@ -72,7 +72,8 @@ TEST_F(TimeExtensions, AFullQueueHoldsSixAndNoSecondsMeansNoSecondsLine)
         queue->QueueMessage(Gate("gate " + std::to_string(gate), gate));
     }
     EXPECT_EQ(queue->QueuedMessages().size(), SnowboardTimegateMessageManager::MAX_QUEUED_MESSAGES);
-    EXPECT_EQ(queue->QueuedMessages().back().Message(), "gate 8") << "the newest stays: the one queued before it gave way";
+    EXPECT_EQ(queue->QueuedMessages().back().Message(), "gate 8")
+        << "the newest stays: the one queued before it gave way";
     queue->ClearAllMessages();
     EXPECT_TRUE(queue->QueuedMessages().empty());
     EXPECT_FALSE(queue->CurrentMessage().has_value());

@@ -8,6 +8,7 @@
 #include "framework/TqGameResults.h"
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringHUD.h"
+#include "hud/SnowboardTimegateMessageManager.h"
 #include "rules/BoardercrossCourseElements.h"
 #include "rules/BoardercrossSecondsRemovedAnimator.h"
 #include "rules/SnowboardLoopTheLoopController.h"
@@ -105,6 +106,11 @@ TEST_F(SnowboardCourseElementsTest, ARaceMeetsEachGateFlagAndMarkerOnceAndNotInI
     EXPECT_TRUE(scoring.IsBoardercrossSpeedShown());
     ASSERT_EQ(scoring.QueuedTimegateMessages().size(), 2u);
     EXPECT_DOUBLE_EQ(scoring.QueuedTimegateMessages()[1].SecondsGained(), 5.0);
+    const SnowboardTimegateMessageManager* extensions = scoring.TimegateMessageManager();
+    ASSERT_NE(extensions, nullptr);
+    ASSERT_FALSE(extensions->ShownHistory().empty()) << "the gate's extension reaches its queue";
+    EXPECT_DOUBLE_EQ(extensions->ShownHistory().back().SecondsGained(), 5.0);
+    EXPECT_EQ(extensions->ShownHistory().back().Effect(), SnowboardTimegateMessage::eMessageEffect::pop);
     const auto& messages = scoring.ShownMessages();
     using eMessageType = SnowboardScoringMessage::eMessageType;
     EXPECT_EQ(std::ranges::count(messages, eMessageType::timegate_passed, &SnowboardScoringMessage::Type), 2);
