@@ -141,6 +141,35 @@ TEST_F(TrickList, OnlyTheLongLastMovementOfAnEndedTouchInsideTheAreaTurnsAPage)
     EXPECT_EQ(list->PageCounterText(), "3/7") << "a tap on the panel turns to the next page";
 }
 
+TEST_F(TrickList, ThePadWalksArrowsAndCloseAndItsBackClosesTheListOnly)
+{
+    using Nav = TrickListHandler::Navigation;
+    ASSERT_NE(Open(), nullptr);
+    world.Step();
+    const auto focus = [this] {
+        return list->currentNav && list->currentNav->owner ? list->currentNav->owner->GetName() : std::string("-");
+    };
+    list->FindNextNav();
+    EXPECT_EQ(focus(), "BTN_NEXT_ARROW");
+    TrickListHandler::InputEvent ok;
+    list->OnItemSelect(ok);
+    EXPECT_EQ(list->PageCounterText(), "2/7");
+    TrickListHandler::InputEvent move;
+    list->OnChangeNavigation(Nav::Left, move);
+    EXPECT_EQ(focus(), "BTN_PREV_ARROW");
+    list->OnItemSelect(ok);
+    EXPECT_EQ(list->PageCounterText(), "1/7");
+    list->OnChangeNavigation(Nav::Up, move);
+    EXPECT_EQ(focus(), "BTN_CLOSE");
+    list->OnChangeNavigation(Nav::Up, move);
+    EXPECT_EQ(focus(), "BTN_CLOSE") << "nothing above the close button";
+
+    TrickListHandler::InputEvent back;
+    list->OnControllerBack(back);
+    EXPECT_TRUE(back.isDirty) << "the screen below does not see the back too";
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(TrickList, TheRemotesListKeepsItsFirstPageWithNoArrowsOrCounter)
 {
     ASSERT_NE(Open(), nullptr);
