@@ -15,8 +15,10 @@ BOLD = {"$asset": "Fonts/DejaVuSansBold"}
 DEPTH = 80
 ROW_TOP = 190
 ROW_STEP = 48
-NAME_X = -330
-DESC_X = 140
+NAME_X = -410
+DESC_X = 150
+NAME_WIDTH = 240
+DESC_WIDTH = 840
 
 # (name key, description key for touch, description key for the game pad); a row whose
 # text is the same for both gives one key.
@@ -133,8 +135,8 @@ def page(number, rows, generic):
         y = ROW_TOP - index * ROW_STEP
         desc_key = pad_key if generic and pad_key else touch_key
         children.append(node("ROW_%02d" % (index + 1), (0, y), children=[
-            label("NAME", (NAME_X, 0), name_key, size=24, bold=True, width=260),
-            label("DESC", (DESC_X, 0), desc_key, size=22, width=760),
+            label("NAME", (NAME_X, 0), name_key, size=24, bold=True, width=NAME_WIDTH),
+            label("DESC", (DESC_X, 0), desc_key, size=22, width=DESC_WIDTH),
         ]))
     return node(str(number), (0, 0), children=children)
 
@@ -149,8 +151,8 @@ def layout(name, generic):
         label("TITLE_TEXT", (0, 270), size=40, depth=DEPTH + 3, bold=True),
         label("PAGE_TEXT", (0, -285), size=24, depth=DEPTH + 3),
         node("PAGES", (0, 0), children=[page(i + 1, rows, generic) for i, rows in enumerate(PAGES)]),
-        button("BTN_PREV_ARROW", (-530, 0), "tutorial_btn_prev", 80, 120),
-        button("BTN_NEXT_ARROW", (530, 0), "tutorial_btn_next", 80, 120),
+        button("BTN_PREV_ARROW", (-610, 0), "tutorial_btn_prev", 80, 120),
+        button("BTN_NEXT_ARROW", (610, 0), "tutorial_btn_next", 80, 120),
         button("BTN_CLOSE", (500, 270), "popup_btn_close", 140, 56),
     ]
     return {"template": {
