@@ -1,11 +1,10 @@
-#include "hud/SnowboardScoringHUD.h"
-
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 
 #include "framework/TqMultiplayerInterface.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardHUD.h"
+#include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
 #include "rules/SnowboardGame.h"
 #include "support/TestWorld.h"
