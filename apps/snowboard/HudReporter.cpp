@@ -10,6 +10,7 @@
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
+#include "hud/SnowboardTimegateMessageManager.h"
 #include "tools/ReportTimestamp.h"
 #include "ui/PointsRoller.h"
 
@@ -147,6 +148,22 @@ void HudReporter::WatchMessages(const SnowboardHUD& aHud)
             (message.Points() != 0 ? ", " + RunReporter::Points(message.Points()) + " points" : ""));
     }
     m_messagesSeen = messages.size();
+    // The time extensions beside the combo display, as their queue shows them.
+    const SnowboardTimegateMessageManager* extensions = scoring->TimegateMessageManager();
+    if (!extensions)
+    {
+        return;
+    }
+    const std::vector<SnowboardTimegateMessage>& shown = extensions->ShownHistory();
+    for (std::size_t index = m_extensionsSeen; index < shown.size(); ++index)
+    {
+        const SnowboardTimegateMessage& message = shown[index];
+        Say("hud time extension " + message.Message() +
+            (message.SecondsGained() != 0.0
+                 ? " " + SnowboardTimegateMessageManager::SecondsLine(message.SecondsGained())
+                 : std::string()));
+    }
+    m_extensionsSeen = shown.size();
 }
 
 void HudReporter::WatchScoring(const SnowboardHUD& aHud)

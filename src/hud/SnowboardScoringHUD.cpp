@@ -11,11 +11,13 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/KitText.h"
+#include "engine/ui/KitTextMesh.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "content/SnowboardScoringDefinition.h"
 #include "framework/TqController.h"
+#include "framework/TqGame.h"
 #include "framework/TqGameState.h"
 #include "framework/TqHUD.h"
 #include "framework/TqPawn.h"
@@ -24,6 +26,7 @@
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
+#include "hud/SnowboardTimegateMessageManager.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardLoopTheLoopController.h"
@@ -31,6 +34,7 @@
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowboardScoringComponent.h"
 #include "ui/PointsRoller.h"
+#include "ui/Utils.h"
 
 #include <algorithm>
 #include <array>
@@ -75,6 +79,7 @@ const engine::ClassInfo& SnowboardScoringHUD::StaticClass()
     static const engine::ClassInfo info =
         engine::ClassBuilder<SnowboardScoringHUD, engine::Component>("SnowboardScoringHUD")
             .Field("m_messageManager", &SnowboardScoringHUD::m_messageManager)
+            .Field("m_TimegateMessageManager", &SnowboardScoringHUD::m_TimegateMessageManager)
             .Method(SHOW_TRICK_BEFORE_FLIP, &SnowboardScoringHUD::ShowTrickBeforeFlip)
             .Method(HIDE_CURRENT_TRICK, &SnowboardScoringHUD::HideCurrentTrick)
             .Method(HIDE_PREVIOUS_TRICK, &SnowboardScoringHUD::HidePreviousTrick)
@@ -128,6 +133,10 @@ engine::KitText* SnowboardScoringHUD::TextAt(const char* aPath) const
 void SnowboardScoringHUD::Create()
 {
     m_created = true;
+    if (!m_TimegateMessageManager)
+    {
+        m_TimegateMessageManager = GetSceneObject().AddComponent<SnowboardTimegateMessageManager>();
+    }
     const bool boardercross = IsBoardercross();
     boardercrossSpeedHUD = ObjectAt("TOP/SPEED");
     if (engine::SceneObject* score = ObjectAt("TOP/SCORE"); score && boardercross)
@@ -148,6 +157,11 @@ void SnowboardScoringHUD::Create()
         m_pointsRoller = roller;
     }
     m_opponentNameText = TextAt("TOP/OPPONENT/OPPONENT_NAME_TEXT");
+    m_opponentScoreText = TextAt("TOP/OPPONENT/OPPONENT_SCORE_TEXT");
+    m_PlayerOneText = TextAt("TOP/OPPONENT/PLAYER_ONE/PLAYER_ONE_NAME_TEXT");
+    m_PlayerTwoText = TextAt("TOP/OPPONENT/PLAYER_TWO/PLAYER_TWO_NAME_TEXT");
+    m_FirstPlace = TextAt("TOP/OPPONENT/FIRST_PLACE_TEXT");
+    m_SecondPlace = TextAt("TOP/OPPONENT/SECOND_PLACE_TEXT");
     m_currentTrickText = TextAt("TOP/TRICKS/TRICK_CURRENT_TEXT");
     m_previousTrickText = TextAt("TOP/TRICKS/TRICK_PREVIOUS_TEXT");
     m_comboBonusText = TextAt("COMBO/COMBOBONUS_TEXT");
@@ -191,6 +205,7 @@ void SnowboardScoringHUD::Create()
     // Without a network the race labels stay empty, so the opponent label is free for
     // the tutorial's task progress.
     HideTutorialTask();
+    SetUpRaceLabels();
 }
 
 void SnowboardScoringHUD::LoadClips()
@@ -327,6 +342,10 @@ void SnowboardScoringHUD::Update()
     {
         UpdateBoostStage();
     }
+    if (const auto* world = Tq_GameplayFramework::TqWorldInfo::Instance(); world && world->HasNetworkConnected())
+    {
+        UpdateRaceInfo();
+    }
     for (engine::AudioSource* source : {comboAudioSource.Get(), multiplierAudioSource.Get()})
     {
         if (source)
@@ -398,6 +417,20 @@ void SnowboardScoringHUD::QueueMessage(SnowboardScoringMessage aMessage)
         manager->QueueMessage(aMessage);
     }
     m_messages.push_back(std::move(aMessage));
+}
+
+SnowboardTimegateMessageManager* SnowboardScoringHUD::TimegateMessageManager() const
+{
+    return m_TimegateMessageManager.Get();
+}
+
+void SnowboardScoringHUD::QueueTimegateMessage(SnowboardTimegateMessage aMessage)
+{
+    if (SnowboardTimegateMessageManager* manager = m_TimegateMessageManager.Get())
+    {
+        manager->QueueMessage(aMessage);
+    }
+    m_timegateMessages.push_back(std::move(aMessage));
 }
 
 void SnowboardScoringHUD::QueueEvent(const std::string& aText, SnowboardScoringMessage::eMessageType aType,
@@ -926,6 +959,155 @@ void SnowboardScoringHUD::UpdateForcedMessage()
     }
     const bool grinding = rider->PawnMode() == eSnowboardPawnMode::Grinding;
     SetForcedMessage(grinding ? "ingame_msg_Balance" : nullptr, Type::balance);
+}
+
+// --- Networked race ---------------------------------------------------------------
+
+namespace
+{
+void SetLabel(engine::KitText* aLabel, const std::string& aText)
+{
+    if (aLabel)
+    {
+        aLabel->SetText(aText);
+    }
+}
+
+void SwitchOff(std::initializer_list<engine::KitText*> aLabels)
+{
+    for (engine::KitText* label : aLabels)
+    {
+        engine::KitTextMesh* mesh = label ? label->GetComponent<engine::KitTextMesh>() : nullptr;
+        if (mesh)
+        {
+            mesh->SetEnabled(false);
+        }
+    }
+}
+} // namespace
+
+// The opponent's name label also carries the tutorial's task progress, so it is hidden
+// (by the tutorial's own hide) rather than switched off.
+void SnowboardScoringHUD::SetUpRaceLabels()
+{
+    for (engine::KitText* label : {m_opponentScoreText.Get(), m_PlayerTwoText.Get(), m_PlayerOneText.Get()})
+    {
+        SetLabel(label, "");
+    }
+    const auto* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    const bool boardercross = IsBoardercross();
+    if (world && world->HasNetworkConnected())
+    {
+        if (boardercross)
+        {
+            SwitchOff({m_opponentScoreText.Get()});
+            if (engine::KitText* name = m_opponentNameText.Get())
+            {
+                name->Hide(true);
+            }
+            SetLabel(m_FirstPlace.Get(), Text("ingame_multiplayer_FirstPlace"));
+            SetLabel(m_SecondPlace.Get(), Text("ingame_multiplayer_SecondPlace"));
+            return;
+        }
+        SetLabel(m_FirstPlace.Get(), "");
+        SetLabel(m_SecondPlace.Get(), "");
+        SwitchOff({m_PlayerOneText.Get(), m_PlayerTwoText.Get(), m_FirstPlace.Get(), m_SecondPlace.Get()});
+        if (engine::KitText* name = m_opponentNameText.Get())
+        {
+            name->Hide(false);
+        }
+        return;
+    }
+    const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+    if (!game || game->IsMultiplayerGame())
+    {
+        return;
+    }
+    SetLabel(m_FirstPlace.Get(), "");
+    SetLabel(m_SecondPlace.Get(), "");
+    SwitchOff({m_opponentScoreText.Get(), m_PlayerOneText.Get(), m_PlayerTwoText.Get(), m_FirstPlace.Get(),
+               m_SecondPlace.Get()});
+}
+
+void SnowboardScoringHUD::UpdateRaceInfo()
+{
+    const auto* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+    const Tq_GameplayFramework::TqGameState* state = game ? game->GameState() : nullptr;
+    if (!state)
+    {
+        return;
+    }
+    const bool boardercross = IsBoardercross();
+    const auto racer = [state](std::size_t aIndex) -> SnowboardPlayerState* {
+        return aIndex < state->PlayerStates.size()
+                   ? dynamic_cast<SnowboardPlayerState*>(state->PlayerStates[aIndex].Get())
+                   : nullptr;
+    };
+    const auto nameOf = [](const Tq_GameplayFramework::TqPlayerState* aState) {
+        return aState && aState->PlayerInfo ? aState->PlayerInfo->GetName() : std::string();
+    };
+    if (boardercross)
+    {
+        if (!PlayerOneState && racer(0))
+        {
+            PlayerOneState = racer(0);
+            SetLabel(m_PlayerOneText.Get(), nameOf(racer(0)));
+        }
+        if (!PlayerTwoState && racer(1))
+        {
+            PlayerTwoState = racer(1);
+            SetLabel(m_PlayerTwoText.Get(), nameOf(racer(1)));
+        }
+    }
+    if (!state->MatchInProgress || !state->AllPlayersReady || !state->GameStartUnlock || state->GameOver)
+    {
+        return;
+    }
+    if (!boardercross)
+    {
+        for (const engine::Ref<Tq_GameplayFramework::TqPlayerState>& other : state->PlayerStates)
+        {
+            const Tq_GameplayFramework::TqPlayerState* opponent = other.Get();
+            if (opponent && opponent->PlayerInfo && opponent->PlayerInfo->IsRemote())
+            {
+                SetLabel(m_opponentScoreText.Get(), Utils::FormatN0(opponent->Score));
+                SetLabel(m_opponentNameText.Get(), nameOf(opponent));
+            }
+        }
+        return;
+    }
+    const SnowboardPlayerState* one = PlayerOneState.Get();
+    const SnowboardPlayerState* two = PlayerTwoState.Get();
+    if (!one || !two)
+    {
+        return;
+    }
+    if (PlayerOnePlace == ePlayerPlaceState::SECOND && two->HighestPosition < one->HighestPosition)
+    {
+        PlayerOnePlace = ePlayerPlaceState::FIRST;
+        PlayerTwoPlace = ePlayerPlaceState::SECOND;
+        m_racerSwapClips = "SwapUp/SwapDown";
+    }
+    else if (PlayerOnePlace == ePlayerPlaceState::FIRST && one->HighestPosition < two->HighestPosition)
+    {
+        PlayerOnePlace = ePlayerPlaceState::SECOND;
+        PlayerTwoPlace = ePlayerPlaceState::FIRST;
+        m_racerSwapClips = "SwapDown/SwapUp";
+    }
+}
+
+std::optional<std::string> SnowboardScoringHUD::RaceLabel(eRaceLabel aLabel) const
+{
+    const engine::KitText* labels[] = {m_opponentScoreText.Get(), m_opponentNameText.Get(), m_PlayerOneText.Get(),
+                                       m_PlayerTwoText.Get(),     m_FirstPlace.Get(),       m_SecondPlace.Get()};
+    const engine::KitText* label = labels[static_cast<std::size_t>(aLabel)];
+    const engine::KitTextMesh* mesh = label ? label->GetComponent<engine::KitTextMesh>() : nullptr;
+    if (!label || label->IsHidden() || (mesh && !mesh->IsEnabled()))
+    {
+        return std::nullopt;
+    }
+    return label->Text();
 }
 
 // --- Tutorial ---------------------------------------------------------------------------

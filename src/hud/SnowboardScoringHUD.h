@@ -34,6 +34,7 @@ class PointsRoller;
 class SnowboardPlayerState;
 class SnowboardScoringComponent;
 class SnowboardScoringMessageManager;
+class SnowboardTimegateMessageManager;
 class SnowboardScoringMultiplier;
 class SnowboardSpeedBoostMultiplier;
 
@@ -126,8 +127,23 @@ public:
     // The display's own sounds, by name, as they play.
     const std::vector<std::string>& PlayedSounds() const { return m_playedSounds; }
     const std::string& TutorialTaskLine() const { return m_tutorialTask; }
+    // A race label's text as the player sees it; none while it is switched off or hidden.
+    enum class eRaceLabel
+    {
+        OpponentScore,
+        OpponentName,
+        PlayerOne,
+        PlayerTwo,
+        FirstPlace,
+        SecondPlace,
+    };
+    std::optional<std::string> RaceLabel(eRaceLabel aLabel) const;
+    // The clips the last swap of places played on racer one's and racer two's label.
+    const std::string& RacerSwapClips() const { return m_racerSwapClips; }
 
     engine::Ref<SnowboardScoringMessageManager> m_messageManager;
+    engine::Ref<SnowboardTimegateMessageManager> m_TimegateMessageManager;
+    SnowboardTimegateMessageManager* TimegateMessageManager() const;
     engine::Ref<SnowboardPlayerState> PlayerOneState;
     engine::Ref<SnowboardPlayerState> PlayerTwoState;
     ePlayerPlaceState PlayerOnePlace = ePlayerPlaceState::FIRST;
@@ -137,7 +153,7 @@ public:
     // clear it; headless the display also keeps every one it was given, in order, for
     // whoever reads the run.
     void QueueMessage(SnowboardScoringMessage aMessage);
-    void QueueTimegateMessage(SnowboardTimegateMessage aMessage) { m_timegateMessages.push_back(std::move(aMessage)); }
+    void QueueTimegateMessage(SnowboardTimegateMessage aMessage);
     const std::vector<SnowboardScoringMessage>& ShownMessages() const { return m_messages; }
     const std::vector<SnowboardTimegateMessage>& QueuedTimegateMessages() const { return m_timegateMessages; }
     // The start gate shows the boardercross speed display.
@@ -164,6 +180,8 @@ private:
     void UpdateForcedMessage();
     void SetForcedMessage(const char* aKey, SnowboardScoringMessage::eMessageType aType);
     void UpdateBoostStage();
+    void SetUpRaceLabels();
+    void UpdateRaceInfo();
     void QueueEvent(const std::string& aText, SnowboardScoringMessage::eMessageType aType, std::int64_t aPoints);
 
     bool m_created = false;
@@ -178,6 +196,11 @@ private:
     engine::Ref<engine::KitText> m_currentTrickText;
     engine::Ref<engine::KitText> m_previousTrickText;
     engine::Ref<engine::KitText> m_opponentNameText;
+    engine::Ref<engine::KitText> m_opponentScoreText;
+    engine::Ref<engine::KitText> m_PlayerOneText;
+    engine::Ref<engine::KitText> m_PlayerTwoText;
+    engine::Ref<engine::KitText> m_FirstPlace;
+    engine::Ref<engine::KitText> m_SecondPlace;
     engine::Ref<engine::KitText> m_xMultiplierText;
     engine::Ref<engine::KitText> m_comboBonusText;
     engine::Ref<engine::KitText> m_comboMultiplierText;
@@ -213,5 +236,6 @@ private:
     int snowflakePickupCount = 0;
     float profileVolume = 1.0f;
     std::string m_tutorialTask;
+    std::string m_racerSwapClips;
     std::vector<std::string> m_playedSounds;
 };

@@ -5,6 +5,12 @@
 namespace
 {
 constexpr std::int32_t TYPE_BITS = 32;
+
+// The type taken modulo 32 as a shift count wraps -1 round to 31.
+std::uint32_t BitOf(std::int32_t aType)
+{
+    return 1u << (((aType % TYPE_BITS) + TYPE_BITS) % TYPE_BITS);
+}
 } // namespace
 
 SnowboardScoringMessage::SnowboardScoringMessage(std::string aMessage, eMessageType aType, std::int64_t aPoints,
@@ -24,7 +30,34 @@ SnowboardScoringMessage::SnowboardScoringMessage(std::vector<std::string> aMessa
 
 std::uint32_t SnowboardScoringMessage::TypeBit() const
 {
-    // The type taken modulo 32 as a shift count wraps -1 round to 31.
-    const std::int32_t shift = ((static_cast<std::int32_t>(m_type) % TYPE_BITS) + TYPE_BITS) % TYPE_BITS;
-    return 1u << shift;
+    return BitOf(static_cast<std::int32_t>(m_type));
+}
+
+bool SnowboardScoringMessage::IsDoubleOf(const SnowboardScoringMessage& aNew) const
+{
+    return m_messages.size() == 1 && !aNew.m_messages.empty() && m_messages.front() == aNew.m_messages.front();
+}
+
+std::optional<SnowboardScoringMessage> SnowboardScoringMessage::FollowUp() const
+{
+    if (m_messages.size() < 2)
+    {
+        return std::nullopt;
+    }
+    return SnowboardScoringMessage(std::vector<std::string>(m_messages.begin() + 1, m_messages.end()),
+                                   eMessageType::follow_up, m_points, m_effect);
+}
+
+SnowboardTimegateMessage::SnowboardTimegateMessage(std::string aMessage, eMessageType aType, double aSecondsGained,
+                                                   eMessageEffect aEffect)
+    : m_message(std::move(aMessage))
+    , m_type(aType)
+    , m_effect(aEffect)
+    , m_secondsGained(aSecondsGained)
+{
+}
+
+std::uint32_t SnowboardTimegateMessage::TypeBit() const
+{
+    return BitOf(static_cast<std::int32_t>(m_type));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ public:
     void SetShownTime(float aTime) { m_shownTime = aTime; }
     // 1 shifted by the type modulo 32, so type none takes bit 31.
     std::uint32_t TypeBit() const;
+    // A single line the same as the new message's first: showing it again adds nothing.
+    bool IsDoubleOf(const SnowboardScoringMessage& aNew) const;
+    bool HasSameText(const SnowboardScoringMessage& aOther) const { return m_messages == aOther.m_messages; }
+    // The lines after the first, as a follow-up of the same points and effect.
+    std::optional<SnowboardScoringMessage> FollowUp() const;
 
 private:
     std::vector<std::string> m_messages;
@@ -59,13 +65,36 @@ private:
     eMessageEffect m_effect = eMessageEffect::none;
 };
 
-// One message for the boardercross time display: the seconds a gate gave.
-struct SnowboardTimegateMessage
+// One message of the boardercross time display: the seconds a gate gave.
+class SnowboardTimegateMessage
 {
-    static constexpr int TIMEGATE_PASSED = 0;
+public:
+    enum class eMessageType : std::int32_t
+    {
+        none = -1,
+        timegate_passed = 0,
+        qty = 1,
+    };
+    using eMessageEffect = SnowboardScoringMessage::eMessageEffect;
 
-    std::string text;
-    int type = 0;
-    double secondsGained = 0.0;
-    SnowboardScoringMessage::eMessageEffect effect = SnowboardScoringMessage::eMessageEffect::none;
+    SnowboardTimegateMessage(std::string aMessage, eMessageType aType, double aSecondsGained, eMessageEffect aEffect);
+
+    const std::string& Message() const { return m_message; }
+    eMessageType Type() const { return m_type; }
+    double SecondsGained() const { return m_secondsGained; }
+    eMessageEffect Effect() const { return m_effect; }
+    float ShownTime() const { return m_shownTime; }
+    void SetShownTime(float aTime) { m_shownTime = aTime; }
+    std::uint32_t TypeBit() const;
+    bool IsDoubleOf(const SnowboardTimegateMessage& aNew) const { return m_message == aNew.m_message; }
+    bool HasSameText(const SnowboardTimegateMessage& aOther) const { return m_message == aOther.m_message; }
+    // One line only: nothing follows it.
+    std::optional<SnowboardTimegateMessage> FollowUp() const { return std::nullopt; }
+
+private:
+    std::string m_message;
+    eMessageType m_type = eMessageType::none;
+    float m_shownTime = 0.0f;
+    eMessageEffect m_effect = eMessageEffect::none;
+    double m_secondsGained = 0.0;
 };

@@ -430,11 +430,8 @@ void OptionMenuHandler::MoveList()
 {
     Utils::LogEventWithParameter("Options_MiscFeaturesClicked", "MiscFeaturesClicked", "TricklistShowing");
     Sound(UISound::CLICK_SOUND);
-    // The trick list announces only its closing, so its opening parks the highlight here.
-    if (SnowboardConst::ShowTrickList() != nullptr)
-    {
-        OnPopupOpen();
-    }
+    // The list's opening and closing park and restore the highlight.
+    SnowboardConst::ShowTrickList();
 }
 
 void OptionMenuHandler::OwnMusic()

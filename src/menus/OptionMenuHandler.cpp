@@ -182,6 +182,7 @@ void OptionMenuHandler::EnableImpl()
     TqIAP::OnProductRestoredEvent.Add(this, &OptionMenuHandler::onIAPRestored);
     TqIAP::OnProductRestoreFailedEvent.Add(this, &OptionMenuHandler::onIAPRestorFailed);
     SnowboardPluginHandler::productPurchasedDone.Add(this, &OptionMenuHandler::productPurchased);
+    TrickListHandler::onTrickListOpen.Add(this, &OptionMenuHandler::TrickListOpened);
     TrickListHandler::onTrickListDone.Add(this, &OptionMenuHandler::TrickListClosed);
     TqGameNetwork::OnLoggedInEvent.Add(this, &OptionMenuHandler::UpdateGameNetworkButton);
     TqGameNetwork::OnLoginFailedEvent.Add(this, &OptionMenuHandler::UpdateGameNetworkButton);
@@ -194,6 +195,7 @@ void OptionMenuHandler::DisableImpl()
     TqIAP::OnProductRestoredEvent.Remove(this, &OptionMenuHandler::onIAPRestored);
     TqIAP::OnProductRestoreFailedEvent.Remove(this, &OptionMenuHandler::onIAPRestorFailed);
     SnowboardPluginHandler::productPurchasedDone.Remove(this, &OptionMenuHandler::productPurchased);
+    TrickListHandler::onTrickListOpen.Remove(this, &OptionMenuHandler::TrickListOpened);
     TrickListHandler::onTrickListDone.Remove(this, &OptionMenuHandler::TrickListClosed);
     TqGameNetwork::OnLoggedInEvent.Remove(this, &OptionMenuHandler::UpdateGameNetworkButton);
     TqGameNetwork::OnLoginFailedEvent.Remove(this, &OptionMenuHandler::UpdateGameNetworkButton);

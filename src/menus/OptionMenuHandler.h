@@ -123,6 +123,7 @@ public:
     void productPurchased(const std::string& productId, int expGain, bool showPopup);
     void AchievementUnlocked(int aExpValue);
     void HideCashGain();
+    void TrickListOpened() { OnPopupOpen(); }
     void TrickListClosed() { OnPopupDone(); }
     // The e-mail record the server expects: device id, address and second address
     // without "#", the check field and the short date, joined by "#".

@@ -72,8 +72,9 @@ void BoardercrossTimegateController::OnTriggerEnter(engine::Collider& aOther)
         scoring->QueueMessage(SnowboardScoringMessage(texts.Get(CHECKPOINT_KEY),
                                                       SnowboardScoringMessage::eMessageType::timegate_passed, 0,
                                                       SnowboardScoringMessage::eMessageEffect::pop_and_shake));
-        scoring->QueueTimegateMessage({texts.Get(TIME_EXTENSION_KEY), SnowboardTimegateMessage::TIMEGATE_PASSED,
-                                       TimeBonus, SnowboardScoringMessage::eMessageEffect::pop});
+        scoring->QueueTimegateMessage(SnowboardTimegateMessage(
+            texts.Get(TIME_EXTENSION_KEY), SnowboardTimegateMessage::eMessageType::timegate_passed, TimeBonus,
+            SnowboardTimegateMessage::eMessageEffect::pop));
     }
     if (auto* player = dynamic_cast<SnowboardPlayerState*>(context.state))
     {

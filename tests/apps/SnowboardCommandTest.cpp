@@ -128,6 +128,7 @@ const Case CASES[] = {
     {{"ui", "UiPlans/extras.json"}, 0, "pressed Avalanche Radio", ""},
     {{"ui", "UiPlans/character_room.json"}, 0, "experience 2,875 -> 152,875 (+150,000) in skate_shop", ""},
     {{"ui", "UiPlans/shop_store_trouble.json"}, 0, "store: the purchase failed", "did not answer within 10 s"},
+    {{"ui", "UiPlans/trick_list.json"}, 0, "last page: | < | > | Close | Controls | 7/7 | Combo", ""},
     {{"ride", "Level1"}, 0, "pressed BTN_CONTINUE: on to track_selection\nprofile after: career 4,", ""},
     {{"ride", "tutorial"}, 0, "popup: Well done!", ""},
 };

@@ -8,6 +8,7 @@
 #include "framework/TqGameResults.h"
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringHUD.h"
+#include "hud/SnowboardTimegateMessageManager.h"
 #include "rules/BoardercrossCourseElements.h"
 #include "rules/BoardercrossSecondsRemovedAnimator.h"
 #include "rules/SnowboardLoopTheLoopController.h"
@@ -104,7 +105,12 @@ TEST_F(SnowboardCourseElementsTest, ARaceMeetsEachGateFlagAndMarkerOnceAndNotInI
     const SnowboardScoringHUD& scoring = *hud->m_scoringHUD.Get();
     EXPECT_TRUE(scoring.IsBoardercrossSpeedShown());
     ASSERT_EQ(scoring.QueuedTimegateMessages().size(), 2u);
-    EXPECT_DOUBLE_EQ(scoring.QueuedTimegateMessages()[1].secondsGained, 5.0);
+    EXPECT_DOUBLE_EQ(scoring.QueuedTimegateMessages()[1].SecondsGained(), 5.0);
+    const SnowboardTimegateMessageManager* extensions = scoring.TimegateMessageManager();
+    ASSERT_NE(extensions, nullptr);
+    ASSERT_FALSE(extensions->ShownHistory().empty()) << "the gate's extension reaches its queue";
+    EXPECT_DOUBLE_EQ(extensions->ShownHistory().back().SecondsGained(), 5.0);
+    EXPECT_EQ(extensions->ShownHistory().back().Effect(), SnowboardTimegateMessage::eMessageEffect::pop);
     const auto& messages = scoring.ShownMessages();
     using eMessageType = SnowboardScoringMessage::eMessageType;
     EXPECT_EQ(std::ranges::count(messages, eMessageType::timegate_passed, &SnowboardScoringMessage::Type), 2);

@@ -489,7 +489,7 @@ TEST_P(SnowboardTrickListRunTest, ATvRemotePlayerSeesTheTrickListOnceUntilTheyCl
     ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle")));
     TrickListHandler* list = Game()->TricklistHandler();
     ASSERT_NE(list, nullptr) << world.Logs().Dump();
-    EXPECT_EQ(list->ShownPage(), 1);
+    EXPECT_EQ(list->PageCount(), 1) << "the remote's first page only";
     if (closedByPlayer)
     {
         list->OnClose();

@@ -1,0 +1,104 @@
+#include "hud/SnowboardTimegateMessageManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/TextFormat.h"
+#include "engine/ui/KitText.h"
+
+#include "hud/SnowboardHUD.h"
+#include "ui/Utils.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr const char* SECONDS_KEY = "ingame_msg_seconds_extension";
+constexpr const char* TEXT_PATH = "COMBO/TIME_EXTENSION/TIME_EXTENSION_TEXT";
+constexpr const char* SECONDS_PATH = "COMBO/TIME_EXTENSION/TIME_EXTENSION_SECONDS";
+constexpr const char* GLOW_PATH = "COMBO/TIME_EXTENSION/TIME_EXTENSION_SECONDS/GLOW";
+} // namespace
+
+ENGINE_REGISTER_CLASS(SnowboardTimegateMessageManager);
+
+const engine::ClassInfo& SnowboardTimegateMessageManager::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<SnowboardTimegateMessageManager, engine::Component>("SnowboardTimegateMessageManager")
+            .Build();
+    return info;
+}
+
+void SnowboardTimegateMessageManager::Start()
+{
+    HideMessage();
+}
+
+std::string SnowboardTimegateMessageManager::SecondsLine(double aSecondsGained)
+{
+    return "+" + engine::TextFormat::Format(engine::Localization::Instance().Get(SECONDS_KEY),
+                                            Utils::FormatN0(std::llround(aSecondsGained)));
+}
+
+// The display lives in the HUD's layout, which the HUD loads in its own start.
+void SnowboardTimegateMessageManager::FindElements()
+{
+    if (m_elementsFound)
+    {
+        return;
+    }
+    const SnowboardHUD* hud = GetSceneObject().GetComponent<SnowboardHUD>();
+    const engine::SceneObject* root = hud ? hud->UI_HUD_GO.Get() : nullptr;
+    if (!root)
+    {
+        return;
+    }
+    m_elementsFound = true;
+    const auto find = [root](const char* aPath) -> engine::SceneObject* {
+        engine::Transform* found = root->GetTransform().Find(aPath);
+        if (!found)
+        {
+            engine::Log::Warning(std::string("SnowboardTimegateMessageManager: the HUD layout has no ") + aPath);
+        }
+        return found ? &found->GetSceneObject() : nullptr;
+    };
+    engine::SceneObject* text = find(TEXT_PATH);
+    engine::SceneObject* seconds = find(SECONDS_PATH);
+    m_TimeExtensionText = text ? text->GetComponent<engine::KitText>() : nullptr;
+    m_TimeExtensionSecondsText = seconds ? seconds->GetComponent<engine::KitText>() : nullptr;
+    m_TimeExtensionGlow = find(GLOW_PATH);
+}
+
+void SnowboardTimegateMessageManager::Display(const SnowboardTimegateMessage& aMessage)
+{
+    FindElements();
+    SetTexts(aMessage.Message(), aMessage.SecondsGained() != 0.0 ? SecondsLine(aMessage.SecondsGained()) : "");
+}
+
+void SnowboardTimegateMessageManager::ClearDisplay()
+{
+    FindElements();
+    SetTexts({}, {});
+}
+
+void SnowboardTimegateMessageManager::SetTexts(std::string aText, std::string aSeconds)
+{
+    m_text = std::move(aText);
+    m_seconds = std::move(aSeconds);
+    if (engine::KitText* text = m_TimeExtensionText.Get())
+    {
+        text->SetText(m_text);
+    }
+    if (engine::KitText* seconds = m_TimeExtensionSecondsText.Get())
+    {
+        seconds->SetText(m_seconds);
+        seconds->Hide(m_seconds.empty());
+    }
+    if (engine::SceneObject* glow = m_TimeExtensionGlow.Get())
+    {
+        glow->SetActive(!m_seconds.empty());
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/reflection/Reflected.h"
+
+#include "hud/SnowboardMessageQueue.h"
+#include "hud/SnowboardScoringMessage.h"
+
+#include <string>
+
+namespace engine
+{
+class KitText;
+class SceneObject;
+} // namespace engine
+
+// The boardercross time extensions beside the combo display: the gate's text and a
+// glowing "+" seconds line, under the shared queue rules.
+class SnowboardTimegateMessageManager : public SnowboardMessageQueue<SnowboardTimegateMessage>
+{
+    ENGINE_CLASS(SnowboardTimegateMessageManager)
+
+public:
+    static constexpr float BACKSPLASH_EXTRA_WIDTH = 0.05f;
+
+    void Start() override;
+
+    // What the display reads now: the text and the seconds line ("" when hidden).
+    const std::string& ExtensionText() const { return m_text; }
+    const std::string& SecondsText() const { return m_seconds; }
+    // "+" and the localised seconds of a gain, as the seconds line reads it.
+    static std::string SecondsLine(double aSecondsGained);
+
+protected:
+    void Display(const SnowboardTimegateMessage& aMessage) override;
+    void ClearDisplay() override;
+
+private:
+    void FindElements();
+    void SetTexts(std::string aText, std::string aSeconds);
+
+    engine::Ref<engine::KitText> m_TimeExtensionText;
+    engine::Ref<engine::KitText> m_TimeExtensionSecondsText;
+    engine::Ref<engine::SceneObject> m_TimeExtensionGlow;
+    std::string m_text;
+    std::string m_seconds;
+    bool m_elementsFound = false;
+};
