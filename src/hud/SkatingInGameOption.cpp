@@ -169,8 +169,7 @@ void SkatingInGameOption::FindPanels()
     achievementGO = panel(ACHIEVEMENT_INFO);
 }
 
-engine::SceneObject* SkatingInGameOption::Child(const engine::Ref<engine::SceneObject>& aPanel,
-                                                const char* aName) const
+engine::SceneObject* SkatingInGameOption::Child(const engine::Ref<engine::SceneObject>& aPanel, const char* aName) const
 {
     engine::SceneObject* panel = aPanel.Get();
     engine::SceneObject* found = panel ? Utils::FindChildByName(panel, aName, true) : nullptr;
@@ -183,8 +182,8 @@ engine::SceneObject* SkatingInGameOption::Child(const engine::Ref<engine::SceneO
 
 void SkatingInGameOption::AddRecord(const engine::Ref<engine::SceneObject>& aPanel, const char* aOwner,
                                     std::initializer_list<const char*> aUp, std::initializer_list<const char*> aDown,
-                                    std::initializer_list<const char*> aLeft,
-                                    std::initializer_list<const char*> aRight, const char* aCallBack)
+                                    std::initializer_list<const char*> aLeft, std::initializer_list<const char*> aRight,
+                                    const char* aCallBack)
 {
     engine::SceneObject* panel = aPanel.Get();
     engine::SceneObject* owner = panel ? Utils::FindChildByName(panel, aOwner, true) : nullptr;
@@ -222,11 +221,11 @@ void SkatingInGameOption::ConfigureGameOption()
         const char* button;
         const char* method;
     };
-    for (const Binding& binding : {Binding{"1_BTN_MAIN_MENU", "OnMainMenu"}, Binding{"2_BTN_RESTART", "OnReStart"},
-                                   Binding{"3_BTN_VIEW_TRICK", "OnViewTrick"},
-                                   Binding{BTN_VIEW_ACHIEVEMENT, "OnViewAchievements"},
-                                   Binding{BTN_HELP, "TutorialHelp"}, Binding{BTN_ADJUST_CONTROL, "OnAdjustControl"},
-                                   Binding{BTN_RESUME, "OnResumeGame"}, Binding{BTN_RESUME_CONTROLLER, "OnResumeGame"}})
+    for (const Binding& binding :
+         {Binding{"1_BTN_MAIN_MENU", "OnMainMenu"}, Binding{"2_BTN_RESTART", "OnReStart"},
+          Binding{"3_BTN_VIEW_TRICK", "OnViewTrick"}, Binding{BTN_VIEW_ACHIEVEMENT, "OnViewAchievements"},
+          Binding{BTN_HELP, "TutorialHelp"}, Binding{BTN_ADJUST_CONTROL, "OnAdjustControl"},
+          Binding{BTN_RESUME, "OnResumeGame"}, Binding{BTN_RESUME_CONTROLLER, "OnResumeGame"}})
     {
         Utils::QuickButtonSetup(panel.Get(), binding.button, this, binding.method, true);
     }
@@ -245,8 +244,8 @@ void SkatingInGameOption::ConfigureGameOption()
                                                           BTN_RESUME_CONTROLLER};
     AddRecord(panel, BTN_VIEW_ACHIEVEMENT, {"3_BTN_VIEW_TRICK"}, belowHelp, {}, {}, "OnViewAchievements");
     AddRecord(panel, BTN_HELP, {"3_BTN_VIEW_TRICK"}, belowHelp, {}, {}, "TutorialHelp");
-    AddRecord(panel, BTN_ADJUST_CONTROL, {BTN_VIEW_ACHIEVEMENT, BTN_HELP}, {BTN_RESUME, BTN_RESUME_CONTROLLER}, {},
-              {}, "OnAdjustControl");
+    AddRecord(panel, BTN_ADJUST_CONTROL, {BTN_VIEW_ACHIEVEMENT, BTN_HELP}, {BTN_RESUME, BTN_RESUME_CONTROLLER}, {}, {},
+              "OnAdjustControl");
     AddRecord(panel, TRUCKS_TVOS, {BTN_VIEW_ACHIEVEMENT, BTN_HELP}, {BTN_RESUME, BTN_RESUME_CONTROLLER}, {}, {},
               "TrucksToggleExtra");
     AddRecord(panel, BTN_RESUME, {BTN_ADJUST_CONTROL, TRUCKS_TVOS, BTN_VIEW_ACHIEVEMENT, BTN_HELP}, {}, {}, {},
@@ -297,8 +296,9 @@ void SkatingInGameOption::EnableImpl()
     TrickListHandler::onTrickListDone.Add([this] { OnPopupDone(); }, this);
     // The restart and replay go behind their own overlay only where memory is short, and
     // only through the screen switch's route, which needs its scene in the build.
-    m_overlayHandOver = Tq_GameplayFramework::TqQualitySettings::MemoryQuality() <= Tq_GameplayFramework::eQualityLevel::Med &&
-                        engine::SceneManager::BuildIndexOf(DUMMY_SCENE) >= 0;
+    m_overlayHandOver =
+        Tq_GameplayFramework::TqQualitySettings::MemoryQuality() <= Tq_GameplayFramework::eQualityLevel::Med &&
+        engine::SceneManager::BuildIndexOf(DUMMY_SCENE) >= 0;
     if (m_overlayHandOver)
     {
         TqWorldInfo::CustomRestartLevel.Add([this](const std::string& aLevel) { DoLoadLevel(aLevel); }, this);
@@ -444,10 +444,9 @@ void SkatingInGameOption::OnMainMenu()
     }
     const bool tutorial = InTutorial();
     engine::Localization& texts = engine::Localization::Instance();
-    popup->ShowLargeYesNoPopup(
-        texts.Get(tutorial ? "tutorialv2_popup_desc_tutorial_exit" : "popup_quit_app_text"),
-        texts.Get(tutorial ? "tutorialv2_popup_title_tutorial" : "popup_warning_title"), this,
-        std::string("OnMainMenuConfirm"), std::nullopt, false, 0);
+    popup->ShowLargeYesNoPopup(texts.Get(tutorial ? "tutorialv2_popup_desc_tutorial_exit" : "popup_quit_app_text"),
+                               texts.Get(tutorial ? "tutorialv2_popup_title_tutorial" : "popup_warning_title"), this,
+                               std::string("OnMainMenuConfirm"), std::nullopt, false, 0);
 }
 
 void SkatingInGameOption::OnMainMenuConfirm()
@@ -560,7 +559,7 @@ void SkatingInGameOption::CalculateAchievementEXPGain()
         const auto* player = dynamic_cast<const SnowboardPlayerState*>(ref.Get());
         const Tq_GameplayFramework::TqPlayerProfile* profile =
             player && player->PlayerInfo && player->PlayerInfo->IsLocal() ? player->PlayerInfo->SavedProfile()
-                                                                           : nullptr;
+                                                                          : nullptr;
         if (!profile || profile->GetProfileName() != CurrentProfile->GetProfileName())
         {
             continue;
@@ -749,8 +748,7 @@ void SkatingInGameOption::OnChangeNavigation(Navigation direction, InputEvent& /
     }
     const engine::SceneObject* owner = currentNav->owner.Get();
     engine::Log::Info("Owner: " + (owner ? owner->GetName() : std::string()) + " dir: " + DirectionName(direction) +
-                          " " + (CanUseCaurrentNav() ? "true" : "false") + " " +
-                          (CanBeActiveNav() ? "true" : "false"),
+                          " " + (CanUseCaurrentNav() ? "true" : "false") + " " + (CanBeActiveNav() ? "true" : "false"),
                       this);
     if (!CanUseCaurrentNav() || !CanBeActiveNav())
     {

@@ -111,7 +111,8 @@ void SkatingInGameOption::ConfigureNavigation()
                      StoredSettingsExt::GetInt(SnowboardConst::KEY_STICK_LOCK, STICK_LOCK_DEFAULT));
     steerGO = Toggle(navigationGO, "1_STEERING", {"STICK", "TILT"}, "OnSteeringToggle",
                      static_cast<int>(CurrentProfile->GetSteeringSystem()));
-    if (UIButtonExtPauseMenu* steer = steerGO.Get(); steer && (WithController() || !engine::Input::AccelerometerSupported()))
+    if (UIButtonExtPauseMenu* steer = steerGO.Get();
+        steer && (WithController() || !engine::Input::AccelerometerSupported()))
     {
         steer->SetCurrentIndex(static_cast<int>(SteeringSystem::STICK));
     }
@@ -334,8 +335,9 @@ void SkatingInGameOption::OnSteeringToggle()
     if (!WithController() && engine::Input::AccelerometerSupported() && CurrentProfile)
     {
         Sound(*this, UISound::CHANGE_SELECTION_SOUND);
-        SetSteer(static_cast<int>(CurrentProfile->GetSteeringSystem() == SteeringSystem::STICK ? SteeringSystem::TILT
-                                                                                               : SteeringSystem::STICK));
+        SetSteer(static_cast<int>(CurrentProfile->GetSteeringSystem() == SteeringSystem::STICK
+                                      ? SteeringSystem::TILT
+                                      : SteeringSystem::STICK));
         return;
     }
     Sound(*this, UISound::LOCKED_SOUND);
@@ -372,8 +374,7 @@ void SkatingInGameOption::SetPType(int aType)
     {
         hud->sync_stick_lock();
     }
-    engine::Log::Info("OnPositionType: " + std::string(engine::EnumName(static_cast<ToggleValue>(aType != 0))),
-                      this);
+    engine::Log::Info("OnPositionType: " + std::string(engine::EnumName(static_cast<ToggleValue>(aType != 0))), this);
 }
 
 void SkatingInGameOption::OnTrucksToggle()

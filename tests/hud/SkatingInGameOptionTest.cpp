@@ -1,3 +1,5 @@
+#include "hud/SkatingInGameOption.h"
+
 #include "engine/input/Input.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
@@ -18,10 +20,10 @@
 #include "framework/TqGame.h"
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
-#include "hud/SkatingInGameOption.h"
 #include "hud/SnowboardEditModeHandler.h"
 #include "hud/SnowboardHUD.h"
 #include "input/TqControllerBase.h"
+#include "input/TqInput_Old.h"
 #include "rules/SnowboardPlayerState.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -47,6 +49,20 @@ using Tq_SnowboardGame::LegacyInput::TqControllerBase;
 
 constexpr const char* TRACK = "Level1";
 constexpr const char* LAYOUT = "Prefabs/UI/1280/UI_INGAME_OPTION_1280";
+
+// A game pad with a button held, so the input makes it the active controller.
+class HeldPad : public TqControllerBase
+{
+public:
+    HeldPad() { SetJoystickSlot(1); }
+    std::string Name() const override { return "Pad"; }
+    bool IsAvailable() const override { return true; }
+    Tq_SnowboardGame::LegacyInput::eControllerType Type() const override
+    {
+        return Tq_SnowboardGame::LegacyInput::eControllerType::HID;
+    }
+    bool HasKeyActivity() const override { return true; }
+};
 
 class PauseMenu : public ::testing::Test
 {
@@ -101,7 +117,10 @@ protected:
     {
         return dynamic_cast<SnowboardPlayerState*>(State()->PlayerStates.front().Get());
     }
-    static bool Shows(const engine::Ref<engine::SceneObject>& aPanel) { return aPanel && aPanel->IsActiveInHierarchy(); }
+    static bool Shows(const engine::Ref<engine::SceneObject>& aPanel)
+    {
+        return aPanel && aPanel->IsActiveInHierarchy();
+    }
 
     void Raise(TqControllerBase::TqControllerEvent& aEvent)
     {
@@ -401,6 +420,57 @@ TEST_F(PauseMenu, ALayoutMissingAnElementLogsItAndTheRunGoesOn)
     const double before = engine::Time::GameTime();
     world.Step(5);
     EXPECT_GT(engine::Time::GameTime(), before);
+}
+
+TEST_F(PauseMenu, AGamePadWalksTheControllerPanelAndCannotReachTheTouchSettings)
+{
+    Begin();
+    Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(std::make_unique<HeldPad>());
+    world.Step(3);
+    ASSERT_TRUE(Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController());
+    SkatingInGameOption* menu = Menu();
+    Hud()->pause_game();
+    EXPECT_FALSE(menu->m_adjustControlGO->IsActiveSelf());
+    EXPECT_FALSE(menu->m_resumeGO->IsActiveSelf());
+    EXPECT_TRUE(menu->m_resumeControllerGO->IsActiveSelf());
+    auto current = [menu] { return menu->currentNav ? menu->currentNav->owner->GetName() : std::string(); };
+    EXPECT_EQ(current(), "1_BTN_MAIN_MENU");
+    using Navigation = Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation;
+    for (const char* expected :
+         {"2_BTN_RESTART", "3_BTN_VIEW_TRICK", "4_BTN_VIEW_ACHIEVEMENT", "6_BTN_RESUME_CONTROLLER"})
+    {
+        eInputEvent record;
+        TqControllerBase::OnNavigationChange(Navigation::Down, record);
+        EXPECT_EQ(current(), expected);
+    }
+    // The touch-only toggles refuse a pad; the sensitivity still steps.
+    menu->NextOpacityExtra();
+    EXPECT_EQ(StoredSettingsExt::GetInt(SnowboardConst::KEY_UI_OPACITY, 0), 0);
+    const SensitivityLevel level = profile->GetSensitivityLevel();
+    menu->TrucksToggleExtra();
+    EXPECT_NE(profile->GetSensitivityLevel(), level);
+    Raise(TqControllerBase::onOk);
+    EXPECT_FALSE(Paused()) << "ok on the resume item resumes";
+    EXPECT_FALSE(menu->IsActive());
+}
+
+TEST_F(PauseMenu, TheTutorialOffersHelpAndItsQuitCreditsNothing)
+{
+    auto owned = std::make_unique<SnowboardPlayerProfile>();
+    owned->Reset();
+    profile = owned.get();
+    ASSERT_TRUE(RideSession::StartRun("tutorial", std::nullopt, std::move(owned)));
+    world.Step(3);
+    SkatingInGameOption* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->m_achievementGO->IsActiveSelf()) << "the help button";
+    EXPECT_FALSE(Utils::FindChildByName(menu->gameOptionGO.Get(), "4_BTN_VIEW_ACHIEVEMENT", true)->IsActiveSelf());
+    Player()->unlockedObjectives->push_back("NoSuchObjective");
+    const std::int64_t before = profile->profileEXP;
+    menu->OnMainMenuConfirm();
+    EXPECT_EQ(profile->profileEXP, before);
+    EXPECT_FALSE(menu->isQuitting);
+    EXPECT_EQ(world.Logs().Count("Invalid objective name"), 0) << "nothing is credited";
 }
 
 } // namespace
