@@ -766,11 +766,6 @@ void SkatingInGameOption::OnChangeNavigation(Navigation direction, InputEvent& /
     Highlight(currentNav, true);
 }
 
-void SkatingInGameOption::OnItemSelect(InputEvent& evt)
-{
-    UIController::OnItemSelect(evt);
-}
-
 void SkatingInGameOption::OnControllerBack(InputEvent& evt)
 {
     const TqWorldInfo* world = TqWorldInfo::Instance();

@@ -103,7 +103,6 @@ public:
 
     // Game-pad and overlay handlers.
     void OnChangeNavigation(Navigation direction, InputEvent& evt) override;
-    void OnItemSelect(InputEvent& evt) override;
     void OnControllerBack(InputEvent& evt);
     void OnPopupOpen();
     void OnPopupDone();
