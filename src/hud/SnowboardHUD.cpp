@@ -507,8 +507,13 @@ void SnowboardHUD::OnControllerBack(Tq_SnowboardGame::LegacyInput::eInputEvent& 
     {
         return;
     }
-    aEvent.isDirty = true;
     SkatingInGameOption* menu = ingameOption.Get();
+    // A pause the menu does not show (the tutorial's pages) answers its own back.
+    if (menu && menu->templateGO && !menu->IsActive())
+    {
+        return;
+    }
+    aEvent.isDirty = true;
     // Back over the trick list closes the list, not the pause.
     if (menu && menu->IsTrickListOpen())
     {
