@@ -179,6 +179,18 @@ TEST_F(PauseMenu, BackStartAndFocusLossToggleThePauseAndItsMenu)
     Raise(TqControllerBase::onCancel);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(menu->IsActive());
+
+    // Back over the trick list closes the list; the next one resumes.
+    Hud()->pause_game();
+    menu->OnViewTrick();
+    ASSERT_TRUE(menu->IsTrickListOpen());
+    EXPECT_TRUE(menu->IsShowingLocalPopup());
+    Raise(TqControllerBase::onDeviceBack);
+    EXPECT_TRUE(Paused());
+    EXPECT_FALSE(menu->IsShowingLocalPopup());
+    EXPECT_FALSE(menu->IsTrickListOpen());
+    Raise(TqControllerBase::onDeviceBack);
+    EXPECT_FALSE(Paused());
 }
 
 TEST_F(PauseMenu, RefusedDuringTheCountdownAfterTheEndAndInTheReplay)
