@@ -52,10 +52,12 @@ void PauseMenuReporter::OnEnable()
 {
     SkatingInGameOption::OnShown.Add(
         [this](bool aShown) {
-            Say(aShown ? "pause menu opened" : "pause menu closed");
+            // The close is told after the press that closed it, at the end of the frame.
+            m_closed = !aShown;
             m_describeIn = aShown ? DESCRIBE_DELAY : 0;
             if (aShown)
             {
+                Say("pause menu opened");
                 m_steering = SteeringText();
             }
         },
@@ -80,6 +82,11 @@ void PauseMenuReporter::OnDisable()
 
 void PauseMenuReporter::LateUpdate()
 {
+    if (m_closed)
+    {
+        m_closed = false;
+        Say("pause menu closed");
+    }
     const SkatingInGameOption* menu = Menu();
     if (!menu || !menu->IsActive())
     {

@@ -31,5 +31,6 @@ private:
 
     std::ostream* m_out = nullptr;
     int m_describeIn = 0;
+    bool m_closed = false;
     std::string m_steering;
 };
