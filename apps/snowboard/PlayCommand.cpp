@@ -13,6 +13,7 @@
 
 #include "CommandLine.h"
 #include "CourseReporter.h"
+#include "PauseMenuReporter.h"
 #include "ResultsScreenReporter.h"
 #include "RunReporter.h"
 #include "ShopReporter.h"
@@ -105,6 +106,7 @@ public:
         m_run->SetOutput(&m_out);
         watcher->AddComponent<CourseReporter>()->SetOutput(&m_out);
         watcher->AddComponent<ResultsScreenWatcher>()->SetOutput(&m_out);
+        watcher->AddComponent<PauseMenuReporter>()->SetOutput(&m_out);
         m_out << "ride " << engine::SceneManager::GetActiveScene().GetName() << " under " << m_script << '\n';
         m_engine.RunFrames(INTRO_SKIP_FRAMES);
         RideSession::SkipIntro();

@@ -16,6 +16,7 @@
 #include "HudReporter.h"
 #include "InputReporter.h"
 #include "MusicReporter.h"
+#include "PauseMenuReporter.h"
 #include "ResultsScreenReporter.h"
 #include "RunReporter.h"
 #include "TutorialReporter.h"
@@ -252,6 +253,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     run->SetOutput(&aOut);
     watcher->AddComponent<CourseReporter>()->SetOutput(&aOut);
     watcher->AddComponent<HudReporter>()->SetOutput(&aOut);
+    watcher->AddComponent<PauseMenuReporter>()->SetOutput(&aOut);
     // The achievement queue the run's unlocks wait in, as the intro scene would make it,
     // and its popups in the layout folder the start-up chooses for this screen.
     watcher->AddComponent<SnowboardAchievementController>();

@@ -29,6 +29,7 @@ struct InputStorage
     std::unique_ptr<InputBackend> backend = std::make_unique<NullInputBackend>();
     std::set<std::string, std::less<>> reportedNames;
     bool multiTouchEnabled = true;
+    std::optional<bool> accelerometerSupported;
 };
 
 EngineBinding s_binding;
@@ -259,6 +260,18 @@ void Input::SetMultiTouchEnabled(bool aEnabled)
 Vector3 Input::Acceleration()
 {
     return Bound().state.Acceleration();
+}
+
+bool Input::AccelerometerSupported()
+{
+    // Android phones and tablets carry one; a desktop has none.
+    const std::optional<bool>& supported = Bound().accelerometerSupported;
+    return supported.value_or(DeviceInfo::IsAndroid());
+}
+
+void Input::SetAccelerometerSupported(bool aSupported)
+{
+    Bound().accelerometerSupported = aSupported;
 }
 
 std::string Input::InputString()

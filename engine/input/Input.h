@@ -66,6 +66,9 @@ public:
 
     // In units of gravity, device held upright: x right, y up, z towards the user.
     static Vector3 Acceleration();
+    // Whether the device has an accelerometer (Android devices unless a test says otherwise).
+    static bool AccelerometerSupported();
+    static void SetAccelerometerSupported(bool aSupported);
     // Characters typed this frame; '\b' is a backspace, '\n' and '\r' end a line.
     static std::string InputString();
 

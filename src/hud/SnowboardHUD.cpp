@@ -31,6 +31,7 @@
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
+#include "hud/SkatingInGameOption.h"
 #include "hud/SnowboardEditModeHandler.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
@@ -47,6 +48,7 @@
 #include "rules/SnowboardPickup.h"
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
+#include "ui/PopUpController.h"
 
 #include <algorithm>
 #include <string>
@@ -62,6 +64,7 @@ constexpr const char* TABLET_SUFFIX = "_TABLET";
 constexpr const char* UI_CAMERA_NAME = "UI_Camera";
 constexpr const char* CINEMATIC_NAME = "CINEMATIC";
 constexpr const char* FADE_NAME = "FADE_IN_OUT";
+constexpr const char* PAUSE_MENU_NAME = "InGameOption";
 // The pause button's touch area is wider and taller than its sprite.
 constexpr engine::Vector3 PAUSE_TOUCH_SCALE = {15.0f, 3.0f, 1.0f};
 constexpr int LETTER_COUNT = 5;
@@ -201,6 +204,7 @@ void SnowboardHUD::SetUp()
     }
     editModeHandler = GetSceneObject().AddComponent<SnowboardEditModeHandler>();
     editModeHandler->InitializeEditMode();
+    ingameOption = engine::SceneObject::Create(PAUSE_MENU_NAME)->AddComponent<SkatingInGameOption>();
     ToggleCinematicBars(!SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial));
     if (const SnowboardPlayerProfile* profile = CurrentProfile())
     {
@@ -441,7 +445,9 @@ bool SnowboardHUD::MayPause() const
 
 void SnowboardHUD::pause_game()
 {
-    if (isReplay)
+    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    const Tq_GameplayFramework::TqGame* running = world ? world->ActiveGame() : nullptr;
+    if (isReplay || (running && running->IsReplay()))
     {
         engine::Log::Info("SnowboardHUD: a replay is not paused");
         return;
@@ -452,19 +458,32 @@ void SnowboardHUD::pause_game()
     }
     ReleaseAllButtons();
     Tq_GameplayFramework::TqGame* game = Tq_GameplayFramework::TqWorldInfo::Instance()->ActiveGame();
+    SkatingInGameOption* menu = ingameOption.Get();
     if (IsPaused())
     {
+        if (menu)
+        {
+            menu->DeActivateOption();
+        }
         game->ResumeGame();
     }
     else
     {
+        if (menu)
+        {
+            menu->ActivateOption();
+        }
         game->PauseGame();
     }
 }
 
 void SnowboardHUD::resume_game()
 {
-    if (IsPaused())
+    if (SkatingInGameOption* menu = ingameOption.Get())
+    {
+        menu->OnResumeGame();
+    }
+    else if (IsPaused())
     {
         pause_game();
     }
@@ -477,13 +496,31 @@ void SnowboardHUD::OnControllerBack(Tq_SnowboardGame::LegacyInput::eInputEvent& 
     {
         return;
     }
-    aEvent.isDirty = true;
-    if (IsPaused())
+    if (!IsPaused())
     {
-        resume_game();
+        aEvent.isDirty = true;
+        pause_game();
         return;
     }
-    pause_game();
+    // An open popup answers its own back.
+    if (const PopUpController* popup = PopUpController::Existing(); popup && popup->IsPopupActive())
+    {
+        return;
+    }
+    SkatingInGameOption* menu = ingameOption.Get();
+    // A pause the menu does not show (the tutorial's pages) answers its own back.
+    if (menu && menu->templateGO && !menu->IsActive())
+    {
+        return;
+    }
+    aEvent.isDirty = true;
+    // Back over the trick list closes the list, not the pause.
+    if (menu && menu->IsTrickListOpen())
+    {
+        menu->HideTrickList();
+        return;
+    }
+    resume_game();
 }
 
 void SnowboardHUD::OnApplicationFocus(bool aFocused)

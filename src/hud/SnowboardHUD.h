@@ -43,6 +43,7 @@ class SnowboardEditModeHandler;
 class SnowboardPlayerProfile;
 class SnowboardPlayerState;
 class SnowboardScoringHUD;
+class SkatingInGameOption;
 
 // The in-run HUD of one local player: it loads its layout, runs the touch stick and the
 // four action buttons (one finger steers, one button is held at a time), the run timer
@@ -135,9 +136,10 @@ public:
     void OnSnowflakePickedUp();
     void ClearPointsRoller();
 
-    // Toggles the pause: ignored during the countdown, after the run, while exiting or
-    // quitting; releases a held action button first.
+    // Toggles the pause and its menu: ignored during the countdown, after the run, while
+    // exiting or quitting; releases a held action button first.
     void pause_game();
+    // The pause menu resumes the run.
     void resume_game();
     // The pause menu's buttons; headless they have nothing to do here.
     void restart_game() {}
@@ -191,6 +193,7 @@ public:
 
     engine::Ref<SnowboardScoringHUD> m_scoringHUD;
     engine::Ref<SnowboardEditModeHandler> editModeHandler;
+    engine::Ref<SkatingInGameOption> ingameOption;
     engine::Ref<engine::SceneObject> UI_HUD_GO;
     bool isReplay = false;
     float profileVolume = 1.0f;

@@ -1,6 +1,7 @@
 #include "menus/PlayerPlan.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/input/InputBackend.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Engine.h"
@@ -17,8 +18,11 @@
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqGame.h"
+#include "framework/TqGameState.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
+#include "hud/SkatingInGameOption.h"
+#include "hud/SnowboardHUD.h"
 #include "menus/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
 #include "ui/UiPlan.h"
@@ -27,6 +31,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +43,7 @@ namespace
 constexpr const char* TEXT_ACTIONS[] = {"press",  "pad",  "type",  "waitText", "waitControl", "waitScreen", "waitScene",
                                         "answer", "mode", "track", "ride",     "scene",       "ifPopup",    "look"};
 constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";
+constexpr const char* PAUSE_BUTTON = "TOP/PAUSE_BUTTON";
 // Each step of the virtual clock when the plan plays on by seconds.
 constexpr int MAX_FRAMES_PER_WAIT = 1000000;
 
@@ -166,6 +172,25 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
             {
                 aError = "\"replay\" is \"watch\" or \"skip\"";
                 return false;
+            }
+            if (aEntry.contains("pauseAt") != aEntry.contains("paused"))
+            {
+                aError = "\"pauseAt\" and \"paused\" go together";
+                return false;
+            }
+            if (aEntry.contains("pauseAt"))
+            {
+                const nlohmann::json& at = aEntry.at("pauseAt");
+                if (!at.is_number() || at.get<double>() <= 0.0 || at.get<double>() > 3600.0)
+                {
+                    aError = "\"pauseAt\" takes seconds above 0, at most 3600";
+                    return false;
+                }
+                aStep.pauseAt = at.get<double>();
+                if (!ParseSteps(aEntry.at("paused"), aStep.paused, aDepth + 1, aError))
+                {
+                    return false;
+                }
             }
         }
         if (aStep.action == "ifPopup" && aEntry.contains("steps") &&
@@ -507,23 +532,32 @@ bool PlayerPlanRunner::Ride(const PlayerPlanStep& aStep)
     {
         m_hooks.rideStarted();
     }
+    // The replay or a restart may load through the switch's empty scene: the run is over
+    // only with its replay, or with no run once the game has left that scene too.
     auto replaying = [] {
         const TqWorldInfo* world = TqWorldInfo::Instance();
         const Tq_GameplayFramework::TqGame* game = world != nullptr ? world->ActiveGame() : nullptr;
-        return game == nullptr || game->IsReplay();
+        return game == nullptr ? engine::SceneManager::GetActiveScene().GetName() != SnowboardConst::DUMMY_SCENE
+                               : game->IsReplay();
     };
+    if (aStep.pauseAt > 0.0 && !PauseDuringRide(aStep))
+    {
+        UsePlayer(nullptr);
+        return false;
+    }
     const bool ended = WaitFor(replaying, timeout, "the end of the run");
     UsePlayer(nullptr);
     if (!ended)
     {
         return false;
     }
-    ++m_runs;
     Tq_GameplayFramework::TqGame* replay = TqWorldInfo::Instance()->ActiveGame();
     if (replay == nullptr)
     {
+        m_out << "run left from the pause menu\n";
         return true;
     }
+    ++m_runs;
     if (aStep.replay == "skip")
     {
         // A skip before the replay has begun would end it twice: once now, once when the
@@ -551,6 +585,79 @@ bool PlayerPlanRunner::Ride(const PlayerPlanStep& aStep)
                    engine::SceneManager::GetActiveScene().GetName() != scene;
         },
         timeout, "the end of the replay");
+}
+
+// Presses the run's pause button at the step's second of the run, plays the steps on
+// the pause menu, and follows a restart into the new run. False when the run never gets
+// there or a step fails.
+bool PlayerPlanRunner::PauseDuringRide(const PlayerPlanStep& aStep)
+{
+    // By handle: the restarted run's rules object may take the old one's memory.
+    const engine::Ref<Tq_GameplayFramework::TqGame> run = TqWorldInfo::Instance()->ActiveGame();
+    double startedAt = -1.0;
+    auto due = [&] {
+        const TqWorldInfo* world = TqWorldInfo::Instance();
+        const Tq_GameplayFramework::TqGame* game = world != nullptr ? world->ActiveGame() : nullptr;
+        const Tq_GameplayFramework::TqGameState* state = game != nullptr ? game->GameState() : nullptr;
+        if (game != run.Get() || state == nullptr || state->GameOver)
+        {
+            return true;
+        }
+        if (state->GameStartUnlock && startedAt < 0.0)
+        {
+            startedAt = engine::Time::GameTime();
+        }
+        return startedAt >= 0.0 && engine::Time::GameTime() - startedAt >= aStep.pauseAt;
+    };
+    const float timeout = static_cast<float>(aStep.pauseAt) + PlayerPlan::SCENE_TIMEOUT;
+    if (!WaitFor(due, timeout, "second " + std::to_string(static_cast<int>(aStep.pauseAt)) + " of the run"))
+    {
+        return false;
+    }
+    const Tq_GameplayFramework::TqGame* game = TqWorldInfo::Instance()->ActiveGame();
+    if (game != run.Get() || game->GameState()->GameOver)
+    {
+        m_out << "the run ended before its pause\n";
+        return true;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "pause after %.1f s of the run\n", engine::Time::GameTime() - startedAt);
+    m_out << line;
+    if (!Press(PAUSE_BUTTON, PlayerPlan::DEFAULT_TIMEOUT) || !RunSteps(aStep.paused))
+    {
+        return false;
+    }
+    // A restart loads the track again: the new run gets its reporters as the first did.
+    const std::string track = engine::SceneManager::GetActiveScene().GetName();
+    auto settled = [run, &track] {
+        const TqWorldInfo* world = TqWorldInfo::Instance();
+        const Tq_GameplayFramework::TqGame* now = world != nullptr ? world->ActiveGame() : nullptr;
+        const Tq_GameplayFramework::TqGameState* state = now != nullptr ? now->GameState() : nullptr;
+        const SnowboardHUD* hud = SnowboardHUD::INSTANCE.Get();
+        const SkatingInGameOption* menu = hud != nullptr ? hud->ingameOption.Get() : nullptr;
+        // A confirmed quit or restart leaves the scene; anything else just resumes.
+        const bool leaving = menu != nullptr && menu->isQuitting;
+        if (now == run.Get())
+        {
+            return state != nullptr && !state->GamePaused && !leaving;
+        }
+        const std::string& scene = engine::SceneManager::GetActiveScene().GetName();
+        return now != nullptr || (scene != SnowboardConst::DUMMY_SCENE && scene != track);
+    };
+    if (!WaitFor(settled, PlayerPlan::DEFAULT_TIMEOUT, "the end of the pause"))
+    {
+        return false;
+    }
+    const Tq_GameplayFramework::TqGame* after = TqWorldInfo::Instance()->ActiveGame();
+    if (after != nullptr && after != run.Get() && !after->IsReplay())
+    {
+        m_out << "run restarted\n";
+        if (m_hooks.rideStarted)
+        {
+            m_hooks.rideStarted();
+        }
+    }
+    return true;
 }
 
 bool PlayerPlanRunner::SceneOrElse(const PlayerPlanStep& aStep)

@@ -28,6 +28,9 @@ class InputBackend;
 //   {"mode": "Freestyle"}             presses the main menu's button of that mode
 //   {"track": "Level1"}               browses track selection to the track (id or scene)
 //   {"ride": SCRIPT, "replay": "watch"|"skip"}   the run under the input script
+//      with "pauseAt": S, "paused": [...]   at S seconds after go the pause button is
+//                                     pressed and the steps play on the pause menu
+//                                     (a restart there rides on, a quit ends the ride)
 //   {"scene": NAME, "else": OTHER, "steps": [...]}  the steps when the build has the
 //                                     scene; else, once the game asks for it, OTHER
 //   {"repeat": N or "runs", "steps": [...]}
@@ -40,10 +43,12 @@ struct PlayerPlanStep
     std::string otherwise;
     std::string replay;
     double number = 0.0;
+    double pauseAt = 0.0;
     int count = 0;
     bool repeatRuns = false;
     float timeout = 0.0f;
     std::vector<PlayerPlanStep> steps;
+    std::vector<PlayerPlanStep> paused;
 };
 
 class PlayerPlan
@@ -106,6 +111,7 @@ private:
     bool WaitScene(const std::string& aScene, float aTimeout);
     bool BrowseTo(const std::string& aTrack);
     bool Ride(const PlayerPlanStep& aStep);
+    bool PauseDuringRide(const PlayerPlanStep& aStep);
     bool SceneOrElse(const PlayerPlanStep& aStep);
     bool IfPopup(const PlayerPlanStep& aStep);
     bool WaitFor(const std::function<bool()>& aCondition, float aTimeout, const std::string& aWhat);

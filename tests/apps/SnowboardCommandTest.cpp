@@ -257,3 +257,16 @@ TEST(SnowboardCommandTest, RideByTouchShowsWhatTheHudShowsAndPlays)
     }
     EXPECT_EQ(touch.err, "");
 }
+
+TEST(SnowboardCommandTest, TourPausesToChangeTheSensitivityAndRestartsItsSecondRun)
+{
+    test::TempDir folder;
+    const Outcome tour = RunGame(folder, {"play", "--plan", "PlayerPlans/tour.json"});
+    EXPECT_EQ(tour.code, 0) << tour.err << tour.out;
+    for (const char* line :
+         {"pause after 20.0 s of the run", "pause menu opened", "pause menu press 3_TRUCKS", "sensitivity factor 0.50",
+          "pause menu closed", "press BTN_YES", "run restarted", "summary: session played, 2 runs"})
+    {
+        EXPECT_NE(tour.out.find(line), std::string::npos) << line << "\n" << tour.out;
+    }
+}
