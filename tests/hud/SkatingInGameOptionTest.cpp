@@ -183,6 +183,7 @@ TEST_F(PauseMenu, BackStartAndFocusLossToggleThePauseAndItsMenu)
     // Back over the trick list closes the list; the next one resumes.
     Hud()->pause_game();
     menu->OnViewTrick();
+    world.Step(); // the list announces itself once it has started
     ASSERT_TRUE(menu->IsTrickListOpen());
     EXPECT_TRUE(menu->IsShowingLocalPopup());
     Raise(TqControllerBase::onDeviceBack);
