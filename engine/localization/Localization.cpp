@@ -1,11 +1,13 @@
 #include "engine/localization/Localization.h"
 
 #include "engine/core/Log.h"
+#include "engine/reflection/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace engine
@@ -155,7 +157,9 @@ Localization::Table Localization::LoadTable(LanguageCode aCode) const
     nlohmann::json document;
     try
     {
-        document = nlohmann::json::parse(stream);
+        std::stringstream text;
+        text << stream.rdbuf();
+        document = ParseJson(text.view());
     }
     catch (const nlohmann::json::exception& error)
     {
