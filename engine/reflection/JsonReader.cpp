@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace engine
 {
@@ -159,7 +163,6 @@ private:
             return false;
         }
         aOut = Json::object();
-        auto& members = *aOut.template get_ptr<typename Json::object_t*>();
         ++m_at;
         SkipSpace();
         if (m_at < m_text.size() && m_text[m_at] == '}')
@@ -167,10 +170,12 @@ private:
             ++m_at;
             return true;
         }
-        std::string key;
+        // The members wait on a stack shared by every level, so each object's storage is
+        // made once at its full size.
+        const std::size_t first = m_members.size();
         while (true)
         {
-            key.clear();
+            std::string key;
             if (m_at >= m_text.size() || m_text[m_at] != '"' || !String(key))
             {
                 return false;
@@ -182,13 +187,12 @@ private:
             }
             ++m_at;
             SkipSpace();
-            // A repeated key keeps its first place and takes the last value, as nlohmann's.
-            Json& slot = members[key];
-            slot = Json();
-            if (!Value(slot, aDepth + 1))
+            Json value;
+            if (!Value(value, aDepth + 1))
             {
                 return false;
             }
+            m_members.emplace_back(std::move(key), std::move(value));
             SkipSpace();
             if (m_at >= m_text.size())
             {
@@ -197,13 +201,44 @@ private:
             const char next = m_text[m_at++];
             if (next == '}')
             {
-                return true;
+                break;
             }
             if (next != ',')
             {
                 return false;
             }
             SkipSpace();
+        }
+        auto& members = *aOut.template get_ptr<typename Json::object_t*>();
+        if constexpr (std::is_same_v<Json, nlohmann::ordered_json>)
+        {
+            members.reserve(m_members.size() - first);
+        }
+        for (std::size_t i = first; i < m_members.size(); ++i)
+        {
+            AddMember(members, std::move(m_members[i].first), std::move(m_members[i].second));
+        }
+        m_members.resize(first);
+        return true;
+    }
+
+    // A repeated key keeps its first place and takes the last value, as nlohmann's.
+    static void AddMember(typename Json::object_t& aMembers, std::string&& aKey, Json&& aValue)
+    {
+        if constexpr (std::is_same_v<Json, nlohmann::ordered_json>)
+        {
+            const auto found = std::find_if(aMembers.begin(), aMembers.end(),
+                                            [&aKey](const auto& aMember) { return aMember.first == aKey; });
+            if (found != aMembers.end())
+            {
+                found->second = std::move(aValue);
+                return;
+            }
+            aMembers.emplace_back(std::move(aKey), std::move(aValue));
+        }
+        else
+        {
+            aMembers[std::move(aKey)] = std::move(aValue);
         }
     }
 
@@ -428,6 +463,7 @@ private:
 
     std::string_view m_text;
     std::size_t m_at = 0;
+    std::vector<std::pair<std::string, Json>> m_members;
 };
 
 template <class Json>
