@@ -245,7 +245,9 @@ void BM_ReplicationSamplingStep10Components(benchmark::State& aState)
 }
 BENCHMARK(BM_ReplicationSamplingStep10Components)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-// Heap bytes held by the recording of one rider over a three-minute run.
+// Heap bytes held by the recording of one rider over a three-minute run. Run it alone
+// (--benchmark_filter=Memory): message storage kept from the benchmarks before it would
+// be taken again and hide the recording's bytes.
 void BM_RecordingMemory3Minutes(benchmark::State& aState)
 {
     for (auto _ : aState)

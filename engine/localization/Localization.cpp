@@ -1,11 +1,13 @@
 #include "engine/localization/Localization.h"
 
 #include "engine/core/Log.h"
+#include "engine/reflection/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace engine
@@ -155,7 +157,9 @@ Localization::Table Localization::LoadTable(LanguageCode aCode) const
     nlohmann::json document;
     try
     {
-        document = nlohmann::json::parse(stream);
+        std::stringstream text;
+        text << stream.rdbuf();
+        document = ParseJson(text.view());
     }
     catch (const nlohmann::json::exception& error)
     {
@@ -170,15 +174,19 @@ Localization::Table Localization::LoadTable(LanguageCode aCode) const
     }
     Table table;
     std::string skipped;
-    for (const auto& [key, value] : document.items())
+    // The document's entries come in key order, so each goes at the table's end, its key
+    // and text moved rather than copied.
+    auto& entries = document.get_ref<nlohmann::json::object_t&>();
+    while (!entries.empty())
     {
-        if (value.is_string())
+        auto entry = entries.extract(entries.begin());
+        if (entry.mapped().is_string())
         {
-            table.emplace(key, value.get<std::string>());
+            table.emplace_hint(table.end(), std::move(entry.key()), std::move(entry.mapped().get_ref<std::string&>()));
         }
         else
         {
-            skipped += (skipped.empty() ? "\"" : ", \"") + key + "\"";
+            skipped += (skipped.empty() ? "\"" : ", \"") + entry.key() + "\"";
         }
     }
     if (!skipped.empty())

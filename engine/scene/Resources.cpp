@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace engine
 {
@@ -18,6 +19,9 @@ namespace
 struct Cache
 {
     std::filesystem::path root;
+    // The root with its links resolved, once found; only for an absolute root, whose
+    // resolution does not move with the working folder.
+    std::optional<std::filesystem::path> resolvedRoot;
     // Paths being loaded right now: a template that refers to itself stops here.
     std::vector<std::string> loading;
     std::map<std::string, std::unique_ptr<Object>, std::less<>> owned;
@@ -34,6 +38,22 @@ Cache& GetCache()
         return fresh;
     }();
     return cache;
+}
+
+std::filesystem::path ResolvedRoot()
+{
+    Cache& cache = GetCache();
+    if (cache.resolvedRoot)
+    {
+        return *cache.resolvedRoot;
+    }
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(cache.root, error);
+    if (!error && cache.root.is_absolute())
+    {
+        cache.resolvedRoot = resolved;
+    }
+    return resolved;
 }
 
 std::string BaseName(std::string_view aPath)
@@ -63,8 +83,8 @@ std::optional<std::filesystem::path> Resources::ResolveAssetFile(std::string_vie
             return std::nullopt;
         }
     }
+    const std::filesystem::path root = ResolvedRoot();
     std::error_code error;
-    const std::filesystem::path root = std::filesystem::weakly_canonical(AssetsRoot(), error);
     const std::filesystem::path full = std::filesystem::weakly_canonical(root / relative, error);
     if (error)
     {
@@ -182,6 +202,7 @@ void Resources::Clear()
 void Resources::SetAssetsRoot(const std::filesystem::path& aRoot)
 {
     GetCache().root = aRoot;
+    GetCache().resolvedRoot.reset();
 }
 
 const std::filesystem::path& Resources::AssetsRoot()

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/reflection/JsonReader.h"
 #include "engine/reflection/JsonScalar.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/Value.h"
@@ -41,7 +42,7 @@ std::optional<Json> ReadJson(const std::filesystem::path& aFile)
     text << stream.rdbuf();
     try
     {
-        return Json::parse(text.str());
+        return ParseOrderedJson(text.view());
     }
     catch (const Json::exception& error)
     {

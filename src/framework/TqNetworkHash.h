@@ -57,11 +57,21 @@ private:
 using TqNetworkValue = std::variant<bool, std::int32_t, char16_t, std::int64_t, float, double, TqEnumValue,
                                     engine::Vector2, engine::Vector3, engine::Quaternion, TqNetworkText>;
 
-// Text keys to values, in the order they were set; each key occurs once.
+// Text keys to values, in the order they were set; each key occurs once. A table's
+// storage goes back to a per-thread stock when the table dies and the next Reserve
+// takes it: a recording frees thousands of messages at once, and storage handed back to
+// the system cost the next recording's samples a first touch of fresh memory each.
 class TqNetworkTable
 {
 public:
     using Entry = std::pair<TqNetworkText, TqNetworkValue>;
+
+    TqNetworkTable() = default;
+    TqNetworkTable(const TqNetworkTable&) = default;
+    TqNetworkTable(TqNetworkTable&&) noexcept = default;
+    TqNetworkTable& operator=(const TqNetworkTable&) = default;
+    TqNetworkTable& operator=(TqNetworkTable&&) noexcept = default;
+    ~TqNetworkTable();
 
     // Replaces the value of a key that is already there.
     void Set(TqNetworkText aKey, TqNetworkValue aValue);
@@ -72,7 +82,7 @@ public:
     bool Contains(std::string_view aKey) const { return Find(aKey) != nullptr; }
     std::size_t Count() const { return m_entries.size(); }
     bool IsEmpty() const { return m_entries.empty(); }
-    void Reserve(std::size_t aCount) { m_entries.reserve(aCount); }
+    void Reserve(std::size_t aCount);
 
     std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
     std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
@@ -103,5 +113,10 @@ public:
     // The world's global fixed-step count when the message was made.
     std::int32_t FrameNumber = 0;
 };
+
+// A message whose memory block is kept for the next message once its last holder lets
+// go (see TqNetworkTable), as the sampling makes them.
+std::shared_ptr<TqNetworkHash> MakeRecycledNetworkHash(float aTime, TqNetworkText aLabel, TqNetworkTable aData,
+                                                       float aTravelTime, std::int32_t aFrameNumber);
 
 } // namespace Tq_GameplayFramework

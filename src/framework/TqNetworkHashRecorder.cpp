@@ -2,6 +2,8 @@
 
 #include "framework/TqNetworkHashDispatcherInterface.h"
 
+#include <iterator>
+
 namespace Tq_GameplayFramework
 {
 
@@ -17,7 +19,10 @@ TqNetworkHashRecorder::~TqNetworkHashRecorder()
 
 void TqNetworkHashRecorder::SetNetworkHashes(std::vector<std::shared_ptr<TqNetworkHash>> aNetworkHashes)
 {
-    m_arNetworkHash = std::move(aNetworkHashes);
+    // The recording's storage stays for the next one.
+    m_arNetworkHash.clear();
+    m_arNetworkHash.insert(m_arNetworkHash.end(), std::make_move_iterator(aNetworkHashes.begin()),
+                           std::make_move_iterator(aNetworkHashes.end()));
 }
 
 void TqNetworkHashRecorder::AddNetworkHash(const std::shared_ptr<TqNetworkHash>& networkHash)

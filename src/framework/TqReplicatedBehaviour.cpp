@@ -687,8 +687,8 @@ std::shared_ptr<TqNetworkHash> TqReplicatedBehaviour::MakeMessage(const std::vec
     {
         updateLabel = TqNetworkText(GetUpdateCommand());
     }
-    return std::make_shared<TqNetworkHash>(aTime, updateLabel, std::move(table), aTravelTime,
-                                           TqWorldInfo::GlobalFixedFrameCount());
+    return MakeRecycledNetworkHash(aTime, updateLabel, std::move(table), aTravelTime,
+                                   TqWorldInfo::GlobalFixedFrameCount());
 }
 
 } // namespace Tq_GameplayFramework
