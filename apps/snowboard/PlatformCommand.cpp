@@ -13,6 +13,7 @@
 #include "content/DEVICE.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/TqSystemInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
@@ -30,7 +31,6 @@
 #include "platform/TqIAP.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
-#include "platform/TqSystemInfo.h"
 #include "platform/TqTime.h"
 #include "rules/SnowboardEXPGenerator.h"
 
