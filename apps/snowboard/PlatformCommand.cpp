@@ -11,6 +11,7 @@
 
 #include "CommandLine.h"
 #include "content/DEVICE.h"
+#include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "foundation/TqSystemInfo.h"
@@ -32,7 +33,6 @@
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "platform/TqTime.h"
-#include "rules/SnowboardEXPGenerator.h"
 
 #include <algorithm>
 #include <cstdio>

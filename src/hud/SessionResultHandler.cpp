@@ -15,6 +15,7 @@
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardDailyReward.h"
+#include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -32,7 +33,6 @@
 #include "platform/TqGameNetwork.h"
 #include "platform/TqPlugins.h"
 #include "rules/SnowboardAchievementController.h"
-#include "rules/SnowboardEXPGenerator.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerResults.h"
 #include "ui/PopUpController.h"

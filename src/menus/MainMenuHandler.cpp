@@ -16,6 +16,7 @@
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardDailyReward.h"
+#include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "foundation/TqSystemInfo.h"
@@ -30,7 +31,6 @@
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
 #include "rules/SnowboardAchievementController.h"
-#include "rules/SnowboardEXPGenerator.h"
 #include "rules/SnowboardPlayerInfo.h"
 #include "ui/AudioAnimation.h"
 #include "ui/PopUpController.h"

@@ -9,6 +9,7 @@
 
 #include "content/KEYS.h"
 #include "content/ServerManager.h"
+#include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "foundation/Encription.h"
@@ -23,7 +24,6 @@
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
-#include "rules/SnowboardEXPGenerator.h"
 #include "rules/TqMultiplayerCrashWorkaround.h"
 #include "ui/PopUpController.h"
 #include "ui/TqTextController.h"

@@ -19,7 +19,7 @@
 #include "framework/TqGame.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-#include "menus/LoadingScreenHandler.h"
+#include "ui/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
 #include "ui/UiPlan.h"
 

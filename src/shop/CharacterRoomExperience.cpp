@@ -12,6 +12,7 @@
 
 #include "content/KEYS.h"
 #include "content/SnowboardConst.h"
+#include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqAchievement.h"
@@ -22,7 +23,6 @@
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
-#include "rules/SnowboardEXPGenerator.h"
 #include "shop/CharacterRoomHandler.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"

@@ -16,6 +16,7 @@
 
 #include "content/KEYS.h"
 #include "content/SnowboardConst.h"
+#include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqAchievement.h"
@@ -30,7 +31,6 @@
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
-#include "rules/SnowboardEXPGenerator.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
 #include "ui/UISound.h"

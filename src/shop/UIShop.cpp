@@ -10,6 +10,7 @@
 
 #include "content/KEYS.h"
 #include "content/SnowboardConst.h"
+#include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqAchievement.h"
@@ -20,7 +21,6 @@
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
-#include "rules/SnowboardEXPGenerator.h"
 #include "shop/SkateShopHandler.h"
 #include "shop/UIShopButton.h"
 #include "ui/PopUpController.h"

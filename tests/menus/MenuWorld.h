@@ -16,7 +16,6 @@
 #include "foundation/TqSystemInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-#include "menus/LoadingScreenHandler.h"
 #include "platform/OstrelBridge.h"
 #include "platform/OstrelEvents.h"
 #include "platform/OstrelHeadlessSdk.h"
@@ -27,6 +26,7 @@
 #include "platform/TqServicePlugins.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "ui/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
 
 #include <gtest/gtest.h>
