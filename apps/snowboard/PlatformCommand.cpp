@@ -21,7 +21,6 @@
 #include "platform/OstrelBridge.h"
 #include "platform/PluginDatabase.h"
 #include "platform/SnowboardAnalyticsHelper.h"
-#include "platform/SnowboardPluginHandler.h"
 #include "platform/TqAnalyticsSink.h"
 #include "platform/TqAppPermission.h"
 #include "platform/TqCloud.h"
@@ -33,6 +32,7 @@
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "platform/TqTime.h"
+#include "ui/SnowboardPluginHandler.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -26,7 +26,6 @@
 #include "framework/TqWorldInfo.h"
 #include "input/TqInput_Old.h"
 #include "platform/SnowboardAnalyticsHelper.h"
-#include "platform/SnowboardPluginHandler.h"
 #include "platform/TqApplication.h"
 #include "platform/TqDeviceDatabase.h"
 #include "platform/TqEtcetera.h"
@@ -37,6 +36,7 @@
 #include "rules/SnowboardPlayerResults.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
+#include "ui/SnowboardPluginHandler.h"
 #include "ui/UISound.h"
 #include "ui/Utils.h"
 

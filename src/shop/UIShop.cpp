@@ -16,7 +16,6 @@
 #include "framework/TqAchievement.h"
 #include "platform/PluginDatabase.h"
 #include "platform/SnowboardAnalyticsHelper.h"
-#include "platform/SnowboardPluginHandler.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
@@ -25,6 +24,7 @@
 #include "shop/UIShopButton.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
+#include "ui/SnowboardPluginHandler.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
 

@@ -16,7 +16,6 @@
 #include "framework/TqPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/PluginDatabase.h"
-#include "platform/SnowboardPluginHandler.h"
 #include "platform/TqAnalyticsSink.h"
 #include "platform/TqHeadlessStore.h"
 #include "platform/TqIAP.h"
@@ -27,6 +26,7 @@
 #include "shop/UIShop.h"
 #include "shop/UIShopButton.h"
 #include "ui/PopUpController.h"
+#include "ui/SnowboardPluginHandler.h"
 #include "ui/Utils.h"
 
 #include <gtest/gtest.h>

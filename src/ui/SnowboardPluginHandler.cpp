@@ -1,4 +1,4 @@
-#include "platform/SnowboardPluginHandler.h"
+#include "ui/SnowboardPluginHandler.h"
 
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"

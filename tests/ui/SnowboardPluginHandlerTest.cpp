@@ -1,4 +1,4 @@
-#include "platform/SnowboardPluginHandler.h"
+#include "ui/SnowboardPluginHandler.h"
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
