@@ -12,6 +12,7 @@
 #include "engine/text/TextFormat.h"
 
 #include "content/SnowboardConst.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameState.h"
@@ -31,7 +32,6 @@
 #include "rules/eSpecialTrick.h"
 #include "ui/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/UISoundController.h"
 
 #include <algorithm>

@@ -15,7 +15,6 @@
 #include "engine/ui/Tween.h"
 
 #include "content/SnowboardConst.h"
-#include "content/SnowboardDailyReward.h"
 #include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -33,6 +32,7 @@
 #include "rules/SnowboardPlayerInfo.h"
 #include "ui/AudioAnimation.h"
 #include "ui/PopUpController.h"
+#include "ui/SnowboardDailyReward.h"
 #include "ui/SnowboardPluginHandler.h"
 #include "ui/UIButtonExtention.h"
 #include "ui/UISound.h"

@@ -17,6 +17,7 @@
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLevelDefinition.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqAchievement.h"
 #include "framework/TqCameraManager.h"
@@ -50,7 +51,6 @@
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowflakeRandomGenerator.h"
 #include "ui/LoadingScreenHandler.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/UISoundController.h"
 
 #include <algorithm>

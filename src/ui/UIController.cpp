@@ -23,6 +23,7 @@
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardEXPGenerator.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqFrameworkBehaviour.h"
 #include "framework/TqFrameworkConst.h"
@@ -34,7 +35,6 @@
 #include "platform/TqMediationController.h"
 #include "ui/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/StoredSettingsExt.h"
 #include "ui/TqClickableText.h"
 #include "ui/TqTextController.h"

@@ -1,4 +1,4 @@
-#include "content/SnowboardDailyReward.h"
+#include "ui/SnowboardDailyReward.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/EncryptedStore.h"
