@@ -8,9 +8,9 @@
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/TqSystemInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-#include "platform/TqSystemInfo.h"
 #include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>

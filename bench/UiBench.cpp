@@ -10,6 +10,7 @@
 #include "engine/ui/KitText.h"
 #include "engine/ui/KitTextMesh.h"
 
+#include "content/SnowboardConst.h"
 #include "ui/PopUpController.h"
 #include "ui/TqTextController.h"
 
@@ -22,6 +23,8 @@ namespace
 {
 
 constexpr int WIDGET_COUNT = 200;
+// The layout folder of the 1280 screen class, which the global initialisation would choose.
+constexpr const char* LAYOUT_FOLDER = "Prefabs/UI/1280/";
 constexpr int GRID_COLUMNS = 20;
 constexpr float CELL = 60.0f;
 // A label of 200 characters in ordinary words.
@@ -33,6 +36,7 @@ std::unique_ptr<engine::Engine> MakeEngine()
 {
     auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::VirtualClock>(1.0 / 60.0));
     engine::Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
+    SnowboardConst::UI_TEMPLATE_BASE_PATH = LAYOUT_FOLDER;
     engine::Screen::SetResolution(1280, 720, false);
     engine::SceneObject::Create("UICamera")->AddComponent<engine::KitCamera>();
     return engine;

@@ -11,15 +11,16 @@
 
 #include "CommandLine.h"
 #include "content/DEVICE.h"
+#include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/TqSystemInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/OstrelBridge.h"
 #include "platform/PluginDatabase.h"
 #include "platform/SnowboardAnalyticsHelper.h"
-#include "platform/SnowboardPluginHandler.h"
 #include "platform/TqAnalyticsSink.h"
 #include "platform/TqAppPermission.h"
 #include "platform/TqCloud.h"
@@ -30,9 +31,8 @@
 #include "platform/TqIAP.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
-#include "platform/TqSystemInfo.h"
 #include "platform/TqTime.h"
-#include "rules/SnowboardEXPGenerator.h"
+#include "ui/SnowboardPluginHandler.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -15,13 +15,13 @@
 
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLevelDefinition.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqGameResults.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SessionResultHandler.h"
 #include "ui/PopUpController.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/Utils.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
+#include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqAchievement.h"
@@ -18,7 +19,6 @@
 #include "hud/SnowboardScoringMessage.h"
 #include "hud/SnowboardScoringMessageManager.h"
 #include "rider/SnowboardPawn.h"
-#include "rules/SnowboardEXPGenerator.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerResults.h"
 #include "rules/SnowboardPlayerState.h"

@@ -8,7 +8,7 @@
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-#include "platform/SnowboardPluginHandler.h"
+#include "ui/SnowboardPluginHandler.h"
 #include "ui/Utils.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/reflection/EnumInfo.h"
 
-#include "content/eDeviceClass.h"
+#include "platform/eDeviceClass.h"
 
 #include <cstdint>
 

@@ -13,6 +13,7 @@
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardLevelProgress.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqAchievement.h"
 #include "framework/TqPlayerInfo.h"
@@ -21,7 +22,6 @@
 #include "platform/PluginDatabase.h"
 #include "platform/TqBuildInfo.h"
 #include "platform/TqEtcetera.h"
-#include "ui/SnowboardMenuHelper.h"
 
 #include <cmath>
 
@@ -222,11 +222,11 @@ engine::Routine SnowboardConst::VolumeFadeIn()
     {
         co_return;
     }
-    fadeSoundState = UISoundController::eFadeState::FadeIn;
+    fadeSoundState = eUISoundFadeState::FadeIn;
     float current = 0.0f;
     const float target = SOUNDFX_FACTOR.at(static_cast<std::size_t>(profile->GetSfxLevel()));
     float shown = FadeRounded(current);
-    while (shown < target && fadeSoundState == UISoundController::eFadeState::FadeIn)
+    while (shown < target && fadeSoundState == eUISoundFadeState::FadeIn)
     {
         GLOBAL_SFX_VOLUME = current;
         shown = FadeRounded(current);
@@ -242,11 +242,11 @@ engine::Routine SnowboardConst::VolumeFadeOut()
     {
         co_return;
     }
-    fadeSoundState = UISoundController::eFadeState::FadeOut;
+    fadeSoundState = eUISoundFadeState::FadeOut;
     float current = SOUNDFX_FACTOR.at(static_cast<std::size_t>(profile->GetSfxLevel()));
     const float target = 0.0f;
     float shown = FadeRounded(current);
-    while (shown > target && fadeSoundState == UISoundController::eFadeState::FadeOut)
+    while (shown > target && fadeSoundState == eUISoundFadeState::FadeOut)
     {
         GLOBAL_SFX_VOLUME = current;
         shown = FadeRounded(current);

@@ -6,7 +6,7 @@
 #include "engine/scene/Routine.h"
 
 #include "content/eSnowboardGameMode.h"
-#include "ui/UISoundController.h"
+#include "content/eUISoundFadeState.h"
 
 #include <array>
 #include <cstdint>
@@ -406,7 +406,7 @@ public:
     static inline GameState GAME_STATE = GameState::UI;
     static inline float GLOBAL_SFX_VOLUME = 1.0f;
     // The running sound fade; a newer fade takes over from an older one through it.
-    static inline UISoundController::eFadeState fadeSoundState = UISoundController::eFadeState::None;
+    static inline eUISoundFadeState fadeSoundState = eUISoundFadeState::None;
 
     // Content ids; the content database builds its id tables from them.
     static inline const std::string DATABASE_CHARACTER_FRED = "DB_CHARACTER_FRED";

@@ -12,11 +12,11 @@
 
 #include "content/SnowboardCheatSettings.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/TqSystemInfo.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqWorldInfo.h"
 #include "framework/TqXMLSerialization.h"
 #include "platform/TqApplication.h"
-#include "platform/TqSystemInfo.h"
 #include "rules/SnowboardPlayerInfo.h"
 
 #include <pugixml.hpp>

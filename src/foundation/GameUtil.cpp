@@ -9,8 +9,8 @@
 #include "engine/text/TextEncoding.h"
 #include "engine/text/TextUtil.h"
 
+#include "foundation/TqSystemInfo.h"
 #include "foundation/TqUtils.h"
-#include "platform/TqSystemInfo.h"
 
 #include <algorithm>
 #include <cmath>

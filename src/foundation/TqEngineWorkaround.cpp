@@ -10,10 +10,6 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 
-#include "content/EN_LANG.h"
-#include "content/SnowboardGameDatabase.h"
-#include "rules/SnowboardAchievementCompletionProgress.h"
-
 #include <algorithm>
 #include <exception>
 
@@ -21,9 +17,6 @@ ENGINE_REGISTER_CLASS(TqNoParticlesErrorWorkaroundComponent);
 
 namespace
 {
-
-constexpr const char* MULTIPLAYER_TIPS[] = {"loading_tips2", "loading_tips14"};
-constexpr const char* MULTIPLAYER_BUTTON = "MULTIPLAYER";
 
 void SetRendererOn(engine::Component& aComponent, bool aOn)
 {
@@ -70,35 +63,6 @@ void TqNoParticlesErrorWorkaround::PerformWorkaround()
             object.AddComponent<TqNoParticlesErrorWorkaroundComponent>();
         }
     }
-}
-
-void TqMultiplayerCrashWorkaround::PerformWorkaround()
-{
-    if (!s_bDidRun)
-    {
-        if (const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance())
-        {
-            for (const engine::Ref<engine::SceneObject>& definition : database->AchievementDefinitions)
-            {
-                engine::SceneObject* object = definition.Get();
-                auto* progress = object ? object->GetComponent<SnowboardAchievementCompletionProgress>() : nullptr;
-                if (progress != nullptr &&
-                    progress->progressType == SnowboardAchievementCompletionProgress::CompletionType::Multiplayer)
-                {
-                    progress->isAvailable = false;
-                }
-            }
-        }
-        for (const char* tip : MULTIPLAYER_TIPS)
-        {
-            std::erase(EN_LANG::TIPS_STRING, tip);
-        }
-    }
-    if (engine::SceneObject* button = engine::SceneObject::Find(MULTIPLAYER_BUTTON))
-    {
-        button->SetActive(false);
-    }
-    s_bDidRun = true;
 }
 
 void TqTVOSReverbZoneWorkaround::PerformWorkaround()

@@ -4,9 +4,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
-#include "platform/TqAnalytics.h"
-#include "platform/TqPlugins.h"
-
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -68,11 +65,17 @@ public:
     static void PrewarmParticleTemplate(const std::string& aTemplateResourcePath);
 
     // Each sends through the registry's analytics plugin when both exist, else nothing.
-    // Defined inline so that only callers, which link the platform services, need them.
+    // The platform defines them (platform/TqUtilsAnalytics.cpp), so that this folder
+    // names no platform header; only callers, which link the platform services, need them.
     static void TryLogAnalytics(const std::string& aEventName);
-    template <class Value>
     static void TryLogAnalytics(const std::string& aEventName, const std::string& aParameterName,
-                                const Value& aParameterValue);
+                                std::int32_t aParameterValue);
+    static void TryLogAnalytics(const std::string& aEventName, const std::string& aParameterName,
+                                std::int64_t aParameterValue);
+    static void TryLogAnalytics(const std::string& aEventName, const std::string& aParameterName,
+                                double aParameterValue);
+    static void TryLogAnalytics(const std::string& aEventName, const std::string& aParameterName,
+                                const std::string& aParameterValue);
 
     // The cached texture of that size and colour, made and applied on first request.
     static engine::Texture2D* MakeTex(int width, int height, engine::Color col);
@@ -112,31 +115,5 @@ public:
                                          float aMaxSpeed);
 
 private:
-    static TqAnalytics* AnalyticsPlugin();
     static std::vector<GeneratedTexture>& GeneratedTextures();
 };
-
-inline TqAnalytics* TqUtils::AnalyticsPlugin()
-{
-    TqPlugins* plugins = TqPlugins::Instance();
-    return plugins != nullptr ? plugins->m_analytics.Get() : nullptr;
-}
-
-inline void TqUtils::TryLogAnalytics(const std::string& aEventName)
-{
-    if (TqAnalytics* analytics = AnalyticsPlugin())
-    {
-        analytics->LogEvent(aEventName);
-    }
-}
-
-// The value is a 32-bit or 64-bit integer, a double or a text, as the plugin's overloads.
-template <class Value>
-void TqUtils::TryLogAnalytics(const std::string& aEventName, const std::string& aParameterName,
-                              const Value& aParameterValue)
-{
-    if (TqAnalytics* analytics = AnalyticsPlugin())
-    {
-        analytics->LogEvent(aEventName, aParameterName, aParameterValue);
-    }
-}

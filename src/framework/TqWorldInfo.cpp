@@ -15,8 +15,8 @@
 #include "framework/TqGameDatabase.h"
 #include "framework/TqLevelInfo.h"
 #include "framework/TqNetworkHashPlayer.h"
+#include "framework/TqParsePerformance.h"
 #include "framework/TqPlayerInfo.h"
-#include "tools/TqParsePerformance.h"
 
 #include <algorithm>
 

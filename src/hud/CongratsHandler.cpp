@@ -8,12 +8,12 @@
 #include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "input/TqInput_Old.h"
 #include "platform/TqDeviceDatabase.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/UISound.h"
 #include "ui/Utils.h"
 

@@ -13,6 +13,7 @@
 #include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
+#include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -26,7 +27,6 @@
 #include "input/TqInput_Old.h"
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqEtcetera.h"
-#include "rules/SnowboardEXPGenerator.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerState.h"
 #include "ui/PopUpController.h"

@@ -12,6 +12,7 @@
 #include "engine/text/TextFormat.h"
 
 #include "content/SnowboardConst.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameState.h"
@@ -23,15 +24,14 @@
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
 #include "input/TqInput_Old.h"
-#include "menus/LoadingScreenHandler.h"
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
 #include "rules/SnowboardScoringMultiplier.h"
 #include "rules/eSpecialTrick.h"
+#include "ui/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/UISoundController.h"
 
 #include <algorithm>

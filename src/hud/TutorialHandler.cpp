@@ -12,6 +12,7 @@
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqGame.h"
 #include "framework/TqPlayerInfo.h"
@@ -21,7 +22,6 @@
 #include "platform/TqDeviceDatabase.h"
 #include "platform/TqEtcetera.h"
 #include "ui/PopUpController.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/UISound.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"

@@ -10,11 +10,11 @@
 #include "engine/ui/Tween.h"
 
 #include "content/SnowboardConst.h"
+#include "content/SnowboardMenuHelper.h"
 #include "menus/MenuSettings.h"
 #include "platform/TqApplication.h"
 #include "platform/TqEtcetera.h"
 #include "ui/PopUpController.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/Utils.h"
 
 ENGINE_REGISTER_CLASS(ExtrasMenuHandler);

@@ -7,12 +7,12 @@
 
 #include "content/DEVICE.h"
 #include "content/SnowboardConst.h"
-#include "platform/SnowboardPluginHandler.h"
 #include "platform/TqApplication.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqGameNetwork.h"
 #include "platform/TqIAP.h"
 #include "platform/TqPlugins.h"
+#include "ui/SnowboardPluginHandler.h"
 #include "ui/Utils.h"
 
 ENGINE_REGISTER_CLASS(IntroLoadingHandler);

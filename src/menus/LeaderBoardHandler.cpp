@@ -19,6 +19,7 @@
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardLocalLeaderboard.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "foundation/Encription.h"
 #include "framework/TqGameResults.h"
@@ -29,7 +30,6 @@
 #include "platform/TqGameNetwork.h"
 #include "platform/TqPlugins.h"
 #include "ui/PopUpController.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/Utils.h"
 
 ENGINE_REGISTER_CLASS(LeaderBoardHandler);

@@ -12,7 +12,6 @@
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/TrickListHandler.h"
-#include "platform/SnowboardPluginHandler.h"
 #include "platform/TqAnalytics.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqGameNetwork.h"
@@ -20,6 +19,7 @@
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "ui/PopUpController.h"
+#include "ui/SnowboardPluginHandler.h"
 #include "ui/Utils.h"
 
 #include <map>

@@ -23,7 +23,7 @@
 #include "framework/TqWorldInfo.h"
 #include "hud/SkatingInGameOption.h"
 #include "hud/SnowboardHUD.h"
-#include "menus/LoadingScreenHandler.h"
+#include "ui/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
 #include "ui/UiPlan.h"
 

@@ -3,7 +3,7 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Asset.h"
 
-#include "content/eDeviceClass.h"
+#include "platform/eDeviceClass.h"
 
 #include <string>
 #include <vector>

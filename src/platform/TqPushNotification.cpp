@@ -13,9 +13,9 @@
 #include "engine/web/WebRequest.h"
 
 #include "foundation/EncriptionSettings.h"
+#include "foundation/TqSystemInfo.h"
 #include "platform/PluginDatabase.h"
 #include "platform/TqEtcetera.h"
-#include "platform/TqSystemInfo.h"
 #include "platform/TqTime.h"
 
 #include <charconv>

@@ -21,6 +21,7 @@
 #include "content/SnowboardCharacterDefinition.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/TqMediationController.h"
@@ -30,7 +31,6 @@
 #include "rules/SnowboardPlayerInfo.h"
 #include "shop/SnowboardUICharacterDresser.h"
 #include "ui/PopUpController.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/UISound.h"
 #include "ui/Utils.h"
 

@@ -12,11 +12,11 @@
 
 #include "content/SnowboardBoardDefinition.h"
 #include "content/SnowboardCharacterDefinition.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "rules/SnowboardPlayerInfo.h"
 #include "shop/CharacterRoomHandler.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/TqTextController.h"
 #include "ui/UIButtonExtention.h"
 #include "ui/UISound.h"

@@ -16,7 +16,9 @@ class RideSession
 {
 public:
     static constexpr const char* RULES = "RideRules";
-    static constexpr const char* EXIT_SCENE = "DemoExit";
+    // An empty scene: the command's test-track demo keeps "DemoExit", whose reporter class
+    // only the command registers.
+    static constexpr const char* EXIT_SCENE = "RideExit";
 
     // Loads the scene with the ride pending; false (after the loader's log line) when it
     // does not load.

@@ -5,8 +5,8 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/SceneManager.h"
 
+#include "content/SnowboardMenuHelper.h"
 #include "ui/PopUpController.h"
-#include "ui/SnowboardMenuHelper.h"
 
 ENGINE_REGISTER_CLASS(DummyLoader);
 

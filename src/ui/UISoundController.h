@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
+#include "content/eUISoundFadeState.h"
 #include "ui/UISound.h"
 
 #include <array>
@@ -47,13 +48,7 @@ public:
         None = 3,
         qty = 4,
     };
-    enum class eFadeState
-    {
-        FadeIn = 0,
-        FadeOut = 1,
-        None = 2,
-        qty = 3,
-    };
+    using eFadeState = eUISoundFadeState;
 
     static constexpr int SOUND_COUNT = static_cast<int>(UISound::MAX_UI_SOUND);
     static const std::array<std::string_view, SOUND_COUNT> SOUND_PATHS;

@@ -14,8 +14,8 @@
 #include "engine/ui/KitButton.h"
 
 #include "content/SnowboardConst.h"
+#include "foundation/TqSystemInfo.h"
 #include "foundation/TqUtils.h"
-#include "platform/TqSystemInfo.h"
 #include "ui/TqTextController.h"
 
 #include <array>

@@ -5,8 +5,8 @@
 
 #include "ContentProbe.h"
 #include "content/SnowboardConst.h"
+#include "content/SnowboardMenuHelper.h"
 #include "platform/PluginDatabase.h"
-#include "ui/SnowboardMenuHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
     {
         SnowboardConst::GAME_MODE = eSnowboardGameMode::None;
         SnowboardConst::GLOBAL_SFX_VOLUME = 1.0f;
-        SnowboardConst::fadeSoundState = UISoundController::eFadeState::None;
+        SnowboardConst::fadeSoundState = eUISoundFadeState::None;
         SnowboardConst::DELTA_RATIO = 1.0f;
         ContentFixture::TearDown();
     }
@@ -108,7 +108,7 @@ TEST_F(SnowboardConstRunTest, FadeInRisesToTheProfilesLevelAndAFadeOutTakesOver)
     engine::Component& host = Host();
     SnowboardConst::GLOBAL_SFX_VOLUME = 1.0f;
     host.StartCoroutine(SnowboardConst::VolumeFadeIn());
-    EXPECT_EQ(SnowboardConst::fadeSoundState, UISoundController::eFadeState::FadeIn);
+    EXPECT_EQ(SnowboardConst::fadeSoundState, eUISoundFadeState::FadeIn);
     EXPECT_EQ(SnowboardConst::GLOBAL_SFX_VOLUME, 0.0f);
     world.Step(10);
     const float rising = SnowboardConst::GLOBAL_SFX_VOLUME;
@@ -122,10 +122,10 @@ TEST_F(SnowboardConstRunTest, FadeInRisesToTheProfilesLevelAndAFadeOutTakesOver)
     host.StartCoroutine(SnowboardConst::VolumeFadeIn());
     world.Step(5);
     host.StartCoroutine(SnowboardConst::VolumeFadeOut());
-    EXPECT_EQ(SnowboardConst::fadeSoundState, UISoundController::eFadeState::FadeOut);
+    EXPECT_EQ(SnowboardConst::fadeSoundState, eUISoundFadeState::FadeOut);
     world.Step(300);
     EXPECT_NEAR(SnowboardConst::GLOBAL_SFX_VOLUME, 0.0f, 0.005f);
-    EXPECT_EQ(SnowboardConst::fadeSoundState, UISoundController::eFadeState::FadeOut);
+    EXPECT_EQ(SnowboardConst::fadeSoundState, eUISoundFadeState::FadeOut);
 }
 
 TEST_F(SnowboardConstRunTest, NextTrackIsAnnouncedOnceWhenMoreThanThreeObjectivesAreDone)

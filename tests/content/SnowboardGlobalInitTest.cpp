@@ -9,9 +9,9 @@
 
 #include "content/SnowboardCheatSettings.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/TqSystemInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/TqApplication.h"
-#include "platform/TqSystemInfo.h"
 #include "rules/SnowboardPlayerInfo.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"

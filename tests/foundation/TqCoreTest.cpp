@@ -4,7 +4,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
-#include "foundation/TqDisableOnPlatform.h"
 #include "foundation/TqTimeMachine.h"
 #include "support/TestWorld.h"
 
@@ -64,33 +63,6 @@ TEST(TqCoreTest, PluginsAtOnceCoreObjectsAfterASecondDoneAfterAnother)
     world.Step(11);
     EXPECT_EQ(scene.sequencer->State(), TqCore::eState::initCoreObjects);
     engine::Time::SetTimeScale(1.0f);
-}
-
-TEST(TqDisableOnPlatformTest, ListedPlatformsSwitchTheObjectOff)
-{
-    test::TestWorld world;
-    TqApplication::SetPlatform(TqApplication::ePlatform::GooglePlay);
-    SceneObject* listed = SceneObject::Create("listed");
-    listed->SetActive(false);
-    listed->AddComponent<TqDisableOnTqPlatform>()->m_disabledPlatforms = {
-        TqApplication::ePlatform::iOS, TqApplication::ePlatform::GooglePlay, TqApplication::ePlatform::GooglePlay};
-    listed->SetActive(true);
-    EXPECT_FALSE(listed->IsActiveSelf());
-    EXPECT_EQ(world.Logs().Count("Disabling game object for platform:GooglePlay"), 2);
-
-    SceneObject* other = SceneObject::Create("other");
-    other->SetActive(false);
-    other->AddComponent<TqDisableOnTqPlatform>()->m_disabledPlatforms = {TqApplication::ePlatform::TVOS};
-    other->AddComponent<TqDisableOnPlatform>()->m_disabledPlatforms = {engine::RuntimePlatform::Android};
-    other->SetActive(true);
-    EXPECT_TRUE(other->IsActiveSelf());
-
-    SceneObject* linux = SceneObject::Create("linux");
-    linux->SetActive(false);
-    linux->AddComponent<TqDisableOnPlatform>()->m_disabledPlatforms = {engine::RuntimePlatform::LinuxPlayer};
-    linux->SetActive(true);
-    EXPECT_FALSE(linux->IsActiveSelf());
-    TqApplication::SetPlatform(TqApplication::ePlatform::Standalone);
 }
 
 TEST(TqTimeMachineTest, RecordsTheBodyAtTheChosenMomentUnlessPaused)

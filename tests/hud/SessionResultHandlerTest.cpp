@@ -10,6 +10,7 @@
 #include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqGameResults.h"
@@ -20,7 +21,6 @@
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 #include "ui/PopUpController.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/Utils.h"
 
 #include <gtest/gtest.h>

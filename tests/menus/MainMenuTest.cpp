@@ -3,9 +3,9 @@
 #include "engine/ui/KitText.h"
 
 #include "MenuWorld.h"
+#include "content/SnowboardMenuHelper.h"
 #include "menus/MainMenuHandler.h"
 #include "menus/MusicBarController.h"
-#include "ui/SnowboardMenuHelper.h"
 
 using test::MenuWorld;
 

@@ -6,13 +6,13 @@
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitText.h"
 
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "rules/SnowboardPlayerInfo.h"
 #include "support/TempDir.h"
 #include "ui/PopupFixture.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
 

@@ -13,9 +13,9 @@
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/TqSystemInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-#include "menus/LoadingScreenHandler.h"
 #include "platform/OstrelBridge.h"
 #include "platform/OstrelEvents.h"
 #include "platform/OstrelHeadlessSdk.h"
@@ -24,9 +24,9 @@
 #include "platform/TqApplication.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqServicePlugins.h"
-#include "platform/TqSystemInfo.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "ui/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "MenuWorld.h"
 #include "content/EN_LANG.h"
 #include "menus/IntroLoadingHandler.h"
-#include "menus/LoadingScreenHandler.h"
 #include "menus/TqIntroController.h"
+#include "ui/LoadingScreenHandler.h"
 
 #include <set>
 

@@ -5,6 +5,7 @@
 
 #include "PlatformWorld.h"
 #include "content/DEVICE.h"
+#include "foundation/TqSystemInfo.h"
 #include "platform/PluginDatabase.h"
 #include "platform/TqApplication.h"
 #include "platform/TqBuildInfo.h"
@@ -12,7 +13,6 @@
 #include "platform/TqEtcetera.h"
 #include "platform/TqHeadlessDevice.h"
 #include "platform/TqPlugins.h"
-#include "platform/TqSystemInfo.h"
 #include "platform/TqSystemStrings.h"
 
 #include <gtest/gtest.h>

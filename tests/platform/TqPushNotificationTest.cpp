@@ -11,9 +11,9 @@
 #include "LoopbackServer.h"
 #include "PlatformWorld.h"
 #include "foundation/EncriptionSettings.h"
+#include "foundation/TqSystemInfo.h"
 #include "platform/PluginDatabase.h"
 #include "platform/TqPlugins.h"
-#include "platform/TqSystemInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 
 #include "content/SnowboardConst.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqCameraManager.h"
 #include "framework/TqCinematicViewpoint.h"
@@ -45,7 +46,6 @@
 #include "tools/RideSession.h"
 #include "tools/TrackBuilder.h"
 #include "tools/TrackDescription.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/UISoundController.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
+#include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
-#include "rules/SnowboardEXPGenerator.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerResults.h"
 #include "rules/SnowboardPlayerState.h"

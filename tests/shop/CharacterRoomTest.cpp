@@ -15,6 +15,7 @@
 #include "content/SnowboardCharacterDefinition.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
 #include "rider/SnowboardBoardRotater.h"
@@ -23,7 +24,6 @@
 #include "shop/SnowboardUICharacterDresser.h"
 #include "support/TestWorld.h"
 #include "ui/PopUpController.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/Utils.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/KitButton.h"
 
+#include "content/SnowboardMenuHelper.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/StoredSettingsExt.h"
 #include "ui/Utils.h"
 

@@ -16,6 +16,7 @@
 
 #include "PopupFixture.h"
 #include "content/SnowboardConst.h"
+#include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqOverscanHelper.h"
 #include "framework/TqPlayerInfo.h"
@@ -24,7 +25,6 @@
 #include "input/TqControllerBase.h"
 #include "platform/TqMediationController.h"
 #include "support/TempDir.h"
-#include "ui/SnowboardMenuHelper.h"
 #include "ui/TqTextController.h"
 
 #include <filesystem>

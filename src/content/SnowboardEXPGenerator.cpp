@@ -1,4 +1,4 @@
-#include "rules/SnowboardEXPGenerator.h"
+#include "content/SnowboardEXPGenerator.h"
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"

@@ -1,4 +1,4 @@
-#include "platform/TqSystemInfo.h"
+#include "foundation/TqSystemInfo.h"
 
 #include "engine/math/Guid.h"
 #include "engine/storage/StoredSettings.h"

@@ -1,4 +1,4 @@
-#include "menus/LoadingScreenHandler.h"
+#include "ui/LoadingScreenHandler.h"
 
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"

@@ -1,4 +1,4 @@
-#include "foundation/TqPreloadedManager.h"
+#include "framework/TqPreloadedManager.h"
 
 #include "engine/animation/Animation.h"
 #include "engine/reflection/ClassBuilder.h"

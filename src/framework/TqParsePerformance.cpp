@@ -1,4 +1,4 @@
-#include "tools/TqParsePerformance.h"
+#include "framework/TqParsePerformance.h"
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"

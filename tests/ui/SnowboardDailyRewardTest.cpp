@@ -1,4 +1,4 @@
-#include "content/SnowboardDailyReward.h"
+#include "ui/SnowboardDailyReward.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/EncryptedStore.h"
@@ -9,11 +9,11 @@
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/TqSystemInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/TqDailyReward.h"
 #include "platform/TqPlugins.h"
-#include "platform/TqSystemInfo.h"
 #include "platform/TqTime.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"

@@ -1,4 +1,4 @@
-#include "platform/SnowboardPluginHandler.h"
+#include "ui/SnowboardPluginHandler.h"
 
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
@@ -16,6 +16,7 @@
 #include "content/KEYS.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/TqSystemInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
@@ -28,7 +29,6 @@
 #include "platform/TqEtcetera.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
-#include "platform/TqSystemInfo.h"
 #include "ui/PopUpController.h"
 #include "ui/Utils.h"
 

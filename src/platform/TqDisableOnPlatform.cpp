@@ -1,4 +1,4 @@
-#include "foundation/TqDisableOnPlatform.h"
+#include "platform/TqDisableOnPlatform.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflection/ClassBuilder.h"

@@ -1,4 +1,4 @@
-#include "platform/SnowboardPluginHandler.h"
+#include "ui/SnowboardPluginHandler.h"
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -12,6 +12,7 @@
 #include "PlatformWorld.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/TqSystemInfo.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/PluginDatabase.h"
@@ -21,7 +22,6 @@
 #include "platform/TqIAP.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
-#include "platform/TqSystemInfo.h"
 #include "ui/PopUpController.h"
 
 #include <gtest/gtest.h>

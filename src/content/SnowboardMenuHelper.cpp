@@ -1,4 +1,4 @@
-#include "ui/SnowboardMenuHelper.h"
+#include "content/SnowboardMenuHelper.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflection/ClassBuilder.h"

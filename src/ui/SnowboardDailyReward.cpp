@@ -1,4 +1,4 @@
-#include "content/SnowboardDailyReward.h"
+#include "ui/SnowboardDailyReward.h"
 
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
