@@ -3,6 +3,9 @@
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/KitText.h"
 
 #include "RunReporter.h"
 #include "framework/TqGameState.h"
@@ -11,10 +14,13 @@
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
 #include "hud/SnowboardTimegateMessageManager.h"
+#include "input/TqInput_Old.h"
+#include "rules/SnowboardGame.h"
 #include "tools/ReportTimestamp.h"
 #include "ui/PointsRoller.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +30,15 @@ namespace
 constexpr int TIMER_STEP_SECONDS = 15;
 constexpr std::size_t MINUTES_AND_SECONDS = 5;
 constexpr std::array<const char*, 4> BUTTON_NAMES = {"GRAB_BUTTON", "GRIND_BUTTON", "KICK_BUTTON", "OLLIE_BUTTON"};
+// A percentage on the tutorial's progress line is read in quarters.
+constexpr int PERCENT_STEP = 25;
+// Where the tip bar is: out of sight, on its way, or in.
+enum TipBarPlace
+{
+    TIP_BAR_OUT,
+    TIP_BAR_MOVING,
+    TIP_BAR_IN,
+};
 
 bool IsShownElsewhere(SnowboardScoringMessage::eMessageType aType)
 {
@@ -70,6 +85,7 @@ void HudReporter::LateUpdate()
     WatchControls(*hud);
     WatchMessages(*hud);
     WatchScoring(*hud);
+    WatchTutorial(*hud);
 }
 
 void HudReporter::WatchTimer(const SnowboardHUD& aHud)
@@ -208,6 +224,55 @@ void HudReporter::WatchScoring(const SnowboardHUD& aHud)
         Say("hud sound " + sounds[index]);
     }
     m_soundsSeen = sounds.size();
+}
+
+void HudReporter::WatchTutorial(const SnowboardHUD& aHud)
+{
+    if (!SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
+    {
+        return;
+    }
+    if (const engine::SceneObject* bar = aHud.tutorialBarGO.Get())
+    {
+        const float y = bar->GetTransform().GetLocalPosition().y;
+        const int place = std::abs(y - SnowboardHUD::TIP_BAR_SHOWN_Y) < 1e-3f    ? TIP_BAR_IN
+                          : std::abs(y - SnowboardHUD::TIP_BAR_HIDDEN_Y) < 1e-3f ? TIP_BAR_OUT
+                                                                                 : TIP_BAR_MOVING;
+        if (place != m_tipBarPlace && place != TIP_BAR_MOVING)
+        {
+            const engine::KitText* text = aHud.tutorialText.Get();
+            // A game pad keeps the touch controls, and with them the glows, hidden.
+            const bool pad = Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController();
+            Say(place == TIP_BAR_IN ? "hud tip bar in: " + (text ? text->ShownText() : std::string()) +
+                                          (pad ? " (no glows: a game pad is in use)" : "")
+                                    : std::string("hud tip bar out"));
+        }
+        m_tipBarPlace = place == TIP_BAR_MOVING ? m_tipBarPlace : place;
+    }
+    std::string glows;
+    for (const std::string& glow : aHud.LitGlows())
+    {
+        glows += (glows.empty() ? "" : ", ") + glow;
+    }
+    if (glows != m_glows)
+    {
+        m_glows = glows;
+        Say(glows.empty() ? "hud glows off" : "hud glows " + glows);
+    }
+    const SnowboardScoringHUD* scoring = aHud.ScoringHUD();
+    std::string line = scoring ? scoring->TutorialTaskLine() : std::string();
+    if (!line.empty() && line.back() == '%')
+    {
+        // A percentage counts on every frame: it is read at each quarter.
+        const std::size_t digits = line.find_last_not_of("0123456789", line.size() - 2) + 1;
+        const int percent = std::atoi(line.c_str() + digits);
+        line = line.substr(0, digits) + std::to_string(percent / PERCENT_STEP * PERCENT_STEP) + "%";
+    }
+    if (line != m_taskLine)
+    {
+        m_taskLine = line;
+        Say(line.empty() ? "hud task progress hidden" : "hud task " + line);
+    }
 }
 
 void HudReporter::Say(const std::string& aText) const

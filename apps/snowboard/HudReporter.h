@@ -14,8 +14,10 @@ class SnowboardHUD;
 // Prints what the run's HUD shows and plays: its timer as it steps, the timer turning
 // red, every HUD sound (beeps, GO, the end of the round), the centre messages other than
 // the countdown and tricks, the time extensions, the touch stick taken and let go, the
-// action buttons held and released, and the pause; from the scoring display the two trick lines, the score as a
-// roll starts and ends, the multiplier, the boost stage and the display's own sounds.
+// action buttons held and released, and the pause; from the scoring display the two trick
+// lines, the score as a roll starts and ends, the multiplier, the boost stage and the
+// display's own sounds; in the tutorial its tip bar sliding in and out, the lit glows and
+// the task's progress line.
 class HudReporter : public engine::Component
 {
     ENGINE_CLASS(HudReporter)
@@ -33,6 +35,7 @@ private:
     void WatchControls(const SnowboardHUD& aHud);
     void WatchMessages(const SnowboardHUD& aHud);
     void WatchScoring(const SnowboardHUD& aHud);
+    void WatchTutorial(const SnowboardHUD& aHud);
 
     std::ostream* m_out = nullptr;
     engine::EventToken m_soundToken;
@@ -49,4 +52,7 @@ private:
     int m_boostStage = 0;
     bool m_rolling = false;
     std::size_t m_soundsSeen = 0;
+    int m_tipBarPlace = 0;
+    std::string m_glows;
+    std::string m_taskLine;
 };

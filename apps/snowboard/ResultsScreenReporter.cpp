@@ -78,8 +78,10 @@ bool StartsRow(const std::string& aName)
     return aName.ends_with("_CAPTION") || aName == "TEXT_FLAGS_MISSED_LABEL" || aName == "TEXT_FLAG_PENALTY_EXT";
 }
 
-// The shown labels of a panel, a row per caption.
-void PrintPanel(const char* aTitle, engine::SceneObject* aPanel, std::ostream& aOut)
+// The shown labels of a panel, a row per caption; the label named aRolling, when given,
+// reads aRollingText (a counter that is still rolling).
+void PrintPanel(const char* aTitle, engine::SceneObject* aPanel, std::ostream& aOut, const char* aRolling = nullptr,
+                const std::string& aRollingText = {})
 {
     if (!aPanel)
     {
@@ -94,7 +96,8 @@ void PrintPanel(const char* aTitle, engine::SceneObject* aPanel, std::ostream& a
         {
             continue;
         }
-        const std::string text = Shown(&object);
+        const bool rolling = aRolling && object.GetName() == aRolling && !Shown(&object).empty();
+        const std::string text = rolling ? aRollingText : Shown(&object);
         if (text.empty())
         {
             continue;
@@ -185,10 +188,16 @@ bool IsBoardercross()
            world->PreviousGameResults()->gameMode == eSnowboardGameMode::Boardercross;
 }
 
+const char* CareerLabel();
+
 // The screen's title line, its match result and the record and statistics panels.
 void PrintPanels(const SessionResultHandler& aScreen, std::ostream& aOut)
 {
     const bool boardercross = IsBoardercross();
+    // The career total counts up from the career before the run while the screen rolls it.
+    const std::string careerRoll =
+        Utils::FormatN0(aScreen.CareerRollFrom()) + " -> " + Utils::FormatN0(aScreen.CareerRollTo()) + " (rolling)";
+    const char* rolling = aScreen.IsSimulating() ? CareerLabel() : nullptr;
     engine::SceneObject* layout = aScreen.Layout();
     aOut << "results screen (" << RESULTS_SCENE << ")\n";
     aOut << "  " << LabelText(aScreen, "NAME") << "   " << LabelText(aScreen, "PTS") << "\n";
@@ -200,7 +209,7 @@ void PrintPanels(const SessionResultHandler& aScreen, std::ostream& aOut)
     PrintPanel("record",
                Utils::FindChildByName(Utils::FindChildByName(layout, "RECORD", true),
                                       boardercross ? "BOARDERCROSS" : "OTHER", true),
-               aOut);
+               aOut, rolling, careerRoll);
     PrintPanel("stats",
                Utils::FindChildByName(Utils::FindChildByName(layout, "STAT", true),
                                       boardercross ? "BOARDERCROSS" : "OTHER", true),

@@ -228,6 +228,8 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
 
     std::unique_ptr<CourseAutopilot> pilot = CourseAutopilot::FromFile(aScript);
     const bool piloted = pilot != nullptr;
+    // A pilot on the touch controls plays as a phone player does, with no pad connected.
+    const bool padPiloted = piloted && !pilot->UsesTouch();
     if (piloted)
     {
         engine::Input::SetBackend(std::move(pilot));
@@ -237,7 +239,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
         engine::Input::SetBackend(engine::ScriptedInputBackend::FromFile(aScript));
     }
     PlayOnScriptDevice();
-    if (piloted)
+    if (padPiloted)
     {
         // The pilot writes the pad's buttons and stick with no device connected.
         TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));

@@ -184,28 +184,8 @@ void TutorialReporter::WatchTask()
     if (state != m_lastState)
     {
         m_lastState = state;
-        m_lastProgress = -2;
         Say("task " + std::to_string(state) + " (" + std::string(engine::EnumName(tutorial->CurrentState())) + ")" +
             (tutorial->IsRespawning() ? ", respawned at its start" : ""));
-    }
-    if (tutorial->TipBar() != m_lastTip)
-    {
-        m_lastTip = tutorial->TipBar();
-        if (!m_lastTip.empty())
-        {
-            char left[32];
-            std::snprintf(left, sizeof left, "%.0f s", tutorial->TimeLeft());
-            Say("tip bar: " + m_lastTip + " (" + left + " to do it)");
-        }
-    }
-    const int progress = tutorial->ProgressValue();
-    const int maximum = tutorial->ProgressMaximum();
-    // Percentages are read in steps of a quarter, counts at every change.
-    const int shown = maximum == 100 && progress >= 0 ? progress / 25 * 25 : progress;
-    if (shown != m_lastProgress && shown >= 0)
-    {
-        m_lastProgress = shown;
-        Say("progress " + std::to_string(shown) + (maximum == 100 ? "%" : "/" + std::to_string(maximum)));
     }
     if (tutorial->IsTaskComplete() && !m_lastComplete)
     {

@@ -8,8 +8,9 @@
 
 // Plays the guided tutorial's screens as a player would over a ride of the tutorial
 // track and prints them: the how-to-play pages (paged through, then continue), each
-// task's popup, tip bar and progress, its success or failure, the result popups (go on
-// after a success, skip after a failure) and the experience at the end.
+// task's popup, its success or failure, the result popups (go on after a success, skip
+// after a failure) and the experience at the end. The HUD's reporter prints the task's
+// tip bar, glows and progress line as the HUD shows them.
 class TutorialReporter : public engine::Component
 {
     ENGINE_CLASS(TutorialReporter)
@@ -30,9 +31,7 @@ private:
     bool m_pagesRead = false;
     bool m_finished = false;
     int m_lastState = -1;
-    int m_lastProgress = -2;
     bool m_lastComplete = false;
     bool m_lastFailed = false;
-    std::string m_lastTip;
     int m_popups = 0;
 };

@@ -544,6 +544,12 @@ void SessionResultHandler::StartSimulation()
     }
 }
 
+std::int64_t SessionResultHandler::CareerRollTo() const
+{
+    const SnowboardPlayerResults* local = LocalPlayerResults();
+    return cachedCareerTotal + (local ? local->Score() : 0);
+}
+
 void SessionResultHandler::RollCareerTotal()
 {
     m_timeLeft = 0.0f;

@@ -92,6 +92,9 @@ public:
     // What a player reads on the screen and the state the tests check.
     bool IsSimulating() const { return isSimulating; }
     bool AppliedThisVisit() const { return appliedThisVisit; }
+    // The career roll's first and last values: the career before the run and after it.
+    std::int64_t CareerRollFrom() const { return cachedCareerTotal; }
+    std::int64_t CareerRollTo() const;
     std::int64_t BonusObjectiveEXP() const { return bonusObjectiveEXP; }
     std::int64_t BonusAchievementEXP() const { return bonusAchievementEXP; }
     std::int64_t BonusDailyRewardEXP() const { return bonusDailyRewardEXP; }

@@ -15,6 +15,7 @@
 #include "engine/ui/KitCamera.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
+#include "engine/ui/Tween.h"
 
 #include "content/DEVICE.h"
 #include "content/SnowboardGlobalInit.h"
@@ -48,6 +49,7 @@
 #include "rules/SnowboardPickup.h"
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
+#include "ui/FadeInOut.h"
 #include "ui/PopUpController.h"
 
 #include <algorithm>
@@ -71,6 +73,11 @@ constexpr int LETTER_COUNT = 5;
 constexpr const char* LETTER_ON = "ON";
 constexpr const char* LETTER_OFF = "OFF";
 constexpr const char* FOUND_ITEM_KEY = "ingame_msg_FoundItem";
+// The floating tip bar is for televisions with overscan, which this platform has none of.
+constexpr const char* TIP_BAR_PATH = "TUTORIAL/TUTORIAL_BAR";
+constexpr const char* FLOATING_TIP_BAR_PATH = "TUTORIAL/TUTORIAL_BAR_FLOATING";
+constexpr const char* SHOW_TASK_POPUP = "ShowTaskPopup";
+constexpr const char* FADE_DONE = "OnFadInDone";
 
 using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
@@ -201,6 +208,7 @@ void SnowboardHUD::SetUp()
     {
         SetUpControls();
         SetUpTopBar();
+        SetUpTutorialBar();
     }
     editModeHandler = GetSceneObject().AddComponent<SnowboardEditModeHandler>();
     editModeHandler->InitializeEditMode();
@@ -306,6 +314,75 @@ void SnowboardHUD::SetUpTopBar()
     {
         fade->SetActive(false);
     }
+}
+
+void SnowboardHUD::SetUpTutorialBar()
+{
+    if (engine::SceneObject* floating = FindInLayout(FLOATING_TIP_BAR_PATH))
+    {
+        floating->SetActive(false);
+    }
+    engine::SceneObject* bar = FindInLayout(TIP_BAR_PATH);
+    tutorialBarGO = bar;
+    if (!bar)
+    {
+        engine::Log::Warning(std::string("SnowboardHUD: the HUD layout has no tip bar ") + TIP_BAR_PATH);
+        return;
+    }
+    engine::Transform* text = bar->GetTransform().Find("TUTORIAL_TEXT");
+    engine::Transform* helper = bar->GetTransform().Find("HELPER");
+    tutorialText = text ? text->GetSceneObject().GetComponent<engine::KitText>() : nullptr;
+    tutorialBarBtn = helper ? helper->GetSceneObject().GetComponent<engine::KitButton>() : nullptr;
+    if (!SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
+    {
+        return;
+    }
+    SnowboardTutorialController* tutorial = SnowboardTutorialController::Instance();
+    if (engine::KitButton* button = tutorialBarBtn.Get(); button && tutorial)
+    {
+        button->scriptWithMethodToInvoke = tutorial;
+        button->methodToInvoke = SHOW_TASK_POPUP;
+    }
+    if (engine::SceneObject* fade = FindInLayout(FADE_NAME))
+    {
+        auto* fader = fade->AddComponent<FadeInOut>();
+        fader->callBackScript = this;
+        fader->fadeInCallBackFunction = FADE_DONE;
+    }
+}
+
+void SnowboardHUD::ShowTutorialTipBar(const std::string& aTip)
+{
+    if (engine::KitText* text = tutorialText.Get())
+    {
+        text->SetText(aTip);
+    }
+    SlideTutorialTipBar(TIP_BAR_HIDDEN_Y, TIP_BAR_SHOWN_Y);
+}
+
+void SnowboardHUD::HideTutorialTipBar()
+{
+    SlideTutorialTipBar(TIP_BAR_SHOWN_Y, TIP_BAR_HIDDEN_Y);
+}
+
+void SnowboardHUD::SlideTutorialTipBar(float aFromY, float aToY)
+{
+    engine::SceneObject* bar = tutorialBarGO.Get();
+    if (!bar)
+    {
+        return;
+    }
+    // A new slide replaces one still running, which would otherwise pull the bar back.
+    for (engine::Tween* running : bar->GetComponents<engine::Tween>())
+    {
+        engine::DestroyImmediate(running);
+    }
+    engine::Transform& transform = bar->GetTransform();
+    engine::Vector3 position = transform.GetLocalPosition();
+    position.y = aFromY;
+    transform.SetLocalPosition(position);
+    position.y = aToY;
+    engine::Tween::MoveTo(*bar, position, TIP_BAR_SLIDE_SECONDS, engine::EaseType::Linear);
 }
 
 void SnowboardHUD::UpdatePickupHUD(int aIndex)
@@ -544,6 +621,11 @@ void SnowboardHUD::SkipCinematic()
         state->isReadyToPlay = true;
         if (SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
         {
+            // The overlay's fade switches it off again at once in the tutorial: no fade is seen.
+            if (engine::SceneObject* fade = FindInLayout(FADE_NAME))
+            {
+                fade->SetActive(true);
+            }
             isHUDCinematic = false;
         }
         else

@@ -166,6 +166,19 @@ public:
     void OnControllerActivity(bool aActive);
     void OnTouchActivity();
     void OnPauseGame() { activeButton = ButtonInput::NotActive; }
+    // Lights the controls a tutorial task (its state number) uses, none while a game pad is in use.
+    void ActivateTutorialGlow(int aState);
+    void DeactiveTutorialGlow();
+    // The glows now lit, by name ("up", "jump button", ...), in the table's order.
+    std::vector<std::string> LitGlows() const;
+
+    // The tutorial's tip bar: its text, slid up from below the screen's edge over 1 s, or
+    // back down out of sight.
+    void ShowTutorialTipBar(const std::string& aTip);
+    void HideTutorialTipBar();
+    static constexpr float TIP_BAR_SHOWN_Y = 0.0f;
+    static constexpr float TIP_BAR_HIDDEN_Y = -2.0f;
+    static constexpr float TIP_BAR_SLIDE_SECONDS = 1.0f;
     bool AreControlsHidden() const { return onScreenControlsHidden; }
 
     engine::Vector2 GetStickDeadzone() const;
@@ -233,6 +246,13 @@ public:
     engine::Ref<engine::KitButton> balanceKnob;
     std::array<engine::Ref<engine::SceneObject>, 4> stickGlows;
     std::array<engine::Ref<engine::SceneObject>, 4> buttonGlows;
+    // The tutorial task whose glows were last asked for.
+    int tutorialState = 0;
+
+    // The tutorial's tip bar and its help button (which opens the task's popup again).
+    engine::Ref<engine::SceneObject> tutorialBarGO;
+    engine::Ref<engine::KitButton> tutorialBarBtn;
+    engine::Ref<engine::KitText> tutorialText;
 
 private:
     struct ButtonBinding
@@ -249,6 +269,8 @@ private:
     engine::KitButton* ButtonInLayout(const char* aPath) const;
     void SetUpControls();
     void SetUpTopBar();
+    void SetUpTutorialBar();
+    void SlideTutorialTipBar(float aFromY, float aToY);
     void PlaceControls();
     void ShiftButtonContainer() const;
     void HandleButton(engine::KitPointerEvent& aEvent, const ButtonBinding& aBinding);

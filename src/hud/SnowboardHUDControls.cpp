@@ -15,13 +15,17 @@
 #include "hud/SnowboardEditModeHandler.h"
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardSpriteOffset.h"
+#include "hud/SnowboardTutorialController.h"
 #include "input/InputAdjustments.h"
 #include "input/TqInput_Old.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "ui/StoredSettingsExt.h"
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -36,6 +40,52 @@ constexpr float OPACITY_STEP = 0.25f;
 constexpr engine::Vector3 BUTTONS_SHIFT_RIGHT_HANDED = {-1.5f, 0.5f, 0.0f};
 constexpr engine::Vector3 BUTTONS_SHIFT_LEFT_HANDED = {1.5f, 0.5f, 0.0f};
 constexpr const char* BUTTONS_PATH = "GAMEPLAY/BUTTONS";
+// Indexes of stickGlows and buttonGlows.
+enum StickGlow : std::size_t
+{
+    UP_GLOW,
+    DOWN_GLOW,
+    LEFT_GLOW,
+    RIGHT_GLOW,
+};
+enum ButtonGlow : std::size_t
+{
+    REAR_GRAB_GLOW,
+    GRIND_GLOW,
+    FRONT_GRAB_GLOW,
+    JUMP_GLOW,
+};
+constexpr std::array<const char*, 4> STICK_GLOW_NAMES = {"up", "down", "left", "right"};
+constexpr std::array<const char*, 4> BUTTON_GLOW_NAMES = {"rear grab button", "grind button", "front grab button",
+                                                          "jump button"};
+// The controls each tutorial task lights: its stick glows and its button glows.
+struct TaskGlows
+{
+    std::vector<StickGlow> stick;
+    std::vector<ButtonGlow> buttons;
+};
+
+TaskGlows GlowsOf(int aState)
+{
+    using Task = SnowboardTutorialController::TutorialState;
+    switch (static_cast<Task>(aState))
+    {
+        case Task::Task1Navigate:
+            return {{UP_GLOW}, {}};
+        case Task::Task2Jump:
+            return {{}, {JUMP_GLOW}};
+        case Task::Task3Spins:
+            return {{LEFT_GLOW, RIGHT_GLOW}, {}};
+        case Task::Task4Grabs:
+            return {{}, {FRONT_GRAB_GLOW, REAR_GRAB_GLOW}};
+        case Task::Task5Flips:
+            return {{UP_GLOW, DOWN_GLOW}, {}};
+        case Task::Task6Slides:
+            return {{}, {GRIND_GLOW}};
+        default:
+            return {};
+    }
+}
 
 engine::Vector3 CentreOf(const engine::KitButton* aButton)
 {
@@ -537,6 +587,11 @@ void SnowboardHUD::HideOnScreenControls()
     {
         part->Hide(true);
     }
+    DeactiveTutorialGlow();
+}
+
+void SnowboardHUD::DeactiveTutorialGlow()
+{
     for (const auto& glow : stickGlows)
     {
         SetActive(glow.Get(), false);
@@ -545,6 +600,45 @@ void SnowboardHUD::HideOnScreenControls()
     {
         SetActive(glow.Get(), false);
     }
+}
+
+void SnowboardHUD::ActivateTutorialGlow(int aState)
+{
+    tutorialState = aState;
+    DeactiveTutorialGlow();
+    if (TqInput_Old::AnyActiveController())
+    {
+        return;
+    }
+    const TaskGlows glows = GlowsOf(aState);
+    for (const StickGlow glow : glows.stick)
+    {
+        SetActive(stickGlows[glow].Get(), true);
+    }
+    for (const ButtonGlow glow : glows.buttons)
+    {
+        SetActive(buttonGlows[glow].Get(), true);
+    }
+}
+
+std::vector<std::string> SnowboardHUD::LitGlows() const
+{
+    std::vector<std::string> lit;
+    for (std::size_t index = 0; index < stickGlows.size(); ++index)
+    {
+        if (const engine::SceneObject* glow = stickGlows[index].Get(); glow && glow->IsActiveSelf())
+        {
+            lit.emplace_back(STICK_GLOW_NAMES[index]);
+        }
+    }
+    for (std::size_t index = 0; index < buttonGlows.size(); ++index)
+    {
+        if (const engine::SceneObject* glow = buttonGlows[index].Get(); glow && glow->IsActiveSelf())
+        {
+            lit.emplace_back(BUTTON_GLOW_NAMES[index]);
+        }
+    }
+    return lit;
 }
 
 void SnowboardHUD::HideControls()

@@ -323,6 +323,12 @@ engine::Routine SnowboardTutorialController::StartDelay()
     {
         rider->SetRespawnState(ePawnRespawnState::None);
     }
+    SnowboardHUD* hud = playerHUD.Get();
+    if (hud && !Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController())
+    {
+        hud->UnhideOnscreenControls();
+        hud->ActivateTutorialGlow(TaskNumber(CurrentTutorialState));
+    }
 }
 
 void SnowboardTutorialController::ShowTaskPopup()
@@ -358,7 +364,19 @@ void SnowboardTutorialController::ShowMenuTaskPopup()
 
 void SnowboardTutorialController::ShowTipBar()
 {
-    tipBar = IsTask(CurrentTutorialState) ? Localized(TaskKey(CurrentTutorialState, "bar_desc")) : std::string();
+    SnowboardHUD* hud = playerHUD.Get();
+    if (hud && IsTask(CurrentTutorialState))
+    {
+        hud->ShowTutorialTipBar(Localized(TaskKey(CurrentTutorialState, "bar_desc")));
+    }
+}
+
+void SnowboardTutorialController::HideTipBar()
+{
+    if (SnowboardHUD* hud = playerHUD.Get())
+    {
+        hud->HideTutorialTipBar();
+    }
 }
 
 void SnowboardTutorialController::StartTaskTimer()
@@ -531,8 +549,18 @@ void SnowboardTutorialController::EvaluateTask()
         default:
             return;
     }
-    progressValue = isRespawning ? -1 : value;
-    progressMaximum = maximum;
+    SnowboardHUD* hud = playerHUD.Get();
+    SnowboardScoringHUD* scoring = hud ? hud->ScoringHUD() : nullptr;
+    if (!scoring)
+    {
+        return;
+    }
+    if (isRespawning)
+    {
+        scoring->HideTutorialTask();
+        return;
+    }
+    scoring->TutorialUpdateTask(TaskNumber(CurrentTutorialState), value, maximum);
 }
 
 void SnowboardTutorialController::OnTrickStart(SnowboardScoringTrickRef /*aTrick*/)
@@ -708,12 +736,7 @@ void SnowboardTutorialController::TaskCompleted()
     isTaskComplete = true;
     taskTimeLimit.Stop();
     QueueCentreMessage("tutorialv2_ingame_msg_taskcompleted");
-    tipBar.clear();
-    LockInput();
-    if (SnowboardHUD* hud = playerHUD.Get())
-    {
-        hud->HideControls();
-    }
+    EndTaskControls();
     StartCoroutine(ResultDelay(true));
 }
 
@@ -728,13 +751,19 @@ void SnowboardTutorialController::TaskFailed()
     taskTimeLimit.Stop();
     engine::Log::Info("Tutorial task failed", this);
     QueueCentreMessage("tutorialv2_ingame_msg_taskfailed");
-    tipBar.clear();
+    EndTaskControls();
+    StartCoroutine(ResultDelay(false));
+}
+
+void SnowboardTutorialController::EndTaskControls()
+{
+    HideTipBar();
     LockInput();
     if (SnowboardHUD* hud = playerHUD.Get())
     {
+        hud->DeactiveTutorialGlow();
         hud->HideControls();
     }
-    StartCoroutine(ResultDelay(false));
 }
 
 engine::Routine SnowboardTutorialController::ResultDelay(bool aSuccess)
@@ -878,7 +907,7 @@ void SnowboardTutorialController::RestartTutorial()
     isDelayPopupValid = false;
     taskTimeLimit.Stop();
     ClearTaskCounters();
-    tipBar.clear();
+    HideTipBar();
     LockInput();
     ClearCentreMessages();
     ClearComboSum();

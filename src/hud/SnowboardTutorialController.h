@@ -89,11 +89,6 @@ public:
     int FailedTasks() const { return failedTasks; }
     bool IsTaskComplete() const { return isTaskComplete; }
     bool IsTaskFailed() const { return isTaskFailed; }
-    // The tip bar's text a player reads during a task, empty when hidden.
-    const std::string& TipBar() const { return tipBar; }
-    // The task's progress line (value of maximum), or -1 when hidden.
-    int ProgressValue() const { return progressValue; }
-    int ProgressMaximum() const { return progressMaximum; }
     double TimeLeft() const;
     engine::SceneObject* Pages() const { return tutorialHandler.Get(); }
 
@@ -104,6 +99,9 @@ private:
     void StartTutorial(TutorialState aState);
     void SpawnTutorialPlayer();
     void ShowTipBar();
+    void HideTipBar();
+    // A task's end: the tip bar slides out, input locks, the glows and controls go.
+    void EndTaskControls();
     void SetTutorialTimer();
     void ShowSucceedPopUp();
     void ShowFailPopUp();
@@ -176,9 +174,6 @@ private:
     bool isRespawning = true;
     bool started = false;
     int failedTasks = 0;
-    std::string tipBar;
-    int progressValue = -1;
-    int progressMaximum = 0;
 };
 ENGINE_ENUM(SnowboardTutorialController::TutorialState, "SnowboardTutorialController.TutorialState", None,
             Task1Navigate, Task2Jump, Task3Spins, Task4Grabs, Task5Flips, Task6Slides, Task7SpecialTrick, qty)

@@ -18,9 +18,6 @@
 namespace
 {
 
-// The tutorial always shows the tutorial rider in this outfit.
-constexpr int TUTORIAL_OUTFIT_INDEX = 2;
-
 struct RiderChoice
 {
     std::string character;
@@ -32,7 +29,8 @@ RiderChoice ChooseRider(const SnowboardGameDatabase& aDatabase, SnowboardPlayerI
 {
     if (SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
     {
-        return {aDatabase.TutorialCharacterID, TUTORIAL_OUTFIT_INDEX, aDatabase.TutorialBoardID};
+        // The database names the tutorial rider's outfit; a fixed index could name one it lacks.
+        return {aDatabase.TutorialCharacterID, aDatabase.TutorialOutfitIndex, aDatabase.TutorialBoardID};
     }
     return {aPlayerInfo.CurrentCharacter(), aPlayerInfo.CurrentOutfit(), aPlayerInfo.CurrentBoard()};
 }

@@ -7,7 +7,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/KitButton.h"
+#include "engine/ui/KitCamera.h"
+#include "engine/ui/KitManager.h"
 
 #include "rider/SnowboardPawn.h"
 #include "rider/eSnowboardPawnMode.h"
@@ -27,6 +32,7 @@ namespace
 {
 
 using engine::Mathf;
+using engine::Vector2;
 using engine::Vector3;
 
 constexpr std::string_view FOLLOW_COURSE = "course";
@@ -108,6 +114,15 @@ constexpr float SWITCH_QUIET_DISTANCE = 40.0f;
 constexpr float SWITCH_MAX_STEER = 0.3f;
 // A stretch is quiet only where the course turns less than this over the quiet distance, degrees.
 constexpr float SWITCH_MAX_TURN = 4.0f;
+// Halfpipes: the pilot aims this far ahead at a point this far up the far wall, and tucks
+// in the pipe up to the given speed (slower, no wall is climbed high enough for air).
+constexpr float PIPE_LOOK = 16.0f;
+constexpr float PIPE_WALL_AIM = 2.5f;
+constexpr float PIPE_TOP_SPEED = 19.0f;
+// Past this far up the wall the other wall is next, m.
+constexpr float PIPE_WALL_TURN = 0.5f;
+// The pipe's last metres are ridden straight out to the finish.
+constexpr float PIPE_EXIT = 8.0f;
 // The double tap: press, release, press, release, seconds each.
 constexpr float TAP_SECONDS = 0.08f;
 constexpr int TAP_PHASES = 4;
@@ -115,6 +130,25 @@ constexpr int TAP_PHASES = 4;
 const engine::KeyCode JUMP_KEY = engine::KeyCode::JoystickButton0;
 const engine::KeyCode GRAB_KEY = engine::KeyCode::JoystickButton1;
 const engine::KeyCode GRIND_KEY = engine::KeyCode::JoystickButton3;
+// The HUD's touch controls, by their place in its layout; the pilot's fingers use ids the
+// script's own fingers (which count up from 0) do not reach.
+constexpr const char* HUD_LAYOUT = "UI_INGAME_HUD";
+constexpr const char* STICK_BASE = "GAMEPLAY/STICK/BACKGROUND_IMAGE";
+constexpr const char* OLLIE_BUTTON_PATH = "GAMEPLAY/BUTTONS/OLLIE_BUTTON";
+constexpr const char* GRAB_BUTTON_PATH = "GAMEPLAY/BUTTONS/GRAB_BUTTON";
+constexpr const char* GRIND_BUTTON_PATH = "GAMEPLAY/BUTTONS/GRIND_BUTTON";
+constexpr int STICK_FINGER = 8;
+constexpr int BUTTON_FINGER = 9;
+// A full push puts the finger just inside the base's rim.
+constexpr float TOUCH_RIM_SHARE = 0.95f;
+// The pad's steering curve and the phone stick's dead zone and curve at middle sensitivity.
+constexpr float PAD_STEERING_CURVE = 2.0f;
+constexpr Vector2 TOUCH_DEAD_ZONE = {0.1f, 0.2f};
+constexpr float TOUCH_STEERING_CURVE = 1.7f;
+// The phone stick's round-to-square projection: a unit diagonal is this long on the square's scale.
+constexpr float DIAGONAL_SHARE = 0.7071068f;
+constexpr float SQUARE_SPAN = 0.41421356f;
+constexpr int SQUARE_STEPS = 6;
 constexpr const char* STEER_AXIS = "Horizontal";
 constexpr const char* PUSH_AXIS = "Vertical";
 
@@ -125,9 +159,10 @@ Vector3 Flat(Vector3 aVector)
 
 } // namespace
 
-CourseAutopilot::CourseAutopilot(float aSkill, std::unique_ptr<engine::ScriptedInputBackend> aScript)
+CourseAutopilot::CourseAutopilot(float aSkill, bool aTouch, std::unique_ptr<engine::ScriptedInputBackend> aScript)
     : m_skill(aSkill)
     , m_script(std::move(aScript))
+    , m_touch(aTouch)
 {
 }
 
@@ -170,8 +205,20 @@ std::unique_ptr<CourseAutopilot> CourseAutopilot::FromText(std::string_view aJso
             engine::Log::Error("CourseAutopilot: " + aSourceName + ": 'skill' must be a number from 0 to 1");
         }
     }
+    bool touch = false;
+    if (json.contains("touch"))
+    {
+        if (json["touch"].is_boolean())
+        {
+            touch = json["touch"].get<bool>();
+        }
+        else
+        {
+            engine::Log::Error("CourseAutopilot: " + aSourceName + ": 'touch' must be true or false");
+        }
+    }
     auto script = engine::ScriptedInputBackend::FromText(aJson, std::move(aSourceName));
-    return std::unique_ptr<CourseAutopilot>(new CourseAutopilot(skill, std::move(script)));
+    return std::unique_ptr<CourseAutopilot>(new CourseAutopilot(skill, touch, std::move(script)));
 }
 
 void CourseAutopilot::Poll(engine::InputState& aState)
@@ -186,7 +233,13 @@ void CourseAutopilot::Poll(engine::InputState& aState)
     {
         return;
     }
-    Write(Decide(*rider, track->CentreLine()), aState);
+    const Stick stick = Decide(*rider, track->CentreLine());
+    if (m_touch)
+    {
+        WriteTouches(stick, aState);
+        return;
+    }
+    Write(stick, aState);
 }
 
 bool CourseAutopilot::LoadCourse()
@@ -230,6 +283,10 @@ bool CourseAutopilot::LoadCourse()
         else if (const auto* roller = std::get_if<TrackRoller>(&feature))
         {
             course.rollers.push_back({roller->at, roller->at + roller->length, 0.0f, 0.0f});
+        }
+        else if (const auto* pipe = std::get_if<TrackHalfpipe>(&feature))
+        {
+            course.pipes.push_back({pipe->from, pipe->to, 0.0f, 0.0f, pipe->radius + pipe->vert});
         }
         else if (const auto* loop = std::get_if<TrackLoop>(&feature))
         {
@@ -289,6 +346,10 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
         return stick;
     }
     m_onSnow += delta;
+    if (PipeAt(at))
+    {
+        return RidePipe(aRider, aLine, at);
+    }
     const float look = Mathf::Clamp(speed * LOOK_SECONDS, MIN_LOOK, MAX_LOOK);
     const float offset = AvoidObstacles(at, look, TargetOffset(at, look));
     stick.steer = Steering(aRider, aLine, at, offset);
@@ -410,6 +471,50 @@ const CourseAutopilot::Span* CourseAutopilot::KickerAhead(float aAt, float aReac
         }
     }
     return nullptr;
+}
+
+const CourseAutopilot::Span* CourseAutopilot::PipeAt(float aAt) const
+{
+    for (const Span& pipe : m_course->pipes)
+    {
+        if (aAt >= pipe.from && aAt <= pipe.to - PIPE_EXIT)
+        {
+            return &pipe;
+        }
+    }
+    return nullptr;
+}
+
+CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt)
+{
+    const engine::Rigidbody* body = aRider.Body();
+    const Vector3 position = body->GetPosition();
+    const Vector3 velocity = body->GetVelocity();
+    const TrackCentreLine::Sample sample = aLine.SampleAt(aAt);
+    const Vector3 right = aLine.FrameAt(aAt, 0.0f).right;
+    const float halfWidth = sample.width * 0.5f;
+    const float offset = Vector3::Dot(position - sample.centre, right);
+    const float across = Vector3::Dot(velocity, right);
+    // Up the wall ridden at and heading back down it: the other wall is next.
+    if (offset * m_pipeSide > halfWidth + PIPE_WALL_TURN && across * m_pipeSide <= 0.0f)
+    {
+        m_pipeSide = -m_pipeSide;
+    }
+    Stick stick;
+    const Vector3 target =
+        aLine.SurfacePoint(std::min(aAt + PIPE_LOOK, aLine.Length()), m_pipeSide * (halfWidth + PIPE_WALL_AIM));
+    const Vector3 heading = Flat(velocity).Magnitude() > STALL_SPEED ? Flat(velocity) : Flat(aRider.GetForwardVector());
+    const Vector3 toTarget = Flat(target - position);
+    if (heading.Magnitude() > MIN_LENGTH && toTarget.Magnitude() > MIN_LENGTH)
+    {
+        const float steer =
+            Mathf::Clamp(Vector3::SignedAngle(heading, toTarget, Vector3::Up()) / FULL_STEER_ANGLE, -1.0f, 1.0f);
+        stick.steer = std::abs(steer) < MIN_STEER
+                          ? 0.0f
+                          : Mathf::Sign(steer) * Mathf::Lerp(STICK_DEAD_ZONE, 1.0f, std::abs(steer));
+    }
+    stick.push = velocity.Magnitude() < PIPE_TOP_SPEED ? 1.0f : 0.0f;
+    return stick;
 }
 
 float CourseAutopilot::SpinKick() const
@@ -536,6 +641,119 @@ void CourseAutopilot::StanceSwitch(const TrackCentreLine& aLine, float aAt, cons
         return;
     }
     aOut.steer = phase % 2 == 0 ? 1.0f : 0.0f;
+}
+
+void CourseAutopilot::WriteTouches(const Stick& aStick, engine::InputState& aState)
+{
+    const engine::SceneObject* hud = engine::SceneObject::Find(HUD_LAYOUT);
+    const engine::KitCamera* camera = engine::KitManager::Instance().UICamera();
+    const auto control = [hud](const std::string& aPath) -> const engine::KitButton* {
+        const engine::Transform* found = hud ? hud->GetTransform().Find(aPath) : nullptr;
+        const engine::KitButton* button = found ? found->GetSceneObject().GetComponent<engine::KitButton>() : nullptr;
+        return button && button->GetSceneObject().IsActiveInHierarchy() && button->IsShown() ? button : nullptr;
+    };
+    const auto screenOf = [camera](const engine::KitButton& aButton) {
+        const Vector2 centre = aButton.WorldRect().Center();
+        return camera->WorldToScreenPoint({centre.x, centre.y, 0.0f});
+    };
+    std::vector<engine::Touch> touches = aState.Touches();
+    const engine::KitButton* base = camera ? control(STICK_BASE) : nullptr;
+    std::optional<Vector2> stick;
+    if (base)
+    {
+        // The knob goes where the pad's stick would be, within the base's rim.
+        const float radius = base->WorldRect().width * 0.5f * camera->PixelsPerUnit() * TOUCH_RIM_SHARE;
+        const Vector2 knob = TouchStick(aStick);
+        if (knob != Vector2())
+        {
+            stick = screenOf(*base) + knob * radius;
+        }
+        if (stick && !m_stickFinger)
+        {
+            // The thumb comes down on the stick's centre, then moves; a centred stick is let go.
+            stick = screenOf(*base);
+        }
+    }
+    MoveFinger(STICK_FINGER, m_stickFinger, stick, touches);
+
+    // One action button at a time, as the HUD takes them.
+    std::string wanted;
+    if (aStick.grind)
+    {
+        wanted = GRIND_BUTTON_PATH;
+    }
+    else if (aStick.jump)
+    {
+        wanted = OLLIE_BUTTON_PATH;
+    }
+    else if (aStick.grab)
+    {
+        wanted = GRAB_BUTTON_PATH;
+    }
+    const engine::KitButton* button = camera && !wanted.empty() ? control(wanted) : nullptr;
+    if (wanted != m_heldButton && m_buttonFinger)
+    {
+        // The held button is let go first; the next one is pressed in the following frame.
+        MoveFinger(BUTTON_FINGER, m_buttonFinger, std::nullopt, touches);
+        m_heldButton.clear();
+    }
+    else
+    {
+        MoveFinger(BUTTON_FINGER, m_buttonFinger, button ? std::optional<Vector2>(screenOf(*button)) : std::nullopt,
+                   touches);
+        m_heldButton = button ? wanted : std::string();
+    }
+    aState.SetTouches(std::move(touches));
+}
+
+Vector2 CourseAutopilot::TouchStick(const Stick& aStick)
+{
+    // The phone stick shapes its knob otherwise than the pad its stick (another dead zone
+    // and steering curve): the knob goes where the HUD offers what the pad would have.
+    const auto axis = [](float aPad, float aPadDeadZone, float aPadCurve, float aTouchDeadZone, float aTouchCurve) {
+        const float offered =
+            std::pow(Mathf::Clamp01((std::abs(aPad) - aPadDeadZone) / (1.0f - aPadDeadZone)), aPadCurve);
+        const float knob =
+            offered > 0.0f ? aTouchDeadZone + (1.0f - aTouchDeadZone) * std::pow(offered, 1.0f / aTouchCurve) : 0.0f;
+        return Mathf::Sign(aPad) * knob;
+    };
+    const Vector2 square(
+        axis(aStick.steer, STICK_DEAD_ZONE, PAD_STEERING_CURVE, TOUCH_DEAD_ZONE.x, TOUCH_STEERING_CURVE),
+        axis(aStick.push, STICK_DEAD_ZONE, 1.0f, TOUCH_DEAD_ZONE.y, 1.0f));
+    // The HUD projects its round knob onto a square: the knob sits inside that projection.
+    float scale = 1.0f;
+    for (int step = 0; step < SQUARE_STEPS; ++step)
+    {
+        const Vector2 knob = square * scale;
+        const float t = Mathf::Clamp01((std::abs(knob.x) + std::abs(knob.y) - 1.0f) / SQUARE_SPAN);
+        scale = Mathf::Lerp(1.0f, DIAGONAL_SHARE, t);
+    }
+    return square * scale;
+}
+
+void CourseAutopilot::MoveFinger(int aFingerId, std::optional<Vector2>& aWas, std::optional<Vector2> aNow,
+                                 std::vector<engine::Touch>& aTouches)
+{
+    engine::Touch touch;
+    touch.fingerId = aFingerId;
+    if (!aNow)
+    {
+        if (aWas)
+        {
+            touch.position = *aWas;
+            touch.phase = engine::TouchPhase::Ended;
+            aTouches.push_back(touch);
+        }
+        aWas.reset();
+        return;
+    }
+    touch.position = *aNow;
+    touch.deltaPosition = aWas ? *aNow - *aWas : Vector2();
+    touch.phase = !aWas                                    ? engine::TouchPhase::Began
+                  : touch.deltaPosition.Magnitude() > 0.0f ? engine::TouchPhase::Moved
+                                                           : engine::TouchPhase::Stationary;
+    aTouches.push_back(touch);
+    aWas = aNow;
 }
 
 void CourseAutopilot::Write(const Stick& aStick, engine::InputState& aState)

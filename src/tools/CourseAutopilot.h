@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/input/InputBackend.h"
+#include "engine/input/Touch.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 #include "tools/TrackDescription.h"
@@ -40,6 +42,9 @@ public:
     void Poll(engine::InputState& aState) override;
 
     float Skill() const { return m_skill; }
+    // The pilot plays through the HUD's touch controls (a finger on the stick, a finger on
+    // the held action button) instead of the game pad.
+    bool UsesTouch() const { return m_touch; }
 
 private:
     struct Rail
@@ -66,6 +71,7 @@ private:
         std::vector<Span> obstacles;
         std::vector<Span> loops;
         std::vector<Span> rollers;
+        std::vector<Span> pipes;
     };
     struct Stick
     {
@@ -76,7 +82,7 @@ private:
         bool grind = false;
     };
 
-    CourseAutopilot(float aSkill, std::unique_ptr<engine::ScriptedInputBackend> aScript);
+    CourseAutopilot(float aSkill, bool aTouch, std::unique_ptr<engine::ScriptedInputBackend> aScript);
 
     bool LoadCourse();
     Stick Decide(const SnowboardPawn& aRider, const TrackCentreLine& aLine);
@@ -84,6 +90,9 @@ private:
     float AvoidObstacles(float aAt, float aLook, float aOffset) const;
     const Rail* RailAhead(float aAt, float aReach) const;
     const Span* KickerAhead(float aAt, float aReach) const;
+    const Span* PipeAt(float aAt) const;
+    // In a halfpipe: wall to wall, up each wall fast enough to fly above its lip.
+    Stick RidePipe(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt);
     bool RollerAhead(float aAt, float aReach) const;
     bool LoopAhead(float aAt, float aReach) const;
     float Steering(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt, float aOffset) const;
@@ -93,6 +102,12 @@ private:
     void StanceSwitch(const TrackCentreLine& aLine, float aAt, const Stick& aStick, float aSpeed, float aDelta,
                       Stick& aOut);
     static void Write(const Stick& aStick, engine::InputState& aState);
+    void WriteTouches(const Stick& aStick, engine::InputState& aState);
+    // The knob's place (in base radii from its centre) that offers what the pad's stick would.
+    static engine::Vector2 TouchStick(const Stick& aStick);
+    // One pilot finger: where it was last frame (none when lifted) and where it goes now.
+    void MoveFinger(int aFingerId, std::optional<engine::Vector2>& aWas, std::optional<engine::Vector2> aNow,
+                    std::vector<engine::Touch>& aTouches);
 
     float m_skill = 0.0f;
     std::unique_ptr<engine::ScriptedInputBackend> m_script;
@@ -108,4 +123,10 @@ private:
     bool m_grabbing = false;
     // The stick pushed at the last kicker's lip, so the take-off's spin.
     float m_spinKick = 0.0f;
+    // The halfpipe wall ridden at next: 1 right, -1 left.
+    float m_pipeSide = 1.0f;
+    bool m_touch = false;
+    std::optional<engine::Vector2> m_stickFinger;
+    std::optional<engine::Vector2> m_buttonFinger;
+    std::string m_heldButton;
 };

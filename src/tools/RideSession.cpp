@@ -59,7 +59,8 @@ bool RideSession::StartRun(const std::string& aScene, std::optional<double> aMin
     TqWorldInfo* world = TqWorldInfo::Instance();
     // The run is this track of its mode, as the track selection leaves it.
     SnowboardConst::GAME_MODE = level->Type();
-    if (aProfile)
+    // The tutorial is no track of a mode: the profile keeps a current track only for the four.
+    if (aProfile && level->Type() != eSnowboardGameMode::Tutorial)
     {
         aProfile->SetCurrentTrack(level->ID());
     }

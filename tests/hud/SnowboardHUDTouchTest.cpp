@@ -7,11 +7,15 @@
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitCamera.h"
 #include "engine/ui/KitManager.h"
+#include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
 #include "hud/SnowboardEditModeHandler.h"
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardSpriteOffset.h"
+#include "hud/SnowboardTutorialController.h"
+#include "input/TqControllerBase.h"
+#include "input/TqInput_Old.h"
 #include "rider/SnowboardController.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -19,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 // The HUD's touch stick and action buttons on the shipped layout, driven by scripted
 // fingers: what the stick offers the controller and which button is held.
@@ -27,6 +33,19 @@ namespace
 {
 
 using Button = SnowboardHUD::ButtonInput;
+using Task = SnowboardTutorialController::TutorialState;
+
+class ActivePad : public Tq_SnowboardGame::LegacyInput::TqControllerBase
+{
+public:
+    ActivePad() { SetActivityState(true); }
+    std::string Name() const override { return "HID"; }
+    bool IsAvailable() const override { return true; }
+    Tq_SnowboardGame::LegacyInput::eControllerType Type() const override
+    {
+        return Tq_SnowboardGame::LegacyInput::eControllerType::HID;
+    }
+};
 
 std::string Point(engine::Vector2 aPoint)
 {
@@ -274,6 +293,61 @@ TEST_F(HudTouch, HiddenControlsComeBackOnTouchExceptAfterTheFinish)
     hud->OnTouchActivity();
     EXPECT_TRUE(hud->ollieBTN->IsHidden());
     EXPECT_TRUE(hud->stickBaseBTN->IsHidden());
+}
+
+TEST_F(HudTouch, TutorialTipBarSlidesUpIntoSightAndBackDownOverASecond)
+{
+    MakeHud();
+    engine::SceneObject* bar = hud->tutorialBarGO.Get();
+    ASSERT_NE(bar, nullptr);
+    const auto y = [bar] { return bar->GetTransform().GetLocalPosition().y; };
+    EXPECT_FLOAT_EQ(y(), SnowboardHUD::TIP_BAR_HIDDEN_Y) << "out of sight before the first tip";
+    const float x = bar->GetTransform().GetLocalPosition().x;
+
+    hud->ShowTutorialTipBar("Jump off the kickers.");
+    EXPECT_EQ(hud->tutorialText->ShownText(), "Jump off the kickers.");
+    Frame(25);
+    EXPECT_GT(y(), SnowboardHUD::TIP_BAR_HIDDEN_Y);
+    EXPECT_LT(y(), SnowboardHUD::TIP_BAR_SHOWN_Y) << "half way after half a second";
+    Frame(30);
+    EXPECT_FLOAT_EQ(y(), SnowboardHUD::TIP_BAR_SHOWN_Y);
+    EXPECT_FLOAT_EQ(bar->GetTransform().GetLocalPosition().x, x) << "only the height moves";
+
+    // Hidden and shown again before the slide out ends: the new slide alone moves the bar.
+    hud->HideTutorialTipBar();
+    Frame(10);
+    hud->ShowTutorialTipBar("Land a flip.");
+    Frame(55);
+    EXPECT_FLOAT_EQ(y(), SnowboardHUD::TIP_BAR_SHOWN_Y);
+    hud->HideTutorialTipBar();
+    Frame(55);
+    EXPECT_FLOAT_EQ(y(), SnowboardHUD::TIP_BAR_HIDDEN_Y);
+}
+
+TEST_F(HudTouch, TutorialGlowsLightEachTasksControlsButNoneWithAGamePad)
+{
+    MakeHud();
+    using Glows = std::vector<std::string>;
+    const std::vector<std::pair<Task, Glows>> table = {
+        {Task::Task1Navigate, {"up"}},         {Task::Task2Jump, {"jump button"}},
+        {Task::Task3Spins, {"left", "right"}}, {Task::Task4Grabs, {"rear grab button", "front grab button"}},
+        {Task::Task5Flips, {"up", "down"}},    {Task::Task6Slides, {"grind button"}},
+        {Task::Task7SpecialTrick, {}},
+    };
+    for (const auto& [task, glows] : table)
+    {
+        hud->ActivateTutorialGlow(static_cast<int>(task));
+        EXPECT_EQ(hud->LitGlows(), glows) << "task " << static_cast<int>(task);
+        EXPECT_EQ(hud->tutorialState, static_cast<int>(task));
+    }
+    hud->ActivateTutorialGlow(static_cast<int>(Task::Task3Spins));
+    hud->DeactiveTutorialGlow();
+    EXPECT_TRUE(hud->LitGlows().empty());
+
+    Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(std::make_unique<ActivePad>());
+    hud->ActivateTutorialGlow(static_cast<int>(Task::Task2Jump));
+    EXPECT_TRUE(hud->LitGlows().empty()) << "a game pad shows no touch controls to light";
+    EXPECT_EQ(hud->tutorialState, static_cast<int>(Task::Task2Jump));
 }
 
 } // namespace

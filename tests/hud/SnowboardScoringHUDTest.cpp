@@ -229,4 +229,24 @@ TEST_F(ScoringDisplay, BoardercrossShowsTheBoostStageAndScoresNoPickups)
     EXPECT_EQ(display->BoostStage(), 0);
 }
 
+TEST_F(ScoringDisplay, TutorialProgressReadsAsAPercentForSpeedAndSlidesAndAsACountOtherwise)
+{
+    struct Case
+    {
+        int task;
+        int value;
+        int maximum;
+        const char* line;
+    };
+    for (const Case& test :
+         {Case{1, 40, 100, "Progress: 40%"}, Case{1, 130, 100, "Progress: 100%"}, Case{6, 250, 100, "Progress: 100%"},
+          Case{2, 1, 2, "Progress: 1/2"}, Case{4, 0, 2, "Progress: 0/2"}, Case{7, 1, 1, "Progress: 1/1"}})
+    {
+        display->TutorialUpdateTask(test.task, test.value, test.maximum);
+        EXPECT_EQ(display->TutorialTaskLine(), test.line) << "task " << test.task;
+    }
+    display->HideTutorialTask();
+    EXPECT_EQ(display->TutorialTaskLine(), "");
+}
+
 } // namespace

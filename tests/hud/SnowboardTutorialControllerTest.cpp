@@ -5,9 +5,12 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/KitCamera.h"
+#include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "hud/SnowboardHUD.h"
+#include "hud/SnowboardScoringHUD.h"
 #include "hud/TutorialHandler.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -17,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -120,8 +125,13 @@ TEST_F(Tutorial, PagesThenSevenTasksWithTheirExperienceCreditedOnceAtTheEnd)
     // time and is skipped (nothing); the rest succeed for the first time.
     Brief();
     EXPECT_EQ(tutorial->CurrentState(), State::Task1Navigate);
-    EXPECT_FALSE(tutorial->TipBar().empty());
+    const SnowboardHUD* hud = SnowboardHUD::INSTANCE.Get();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->tutorialText->ShownText(), "Tuck and hold top speed for 5 seconds.");
+    EXPECT_EQ(hud->LitGlows(), std::vector<std::string>{"up"}) << "touch play lights the stick's up glow";
+    EXPECT_EQ(hud->ScoringHUD()->TutorialTaskLine(), "Progress: 0%");
     tutorial->TaskCompleted();
+    EXPECT_TRUE(hud->LitGlows().empty()) << "the glows go with the task";
     tutorial->TaskFailed();
     EXPECT_FALSE(tutorial->IsTaskFailed()) << "the first of the two wins";
     Announce();
@@ -131,6 +141,8 @@ TEST_F(Tutorial, PagesThenSevenTasksWithTheirExperienceCreditedOnceAtTheEnd)
 
     Brief();
     EXPECT_EQ(tutorial->CurrentState(), State::Task2Jump);
+    EXPECT_EQ(hud->ScoringHUD()->TutorialTaskLine(), "Progress: 0/2");
+    EXPECT_EQ(hud->LitGlows(), std::vector<std::string>{"jump button"});
     tutorial->TaskCompleted();
     Announce();
     Answer();
@@ -159,6 +171,15 @@ TEST_F(Tutorial, PagesThenSevenTasksWithTheirExperienceCreditedOnceAtTheEnd)
     ASSERT_TRUE(PopupShows()) << "the final popup";
     Answer();
     EXPECT_EQ(profile->profileEXP, expBefore + 550) << "credited once";
+}
+
+TEST_F(Tutorial, TheTutorialRiderWearsTheDatabasesOutfitAndNoModesTrackIsTouched)
+{
+    SnowboardPlayerProfile* profile = nullptr;
+    ASSERT_NE(Begin(profile), nullptr);
+    EXPECT_FALSE(world.Logs().Contains("INVALID GAME MODE")) << world.Logs().Dump();
+    EXPECT_FALSE(world.Logs().Contains("OUTFIT INDEX OUT OF BOUNDS!")) << world.Logs().Dump();
+    EXPECT_NE(profile->GetFreestyleTrackID(), "DB_TUTORIAL_01") << "the tutorial is no freestyle track";
 }
 
 } // namespace

@@ -573,12 +573,12 @@ TEST_F(SnowboardPawnDressingTest, PossessionDressesThePlayersRiderAndHandsItsBon
                       "Meshes/Boards/Game/snowboard_rigged_female", 0});
 }
 
-TEST_F(SnowboardPawnDressingTest, TutorialDressesTheTutorialRiderInOutfitTwo)
+TEST_F(SnowboardPawnDressingTest, TutorialDressesTheTutorialRiderInTheDatabasesTutorialOutfit)
 {
     StartGameOfMode(eSnowboardGameMode::Tutorial);
-    // Outfit index 2 is past the two outfits each shipped rider has.
+    // The database's tutorial outfit is one the rider has: no out-of-bounds warning.
     PossessAndExpect(
-        {"DB_CHARACTER_FRED", 2, "DB_OUTFIT_FRED_01", "snowboard_01", "Meshes/Boards/Game/snowboard_rigged", 1});
+        {"DB_CHARACTER_FRED", 0, "DB_OUTFIT_FRED_01", "snowboard_01", "Meshes/Boards/Game/snowboard_rigged", 0});
 }
 
 // The board node between two toe bones that the test places itself.

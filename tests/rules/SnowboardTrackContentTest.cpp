@@ -84,7 +84,12 @@ TEST(SnowboardTrackContentTest, EveryTrackHoldsWhatItsObjectivesAskFor)
         const std::optional<TrackDescription> track = TrackDescription::Load("Tracks/" + level.SceneName());
         ASSERT_TRUE(track.has_value());
         const Course course = Read(*track);
-        EXPECT_EQ(course.letters, (std::set<std::string>{"K", "O", "V", "E", "L"}));
+        // The tutorial shows no letter slots, and a letter taken there would count for the
+        // freestyle track the profile has chosen.
+        const std::set<std::string> letters = level.Type() == eSnowboardGameMode::Tutorial
+                                                  ? std::set<std::string>()
+                                                  : std::set<std::string>{"K", "O", "V", "E", "L"};
+        EXPECT_EQ(course.letters, letters);
         EXPECT_GT(course.kept, 0);
         EXPECT_LE(course.kept, course.snowflakes);
         for (const engine::Ref<engine::SceneObject>& entry : level.LevelAchievements())

@@ -65,12 +65,15 @@ protected:
     }
 
     // Starts a ride on a scene under an input backend, with the reporter on the rider.
-    void Start(const std::string& aScene, std::unique_ptr<engine::InputBackend> aInput)
+    void Start(const std::string& aScene, std::unique_ptr<engine::InputBackend> aInput, bool aPad = true)
     {
         engine::Input::SetBackend(std::move(aInput));
         using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
-        Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(
-            std::make_unique<TqControllerJoystick>(true));
+        if (aPad)
+        {
+            Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(
+                std::make_unique<TqControllerJoystick>(true));
+        }
         engine::SceneObject* watcher = engine::SceneObject::Create("RideReporter");
         engine::DontDestroyOnLoad(watcher);
         reporter = watcher->AddComponent<RideReporter>();
@@ -132,6 +135,22 @@ TEST_P(RideReportAimsTest, TheCoursePilotMeetsTheReportsAims)
     EXPECT_TRUE(figures.reachedFinish);
     EXPECT_GE(figures.grinds, GetParam().hasRails ? 1 : 0);
     EXPECT_GT(figures.topSpeed, 8.0f);
+    EXPECT_LT(figures.topSpeed, 25.0f) << "a speed a player would believe";
+}
+
+TEST_F(RideReportTest, TheTouchPilotRidesThroughTheHudsStickAndButtonsAtABelievableSpeed)
+{
+    auto pilot = CourseAutopilot::FromFile(engine::Resources::AssetsRoot() / "InputScripts/touch_ride.json");
+    ASSERT_NE(pilot, nullptr);
+    EXPECT_TRUE(pilot->UsesTouch());
+    Start("Level1", std::move(pilot), false);
+    RunFor(5.0 * 60.0);
+    const RideReporter::Summary& figures = reporter->GetSummary();
+    EXPECT_TRUE(figures.reachedFinish);
+    EXPECT_EQ(figures.exits, 0);
+    EXPECT_GE(figures.grinds, 1) << "the grind button reached the rider";
+    EXPECT_EQ(figures.bails, 0) << "grabs are let go before the landing";
+    EXPECT_GT(figures.topSpeed, 8.0f) << "the stick's push reached the rider";
     EXPECT_LT(figures.topSpeed, 25.0f) << "a speed a player would believe";
 }
 
