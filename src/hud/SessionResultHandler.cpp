@@ -1156,20 +1156,11 @@ void SessionResultHandler::OnControllerBack(InputEvent& evt)
 void SessionResultHandler::OnPopupOpen()
 {
     isLocalPopupOpen = true;
-    m_lastNav = currentNav;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void SessionResultHandler::OnPopupDone()
 {
     isLocalPopupOpen = false;
-    if (TqInput_Old::AnyActiveController())
-    {
-        if (m_lastNav && m_lastNav->owner.Get() && m_lastNav->owner.Get()->IsActiveInHierarchy())
-        {
-            SetNavBy(m_lastNav->owner.Get());
-            return;
-        }
-        FindNextNav();
-    }
+    RestoreHighlight();
 }

@@ -343,25 +343,12 @@ void MainMenuHandler::EnableImpl()
 
 void MainMenuHandler::OnPopupOpen()
 {
-    m_lastNav = currentNav != nullptr ? currentNav->owner.Get() : nullptr;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void MainMenuHandler::OnPopupDone()
 {
-    if (!Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController())
-    {
-        return;
-    }
-    engine::SceneObject* last = m_lastNav.Get();
-    if (last != nullptr && last->IsActiveInHierarchy())
-    {
-        SetNavBy(last);
-    }
-    else
-    {
-        FindNextNav();
-    }
+    RestoreHighlight();
 }
 
 void MainMenuHandler::OnControllerBack(InputEvent& evt)

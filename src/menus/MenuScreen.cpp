@@ -233,25 +233,13 @@ void MenuScreen::OnControllerBack(InputEvent& evt)
 void MenuScreen::OnPopupOpen()
 {
     m_localPopupOpend = true;
-    m_lastNav = currentNav;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void MenuScreen::OnPopupDone()
 {
     m_localPopupOpend = false;
-    if (!TqInput_Old::AnyActiveController())
-    {
-        return;
-    }
-    if (m_lastNav != nullptr && CanUseNav(m_lastNav))
-    {
-        SetNavBy(m_lastNav->owner.Get());
-    }
-    else
-    {
-        FindNextNav();
-    }
+    RestoreHighlight();
 }
 
 void MenuScreen::SetUIControlState(engine::SceneObject* target, bool active)

@@ -420,25 +420,12 @@ void TrackSelectionHandler::EnableImpl()
 
 void TrackSelectionHandler::OnPopupOpen()
 {
-    m_lastNav = currentNav != nullptr ? currentNav->owner.Get() : nullptr;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void TrackSelectionHandler::OnPopupDone()
 {
-    if (!Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController())
-    {
-        return;
-    }
-    engine::SceneObject* last = m_lastNav.Get();
-    if (last != nullptr && last->IsActiveInHierarchy())
-    {
-        SetNavBy(last);
-    }
-    else
-    {
-        FindNextNav();
-    }
+    RestoreHighlight();
 }
 
 void TrackSelectionHandler::OnControllerBack(InputEvent& evt)

@@ -7,6 +7,7 @@
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
 
+#include "shop/RewardedVideoOffer.h"
 #include "ui/UIController.h"
 
 #include <cstdint>
@@ -223,11 +224,6 @@ public:
     void OnMoreExp();
     void OnWatchVideo();
     void OnShowOfferWall();
-    void HandleVideoAdReady();
-    void HandleVideoAdFailed();
-    void MediationController_videoAdRequestCancelledEvent();
-    void HandleOfferWallFailed();
-    void HandleOfferWallFinished();
     void ClearVideoInputLock();
     void ShowNotEnoughExperience(int price);
     void SetArrowsEnabled(bool aEnabled);
@@ -260,7 +256,7 @@ public:
     int totalPTSDeducted = 0;
     int lastPlayedIndex = 0;
     bool m_localPopupOpend = false;
-    bool m_wantedToWatch = false;
+    RewardedVideoOffer m_rewardedVideo{*this, VIDEO_INPUT_LOCK, VIDEO_INPUT_LOCK};
     std::int64_t m_cashGainAmount = 0;
     float amountToRoll = 0.0f;
     float incrementEXP = 0.0f;
@@ -277,7 +273,6 @@ public:
     engine::Ref<engine::KitToggle> characterBTN, outfitBTN, boardBTN;
     engine::Ref<engine::Animator> characterAnimator;
     engine::Vector3 charSelectionDefaultPos, outfitGOdefaultPos, charUpgradeDefaultPos, boardUICompoGOdefaultPos;
-    UIButtonNavigation* m_lastNav = nullptr;
     engine::Rect m_swipeZone, m_swipeZoneNormal, m_leftBtnRect, m_rightBtnRect;
     bool swipeInitialized = false;
     bool usingUserFinger = false;

@@ -31,6 +31,7 @@
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardEXPGenerator.h"
+#include "shop/ShopScreenServices.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
 #include "ui/UISound.h"
@@ -40,6 +41,9 @@
 ENGINE_REGISTER_CLASS(SkateShopHandler);
 
 using Keys = IAPKeys::ProductKeys;
+using ShopScreenServices::PlayMenuMusic;
+using ShopScreenServices::SetSpinner;
+using ShopScreenServices::ShowBanner;
 using Tq_GameplayFramework::TqWorldInfo;
 using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
@@ -71,38 +75,6 @@ TqPlugin::TqIAP* Store()
 {
     TqPlugins* plugins = TqPlugins::Instance();
     return plugins != nullptr ? plugins->IAP() : nullptr;
-}
-
-void SetSpinner(bool aEnabled, float aAutoClose)
-{
-    TqPlugins* plugins = TqPlugins::Instance();
-    if (TqPlugin::TqActivityView* spinner = plugins != nullptr ? plugins->ActivityView() : nullptr)
-    {
-        spinner->SetActivityViewEnabled(aEnabled, aAutoClose);
-    }
-}
-
-void PlayMenuMusic(bool aPlay)
-{
-    if (UISoundController* sounds = UISoundController::GetInstance())
-    {
-        if (aPlay)
-        {
-            sounds->PlayUIMusic(false);
-        }
-        else
-        {
-            sounds->StopUIMusic(false);
-        }
-    }
-}
-
-void ShowBanner()
-{
-    if (TqMediationController* mediator = TqMediationController::Instance())
-    {
-        mediator->ShowBannerAd();
-    }
 }
 
 void LogShopEvent(KEYS::LocalyticsEventTags aTag, const std::string& aParameter, const std::string& aValue)
@@ -702,85 +674,17 @@ void SkateShopHandler::OnMoreExp()
 
 void SkateShopHandler::OnWatchVideo()
 {
-    Utils::LogEventWithParameter(KEYS::EventName(KEYS::LocalyticsEventTags::GetExpClicked), "GetExpBy", "WatchVideo");
-    TqMediationController* mediator = TqMediationController::Instance();
-    if (mediator == nullptr)
-    {
-        return;
-    }
-    engine::KitManager::Instance().LockInput();
-    m_wantedToWatch = true;
-    SetSpinner(true, SPINNER_AUTO_CLOSE);
-    if (mediator->IsVideoAdLoaded(0))
-    {
-        HandleVideoAdReady();
-    }
-    else
-    {
-        mediator->RequestVideoAd(0);
-    }
-    CancelInvoke("ClearVideoInputLock");
-    Invoke("ClearVideoInputLock", VIDEO_INPUT_LOCK);
+    m_rewardedVideo.WatchVideo();
 }
 
 void SkateShopHandler::OnShowOfferWall()
 {
-    Utils::LogEventWithParameter(KEYS::EventName(KEYS::LocalyticsEventTags::GetExpClicked), "GetExpBy", "OfferWall");
-    PlayMenuMusic(false);
-    if (TqMediationController* mediator = TqMediationController::Instance())
-    {
-        mediator->ShowOffer();
-    }
-}
-
-void SkateShopHandler::HandleVideoAdReady()
-{
-    TqMediationController* mediator = TqMediationController::Instance();
-    if (!m_wantedToWatch || mediator == nullptr)
-    {
-        return;
-    }
-    PlayMenuMusic(false);
-    SetSpinner(false, 0.0f);
-    mediator->ShowVideoAd(0);
-}
-
-void SkateShopHandler::HandleVideoAdFailed()
-{
-    if (!m_wantedToWatch)
-    {
-        return;
-    }
-    ClearVideoInputLock();
-    PlayMenuMusic(true);
-    SetSpinner(false, 0.0f);
-    ShowBanner();
-    SmallPopup("reward_video_player_novideo", "reward_popup_sessionresults_title", this);
-}
-
-void SkateShopHandler::MediationController_videoAdRequestCancelledEvent()
-{
-    PlayMenuMusic(true);
-    ClearVideoInputLock();
-    ShowBanner();
-}
-
-void SkateShopHandler::HandleOfferWallFinished()
-{
-    PlayMenuMusic(true);
-    CheckPendingReward();
-    ShowBanner();
-}
-
-void SkateShopHandler::HandleOfferWallFailed()
-{
-    SmallPopup("popup_inapp_error_text", "popup_failed_title", this);
+    m_rewardedVideo.ShowOfferWall();
 }
 
 void SkateShopHandler::ClearVideoInputLock()
 {
-    CancelInvoke("ClearVideoInputLock");
-    engine::KitManager::Instance().UnlockInput();
+    m_rewardedVideo.ClearInputLock();
 }
 
 void SkateShopHandler::HandleUserReward(int /*reward*/)
@@ -911,12 +815,7 @@ void SkateShopHandler::EnableImpl()
     SnowboardAchievementController::OnAchievementQueueComplete.Add(this, &SkateShopHandler::AchievementUnlocked);
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
-        mediator->videoAdReadyEevent.Add(this, &SkateShopHandler::HandleVideoAdReady);
-        mediator->videoAdRequestFailedEevent.Add(this, &SkateShopHandler::HandleVideoAdFailed);
-        mediator->offerRequestFailedEevent.Add(this, &SkateShopHandler::HandleOfferWallFailed);
-        mediator->offerRequestFinishedEevent.Add(this, &SkateShopHandler::HandleOfferWallFinished);
-        mediator->videoAdRequestCancelledEvent.Add(this,
-                                                   &SkateShopHandler::MediationController_videoAdRequestCancelledEvent);
+        m_rewardedVideo.Bind(*mediator);
         mediator->pendingRewardReceivedEvent.Add(static_cast<UIController*>(this), &UIController::CheckPendingReward);
         engine::Ref<SkateShopHandler> self = this;
         mediator->getBannerTypeForScene.push_back([self] {
@@ -943,12 +842,7 @@ void SkateShopHandler::DisableImpl()
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(this, &SkateShopHandler::AchievementUnlocked);
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
-        mediator->videoAdReadyEevent.Remove(this, &SkateShopHandler::HandleVideoAdReady);
-        mediator->videoAdRequestFailedEevent.Remove(this, &SkateShopHandler::HandleVideoAdFailed);
-        mediator->offerRequestFailedEevent.Remove(this, &SkateShopHandler::HandleOfferWallFailed);
-        mediator->offerRequestFinishedEevent.Remove(this, &SkateShopHandler::HandleOfferWallFinished);
-        mediator->videoAdRequestCancelledEvent.Remove(
-            this, &SkateShopHandler::MediationController_videoAdRequestCancelledEvent);
+        m_rewardedVideo.Unbind(*mediator);
         mediator->pendingRewardReceivedEvent.Remove(static_cast<UIController*>(this),
                                                     &UIController::CheckPendingReward);
         // Screens add and remove their banner answer in turn, so ours is still where it went.
@@ -972,24 +866,12 @@ void SkateShopHandler::OnControllerBack(InputEvent& evt)
 
 void SkateShopHandler::OnPopupOpen()
 {
-    m_lastNav = currentNav;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void SkateShopHandler::OnPopupDone()
 {
-    if (!TqInput_Old::AnyActiveController())
-    {
-        return;
-    }
-    if (m_lastNav != nullptr && m_lastNav->owner && m_lastNav->owner->IsActiveInHierarchy())
-    {
-        SetNavBy(m_lastNav->owner.Get());
-    }
-    else
-    {
-        FindNextNav();
-    }
+    RestoreHighlight();
 }
 
 void SkateShopHandler::OnQueueComplete()

@@ -21,6 +21,7 @@
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardEXPGenerator.h"
+#include "shop/ShopScreenServices.h"
 #include "shop/SkateShopHandler.h"
 #include "shop/UIShopButton.h"
 #include "ui/PopUpController.h"
@@ -31,6 +32,7 @@
 ENGINE_REGISTER_CLASS(UIShop);
 
 using Keys = IAPKeys::ProductKeys;
+using ShopScreenServices::SetSpinner;
 
 namespace
 {
@@ -38,15 +40,6 @@ namespace
 std::string Localized(std::string_view aKey)
 {
     return engine::Localization::Instance().Get(aKey);
-}
-
-void SetSpinner(bool aEnabled, float aAutoClose)
-{
-    TqPlugins* plugins = TqPlugins::Instance();
-    if (TqPlugin::TqActivityView* spinner = plugins != nullptr ? plugins->ActivityView() : nullptr)
-    {
-        spinner->SetActivityViewEnabled(aEnabled, aAutoClose);
-    }
 }
 
 const char* PopupTextOf(Keys aKey)

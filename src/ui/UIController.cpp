@@ -671,6 +671,29 @@ void UIController::Highlight(UIButtonNavigation* record, bool aActive)
     }
 }
 
+void UIController::ParkHighlight()
+{
+    m_parkedNav = currentNav != nullptr ? currentNav->owner.Get() : nullptr;
+    ItemDeselect();
+}
+
+void UIController::RestoreHighlight(HighlightRestore aMode)
+{
+    const bool padInUse = Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController();
+    if (!padInUse && aMode == HighlightRestore::WhilePadInUse)
+    {
+        return;
+    }
+    engine::SceneObject* parked = m_parkedNav.Get();
+    const bool restorable = parked != nullptr && (aMode == HighlightRestore::Always || parked->IsActiveInHierarchy());
+    if (padInUse && restorable)
+    {
+        SetNavBy(parked);
+        return;
+    }
+    FindNextNav();
+}
+
 void UIController::FindNextNav()
 {
     for (const auto& record : navButtonList)

@@ -64,6 +64,9 @@ public:
     void DisableImpl() override { UnbindMenuNavigation(); }
     void Picked() { ++picked; }
     int picked = 0;
+    using UIController::HighlightRestore;
+    void Park() { ParkHighlight(); }
+    void Restore(HighlightRestore aMode) { RestoreHighlight(aMode); }
 };
 
 const engine::ClassInfo& PadScreen::StaticClass()
@@ -178,6 +181,46 @@ TEST_F(PopupFixture, RealPadEventsMoveTheScreenAndTheOpenPopupConsumesOk)
     using namespace Tq_SnowboardGame::LegacyInput;
     TqInput_Old::Instance()->CurrentController()->OnOk(eControllerType::HID);
     EXPECT_EQ(screen->picked, 1);
+}
+
+TEST_F(PopupFixture, APopupParksTheHighlightAndItsCloseBringsItBackAsTheScreenAsks)
+{
+    engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(
+        R"({"events": [{"frame": 0, "connect": "Pad"}, {"frame": 1, "stick": [1, 0]}, {"frame": 2, "stick": [0, 0]}]})",
+        "pad.json"));
+    auto* screen = engine::SceneObject::Create("Screen")->AddComponent<PadScreen>();
+    engine::SceneObject* play = NavButton("Play");
+    engine::SceneObject* shop = NavButton("Shop");
+    const NavigationAction highlight = NavigationAction::HighLightItem;
+    screen->AddNavButton(play, {}, {engine::Ref<engine::SceneObject>(shop)}, {}, {}, "Picked", highlight, highlight);
+    screen->AddNavButton(shop, {engine::Ref<engine::SceneObject>(play)}, {}, {}, {}, "Picked", highlight, highlight);
+    using Mode = PadScreen::HighlightRestore;
+    const auto focus = [screen] { return screen->currentNav != nullptr ? screen->currentNav->owner.Get() : nullptr; };
+
+    // No pad in use yet: only the tutorial's way puts a highlight back (the first item).
+    screen->SetNavBy(shop);
+    screen->Park();
+    EXPECT_EQ(focus(), nullptr);
+    screen->Restore(Mode::WhilePadInUse);
+    EXPECT_EQ(focus(), nullptr);
+    screen->Restore(Mode::Always);
+    EXPECT_EQ(focus(), play);
+
+    world.Step(3);
+    screen->SetNavBy(shop);
+    screen->Park();
+    EXPECT_EQ(shop->GetComponent<engine::KitButton>()->GetControlState(), engine::KitControlState::NORMAL);
+    screen->Restore(Mode::WhilePadInUse);
+    EXPECT_EQ(focus(), shop);
+    screen->Park();
+    screen->Restore(Mode::Always);
+    EXPECT_EQ(focus(), shop);
+
+    // The parked item went away while the popup showed: the first item that still shows.
+    screen->Park();
+    shop->SetActive(false);
+    screen->Restore(Mode::WhilePadInUse);
+    EXPECT_EQ(focus(), play);
 }
 
 TEST_F(PopupFixture, StartUpQueueRunsInOrderAndPendingRewardsShowOnePopupEach)
