@@ -41,6 +41,7 @@
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardEXPGenerator.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
 #include "ui/UISound.h"
@@ -69,26 +70,7 @@ constexpr float BUSY_AUTO_CLOSE = 10.0f;
 
 void ShowBusy(bool aShown)
 {
-    const TqPlugin::TqPlugins* registry = TqPlugin::TqPlugins::Instance();
-    if (TqPlugin::TqActivityView* busy = registry != nullptr ? registry->ActivityView() : nullptr)
-    {
-        busy->SetActivityViewEnabled(aShown, BUSY_AUTO_CLOSE);
-    }
-}
-
-void MenuMusic(bool aPlaying)
-{
-    if (UISoundController* sounds = UISoundController::GetInstance())
-    {
-        if (aPlaying)
-        {
-            sounds->PlayUIMusic(false);
-        }
-        else
-        {
-            sounds->StopUIMusic(false);
-        }
-    }
+    MenuServices::SetSpinner(aShown, BUSY_AUTO_CLOSE);
 }
 
 std::string Text(const std::string& aKey)
@@ -148,24 +130,6 @@ void LogRunStart(const SnowboardLevelDefinition& aLevel, SnowboardPlayerProfile&
     analytics->LogEventWithParameters("CharacterSelection_FavoriteOutfits", {{"FavoriteOutfits", outfitName}});
     analytics->LogEventWithParameters("MainMenu_FavoriteGameMode",
                                       {{"FavoriteGameMode", engine::EnumName(SnowboardConst::GAME_MODE)}});
-}
-
-void LockKitInput(bool aLocked)
-{
-    if (!engine::KitManager::Exists())
-    {
-        return;
-    }
-    engine::KitManager& kit = engine::KitManager::Instance();
-    if (aLocked)
-    {
-        kit.LockInput();
-        return;
-    }
-    while (kit.IsInputLocked())
-    {
-        kit.UnlockInput();
-    }
 }
 
 int ModeSlot()
@@ -942,12 +906,7 @@ void TrackSelectionHandler::ConfigProfile()
 void TrackSelectionHandler::UpdateProfileExpInfo(int exp)
 {
     UpdateCashGain(exp);
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(
-            engine::TextFormat::Format(Text("popup_experience_points_text"), Utils::FormatN0(exp)),
-            Text("popup_sucessful_title"), nullptr, std::nullopt, false);
-    }
+    MenuServices::ShowExperiencePopup(exp);
 }
 
 void TrackSelectionHandler::HandleUserReward(int /*reward*/)
@@ -1114,7 +1073,7 @@ void TrackSelectionHandler::OnWatchVideo()
         return;
     }
     m_wantedToWatch = true;
-    LockKitInput(true);
+    MenuServices::LockKitInput(true);
     Invoke("ClearVideoInputLock", VIDEO_WAIT);
     ShowBusy(true);
     if (mediator->IsVideoAdLoaded(VIDEO_INDEX))
@@ -1134,7 +1093,7 @@ void TrackSelectionHandler::HandleVideoAdReady()
     {
         return;
     }
-    MenuMusic(false);
+    MenuServices::PlayMenuMusic(false);
     ShowBusy(false);
     mediator->ShowVideoAd(VIDEO_INDEX);
 }
@@ -1146,7 +1105,7 @@ void TrackSelectionHandler::HandleVideoAdFailed()
         return;
     }
     ClearVideoInputLock();
-    MenuMusic(true);
+    MenuServices::PlayMenuMusic(true);
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
         mediator->ShowBannerAd();
@@ -1160,7 +1119,7 @@ void TrackSelectionHandler::HandleVideoAdFailed()
 
 void TrackSelectionHandler::MediationController_videoAdRequestCancelledEvent()
 {
-    MenuMusic(true);
+    MenuServices::PlayMenuMusic(true);
     ClearVideoInputLock();
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
@@ -1170,6 +1129,6 @@ void TrackSelectionHandler::MediationController_videoAdRequestCancelledEvent()
 
 void TrackSelectionHandler::ClearVideoInputLock()
 {
-    LockKitInput(false);
+    MenuServices::LockKitInput(false);
     ShowBusy(false);
 }

@@ -24,15 +24,15 @@
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardEXPGenerator.h"
 #include "shop/CharacterRoomHandler.h"
-#include "shop/ShopScreenServices.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
 #include "ui/UISound.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
-using ShopScreenServices::PlayMenuMusic;
-using ShopScreenServices::ShowBanner;
+using MenuServices::PlayMenuMusic;
+using MenuServices::ShowBanner;
 using State = CharacterRoomHandler::LockerRoomState;
 
 namespace
@@ -97,12 +97,7 @@ void CharacterRoomHandler::UpdateProfileExpInfo(int exp)
     {
         expText->SetText(ExperienceText(profile->profileEXP));
     }
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(
-            engine::TextFormat::Format(Localized("popup_experience_points_text"), Utils::FormatN0(exp)),
-            Localized("popup_sucessful_title"), this, std::nullopt, false);
-    }
+    MenuServices::ShowExperiencePopup(exp);
 }
 
 void CharacterRoomHandler::UpdateProfileExp()
@@ -248,22 +243,7 @@ void CharacterRoomHandler::OnGoToShopNo()
 
 void CharacterRoomHandler::OnMoreExp()
 {
-    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    CheckLocationPermission();
-    const PluginDatabase* configuration = PluginDatabase::Instance();
-    if (configuration == nullptr || !configuration->IronSourceEnabled())
-    {
-        OnWatchVideo();
-        return;
-    }
-    if (TqMediationController* mediator = TqMediationController::Instance())
-    {
-        mediator->RequestOffer();
-    }
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowRewardPopup(this, std::string("OnWatchVideo"), std::string("OnShowOfferWall"));
-    }
+    m_rewardedVideo.OfferExperience();
 }
 
 void CharacterRoomHandler::OnWatchVideo()

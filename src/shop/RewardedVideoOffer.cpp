@@ -4,18 +4,21 @@
 #include "engine/ui/KitManager.h"
 
 #include "content/KEYS.h"
+#include "platform/PluginDatabase.h"
 #include "platform/TqMediationController.h"
-#include "shop/ShopScreenServices.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/UIController.h"
+#include "ui/UISound.h"
 #include "ui/Utils.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
-using ShopScreenServices::PlayMenuMusic;
-using ShopScreenServices::SetSpinner;
-using ShopScreenServices::ShowBanner;
+using MenuServices::PlayMenuMusic;
+using MenuServices::SetSpinner;
+using MenuServices::ShowBanner;
 
 namespace
 {
@@ -40,7 +43,9 @@ void SmallPopup(std::string_view aText, std::string_view aTitle, engine::Compone
 } // namespace
 
 RewardedVideoOffer::RewardedVideoOffer(UIController& aScreen, float aInputLock, float aSpinnerAutoClose)
-    : m_screen(aScreen), m_inputLock(aInputLock), m_spinnerAutoClose(aSpinnerAutoClose)
+    : m_screen(aScreen)
+    , m_inputLock(aInputLock)
+    , m_spinnerAutoClose(aSpinnerAutoClose)
 {
 }
 
@@ -70,6 +75,26 @@ void RewardedVideoOffer::Unbind(TqMediationController& aMediator)
     aMediator.videoAdRequestCancelledEvent.Remove(m_answerTokens[4]);
     m_answerTokens = {};
     m_boundMediator = nullptr;
+}
+
+void RewardedVideoOffer::OfferExperience()
+{
+    m_screen.PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
+    m_screen.CheckLocationPermission();
+    const PluginDatabase* configuration = PluginDatabase::Instance();
+    if (configuration == nullptr || !configuration->IronSourceEnabled())
+    {
+        WatchVideo();
+        return;
+    }
+    if (TqMediationController* mediator = TqMediationController::Instance())
+    {
+        mediator->RequestOffer();
+    }
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowRewardPopup(&m_screen, std::string("OnWatchVideo"), std::string("OnShowOfferWall"));
+    }
 }
 
 void RewardedVideoOffer::WatchVideo()

@@ -24,6 +24,9 @@ public:
     void Bind(TqMediationController& aMediator);
     void Unbind(TqMediationController& aMediator);
 
+    // The screen's "more experience" button: the video, or a choice of the video and the
+    // offer wall where the offer-wall SDK is on.
+    void OfferExperience();
     void WatchVideo();
     void ShowOfferWall();
     void ClearInputLock();

@@ -31,7 +31,8 @@
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardEXPGenerator.h"
-#include "shop/ShopScreenServices.h"
+#include "shop/BuyOverlay.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
 #include "ui/UISound.h"
@@ -41,9 +42,9 @@
 ENGINE_REGISTER_CLASS(SkateShopHandler);
 
 using Keys = IAPKeys::ProductKeys;
-using ShopScreenServices::PlayMenuMusic;
-using ShopScreenServices::SetSpinner;
-using ShopScreenServices::ShowBanner;
+using MenuServices::PlayMenuMusic;
+using MenuServices::SetSpinner;
+using MenuServices::ShowBanner;
 using Tq_GameplayFramework::TqWorldInfo;
 using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
@@ -514,25 +515,14 @@ void SkateShopHandler::PurchaseItem(const std::string& productId)
 void SkateShopHandler::ShowBuyOverlay()
 {
     m_purchasePending = true;
-    SetSpinner(true, SPINNER_AUTO_CLOSE);
-    engine::KitManager::Instance().LockInput();
-    CancelInvoke("CleanUpShop");
-    Invoke("CleanUpShop", SnowboardConst::IAP_TIME_OUT);
+    BuyOverlay::Show(*this, SPINNER_AUTO_CLOSE);
 }
 
 void SkateShopHandler::CleanUpShop()
 {
     // Still pending here means no outcome came: the time-out releases the screen.
-    if (m_purchasePending)
-    {
-        engine::Log::Warning("SkateShopHandler: the store did not answer within " +
-                             std::to_string(static_cast<int>(SnowboardConst::IAP_TIME_OUT)) +
-                             " s; the screen is released and a late answer is still credited once");
-    }
+    BuyOverlay::Release(*this, m_purchasePending, "SkateShopHandler");
     m_purchasePending = false;
-    SetSpinner(false, 0.0f);
-    CancelInvoke("CleanUpShop");
-    engine::KitManager::Instance().UnlockInput();
 }
 
 void SkateShopHandler::OnPurchaseConfirm()
@@ -654,22 +644,7 @@ void SkateShopHandler::AchievementUnlocked(int aExpValue)
 
 void SkateShopHandler::OnMoreExp()
 {
-    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    CheckLocationPermission();
-    const PluginDatabase* configuration = PluginDatabase::Instance();
-    if (configuration == nullptr || !configuration->IronSourceEnabled())
-    {
-        OnWatchVideo();
-        return;
-    }
-    if (TqMediationController* mediator = TqMediationController::Instance())
-    {
-        mediator->RequestOffer();
-    }
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowRewardPopup(this, std::string("OnWatchVideo"), std::string("OnShowOfferWall"));
-    }
+    m_rewardedVideo.OfferExperience();
 }
 
 void SkateShopHandler::OnWatchVideo()
@@ -707,12 +682,7 @@ void SkateShopHandler::HandleUserReward(int /*reward*/)
 void SkateShopHandler::UpdateProfileExpInfo(int exp)
 {
     UpdateCashGain(exp);
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(
-            engine::TextFormat::Format(Localized("popup_experience_points_text"), Utils::FormatN0(exp)),
-            Localized("popup_sucessful_title"), this, std::nullopt, false);
-    }
+    MenuServices::ShowExperiencePopup(exp);
 }
 
 // The gain line and the rolling total.

@@ -21,7 +21,7 @@
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardEXPGenerator.h"
-#include "shop/ShopScreenServices.h"
+#include "shop/BuyOverlay.h"
 #include "shop/SkateShopHandler.h"
 #include "shop/UIShopButton.h"
 #include "ui/PopUpController.h"
@@ -32,7 +32,6 @@
 ENGINE_REGISTER_CLASS(UIShop);
 
 using Keys = IAPKeys::ProductKeys;
-using ShopScreenServices::SetSpinner;
 
 namespace
 {
@@ -127,25 +126,14 @@ void UIShop::ShowBannerAd()
 void UIShop::ShowBuyOverLay(const std::string& /*aPurchaseId*/)
 {
     m_purchasePending = true;
-    SetSpinner(true, SPINNER_AUTO_CLOSE);
-    engine::KitManager::Instance().LockInput();
-    CancelInvoke("CleanUpShop");
-    Invoke("CleanUpShop", SnowboardConst::IAP_TIME_OUT);
+    BuyOverlay::Show(*this, SPINNER_AUTO_CLOSE);
 }
 
 void UIShop::CleanUpShop()
 {
     // Still pending here means no outcome came: the time-out releases the screen.
-    if (m_purchasePending)
-    {
-        engine::Log::Warning("UIShop: the store did not answer within " +
-                             std::to_string(static_cast<int>(SnowboardConst::IAP_TIME_OUT)) +
-                             " s; the screen is released and a late answer is still credited once");
-    }
+    BuyOverlay::Release(*this, m_purchasePending, "UIShop");
     m_purchasePending = false;
-    SetSpinner(false, 0.0f);
-    CancelInvoke("CleanUpShop");
-    engine::KitManager::Instance().UnlockInput();
 }
 
 void UIShop::OnBack()

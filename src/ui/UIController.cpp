@@ -33,6 +33,7 @@
 #include "platform/TqEtcetera.h"
 #include "platform/TqMediationController.h"
 #include "rules/SnowboardEXPGenerator.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardMenuHelper.h"
 #include "ui/StoredSettingsExt.h"
@@ -496,13 +497,7 @@ void UIController::CheckPendingReward()
     }
     UpdateProfileExpInfo(amount);
     engine::Log::Info("Received pending reward of " + std::to_string(amount), this);
-    engine::Localization& texts = engine::Localization::Instance();
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(
-            engine::TextFormat::Format(texts.Get("popup_experience_points_text"), Utils::FormatN0(amount)),
-            texts.Get("popup_sucessful_title"), this, "CheckPendingReward", false);
-    }
+    MenuServices::ShowExperiencePopup(amount, this, "CheckPendingReward");
 }
 
 void UIController::HandleOnNameInputEvent()
