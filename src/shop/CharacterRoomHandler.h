@@ -226,6 +226,9 @@ public:
     void OnShowOfferWall();
     void ClearVideoInputLock();
     void ShowNotEnoughExperience(int price);
+    // Too little experience offers the shop; else the confirm popup, whose yes calls aConfirm.
+    void AskToBuy(const SnowboardPlayerProfile& aProfile, int aPrice, const char* aTextKey, const char* aTitleKey,
+                  const char* aConfirm);
     void SetArrowsEnabled(bool aEnabled);
     void SetBoardSpin(float aRotationsPerMinute);
     // A double tap on the lock pad buys the item on show.
