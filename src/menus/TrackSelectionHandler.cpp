@@ -795,25 +795,8 @@ void TrackSelectionHandler::OnAchievementRightArrow()
 
 void TrackSelectionHandler::CheckAchievementUnlock()
 {
-    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-    if (database == nullptr)
-    {
-        return;
-    }
-    for (const engine::Ref<engine::SceneObject>& entry : database->AchievementDefinitions)
-    {
-        const engine::SceneObject* definition = entry.Get();
-        auto* achievement =
-            definition != nullptr ? definition->GetComponent<Tq_GameplayFramework::TqAchievement>() : nullptr;
-        if (achievement != nullptr)
-        {
-            achievement->IsUnlocked(currentProfile);
-        }
-    }
-    if (SnowboardAchievementController* controller = SnowboardAchievementController::instance.Get())
-    {
-        controller->GetAchievement();
-    }
+    SnowboardAchievementController::UnlockEarned(currentProfile);
+    SnowboardAchievementController::ShowNextUnlocked();
 }
 
 void TrackSelectionHandler::AchievementUnlocked(int aExpValue)

@@ -161,22 +161,13 @@ void CharacterRoomHandler::HideCashGain()
 void CharacterRoomHandler::CheckAchievementUnlock()
 {
     SnowboardPlayerProfile* profile = Profile();
-    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-    if (profile != nullptr && database != nullptr)
+    SnowboardAchievementController::UnlockEarned(profile);
+    if (const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+        database != nullptr && profile != nullptr)
     {
-        for (const engine::Ref<engine::SceneObject>& entry : database->AchievementDefinitions)
-        {
-            if (auto* achievement = entry ? entry->GetComponent<Tq_GameplayFramework::TqAchievement>() : nullptr)
-            {
-                achievement->IsUnlocked(profile);
-            }
-        }
         engine::Log::Info("Unlocked riders: " + std::to_string(database->GetUnlockedCharacterCount()));
     }
-    if (SnowboardAchievementController* queue = SnowboardAchievementController::instance.Get())
-    {
-        queue->GetAchievement();
-    }
+    SnowboardAchievementController::ShowNextUnlocked();
 }
 
 void CharacterRoomHandler::OnAchievementUnlocked(int aExpValue)

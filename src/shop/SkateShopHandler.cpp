@@ -592,21 +592,8 @@ void SkateShopHandler::productPurchased(const std::string& productId, int expGai
 
 void SkateShopHandler::CheckAchievementUnlock()
 {
-    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-    if (database != nullptr && currentProfile != nullptr)
-    {
-        for (const engine::Ref<engine::SceneObject>& entry : database->AchievementDefinitions)
-        {
-            if (auto* achievement = entry ? entry->GetComponent<Tq_GameplayFramework::TqAchievement>() : nullptr)
-            {
-                achievement->IsUnlocked(currentProfile);
-            }
-        }
-    }
-    if (SnowboardAchievementController* queue = SnowboardAchievementController::instance.Get())
-    {
-        queue->GetAchievement();
-    }
+    SnowboardAchievementController::UnlockEarned(currentProfile);
+    SnowboardAchievementController::ShowNextUnlocked();
 }
 
 void SkateShopHandler::productPurchasedFail()

@@ -193,22 +193,8 @@ void UIShop::productPurchased(const std::string& productId, int expGain, bool aW
 
 void UIShop::CheckAchievementUnlock()
 {
-    SnowboardPlayerProfile* profile = UIWidget::CurrentPlayerProfile();
-    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-    if (database != nullptr && profile != nullptr)
-    {
-        for (const engine::Ref<engine::SceneObject>& entry : database->AchievementDefinitions)
-        {
-            if (auto* achievement = entry ? entry->GetComponent<Tq_GameplayFramework::TqAchievement>() : nullptr)
-            {
-                achievement->IsUnlocked(profile);
-            }
-        }
-    }
-    if (SnowboardAchievementController* queue = SnowboardAchievementController::instance.Get())
-    {
-        queue->GetAchievement();
-    }
+    SnowboardAchievementController::UnlockEarned(UIWidget::CurrentPlayerProfile());
+    SnowboardAchievementController::ShowNextUnlocked();
 }
 
 void UIShop::productPurchasedFail()
