@@ -385,17 +385,7 @@ void SessionResultHandler::ApplyRun()
         }
     }
     SnowboardConst::NextLevelUnlock(profile, results.gameMode);
-    if (const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance())
-    {
-        for (const engine::Ref<engine::SceneObject>& definition : database->AchievementDefinitions)
-        {
-            if (TqAchievement* achievement =
-                    definition.Get() ? definition.Get()->GetComponent<TqAchievement>() : nullptr)
-            {
-                achievement->IsUnlocked(&profile);
-            }
-        }
-    }
+    SnowboardAchievementController::UnlockEarned(&profile);
     bonusAchievementEXP = SnowboardEXPGenerator::GetEXPReward(currentProfile, PendingAchievementExp());
     expBeforeCredit = profile.profileEXP;
     creditedEXP = CurrentExpGain();
