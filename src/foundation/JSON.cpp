@@ -70,16 +70,7 @@ struct Reader
 
     void Close()
     {
-        if (inList)
-        {
-            list->push_back({token});
-        }
-        else
-        {
-            (*table)[key] = {token};
-            key.clear();
-        }
-        token.clear();
+        StoreToken();
         // A closing bracket without an open container keeps the current one.
         if (stack.empty())
         {

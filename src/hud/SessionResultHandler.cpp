@@ -385,17 +385,7 @@ void SessionResultHandler::ApplyRun()
         }
     }
     SnowboardConst::NextLevelUnlock(profile, results.gameMode);
-    if (const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance())
-    {
-        for (const engine::Ref<engine::SceneObject>& definition : database->AchievementDefinitions)
-        {
-            if (TqAchievement* achievement =
-                    definition.Get() ? definition.Get()->GetComponent<TqAchievement>() : nullptr)
-            {
-                achievement->IsUnlocked(&profile);
-            }
-        }
-    }
+    SnowboardAchievementController::UnlockEarned(&profile);
     bonusAchievementEXP = SnowboardEXPGenerator::GetEXPReward(currentProfile, PendingAchievementExp());
     expBeforeCredit = profile.profileEXP;
     creditedEXP = CurrentExpGain();
@@ -1162,20 +1152,11 @@ void SessionResultHandler::OnControllerBack(InputEvent& evt)
 void SessionResultHandler::OnPopupOpen()
 {
     isLocalPopupOpen = true;
-    m_lastNav = currentNav;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void SessionResultHandler::OnPopupDone()
 {
     isLocalPopupOpen = false;
-    if (TqInput_Old::AnyActiveController())
-    {
-        if (m_lastNav && m_lastNav->owner.Get() && m_lastNav->owner.Get()->IsActiveInHierarchy())
-        {
-            SetNavBy(m_lastNav->owner.Get());
-            return;
-        }
-        FindNextNav();
-    }
+    RestoreHighlight();
 }

@@ -150,7 +150,6 @@ private:
     bool isCalculatingEXP = false;
     bool m_userSharedTwitter = false;
     bool isLocalPopupOpen = false;
-    UIButtonNavigation* m_lastNav = nullptr;
     std::unique_ptr<SnowboardPlayerResults> m_standBy;
 
     engine::EventToken m_cancelToken{};

@@ -286,6 +286,9 @@ private:
     void UpdateTimerText();
     void UpdateStanceText();
     void SetTimerRed(bool aRed);
+    // The last-seconds countdown from aStartAmount on the run's clock, or on the time-attack
+    // clock with a hurry-up notice at the first beep of each run of beeps.
+    engine::Routine LastSecondsCountDown(int aStartAmount, bool aTimeAttackClock);
     void PlaySound(eHUDSound aSound);
     void OnControllerBack(Tq_SnowboardGame::LegacyInput::eInputEvent& aEvent);
     bool MayPause() const;

@@ -130,46 +130,28 @@ engine::Routine SnowboardHUD::ThirtySecondDoubleBeep()
 
 engine::Routine SnowboardHUD::CountDown()
 {
-    const int startAmount = COUNTDOWN_AMOUNT;
-    int countdown = COUNTDOWN_AMOUNT;
-    while (true)
-    {
-        const double left = TimeRemaining();
-        if (left <= 0.0)
-        {
-            co_return;
-        }
-        if (left <= static_cast<double>(countdown))
-        {
-            PlaySound(countdown <= 1 ? eHUDSound::EndBeep : eHUDSound::CountdownBeep);
-            --countdown;
-            SetTimerRed(true);
-        }
-        if (left > static_cast<double>(startAmount))
-        {
-            isCountdownPlaying = false;
-            SetTimerRed(false);
-            co_return;
-        }
-        co_await engine::NextFrame{};
-    }
+    return LastSecondsCountDown(COUNTDOWN_AMOUNT, false);
 }
 
 engine::Routine SnowboardHUD::BoardercrossCountDown()
 {
+    return LastSecondsCountDown(BOARDERCROSS_COUNTDOWN_AMOUNT, true);
+}
+
+engine::Routine SnowboardHUD::LastSecondsCountDown(int aStartAmount, bool aTimeAttackClock)
+{
     using Message = SnowboardScoringMessage;
-    const int startAmount = BOARDERCROSS_COUNTDOWN_AMOUNT;
-    int countdown = BOARDERCROSS_COUNTDOWN_AMOUNT;
+    int countdown = aStartAmount;
     while (true)
     {
-        const double left = TimeAttackTimeLeft();
+        const double left = aTimeAttackClock ? TimeAttackTimeLeft() : TimeRemaining();
         if (left <= 0.0)
         {
             co_return;
         }
         if (left <= static_cast<double>(countdown))
         {
-            if (countdown == startAmount)
+            if (aTimeAttackClock && countdown == aStartAmount)
             {
                 if (SnowboardScoringHUD* scoring = m_scoringHUD.Get())
                 {
@@ -182,7 +164,7 @@ engine::Routine SnowboardHUD::BoardercrossCountDown()
             --countdown;
             SetTimerRed(true);
         }
-        if (left > static_cast<double>(startAmount))
+        if (left > static_cast<double>(aStartAmount))
         {
             isCountdownPlaying = false;
             SetTimerRed(false);

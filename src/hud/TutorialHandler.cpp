@@ -283,18 +283,12 @@ void TutorialHandler::DisableImpl()
 
 void TutorialHandler::OnPopupOpen()
 {
-    m_lastNav = currentNav;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void TutorialHandler::OnPopupDone()
 {
-    if (TqInput_Old::AnyActiveController() && m_lastNav && m_lastNav->owner.Get())
-    {
-        SetNavBy(m_lastNav->owner.Get());
-        return;
-    }
-    FindNextNav();
+    RestoreHighlight(HighlightRestore::Always);
 }
 
 void TutorialHandler::OnControllerBack(InputEvent& evt)

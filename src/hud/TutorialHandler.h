@@ -73,7 +73,6 @@ private:
                                        "tutorial_controls_title",
                                        "tutorial_controls_options_title",
                                        "tutorial_controls_lets_started"};
-    UIButtonNavigation* m_lastNav = nullptr;
     engine::EventToken m_cancelToken{};
     engine::EventToken m_backToken{};
 };

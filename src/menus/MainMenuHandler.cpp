@@ -31,6 +31,7 @@
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardPlayerInfo.h"
 #include "ui/AudioAnimation.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardDailyReward.h"
 #include "ui/SnowboardPluginHandler.h"
@@ -80,26 +81,6 @@ TqGameNetwork* GameNetwork()
 std::string Text(const char* aKey)
 {
     return engine::Localization::Instance().Get(aKey);
-}
-
-void LockKitInput(bool aLocked)
-{
-    if (!engine::KitManager::Exists())
-    {
-        return;
-    }
-    engine::KitManager& kit = engine::KitManager::Instance();
-    if (aLocked)
-    {
-        kit.LockInput();
-    }
-    else
-    {
-        while (kit.IsInputLocked())
-        {
-            kit.UnlockInput();
-        }
-    }
 }
 
 // Placed `aOffset` away on one local axis, the object tweens back to its layout place.
@@ -192,7 +173,7 @@ void MainMenuHandler::Start()
     currentProfile = MainProfile();
     SetUpShapes();
     SetUpButtons();
-    LockKitInput(true);
+    MenuServices::LockKitInput(true);
     Invoke("AnimComplete", ANIM_COMPLETE_DELAY);
     InitMusicBar();
     RegisterNavigation();
@@ -343,25 +324,12 @@ void MainMenuHandler::EnableImpl()
 
 void MainMenuHandler::OnPopupOpen()
 {
-    m_lastNav = currentNav != nullptr ? currentNav->owner.Get() : nullptr;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void MainMenuHandler::OnPopupDone()
 {
-    if (!Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController())
-    {
-        return;
-    }
-    engine::SceneObject* last = m_lastNav.Get();
-    if (last != nullptr && last->IsActiveInHierarchy())
-    {
-        SetNavBy(last);
-    }
-    else
-    {
-        FindNextNav();
-    }
+    RestoreHighlight();
 }
 
 void MainMenuHandler::OnControllerBack(InputEvent& evt)
@@ -391,7 +359,7 @@ void MainMenuHandler::OnApplicationPause(bool aPaused)
     // The menu's own handler: pausing here saves nothing.
     if (!aPaused)
     {
-        LockKitInput(false);
+        MenuServices::LockKitInput(false);
         engine::Log::Info("OnApplicationPause() Not Implemented", this);
     }
 }
@@ -553,7 +521,7 @@ void MainMenuHandler::OnLogo()
 
 void MainMenuHandler::AnimComplete()
 {
-    LockKitInput(false);
+    MenuServices::LockKitInput(false);
     engine::Log::Info("AnimComplete", this);
     EnqueuePopup([this] { CheckVersion(); });
     EnqueuePopup([this] { CheckAmazonTVTips(); });
@@ -679,12 +647,7 @@ void MainMenuHandler::OnUpdatePopupClose()
 
 void MainMenuHandler::UpdateProfileExpInfo(int exp)
 {
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(
-            engine::TextFormat::Format(Text("popup_experience_points_text"), Utils::FormatN0(exp)),
-            Text("popup_sucessful_title"), nullptr, std::nullopt, false);
-    }
+    MenuServices::ShowExperiencePopup(exp);
 }
 
 void MainMenuHandler::OnQueueComplete()

@@ -114,6 +114,5 @@ private:
     engine::EventToken m_cancelToken{};
     engine::EventToken m_popupOpenToken{};
     engine::EventToken m_popupDoneToken{};
-    engine::Ref<engine::SceneObject> m_lastNav;
     engine::EventToken m_deviceBackToken{};
 };

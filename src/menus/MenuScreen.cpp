@@ -18,6 +18,7 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/TqDeviceDatabase.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
@@ -183,11 +184,7 @@ void MenuScreen::RefreshExperience()
 void MenuScreen::UpdateProfileExpInfo(int exp)
 {
     RefreshExperience();
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(Format("popup_experience_points_text", Utils::FormatN0(exp)),
-                                  Text("popup_sucessful_title"), this, std::string(), false);
-    }
+    MenuServices::ShowExperiencePopup(exp);
 }
 
 void MenuScreen::ChangeNameText(std::string nameText)
@@ -233,25 +230,13 @@ void MenuScreen::OnControllerBack(InputEvent& evt)
 void MenuScreen::OnPopupOpen()
 {
     m_localPopupOpend = true;
-    m_lastNav = currentNav;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void MenuScreen::OnPopupDone()
 {
     m_localPopupOpend = false;
-    if (!TqInput_Old::AnyActiveController())
-    {
-        return;
-    }
-    if (m_lastNav != nullptr && CanUseNav(m_lastNav))
-    {
-        SetNavBy(m_lastNav->owner.Get());
-    }
-    else
-    {
-        FindNextNav();
-    }
+    RestoreHighlight();
 }
 
 void MenuScreen::SetUIControlState(engine::SceneObject* target, bool active)

@@ -85,7 +85,6 @@ protected:
     void FitForTV(const std::vector<std::string>& aGroup, const std::vector<std::string>& aInside);
     static void Sound(UISound aSound);
 
-    UIButtonNavigation* m_lastNav = nullptr;
     bool m_localPopupOpend = false;
 
 private:

@@ -25,6 +25,7 @@
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 #include "rules/TqMultiplayerCrashWorkaround.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/TqTextController.h"
 #include "ui/Utils.h"
@@ -59,15 +60,6 @@ void SetWrap(engine::SceneObject* aLabel, TqTextController::eWrapMode aMode)
     if (auto* controller = aLabel != nullptr ? aLabel->GetComponent<TqTextController>() : nullptr)
     {
         controller->m_wrapMode = aMode;
-    }
-}
-
-void Spinner(bool aOn, float aAutoClose)
-{
-    TqPlugins* plugins = TqPlugins::Instance();
-    if (plugins != nullptr && plugins->ActivityView() != nullptr)
-    {
-        plugins->ActivityView()->SetActivityViewEnabled(aOn, aAutoClose);
     }
 }
 
@@ -365,7 +357,7 @@ void OptionMenuHandler::RestoreIAP()
     Utils::LogEventWithParameter("Options_RestorePurchases", "RestorePurchases", "RestorePurchases");
     Sound(UISound::CLICK_SOUND);
     engine::KitManager::Instance().LockInput();
-    Spinner(true, SnowboardConst::IAP_TIME_OUT);
+    MenuServices::SetSpinner(true, SnowboardConst::IAP_TIME_OUT);
     TqPlugins* plugins = TqPlugins::Instance();
     if (TqIAP* store = plugins != nullptr ? plugins->IAP() : nullptr)
     {
@@ -380,7 +372,7 @@ void OptionMenuHandler::CleanUpShop()
     {
         engine::KitManager::Instance().UnlockInput();
     }
-    Spinner(false, 0.0f);
+    MenuServices::SetSpinner(false, 0.0f);
 }
 
 void OptionMenuHandler::onIAPRestored(bool aWereProductsRestored)
@@ -410,7 +402,7 @@ void OptionMenuHandler::productPurchased(const std::string& productId, int /*exp
 
 void OptionMenuHandler::UpdateRestoreUI()
 {
-    Spinner(false, 0.0f);
+    MenuServices::SetSpinner(false, 0.0f);
     if (currentState == OptionMenuState::ProfileSettings)
     {
         ConfigUserInfo();

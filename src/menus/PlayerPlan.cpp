@@ -47,31 +47,13 @@ constexpr const char* PAUSE_BUTTON = "TOP/PAUSE_BUTTON";
 // Each step of the virtual clock when the plan plays on by seconds.
 constexpr int MAX_FRAMES_PER_WAIT = 1000000;
 
-std::string OneLine(const std::string& aText)
-{
-    std::string line;
-    for (char c : aText)
-    {
-        const char shown = c == '\n' ? ' ' : c;
-        if (shown != ' ' || (!line.empty() && line.back() != ' '))
-        {
-            line += shown;
-        }
-    }
-    while (!line.empty() && line.back() == ' ')
-    {
-        line.pop_back();
-    }
-    return line;
-}
-
 std::string Caption(const engine::KitButton& aButton)
 {
     for (const engine::KitText* label : aButton.GetSceneObject().GetComponentsInChildren<engine::KitText>())
     {
         if (label->IsShown() && !label->ShownText().empty())
         {
-            return OneLine(label->ShownText());
+            return UiPlan::OneLine(label->ShownText());
         }
     }
     return aButton.GetName();
@@ -92,7 +74,7 @@ std::string DescribePopup()
         if (label->IsShown() && label->GetComponentInParent<engine::KitButton>() == nullptr &&
             !label->ShownText().empty())
         {
-            line += " " + OneLine(label->ShownText());
+            line += " " + UiPlan::OneLine(label->ShownText());
         }
     }
     for (const engine::KitButton* button : layout->GetComponentsInChildren<engine::KitButton>())
@@ -127,18 +109,7 @@ bool ParseSteps(const nlohmann::json& aList, std::vector<PlayerPlanStep>& aSteps
 
 bool ParseTimeout(const nlohmann::json& aEntry, PlayerPlanStep& aStep, std::string& aError)
 {
-    if (!aEntry.contains("timeout"))
-    {
-        return true;
-    }
-    const nlohmann::json& timeout = aEntry.at("timeout");
-    if (!timeout.is_number() || timeout.get<double>() <= 0.0 || timeout.get<double>() > 3600.0)
-    {
-        aError = "\"timeout\" takes seconds above 0, at most 3600";
-        return false;
-    }
-    aStep.timeout = timeout.get<float>();
-    return true;
+    return UiPlan::ParseTimeout(aEntry, aStep.timeout, aError);
 }
 
 bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, std::string& aError)
@@ -767,7 +738,7 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
         m_out << aStep.value << ":";
         for (const std::string& text : engine::KitPlayer::VisibleTexts())
         {
-            m_out << " | " << OneLine(text);
+            m_out << " | " << UiPlan::OneLine(text);
         }
         m_out << '\n';
         return true;

@@ -42,6 +42,7 @@
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 #include "ui/LoadingScreenHandler.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/UISound.h"
 #include "ui/UISoundController.h"
@@ -69,26 +70,7 @@ constexpr float BUSY_AUTO_CLOSE = 10.0f;
 
 void ShowBusy(bool aShown)
 {
-    const TqPlugin::TqPlugins* registry = TqPlugin::TqPlugins::Instance();
-    if (TqPlugin::TqActivityView* busy = registry != nullptr ? registry->ActivityView() : nullptr)
-    {
-        busy->SetActivityViewEnabled(aShown, BUSY_AUTO_CLOSE);
-    }
-}
-
-void MenuMusic(bool aPlaying)
-{
-    if (UISoundController* sounds = UISoundController::GetInstance())
-    {
-        if (aPlaying)
-        {
-            sounds->PlayUIMusic(false);
-        }
-        else
-        {
-            sounds->StopUIMusic(false);
-        }
-    }
+    MenuServices::SetSpinner(aShown, BUSY_AUTO_CLOSE);
 }
 
 std::string Text(const std::string& aKey)
@@ -148,24 +130,6 @@ void LogRunStart(const SnowboardLevelDefinition& aLevel, SnowboardPlayerProfile&
     analytics->LogEventWithParameters("CharacterSelection_FavoriteOutfits", {{"FavoriteOutfits", outfitName}});
     analytics->LogEventWithParameters("MainMenu_FavoriteGameMode",
                                       {{"FavoriteGameMode", engine::EnumName(SnowboardConst::GAME_MODE)}});
-}
-
-void LockKitInput(bool aLocked)
-{
-    if (!engine::KitManager::Exists())
-    {
-        return;
-    }
-    engine::KitManager& kit = engine::KitManager::Instance();
-    if (aLocked)
-    {
-        kit.LockInput();
-        return;
-    }
-    while (kit.IsInputLocked())
-    {
-        kit.UnlockInput();
-    }
 }
 
 int ModeSlot()
@@ -420,25 +384,12 @@ void TrackSelectionHandler::EnableImpl()
 
 void TrackSelectionHandler::OnPopupOpen()
 {
-    m_lastNav = currentNav != nullptr ? currentNav->owner.Get() : nullptr;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void TrackSelectionHandler::OnPopupDone()
 {
-    if (!Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController())
-    {
-        return;
-    }
-    engine::SceneObject* last = m_lastNav.Get();
-    if (last != nullptr && last->IsActiveInHierarchy())
-    {
-        SetNavBy(last);
-    }
-    else
-    {
-        FindNextNav();
-    }
+    RestoreHighlight();
 }
 
 void TrackSelectionHandler::OnControllerBack(InputEvent& evt)
@@ -844,25 +795,8 @@ void TrackSelectionHandler::OnAchievementRightArrow()
 
 void TrackSelectionHandler::CheckAchievementUnlock()
 {
-    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-    if (database == nullptr)
-    {
-        return;
-    }
-    for (const engine::Ref<engine::SceneObject>& entry : database->AchievementDefinitions)
-    {
-        const engine::SceneObject* definition = entry.Get();
-        auto* achievement =
-            definition != nullptr ? definition->GetComponent<Tq_GameplayFramework::TqAchievement>() : nullptr;
-        if (achievement != nullptr)
-        {
-            achievement->IsUnlocked(currentProfile);
-        }
-    }
-    if (SnowboardAchievementController* controller = SnowboardAchievementController::instance.Get())
-    {
-        controller->GetAchievement();
-    }
+    SnowboardAchievementController::UnlockEarned(currentProfile);
+    SnowboardAchievementController::ShowNextUnlocked();
 }
 
 void TrackSelectionHandler::AchievementUnlocked(int aExpValue)
@@ -955,12 +889,7 @@ void TrackSelectionHandler::ConfigProfile()
 void TrackSelectionHandler::UpdateProfileExpInfo(int exp)
 {
     UpdateCashGain(exp);
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(
-            engine::TextFormat::Format(Text("popup_experience_points_text"), Utils::FormatN0(exp)),
-            Text("popup_sucessful_title"), nullptr, std::nullopt, false);
-    }
+    MenuServices::ShowExperiencePopup(exp);
 }
 
 void TrackSelectionHandler::HandleUserReward(int /*reward*/)
@@ -1127,7 +1056,7 @@ void TrackSelectionHandler::OnWatchVideo()
         return;
     }
     m_wantedToWatch = true;
-    LockKitInput(true);
+    MenuServices::LockKitInput(true);
     Invoke("ClearVideoInputLock", VIDEO_WAIT);
     ShowBusy(true);
     if (mediator->IsVideoAdLoaded(VIDEO_INDEX))
@@ -1147,7 +1076,7 @@ void TrackSelectionHandler::HandleVideoAdReady()
     {
         return;
     }
-    MenuMusic(false);
+    MenuServices::PlayMenuMusic(false);
     ShowBusy(false);
     mediator->ShowVideoAd(VIDEO_INDEX);
 }
@@ -1159,7 +1088,7 @@ void TrackSelectionHandler::HandleVideoAdFailed()
         return;
     }
     ClearVideoInputLock();
-    MenuMusic(true);
+    MenuServices::PlayMenuMusic(true);
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
         mediator->ShowBannerAd();
@@ -1173,7 +1102,7 @@ void TrackSelectionHandler::HandleVideoAdFailed()
 
 void TrackSelectionHandler::MediationController_videoAdRequestCancelledEvent()
 {
-    MenuMusic(true);
+    MenuServices::PlayMenuMusic(true);
     ClearVideoInputLock();
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
@@ -1183,6 +1112,6 @@ void TrackSelectionHandler::MediationController_videoAdRequestCancelledEvent()
 
 void TrackSelectionHandler::ClearVideoInputLock()
 {
-    LockKitInput(false);
+    MenuServices::LockKitInput(false);
     ShowBusy(false);
 }

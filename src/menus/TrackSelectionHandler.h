@@ -164,7 +164,6 @@ private:
     engine::EventToken m_videoFailedToken{};
     engine::EventToken m_videoCancelledToken{};
     engine::EventToken m_popupDoneToken{};
-    engine::Ref<engine::SceneObject> m_lastNav;
     engine::EventToken m_deviceBackToken{};
 };
 

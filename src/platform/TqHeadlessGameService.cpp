@@ -87,21 +87,12 @@ void TqHeadlessGameService::Initialize(bool aSavedGames)
 
 void TqHeadlessGameService::Update()
 {
-    const float now = engine::Time::UnscaledTime();
-    std::vector<Pending> due;
-    const auto split = std::stable_partition(m_pending.begin(), m_pending.end(),
-                                             [now](const Pending& aPending) { return aPending.due > now; });
-    std::move(split, m_pending.end(), std::back_inserter(due));
-    m_pending.erase(split, m_pending.end());
-    for (Pending& pending : due)
-    {
-        pending.answer();
-    }
+    m_pending.RunDue(engine::Time::UnscaledTime());
 }
 
 void TqHeadlessGameService::Later(std::function<void()> aAnswer)
 {
-    m_pending.push_back({engine::Time::UnscaledTime() + m_script.answerDelay, std::move(aAnswer)});
+    m_pending.Add(engine::Time::UnscaledTime() + m_script.answerDelay, std::move(aAnswer));
 }
 
 bool TqHeadlessGameService::Succeeds(const std::string& aOutcome, const char* aWhat) const

@@ -4,6 +4,7 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Asset.h"
 
+#include "platform/TqDelayedAnswers.h"
 #include "platform/TqHeadlessSavedGames.h"
 
 #include <cstdint>
@@ -111,12 +112,6 @@ public:
     static std::int64_t AchievementSteps(const std::string& aAchievementId);
 
 private:
-    struct Pending
-    {
-        float due = 0.0f;
-        std::function<void()> answer;
-    };
-
     void Later(std::function<void()> aAnswer);
     bool Succeeds(const std::string& aOutcome, const char* aWhat) const;
     std::string NextSignInOutcome();
@@ -126,7 +121,7 @@ private:
     std::optional<TqSavedGameStatus> NextSavedGameOutcome();
 
     TqGameServiceScript m_script;
-    std::vector<Pending> m_pending;
+    TqDelayedAnswers m_pending;
     std::size_t m_signInAttempts = 0;
     std::size_t m_savedGameRequests = 0;
     bool m_initialized = false;

@@ -98,16 +98,7 @@ void TqHeadlessStore::OnDestroy()
 
 void TqHeadlessStore::Update()
 {
-    const float now = engine::Time::UnscaledTime();
-    std::vector<Pending> due;
-    const auto split = std::stable_partition(m_pending.begin(), m_pending.end(),
-                                             [now](const Pending& aPending) { return aPending.due > now; });
-    std::move(split, m_pending.end(), std::back_inserter(due));
-    m_pending.erase(split, m_pending.end());
-    for (Pending& pending : due)
-    {
-        pending.answer();
-    }
+    m_pending.RunDue(engine::Time::UnscaledTime());
 }
 
 void TqHeadlessStore::Initialize(std::vector<StoreProduct> aProducts, IStoreListener* aListener)
@@ -179,7 +170,7 @@ std::string TqHeadlessStore::OutcomeOf(const std::string& aStoreId) const
 
 void TqHeadlessStore::Later(std::function<void()> aAnswer)
 {
-    m_pending.push_back({engine::Time::UnscaledTime() + m_script.answerDelay, std::move(aAnswer)});
+    m_pending.Add(engine::Time::UnscaledTime() + m_script.answerDelay, std::move(aAnswer));
 }
 
 void TqHeadlessStore::AnswerInitialize()

@@ -6,6 +6,8 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 
+#include "platform/TqDelayedAnswers.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -139,12 +141,6 @@ public:
     bool IsInitialized() const { return m_initialized; }
 
 private:
-    struct Pending
-    {
-        float due = 0.0f;
-        std::function<void()> answer;
-    };
-
     const TqStoreListing* Listing(const std::string& aStoreId) const;
     std::string OutcomeOf(const std::string& aStoreId) const;
     void Later(std::function<void()> aAnswer);
@@ -155,7 +151,7 @@ private:
     TqStoreScript m_script;
     std::vector<StoreProduct> m_products;
     IStoreListener* m_listener = nullptr;
-    std::vector<Pending> m_pending;
+    TqDelayedAnswers m_pending;
     bool m_initialized = false;
 
     static inline engine::Ref<TqHeadlessStore> instance;

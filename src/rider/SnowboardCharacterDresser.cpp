@@ -135,10 +135,7 @@ void SnowboardCharacterDresser::UpdateCharacterOutfit(const SnowboardCharacterDe
     {
         return;
     }
-    if (characterMaterial)
-    {
-        characterMaterial->SetMainTexture(GetCharacterTexture(*characterDefinition, outfitIndex));
-    }
+    WearOutfitTexture(characterMaterial.get(), *characterDefinition, outfitIndex);
     m_currentCharacterOutfitIndex = outfitIndex;
 }
 
@@ -163,6 +160,16 @@ engine::Texture* SnowboardCharacterDresser::GetCharacterTexture(const SnowboardC
         return nullptr;
     }
     return engine::Resources::Load<engine::Texture>(outfits[static_cast<std::size_t>(outfitIndex)].TexturePath());
+}
+
+void SnowboardCharacterDresser::WearOutfitTexture(engine::Material* aMaterial,
+                                                  const SnowboardCharacterDefinition& characterDefinition,
+                                                  int outfitIndex)
+{
+    if (aMaterial != nullptr)
+    {
+        aMaterial->SetMainTexture(GetCharacterTexture(characterDefinition, outfitIndex));
+    }
 }
 
 void SnowboardCharacterDresser::ApplyRendererSettings(engine::Renderer& aRenderer, engine::Transform* aProbeAnchor)

@@ -62,6 +62,9 @@ public:
     // An index outside the rider's outfits falls back to outfit 0 with a warning.
     static engine::Texture* GetCharacterTexture(const SnowboardCharacterDefinition& characterDefinition,
                                                 int outfitIndex);
+    // The outfit step of both dressers: a material, when there is one, wears the outfit's texture.
+    static void WearOutfitTexture(engine::Material* aMaterial, const SnowboardCharacterDefinition& characterDefinition,
+                                  int outfitIndex);
     // The rider renderers' shared set-up: the shadow-caster layer, light probes from Med
     // pawn quality up, and the probe anchor when one is given.
     static void ApplyRendererSettings(engine::Renderer& aRenderer, engine::Transform* aProbeAnchor);

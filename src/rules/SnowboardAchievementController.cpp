@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextFormat.h"
 
+#include "content/SnowboardGameDatabase.h"
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "ui/PopUpController.h"
 
@@ -30,6 +31,30 @@ std::string SnowboardAchievementController::QueuedAchievement::Description() con
 {
     const TqAchievement* live = achievement.Get();
     return live ? live->GetDescription(true) : popupDescription;
+}
+
+void SnowboardAchievementController::UnlockEarned(Tq_GameplayFramework::TqPlayerProfile* aProfile)
+{
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    if (database == nullptr || aProfile == nullptr)
+    {
+        return;
+    }
+    for (const engine::Ref<engine::SceneObject>& entry : database->AchievementDefinitions)
+    {
+        if (auto* achievement = entry ? entry->GetComponent<TqAchievement>() : nullptr)
+        {
+            achievement->IsUnlocked(aProfile);
+        }
+    }
+}
+
+void SnowboardAchievementController::ShowNextUnlocked()
+{
+    if (SnowboardAchievementController* queue = instance.Get())
+    {
+        queue->GetAchievement();
+    }
 }
 
 void SnowboardAchievementController::Awake()

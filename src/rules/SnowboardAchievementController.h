@@ -39,6 +39,12 @@ public:
     static constexpr const char* POPUP_TITLE_KEY = "congrats_title";
     static constexpr const char* POPUP_CLOSE_METHOD = "OnPopupClose";
 
+    // Asks every achievement of the content database whether the profile has earned it
+    // (an earned one unlocks and joins the queue); nothing without a database or profile.
+    static void UnlockEarned(Tq_GameplayFramework::TqPlayerProfile* aProfile);
+    // The queue, when there is one, shows its next achievement.
+    static void ShowNextUnlocked();
+
     void Awake() override;
 
     void AddAchievementToQueue(engine::SceneObject* aAchievement);

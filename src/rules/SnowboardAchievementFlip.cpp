@@ -1,6 +1,5 @@
 #include "rules/SnowboardAchievementFlip.h"
 
-#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -8,7 +7,6 @@
 #include "engine/text/TextFormat.h"
 
 #include "content/SnowboardPlayerProfile.h"
-#include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardAchievementReport.h"
 
 using namespace Tq_GameplayFramework;
@@ -45,19 +43,8 @@ void SnowboardAchievementFlip::OnDisable()
 
 bool SnowboardAchievementFlip::IsUnlocked(TqPlayerProfile* aProfile)
 {
-    auto* player = dynamic_cast<SnowboardPlayerProfile*>(aProfile);
-    if (!SnowboardAchievementController::instance.Get())
-    {
-        // The menus count achievements outside a run: there the profile's record answers.
-        engine::Log::Info("Must be playing from level!", this);
-        return player && SnowboardAchievementReport::IsRecorded(*this, *player);
-    }
-    if (!player)
-    {
-        return false;
-    }
-    return SnowboardAchievementReport::UnlockInRun(
-        *this, *player, [this] { return Test(); }, OnAchievementUnlocked, Tag(), googlePlayID);
+    return SnowboardAchievementReport::UnlockInRunOrRecorded(
+        *this, aProfile, [this] { return Test(); }, OnAchievementUnlocked, Tag(), googlePlayID);
 }
 
 void SnowboardAchievementFlip::OnPointsAdded(SnowboardScoringTrickRef trick)

@@ -82,6 +82,24 @@ bool SnowboardAchievementReport::CareerTotalStep(TqAchievement& aAchievement, Tq
     return true;
 }
 
+bool SnowboardAchievementReport::UnlockInRunOrRecorded(TqAchievement& aAchievement, TqPlayerProfile* aProfile,
+                                                       const std::function<bool()>& aTest,
+                                                       TqAchievement::AchievementEventHandler& aUnlocked,
+                                                       const std::string& aTag, const std::string& aGooglePlayID)
+{
+    auto* player = dynamic_cast<SnowboardPlayerProfile*>(aProfile);
+    if (!SnowboardAchievementController::instance.Get())
+    {
+        engine::Log::Info("Must be playing from level!", &aAchievement);
+        return player && IsRecorded(aAchievement, *player);
+    }
+    if (!player)
+    {
+        return false;
+    }
+    return UnlockInRun(aAchievement, *player, aTest, aUnlocked, aTag, aGooglePlayID);
+}
+
 bool SnowboardAchievementReport::UnlockInRun(TqAchievement& aAchievement, SnowboardPlayerProfile& aProfile,
                                              const std::function<bool()>& aTest,
                                              TqAchievement::AchievementEventHandler& aUnlocked, const std::string& aTag,

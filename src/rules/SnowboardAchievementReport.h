@@ -31,6 +31,13 @@ struct SnowboardAchievementReport
                             const std::string& aTag, const std::string& aGooglePlayID);
     static bool IsRecorded(const Tq_GameplayFramework::TqAchievement& aAchievement,
                            const SnowboardPlayerProfile& aProfile);
+    // An in-run achievement's IsUnlocked: UnlockInRun during a run; outside one (the menus
+    // count achievements) the profile's record answers.
+    static bool UnlockInRunOrRecorded(Tq_GameplayFramework::TqAchievement& aAchievement,
+                                      Tq_GameplayFramework::TqPlayerProfile* aProfile,
+                                      const std::function<bool()>& aTest,
+                                      Tq_GameplayFramework::TqAchievement::AchievementEventHandler& aUnlocked,
+                                      const std::string& aTag, const std::string& aGooglePlayID);
 
     // The test of the career totals: the counter (none for an unknown kind) against the
     // cap; the tag names the achievement in analytics.

@@ -1,6 +1,5 @@
 #include "rules/SnowboardAchievementSlide.h"
 
-#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -11,7 +10,6 @@
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-#include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardAchievementReport.h"
 
 using namespace Tq_GameplayFramework;
@@ -46,19 +44,8 @@ void SnowboardAchievementSlide::OnDisable()
 
 bool SnowboardAchievementSlide::IsUnlocked(TqPlayerProfile* aProfile)
 {
-    auto* player = dynamic_cast<SnowboardPlayerProfile*>(aProfile);
-    if (!SnowboardAchievementController::instance.Get())
-    {
-        // The menus count achievements outside a run: there the profile's record answers.
-        engine::Log::Info("Must be playing from level!", this);
-        return player && SnowboardAchievementReport::IsRecorded(*this, *player);
-    }
-    if (!player)
-    {
-        return false;
-    }
-    return SnowboardAchievementReport::UnlockInRun(
-        *this, *player, [this] { return Test(); }, OnAchievementUnlocked, Tag(), googlePlayID);
+    return SnowboardAchievementReport::UnlockInRunOrRecorded(
+        *this, aProfile, [this] { return Test(); }, OnAchievementUnlocked, Tag(), googlePlayID);
 }
 
 namespace

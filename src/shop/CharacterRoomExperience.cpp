@@ -25,11 +25,14 @@
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 #include "shop/CharacterRoomHandler.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/UISound.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
+using MenuServices::PlayMenuMusic;
+using MenuServices::ShowBanner;
 using State = CharacterRoomHandler::LockerRoomState;
 
 namespace
@@ -51,44 +54,6 @@ engine::KitText* ProfileLabel(engine::SceneObject* aProfileInfo, const char* aNa
 {
     engine::SceneObject* found = Utils::FindChildByName(aProfileInfo, aName, true);
     return found != nullptr ? found->GetComponent<engine::KitText>() : nullptr;
-}
-
-void SetSpinner(bool aEnabled, float aAutoClose)
-{
-    TqPlugins* plugins = TqPlugins::Instance();
-    if (TqPlugin::TqActivityView* spinner = plugins != nullptr ? plugins->ActivityView() : nullptr)
-    {
-        spinner->SetActivityViewEnabled(aEnabled, aAutoClose);
-    }
-}
-
-void LogGetExperience(const char* aHow)
-{
-    Utils::LogEventWithParameter(KEYS::EventName(KEYS::LocalyticsEventTags::GetExpClicked), "GetExpBy", aHow);
-}
-
-void PlayMenuMusic(bool aPlay)
-{
-    if (UISoundController* sounds = UISoundController::GetInstance())
-    {
-        if (aPlay)
-        {
-            sounds->PlayUIMusic(false);
-        }
-        else
-        {
-            sounds->StopUIMusic(false);
-        }
-    }
-}
-
-void ShowBanner()
-{
-    TqMediationController* mediator = TqMediationController::Instance();
-    if (mediator != nullptr && TqMediationController::IsVaild())
-    {
-        mediator->ShowBannerAd();
-    }
 }
 
 } // namespace
@@ -132,12 +97,7 @@ void CharacterRoomHandler::UpdateProfileExpInfo(int exp)
     {
         expText->SetText(ExperienceText(profile->profileEXP));
     }
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(
-            engine::TextFormat::Format(Localized("popup_experience_points_text"), Utils::FormatN0(exp)),
-            Localized("popup_sucessful_title"), this, std::nullopt, false);
-    }
+    MenuServices::ShowExperiencePopup(exp);
 }
 
 void CharacterRoomHandler::UpdateProfileExp()
@@ -201,22 +161,13 @@ void CharacterRoomHandler::HideCashGain()
 void CharacterRoomHandler::CheckAchievementUnlock()
 {
     SnowboardPlayerProfile* profile = Profile();
-    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-    if (profile != nullptr && database != nullptr)
+    SnowboardAchievementController::UnlockEarned(profile);
+    if (const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+        database != nullptr && profile != nullptr)
     {
-        for (const engine::Ref<engine::SceneObject>& entry : database->AchievementDefinitions)
-        {
-            if (auto* achievement = entry ? entry->GetComponent<Tq_GameplayFramework::TqAchievement>() : nullptr)
-            {
-                achievement->IsUnlocked(profile);
-            }
-        }
         engine::Log::Info("Unlocked riders: " + std::to_string(database->GetUnlockedCharacterCount()));
     }
-    if (SnowboardAchievementController* queue = SnowboardAchievementController::instance.Get())
-    {
-        queue->GetAchievement();
-    }
+    SnowboardAchievementController::ShowNextUnlocked();
 }
 
 void CharacterRoomHandler::OnAchievementUnlocked(int aExpValue)
@@ -283,113 +234,22 @@ void CharacterRoomHandler::OnGoToShopNo()
 
 void CharacterRoomHandler::OnMoreExp()
 {
-    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    CheckLocationPermission();
-    const PluginDatabase* configuration = PluginDatabase::Instance();
-    if (configuration == nullptr || !configuration->IronSourceEnabled())
-    {
-        OnWatchVideo();
-        return;
-    }
-    if (TqMediationController* mediator = TqMediationController::Instance())
-    {
-        mediator->RequestOffer();
-    }
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowRewardPopup(this, std::string("OnWatchVideo"), std::string("OnShowOfferWall"));
-    }
+    m_rewardedVideo.OfferExperience();
 }
 
 void CharacterRoomHandler::OnWatchVideo()
 {
-    LogGetExperience("WatchVideo");
-    TqMediationController* mediator = TqMediationController::Instance();
-    if (mediator == nullptr)
-    {
-        return;
-    }
-    m_wantedToWatch = true;
-    LockInput();
-    CancelInvoke("ClearVideoInputLock");
-    Invoke("ClearVideoInputLock", VIDEO_INPUT_LOCK);
-    SetSpinner(true, VIDEO_INPUT_LOCK);
-    if (mediator->IsVideoAdLoaded(0))
-    {
-        HandleVideoAdReady();
-    }
-    else
-    {
-        mediator->RequestVideoAd(0);
-    }
+    m_rewardedVideo.WatchVideo();
 }
 
 void CharacterRoomHandler::OnShowOfferWall()
 {
-    LogGetExperience("OfferWall");
-    PlayMenuMusic(false);
-    if (TqMediationController* mediator = TqMediationController::Instance())
-    {
-        mediator->ShowOffer();
-    }
-}
-
-void CharacterRoomHandler::HandleVideoAdReady()
-{
-    TqMediationController* mediator = TqMediationController::Instance();
-    if (!m_wantedToWatch || mediator == nullptr)
-    {
-        return;
-    }
-    PlayMenuMusic(false);
-    SetSpinner(false, 0.0f);
-    mediator->ShowVideoAd(0);
-}
-
-void CharacterRoomHandler::HandleVideoAdFailed()
-{
-    if (!m_wantedToWatch)
-    {
-        return;
-    }
-    ClearVideoInputLock();
-    PlayMenuMusic(true);
-    SetSpinner(false, 0.0f);
-    ShowBanner();
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(Localized("reward_video_player_novideo"),
-                                  Localized("reward_popup_sessionresults_title"), nullptr, std::nullopt, true);
-    }
-}
-
-void CharacterRoomHandler::MediationController_videoAdRequestCancelledEvent()
-{
-    ClearVideoInputLock();
-    PlayMenuMusic(true);
-    ShowBanner();
-}
-
-void CharacterRoomHandler::HandleOfferWallFailed()
-{
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(Localized("popup_inapp_error_text"), Localized("popup_failed_title"), this,
-                                  std::nullopt, true);
-    }
-}
-
-void CharacterRoomHandler::HandleOfferWallFinished()
-{
-    PlayMenuMusic(true);
-    CheckPendingReward();
-    ShowBanner();
+    m_rewardedVideo.ShowOfferWall();
 }
 
 void CharacterRoomHandler::ClearVideoInputLock()
 {
-    CancelInvoke("ClearVideoInputLock");
-    UnLockInput();
+    m_rewardedVideo.ClearInputLock();
 }
 
 void CharacterRoomHandler::HandleUserReward(int /*reward*/)

@@ -769,12 +769,7 @@ void CharacterRoomHandler::EnableImpl()
     SnowboardAchievementController::OnAchievementQueueComplete.Add(this, &CharacterRoomHandler::OnAchievementUnlocked);
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
-        mediator->videoAdReadyEevent.Add(this, &CharacterRoomHandler::HandleVideoAdReady);
-        mediator->videoAdRequestFailedEevent.Add(this, &CharacterRoomHandler::HandleVideoAdFailed);
-        mediator->offerRequestFailedEevent.Add(this, &CharacterRoomHandler::HandleOfferWallFailed);
-        mediator->offerRequestFinishedEevent.Add(this, &CharacterRoomHandler::HandleOfferWallFinished);
-        mediator->videoAdRequestCancelledEvent.Add(
-            this, &CharacterRoomHandler::MediationController_videoAdRequestCancelledEvent);
+        m_rewardedVideo.Bind(*mediator);
         mediator->pendingRewardReceivedEvent.Add(static_cast<UIController*>(this), &UIController::CheckPendingReward);
     }
 }
@@ -793,12 +788,7 @@ void CharacterRoomHandler::DisableImpl()
                                                                       &CharacterRoomHandler::OnAchievementUnlocked);
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
-        mediator->videoAdReadyEevent.Remove(this, &CharacterRoomHandler::HandleVideoAdReady);
-        mediator->videoAdRequestFailedEevent.Remove(this, &CharacterRoomHandler::HandleVideoAdFailed);
-        mediator->offerRequestFailedEevent.Remove(this, &CharacterRoomHandler::HandleOfferWallFailed);
-        mediator->offerRequestFinishedEevent.Remove(this, &CharacterRoomHandler::HandleOfferWallFinished);
-        mediator->videoAdRequestCancelledEvent.Remove(
-            this, &CharacterRoomHandler::MediationController_videoAdRequestCancelledEvent);
+        m_rewardedVideo.Unbind(*mediator);
         mediator->pendingRewardReceivedEvent.Remove(static_cast<UIController*>(this),
                                                     &UIController::CheckPendingReward);
     }
@@ -921,25 +911,13 @@ void CharacterRoomHandler::OnGamePadClose()
 void CharacterRoomHandler::OnPopupOpen()
 {
     m_localPopupOpend = true;
-    m_lastNav = currentNav;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void CharacterRoomHandler::OnPopupDone()
 {
     m_localPopupOpend = false;
-    if (!TqInput_Old::AnyActiveController())
-    {
-        return;
-    }
-    if (m_lastNav != nullptr && m_lastNav->owner && m_lastNav->owner->IsActiveInHierarchy())
-    {
-        SetNavBy(m_lastNav->owner.Get());
-    }
-    else
-    {
-        FindNextNav();
-    }
+    RestoreHighlight();
 }
 
 void CharacterRoomHandler::OnQueueComplete()

@@ -7,6 +7,7 @@
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
 
+#include "shop/RewardedVideoOffer.h"
 #include "ui/UIController.h"
 
 #include <cstdint>
@@ -223,13 +224,11 @@ public:
     void OnMoreExp();
     void OnWatchVideo();
     void OnShowOfferWall();
-    void HandleVideoAdReady();
-    void HandleVideoAdFailed();
-    void MediationController_videoAdRequestCancelledEvent();
-    void HandleOfferWallFailed();
-    void HandleOfferWallFinished();
     void ClearVideoInputLock();
     void ShowNotEnoughExperience(int price);
+    // Too little experience offers the shop; else the confirm popup, whose yes calls aConfirm.
+    void AskToBuy(const SnowboardPlayerProfile& aProfile, int aPrice, const char* aTextKey, const char* aTitleKey,
+                  const char* aConfirm);
     void SetArrowsEnabled(bool aEnabled);
     void SetBoardSpin(float aRotationsPerMinute);
     // A double tap on the lock pad buys the item on show.
@@ -260,7 +259,7 @@ public:
     int totalPTSDeducted = 0;
     int lastPlayedIndex = 0;
     bool m_localPopupOpend = false;
-    bool m_wantedToWatch = false;
+    RewardedVideoOffer m_rewardedVideo{*this, VIDEO_INPUT_LOCK, VIDEO_INPUT_LOCK};
     std::int64_t m_cashGainAmount = 0;
     float amountToRoll = 0.0f;
     float incrementEXP = 0.0f;
@@ -277,7 +276,6 @@ public:
     engine::Ref<engine::KitToggle> characterBTN, outfitBTN, boardBTN;
     engine::Ref<engine::Animator> characterAnimator;
     engine::Vector3 charSelectionDefaultPos, outfitGOdefaultPos, charUpgradeDefaultPos, boardUICompoGOdefaultPos;
-    UIButtonNavigation* m_lastNav = nullptr;
     engine::Rect m_swipeZone, m_swipeZoneNormal, m_leftBtnRect, m_rightBtnRect;
     bool swipeInitialized = false;
     bool usingUserFinger = false;

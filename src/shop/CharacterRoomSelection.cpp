@@ -409,16 +409,22 @@ void CharacterRoomHandler::OnUnlockCharacter()
     {
         return;
     }
-    if (profile->profileEXP < rider->Price())
+    AskToBuy(*profile, rider->Price(), "popup_purchase_skater", "popup_confirm_title", "UnlockCharacter");
+}
+
+void CharacterRoomHandler::AskToBuy(const SnowboardPlayerProfile& aProfile, int aPrice, const char* aTextKey,
+                                    const char* aTitleKey, const char* aConfirm)
+{
+    if (aProfile.profileEXP < aPrice)
     {
-        ShowNotEnoughExperience(rider->Price());
+        ShowNotEnoughExperience(aPrice);
         return;
     }
     PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
     if (PopUpController* popup = PopUpController::GetInstance())
     {
-        popup->ShowLargeYesNoPopup(Localized("popup_purchase_skater"), Localized("popup_confirm_title"), this,
-                                   std::string("UnlockCharacter"), std::nullopt, true, rider->Price());
+        popup->ShowLargeYesNoPopup(Localized(aTextKey), Localized(aTitleKey), this, std::string(aConfirm), std::nullopt,
+                                   true, aPrice);
     }
 }
 
@@ -618,17 +624,7 @@ void CharacterRoomHandler::OnOutFitUnlock()
     {
         return;
     }
-    if (profile->profileEXP < outfit->Price())
-    {
-        ShowNotEnoughExperience(outfit->Price());
-        return;
-    }
-    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowLargeYesNoPopup(Localized("popup_on_purchase_item_text"), Localized("popup_confirm_title"), this,
-                                   std::string("UnlockOutfit"), std::nullopt, true, outfit->Price());
-    }
+    AskToBuy(*profile, outfit->Price(), "popup_on_purchase_item_text", "popup_confirm_title", "UnlockOutfit");
 }
 
 void CharacterRoomHandler::UnlockOutfit()
@@ -858,17 +854,7 @@ void CharacterRoomHandler::OnPurchase()
     {
         return;
     }
-    if (profile->profileEXP - m_itemPrice < 0)
-    {
-        ShowNotEnoughExperience(m_itemPrice);
-        return;
-    }
-    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowLargeYesNoPopup(Localized("text_buy_item"), Localized("text_buy_item_title"), this,
-                                   std::string("OnPurchaseConfirm"), std::nullopt, true, m_itemPrice);
-    }
+    AskToBuy(*profile, m_itemPrice, "text_buy_item", "text_buy_item_title", "OnPurchaseConfirm");
 }
 
 void CharacterRoomHandler::OnPurchaseConfirm()

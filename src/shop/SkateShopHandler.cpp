@@ -31,6 +31,8 @@
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
+#include "shop/BuyOverlay.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardPluginHandler.h"
 #include "ui/UISound.h"
@@ -40,6 +42,9 @@
 ENGINE_REGISTER_CLASS(SkateShopHandler);
 
 using Keys = IAPKeys::ProductKeys;
+using MenuServices::PlayMenuMusic;
+using MenuServices::SetSpinner;
+using MenuServices::ShowBanner;
 using Tq_GameplayFramework::TqWorldInfo;
 using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
@@ -71,38 +76,6 @@ TqPlugin::TqIAP* Store()
 {
     TqPlugins* plugins = TqPlugins::Instance();
     return plugins != nullptr ? plugins->IAP() : nullptr;
-}
-
-void SetSpinner(bool aEnabled, float aAutoClose)
-{
-    TqPlugins* plugins = TqPlugins::Instance();
-    if (TqPlugin::TqActivityView* spinner = plugins != nullptr ? plugins->ActivityView() : nullptr)
-    {
-        spinner->SetActivityViewEnabled(aEnabled, aAutoClose);
-    }
-}
-
-void PlayMenuMusic(bool aPlay)
-{
-    if (UISoundController* sounds = UISoundController::GetInstance())
-    {
-        if (aPlay)
-        {
-            sounds->PlayUIMusic(false);
-        }
-        else
-        {
-            sounds->StopUIMusic(false);
-        }
-    }
-}
-
-void ShowBanner()
-{
-    if (TqMediationController* mediator = TqMediationController::Instance())
-    {
-        mediator->ShowBannerAd();
-    }
 }
 
 void LogShopEvent(KEYS::LocalyticsEventTags aTag, const std::string& aParameter, const std::string& aValue)
@@ -542,25 +515,14 @@ void SkateShopHandler::PurchaseItem(const std::string& productId)
 void SkateShopHandler::ShowBuyOverlay()
 {
     m_purchasePending = true;
-    SetSpinner(true, SPINNER_AUTO_CLOSE);
-    engine::KitManager::Instance().LockInput();
-    CancelInvoke("CleanUpShop");
-    Invoke("CleanUpShop", SnowboardConst::IAP_TIME_OUT);
+    BuyOverlay::Show(*this, SPINNER_AUTO_CLOSE);
 }
 
 void SkateShopHandler::CleanUpShop()
 {
     // Still pending here means no outcome came: the time-out releases the screen.
-    if (m_purchasePending)
-    {
-        engine::Log::Warning("SkateShopHandler: the store did not answer within " +
-                             std::to_string(static_cast<int>(SnowboardConst::IAP_TIME_OUT)) +
-                             " s; the screen is released and a late answer is still credited once");
-    }
+    BuyOverlay::Release(*this, m_purchasePending, "SkateShopHandler");
     m_purchasePending = false;
-    SetSpinner(false, 0.0f);
-    CancelInvoke("CleanUpShop");
-    engine::KitManager::Instance().UnlockInput();
 }
 
 void SkateShopHandler::OnPurchaseConfirm()
@@ -630,21 +592,8 @@ void SkateShopHandler::productPurchased(const std::string& productId, int expGai
 
 void SkateShopHandler::CheckAchievementUnlock()
 {
-    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-    if (database != nullptr && currentProfile != nullptr)
-    {
-        for (const engine::Ref<engine::SceneObject>& entry : database->AchievementDefinitions)
-        {
-            if (auto* achievement = entry ? entry->GetComponent<Tq_GameplayFramework::TqAchievement>() : nullptr)
-            {
-                achievement->IsUnlocked(currentProfile);
-            }
-        }
-    }
-    if (SnowboardAchievementController* queue = SnowboardAchievementController::instance.Get())
-    {
-        queue->GetAchievement();
-    }
+    SnowboardAchievementController::UnlockEarned(currentProfile);
+    SnowboardAchievementController::ShowNextUnlocked();
 }
 
 void SkateShopHandler::productPurchasedFail()
@@ -682,105 +631,22 @@ void SkateShopHandler::AchievementUnlocked(int aExpValue)
 
 void SkateShopHandler::OnMoreExp()
 {
-    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    CheckLocationPermission();
-    const PluginDatabase* configuration = PluginDatabase::Instance();
-    if (configuration == nullptr || !configuration->IronSourceEnabled())
-    {
-        OnWatchVideo();
-        return;
-    }
-    if (TqMediationController* mediator = TqMediationController::Instance())
-    {
-        mediator->RequestOffer();
-    }
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowRewardPopup(this, std::string("OnWatchVideo"), std::string("OnShowOfferWall"));
-    }
+    m_rewardedVideo.OfferExperience();
 }
 
 void SkateShopHandler::OnWatchVideo()
 {
-    Utils::LogEventWithParameter(KEYS::EventName(KEYS::LocalyticsEventTags::GetExpClicked), "GetExpBy", "WatchVideo");
-    TqMediationController* mediator = TqMediationController::Instance();
-    if (mediator == nullptr)
-    {
-        return;
-    }
-    engine::KitManager::Instance().LockInput();
-    m_wantedToWatch = true;
-    SetSpinner(true, SPINNER_AUTO_CLOSE);
-    if (mediator->IsVideoAdLoaded(0))
-    {
-        HandleVideoAdReady();
-    }
-    else
-    {
-        mediator->RequestVideoAd(0);
-    }
-    CancelInvoke("ClearVideoInputLock");
-    Invoke("ClearVideoInputLock", VIDEO_INPUT_LOCK);
+    m_rewardedVideo.WatchVideo();
 }
 
 void SkateShopHandler::OnShowOfferWall()
 {
-    Utils::LogEventWithParameter(KEYS::EventName(KEYS::LocalyticsEventTags::GetExpClicked), "GetExpBy", "OfferWall");
-    PlayMenuMusic(false);
-    if (TqMediationController* mediator = TqMediationController::Instance())
-    {
-        mediator->ShowOffer();
-    }
-}
-
-void SkateShopHandler::HandleVideoAdReady()
-{
-    TqMediationController* mediator = TqMediationController::Instance();
-    if (!m_wantedToWatch || mediator == nullptr)
-    {
-        return;
-    }
-    PlayMenuMusic(false);
-    SetSpinner(false, 0.0f);
-    mediator->ShowVideoAd(0);
-}
-
-void SkateShopHandler::HandleVideoAdFailed()
-{
-    if (!m_wantedToWatch)
-    {
-        return;
-    }
-    ClearVideoInputLock();
-    PlayMenuMusic(true);
-    SetSpinner(false, 0.0f);
-    ShowBanner();
-    SmallPopup("reward_video_player_novideo", "reward_popup_sessionresults_title", this);
-}
-
-void SkateShopHandler::MediationController_videoAdRequestCancelledEvent()
-{
-    PlayMenuMusic(true);
-    ClearVideoInputLock();
-    ShowBanner();
-}
-
-void SkateShopHandler::HandleOfferWallFinished()
-{
-    PlayMenuMusic(true);
-    CheckPendingReward();
-    ShowBanner();
-}
-
-void SkateShopHandler::HandleOfferWallFailed()
-{
-    SmallPopup("popup_inapp_error_text", "popup_failed_title", this);
+    m_rewardedVideo.ShowOfferWall();
 }
 
 void SkateShopHandler::ClearVideoInputLock()
 {
-    CancelInvoke("ClearVideoInputLock");
-    engine::KitManager::Instance().UnlockInput();
+    m_rewardedVideo.ClearInputLock();
 }
 
 void SkateShopHandler::HandleUserReward(int /*reward*/)
@@ -803,12 +669,7 @@ void SkateShopHandler::HandleUserReward(int /*reward*/)
 void SkateShopHandler::UpdateProfileExpInfo(int exp)
 {
     UpdateCashGain(exp);
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(
-            engine::TextFormat::Format(Localized("popup_experience_points_text"), Utils::FormatN0(exp)),
-            Localized("popup_sucessful_title"), this, std::nullopt, false);
-    }
+    MenuServices::ShowExperiencePopup(exp);
 }
 
 // The gain line and the rolling total.
@@ -911,12 +772,7 @@ void SkateShopHandler::EnableImpl()
     SnowboardAchievementController::OnAchievementQueueComplete.Add(this, &SkateShopHandler::AchievementUnlocked);
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
-        mediator->videoAdReadyEevent.Add(this, &SkateShopHandler::HandleVideoAdReady);
-        mediator->videoAdRequestFailedEevent.Add(this, &SkateShopHandler::HandleVideoAdFailed);
-        mediator->offerRequestFailedEevent.Add(this, &SkateShopHandler::HandleOfferWallFailed);
-        mediator->offerRequestFinishedEevent.Add(this, &SkateShopHandler::HandleOfferWallFinished);
-        mediator->videoAdRequestCancelledEvent.Add(this,
-                                                   &SkateShopHandler::MediationController_videoAdRequestCancelledEvent);
+        m_rewardedVideo.Bind(*mediator);
         mediator->pendingRewardReceivedEvent.Add(static_cast<UIController*>(this), &UIController::CheckPendingReward);
         engine::Ref<SkateShopHandler> self = this;
         mediator->getBannerTypeForScene.push_back([self] {
@@ -943,12 +799,7 @@ void SkateShopHandler::DisableImpl()
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(this, &SkateShopHandler::AchievementUnlocked);
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
-        mediator->videoAdReadyEevent.Remove(this, &SkateShopHandler::HandleVideoAdReady);
-        mediator->videoAdRequestFailedEevent.Remove(this, &SkateShopHandler::HandleVideoAdFailed);
-        mediator->offerRequestFailedEevent.Remove(this, &SkateShopHandler::HandleOfferWallFailed);
-        mediator->offerRequestFinishedEevent.Remove(this, &SkateShopHandler::HandleOfferWallFinished);
-        mediator->videoAdRequestCancelledEvent.Remove(
-            this, &SkateShopHandler::MediationController_videoAdRequestCancelledEvent);
+        m_rewardedVideo.Unbind(*mediator);
         mediator->pendingRewardReceivedEvent.Remove(static_cast<UIController*>(this),
                                                     &UIController::CheckPendingReward);
         // Screens add and remove their banner answer in turn, so ours is still where it went.
@@ -972,24 +823,12 @@ void SkateShopHandler::OnControllerBack(InputEvent& evt)
 
 void SkateShopHandler::OnPopupOpen()
 {
-    m_lastNav = currentNav;
-    ItemDeselect();
+    ParkHighlight();
 }
 
 void SkateShopHandler::OnPopupDone()
 {
-    if (!TqInput_Old::AnyActiveController())
-    {
-        return;
-    }
-    if (m_lastNav != nullptr && m_lastNav->owner && m_lastNav->owner->IsActiveInHierarchy())
-    {
-        SetNavBy(m_lastNav->owner.Get());
-    }
-    else
-    {
-        FindNextNav();
-    }
+    RestoreHighlight();
 }
 
 void SkateShopHandler::OnQueueComplete()

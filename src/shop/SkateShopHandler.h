@@ -7,6 +7,7 @@
 
 #include "platform/IAPKeys.h"
 #include "platform/TqMediationController.h"
+#include "shop/RewardedVideoOffer.h"
 #include "ui/UIController.h"
 
 #include <cstdint>
@@ -81,11 +82,6 @@ public:
     void OnMoreExp();
     void OnWatchVideo();
     void OnShowOfferWall();
-    void HandleVideoAdReady();
-    void HandleVideoAdFailed();
-    void MediationController_videoAdRequestCancelledEvent();
-    void HandleOfferWallFinished();
-    void HandleOfferWallFailed();
     void ClearVideoInputLock();
 
     // Leaving and the start-up queue.
@@ -111,10 +107,9 @@ public:
         unlockRidersBtn;
     engine::Ref<engine::KitText> expSubTextExt, expText;
     engine::Vector3 shopPageDefaultPos, buttonsDefaultPos;
-    bool m_wantedToWatch = false;
+    RewardedVideoOffer m_rewardedVideo{*this, VIDEO_INPUT_LOCK, SPINNER_AUTO_CLOSE};
     std::int64_t UIExpGain = 0;
     std::int64_t expToGain = 0;
-    UIButtonNavigation* m_lastNav = nullptr;
     std::int64_t m_cashGainAmount = 0;
     float amountToRoll = 0.0f;
     float incrementEXP = 0.0f;

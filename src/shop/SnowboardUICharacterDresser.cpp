@@ -7,12 +7,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 
 #include "content/SnowboardCharacterDefinition.h"
 #include "content/SnowboardGameDatabase.h"
 #include "framework/TqQualitySettings.h"
+#include "rider/SnowboardCharacterDresser.h"
 
 ENGINE_REGISTER_CLASS(SnowboardUICharacterDresser);
 
@@ -92,10 +92,7 @@ void SnowboardUICharacterDresser::UpdateCharacterOutfit(engine::SceneObject* cha
     {
         return;
     }
-    if (m_ownMaterial)
-    {
-        m_ownMaterial->SetMainTexture(GetCharacterTexture(*characterDefinition, outfitIndex));
-    }
+    SnowboardCharacterDresser::WearOutfitTexture(m_ownMaterial.get(), *characterDefinition, outfitIndex);
     m_currentCharacterOutfitIndex = outfitIndex;
     if (characterGO == nullptr)
     {
@@ -115,15 +112,5 @@ void SnowboardUICharacterDresser::UpdateCharacterOutfit(engine::SceneObject* cha
 engine::Texture* SnowboardUICharacterDresser::GetCharacterTexture(
     const SnowboardCharacterDefinition& characterDefinition, int outfitIndex)
 {
-    const auto& outfits = characterDefinition.Outfits();
-    if (outfitIndex < 0 || outfitIndex >= static_cast<int>(outfits.size()))
-    {
-        engine::Log::Warning("OUTFIT INDEX OUT OF BOUNDS!");
-        outfitIndex = 0;
-    }
-    if (outfits.empty())
-    {
-        return nullptr;
-    }
-    return engine::Resources::Load<engine::Texture>(outfits[static_cast<std::size_t>(outfitIndex)].TexturePath());
+    return SnowboardCharacterDresser::GetCharacterTexture(characterDefinition, outfitIndex);
 }

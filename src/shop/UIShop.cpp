@@ -21,6 +21,7 @@
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
+#include "shop/BuyOverlay.h"
 #include "shop/SkateShopHandler.h"
 #include "shop/UIShopButton.h"
 #include "ui/PopUpController.h"
@@ -38,15 +39,6 @@ namespace
 std::string Localized(std::string_view aKey)
 {
     return engine::Localization::Instance().Get(aKey);
-}
-
-void SetSpinner(bool aEnabled, float aAutoClose)
-{
-    TqPlugins* plugins = TqPlugins::Instance();
-    if (TqPlugin::TqActivityView* spinner = plugins != nullptr ? plugins->ActivityView() : nullptr)
-    {
-        spinner->SetActivityViewEnabled(aEnabled, aAutoClose);
-    }
 }
 
 const char* PopupTextOf(Keys aKey)
@@ -134,25 +126,14 @@ void UIShop::ShowBannerAd()
 void UIShop::ShowBuyOverLay(const std::string& /*aPurchaseId*/)
 {
     m_purchasePending = true;
-    SetSpinner(true, SPINNER_AUTO_CLOSE);
-    engine::KitManager::Instance().LockInput();
-    CancelInvoke("CleanUpShop");
-    Invoke("CleanUpShop", SnowboardConst::IAP_TIME_OUT);
+    BuyOverlay::Show(*this, SPINNER_AUTO_CLOSE);
 }
 
 void UIShop::CleanUpShop()
 {
     // Still pending here means no outcome came: the time-out releases the screen.
-    if (m_purchasePending)
-    {
-        engine::Log::Warning("UIShop: the store did not answer within " +
-                             std::to_string(static_cast<int>(SnowboardConst::IAP_TIME_OUT)) +
-                             " s; the screen is released and a late answer is still credited once");
-    }
+    BuyOverlay::Release(*this, m_purchasePending, "UIShop");
     m_purchasePending = false;
-    SetSpinner(false, 0.0f);
-    CancelInvoke("CleanUpShop");
-    engine::KitManager::Instance().UnlockInput();
 }
 
 void UIShop::OnBack()
@@ -212,22 +193,8 @@ void UIShop::productPurchased(const std::string& productId, int expGain, bool aW
 
 void UIShop::CheckAchievementUnlock()
 {
-    SnowboardPlayerProfile* profile = UIWidget::CurrentPlayerProfile();
-    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
-    if (database != nullptr && profile != nullptr)
-    {
-        for (const engine::Ref<engine::SceneObject>& entry : database->AchievementDefinitions)
-        {
-            if (auto* achievement = entry ? entry->GetComponent<Tq_GameplayFramework::TqAchievement>() : nullptr)
-            {
-                achievement->IsUnlocked(profile);
-            }
-        }
-    }
-    if (SnowboardAchievementController* queue = SnowboardAchievementController::instance.Get())
-    {
-        queue->GetAchievement();
-    }
+    SnowboardAchievementController::UnlockEarned(UIWidget::CurrentPlayerProfile());
+    SnowboardAchievementController::ShowNextUnlocked();
 }
 
 void UIShop::productPurchasedFail()

@@ -34,6 +34,7 @@
 #include "platform/TqEtcetera.h"
 #include "platform/TqMediationController.h"
 #include "ui/LoadingScreenHandler.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/StoredSettingsExt.h"
 #include "ui/TqClickableText.h"
@@ -496,13 +497,7 @@ void UIController::CheckPendingReward()
     }
     UpdateProfileExpInfo(amount);
     engine::Log::Info("Received pending reward of " + std::to_string(amount), this);
-    engine::Localization& texts = engine::Localization::Instance();
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(
-            engine::TextFormat::Format(texts.Get("popup_experience_points_text"), Utils::FormatN0(amount)),
-            texts.Get("popup_sucessful_title"), this, "CheckPendingReward", false);
-    }
+    MenuServices::ShowExperiencePopup(amount, this, "CheckPendingReward");
 }
 
 void UIController::HandleOnNameInputEvent()
@@ -669,6 +664,29 @@ void UIController::Highlight(UIButtonNavigation* record, bool aActive)
     {
         SetUIControlState(record->owner.Get(), aActive);
     }
+}
+
+void UIController::ParkHighlight()
+{
+    m_parkedNav = currentNav != nullptr ? currentNav->owner.Get() : nullptr;
+    ItemDeselect();
+}
+
+void UIController::RestoreHighlight(HighlightRestore aMode)
+{
+    const bool padInUse = Tq_SnowboardGame::LegacyInput::TqInput_Old::AnyActiveController();
+    if (!padInUse && aMode == HighlightRestore::WhilePadInUse)
+    {
+        return;
+    }
+    engine::SceneObject* parked = m_parkedNav.Get();
+    const bool restorable = parked != nullptr && (aMode == HighlightRestore::Always || parked->IsActiveInHierarchy());
+    if (padInUse && restorable)
+    {
+        SetNavBy(parked);
+        return;
+    }
+    FindNextNav();
 }
 
 void UIController::FindNextNav()

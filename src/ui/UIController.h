@@ -152,6 +152,18 @@ protected:
     void BindMenuNavigation();
     void UnbindMenuNavigation();
     void Highlight(UIButtonNavigation* record, bool aActive);
+    // What a popup's close does with the highlight its opening parked.
+    enum class HighlightRestore
+    {
+        // Only while a pad is in use: the parked item while it shows, else the first item.
+        WhilePadInUse,
+        // Also without a pad (the first item then); with one, the parked item while it exists.
+        Always,
+    };
+    // A popup shows: the game-pad highlight is remembered and taken off.
+    void ParkHighlight();
+    // The popup is done: the highlight comes back as aMode says.
+    void RestoreHighlight(HighlightRestore aMode = HighlightRestore::WhilePadInUse);
     // The scene switch's steps, guarded by the flag of the screen class that runs them.
     engine::Routine SwitchRoutine(std::string levelName, bool hasBackground, bool& aLoadingFlag);
     void MoveFocus(Navigation direction);
@@ -164,6 +176,7 @@ private:
     engine::EventToken m_touchToken{};
     engine::EventToken m_navigationToken{};
     engine::EventToken m_okToken{};
+    engine::Ref<engine::SceneObject> m_parkedNav;
 
     void ShowLoadingOverlay();
     static const engine::Camera* UICamera();

@@ -15,6 +15,7 @@
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/Utils.h"
 
@@ -228,13 +229,7 @@ void UIBottomBar::UpdateProfileExpInfo(int exp)
                       this);
     amountToRoll = static_cast<float>(exp);
     isCalculating = true;
-    engine::Localization& texts = engine::Localization::Instance();
-    if (PopUpController* popup = PopUpController::GetInstance())
-    {
-        popup->ShowSmallInfoPopup(
-            engine::TextFormat::Format(texts.Get("popup_experience_points_text"), Utils::FormatN0(exp)),
-            texts.Get("popup_sucessful_title"), this, std::string(), false);
-    }
+    MenuServices::ShowExperiencePopup(exp);
 }
 
 void UIBottomBar::UpdateCashGain(float amount)

@@ -27,6 +27,8 @@ namespace
 using Navigation = Tq_SnowboardGame::LegacyInput::TqInput_Old::eInputNavigation;
 
 constexpr const char* CALLBACK_TARGET = "UiPlanTarget";
+// The longest wait a plan may ask for, in seconds.
+constexpr double MAX_TIMEOUT_SECONDS = 3600.0;
 
 std::string Localized(const std::string& aKey)
 {
@@ -118,8 +120,35 @@ std::string Caption(const engine::KitButton& aButton)
     return aButton.GetName();
 }
 
-// A wrapped text read as one line: breaks and runs of spaces become one space.
-std::string OneLine(const std::string& aText)
+// What the open popup shows: its texts, then its buttons.
+std::string Describe(const PopUpController& aPopup)
+{
+    std::string line = "popup:";
+    const engine::SceneObject* layout = aPopup.templateGO.Get();
+    if (layout == nullptr || !layout->IsActiveInHierarchy())
+    {
+        return "popup: (none)";
+    }
+    for (const engine::KitText* label : layout->GetComponentsInChildren<engine::KitText>())
+    {
+        if (label->GetComponentInParent<engine::KitButton>() == nullptr && !label->ShownText().empty())
+        {
+            line += " " + UiPlan::OneLine(label->ShownText());
+        }
+    }
+    for (const engine::KitButton* button : layout->GetComponentsInChildren<engine::KitButton>())
+    {
+        if (button->IsShown() && button->width > 0.0f && button->GetName() != "BG_LAYER")
+        {
+            line += " [" + Caption(*button) + "]";
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+std::string UiPlan::OneLine(const std::string& aText)
 {
     std::string line;
     for (char c : aText)
@@ -137,33 +166,21 @@ std::string OneLine(const std::string& aText)
     return line;
 }
 
-// What the open popup shows: its texts, then its buttons.
-std::string Describe(const PopUpController& aPopup)
+bool UiPlan::ParseTimeout(const nlohmann::json& aEntry, float& aTimeout, std::string& aError)
 {
-    std::string line = "popup:";
-    const engine::SceneObject* layout = aPopup.templateGO.Get();
-    if (layout == nullptr || !layout->IsActiveInHierarchy())
+    if (!aEntry.contains("timeout"))
     {
-        return "popup: (none)";
+        return true;
     }
-    for (const engine::KitText* label : layout->GetComponentsInChildren<engine::KitText>())
+    const nlohmann::json& timeout = aEntry.at("timeout");
+    if (!timeout.is_number() || timeout.get<double>() <= 0.0 || timeout.get<double>() > MAX_TIMEOUT_SECONDS)
     {
-        if (label->GetComponentInParent<engine::KitButton>() == nullptr && !label->ShownText().empty())
-        {
-            line += " " + OneLine(label->ShownText());
-        }
+        aError = "\"timeout\" takes seconds above 0, at most 3600";
+        return false;
     }
-    for (const engine::KitButton* button : layout->GetComponentsInChildren<engine::KitButton>())
-    {
-        if (button->IsShown() && button->width > 0.0f && button->GetName() != "BG_LAYER")
-        {
-            line += " [" + Caption(*button) + "]";
-        }
-    }
-    return line;
+    aTimeout = timeout.get<float>();
+    return true;
 }
-
-} // namespace
 
 const std::vector<std::string_view>& UiPlan::ShowKinds()
 {
@@ -226,17 +243,7 @@ bool UiPlan::ParseStep(const nlohmann::json& aEntry, UiPlanStep& aStep, std::str
                     static_cast<int>(std::clamp<long long>(aEntry.at(number).get<long long>(), -1, 1000000000));
             }
         }
-        if (aEntry.contains("timeout"))
-        {
-            const nlohmann::json& timeout = aEntry.at("timeout");
-            if (!timeout.is_number() || timeout.get<double>() <= 0.0 || timeout.get<double>() > 3600.0)
-            {
-                aError = "\"timeout\" takes seconds above 0, at most 3600";
-                return false;
-            }
-            aStep.timeout = timeout.get<float>();
-        }
-        return true;
+        return ParseTimeout(aEntry, aStep.timeout, aError);
     }
     aError = "a step names no action";
     return false;

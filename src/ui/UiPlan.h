@@ -57,6 +57,13 @@ public:
     // False for an unknown input or when no controller exists.
     static bool Pad(const std::string& aDirection);
 
+    // Shared with the player plans, which print and parse as these do.
+    // A wrapped text read as one line: breaks and runs of spaces become one space.
+    static std::string OneLine(const std::string& aText);
+    // A wait's optional "timeout": seconds above 0, at most an hour; aTimeout is left alone
+    // when the entry has none.
+    static bool ParseTimeout(const nlohmann::json& aEntry, float& aTimeout, std::string& aError);
+
     std::vector<UiPlanStep> steps;
     std::string scene;
 

@@ -208,6 +208,22 @@ TEST_F(SkateShopTest, AVideoRewardGrantsTheConfiguredRewardTimesTheBoughtGenerat
         << "the reward event's own amount is not used";
 }
 
+TEST_F(SkateShopTest, AVideoThatFailsAtOnceUnlocksTheInputAndLeavesNoLateUnlockBehind)
+{
+    SkateShopHandler& screen = Open();
+    engine::KitManager& kit = engine::KitManager::Instance();
+    // No ad system is running, so the request fails before the watch step returns.
+    screen.OnWatchVideo();
+    PopUpController* popup = PopUpController::GetInstance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsPopupActive()) << "the no-video notice";
+    EXPECT_FALSE(kit.IsInputLocked());
+    kit.LockInput();
+    platform.Wait(SkateShopHandler::VIDEO_INPUT_LOCK + 1.0f);
+    EXPECT_TRUE(kit.IsInputLocked()) << "a later lock is not the video's to lift";
+    kit.UnlockInput();
+}
+
 TEST_F(SkateShopTest, TheShopAnswersTheBannerSizeWhileItIsOpen)
 {
     StartStore();

@@ -64,6 +64,9 @@ public:
     void DisableImpl() override { UnbindMenuNavigation(); }
     void Picked() { ++picked; }
     int picked = 0;
+    using UIController::HighlightRestore;
+    void Park() { ParkHighlight(); }
+    void Restore(HighlightRestore aMode) { RestoreHighlight(aMode); }
 };
 
 const engine::ClassInfo& PadScreen::StaticClass()
@@ -79,6 +82,28 @@ engine::SceneObject* NavButton(const std::string& aName)
     engine::SceneObject* object = engine::SceneObject::Create(aName);
     object->AddComponent<engine::KitButton>()->methodToInvoke = "On" + aName;
     return object;
+}
+
+// A pad screen with Play and Shop side by side; ok on either picks.
+struct PlayAndShop
+{
+    PadScreen* screen = nullptr;
+    engine::SceneObject* play = nullptr;
+    engine::SceneObject* shop = nullptr;
+};
+
+PlayAndShop MakePlayAndShop()
+{
+    PlayAndShop items;
+    items.screen = engine::SceneObject::Create("Screen")->AddComponent<PadScreen>();
+    items.play = NavButton("Play");
+    items.shop = NavButton("Shop");
+    const NavigationAction highlight = NavigationAction::HighLightItem;
+    items.screen->AddNavButton(items.play, {}, {engine::Ref<engine::SceneObject>(items.shop)}, {}, {}, "Picked",
+                               highlight, highlight);
+    items.screen->AddNavButton(items.shop, {engine::Ref<engine::SceneObject>(items.play)}, {}, {}, {}, "Picked",
+                               highlight, highlight);
+    return items;
 }
 
 engine::SceneObject* ObjectOfButton(const engine::Ref<engine::KitButton>& aButton)
@@ -146,12 +171,10 @@ TEST_F(PopupFixture, RealPadEventsMoveTheScreenAndTheOpenPopupConsumesOk)
             {"frame": 11, "padButton": 0}, {"frame": 12, "padButton": 0, "down": false},
             {"frame": 13, "padButton": 0}, {"frame": 14, "padButton": 0, "down": false}]})",
         "pad.json"));
-    auto* screen = engine::SceneObject::Create("Screen")->AddComponent<PadScreen>();
-    engine::SceneObject* play = NavButton("Play");
-    engine::SceneObject* shop = NavButton("Shop");
-    const NavigationAction highlight = NavigationAction::HighLightItem;
-    screen->AddNavButton(play, {}, {engine::Ref<engine::SceneObject>(shop)}, {}, {}, "Picked", highlight, highlight);
-    screen->AddNavButton(shop, {engine::Ref<engine::SceneObject>(play)}, {}, {}, {}, "Picked", highlight, highlight);
+    const PlayAndShop items = MakePlayAndShop();
+    PadScreen* screen = items.screen;
+    engine::SceneObject* play = items.play;
+    engine::SceneObject* shop = items.shop;
 
     // The first push is the pad's first activity: it takes the focus; the next one moves it.
     world.Step(3);
@@ -178,6 +201,44 @@ TEST_F(PopupFixture, RealPadEventsMoveTheScreenAndTheOpenPopupConsumesOk)
     using namespace Tq_SnowboardGame::LegacyInput;
     TqInput_Old::Instance()->CurrentController()->OnOk(eControllerType::HID);
     EXPECT_EQ(screen->picked, 1);
+}
+
+TEST_F(PopupFixture, APopupParksTheHighlightAndItsCloseBringsItBackAsTheScreenAsks)
+{
+    engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(
+        R"({"events": [{"frame": 0, "connect": "Pad"}, {"frame": 1, "stick": [1, 0]}, {"frame": 2, "stick": [0, 0]}]})",
+        "pad.json"));
+    const PlayAndShop items = MakePlayAndShop();
+    PadScreen* screen = items.screen;
+    engine::SceneObject* play = items.play;
+    engine::SceneObject* shop = items.shop;
+    using Mode = PadScreen::HighlightRestore;
+    const auto focus = [screen] { return screen->currentNav != nullptr ? screen->currentNav->owner.Get() : nullptr; };
+
+    // No pad in use yet: only the tutorial's way puts a highlight back (the first item).
+    screen->SetNavBy(shop);
+    screen->Park();
+    EXPECT_EQ(focus(), nullptr);
+    screen->Restore(Mode::WhilePadInUse);
+    EXPECT_EQ(focus(), nullptr);
+    screen->Restore(Mode::Always);
+    EXPECT_EQ(focus(), play);
+
+    world.Step(3);
+    screen->SetNavBy(shop);
+    screen->Park();
+    EXPECT_EQ(shop->GetComponent<engine::KitButton>()->GetControlState(), engine::KitControlState::NORMAL);
+    screen->Restore(Mode::WhilePadInUse);
+    EXPECT_EQ(focus(), shop);
+    screen->Park();
+    screen->Restore(Mode::Always);
+    EXPECT_EQ(focus(), shop);
+
+    // The parked item went away while the popup showed: the first item that still shows.
+    screen->Park();
+    shop->SetActive(false);
+    screen->Restore(Mode::WhilePadInUse);
+    EXPECT_EQ(focus(), play);
 }
 
 TEST_F(PopupFixture, StartUpQueueRunsInOrderAndPendingRewardsShowOnePopupEach)
