@@ -22,6 +22,7 @@
 #include "menus/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
 #include "ui/UiPlan.h"
+#include "ui/Utils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,12 +45,11 @@ constexpr int MAX_FRAMES_PER_WAIT = 1000000;
 std::string OneLine(const std::string& aText)
 {
     std::string line;
-    for (char c : aText)
+    for (char c : Utils::JoinLines(aText))
     {
-        const char shown = c == '\n' ? ' ' : c;
-        if (shown != ' ' || (!line.empty() && line.back() != ' '))
+        if (c != ' ' || (!line.empty() && line.back() != ' '))
         {
-            line += shown;
+            line += c;
         }
     }
     while (!line.empty() && line.back() == ' ')

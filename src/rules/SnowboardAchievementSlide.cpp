@@ -13,6 +13,7 @@
 #include "framework/TqWorldInfo.h"
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardAchievementReport.h"
+#include "ui/Utils.h"
 
 using namespace Tq_GameplayFramework;
 
@@ -91,6 +92,6 @@ std::string SnowboardAchievementSlide::GetDescription(bool isPopupLocalization) 
     const std::string length =
         units ? SnowboardConst::GetMeasurementValue(static_cast<float>(meters), eMeasurementType::MetersOrFeet, *units,
                                                     "N0", true, true)
-              : engine::TextFormat::ToString(meters, "N0");
+              : Utils::FormatN0(meters);
     return engine::TextFormat::Format(TqAchievement::GetDescription(isPopupLocalization), length);
 }
