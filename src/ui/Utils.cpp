@@ -270,26 +270,41 @@ bool Utils::IsWrittenWithoutSpaces(char32_t aCodePoint)
 std::string Utils::JoinLines(std::string_view aText)
 {
     std::string line;
+    // The last code point written that is not a space.
     char32_t before = 0;
+    bool atBreak = false;
+    bool spacedBreak = false;
     for (std::size_t offset = 0; offset < aText.size();)
     {
         const auto decoded = engine::TextEncoding::DecodeAt(aText, offset);
-        const std::size_t next = offset + decoded.length;
-        if (decoded.codePoint == U'\n')
+        const char32_t codePoint = decoded.codePoint;
+        if (codePoint == U'\n')
         {
-            const bool cutInWord = next < aText.size() && IsWrittenWithoutSpaces(before) &&
-                                   IsWrittenWithoutSpaces(engine::TextEncoding::DecodeAt(aText, next).codePoint);
-            if (!cutInWord)
+            // The wrap may leave the space it broke at on either side of the break.
+            spacedBreak = spacedBreak || (!line.empty() && line.back() == ' ');
+            while (!line.empty() && line.back() == ' ')
             {
-                line += ' ';
+                line.pop_back();
             }
+            atBreak = true;
+        }
+        else if (atBreak && codePoint == U' ')
+        {
+            spacedBreak = true;
         }
         else
         {
+            const bool cutInWord = !spacedBreak && IsWrittenWithoutSpaces(before) && IsWrittenWithoutSpaces(codePoint);
+            if (atBreak && !line.empty() && !cutInWord)
+            {
+                line += ' ';
+            }
+            atBreak = false;
+            spacedBreak = false;
             line.append(aText.substr(offset, decoded.length));
-            before = decoded.codePoint;
+            before = codePoint == U' ' ? before : codePoint;
         }
-        offset = next;
+        offset += decoded.length;
     }
     return line;
 }

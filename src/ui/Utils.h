@@ -60,9 +60,10 @@ public:
     // A count in "N0" form (digit groups, no decimals) of the current language's culture.
     static std::string FormatN0(std::int64_t aValue);
 
-    // The text on one line, as a report prints a label: each line break becomes a space,
-    // except between two characters of scripts written without spaces (Chinese and
-    // Japanese), where the wrap cut inside a word.
+    // The text on one line, as a report prints a label: a line break with any spaces around
+    // it becomes one space, or none where the wrap cut a word of a script written without
+    // spaces (Chinese, Japanese: no space at the break, such characters on both sides).
+    // Breaks at the start or the end are dropped.
     static std::string JoinLines(std::string_view aText);
     static bool IsWrittenWithoutSpaces(char32_t aCodePoint);
 

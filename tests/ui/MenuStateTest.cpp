@@ -87,7 +87,9 @@ TEST(Utils, WrappedLinesJoinWithASpaceOnlyWhereTheScriptSpacesItsWords)
         {"Jedes\nBoard", "Jedes Board"},
         {"보드마다\n능력이", "보드마다 능력이"},
         {"XP：\n2,750", "XP： 2,750"},
-        {"秒\n", "秒 "},
+        {"\nHold for 5 \nseconds.", "Hold for 5 seconds."},
+        {"5秒 \nキープ", "5秒 キープ"},
+        {"5秒\n キープ\n", "5秒 キープ"},
         {"", ""},
     };
     for (const auto& c : cases)
