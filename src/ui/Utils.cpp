@@ -63,6 +63,17 @@ constexpr std::array<Range, 8> UNSPACED_SCRIPTS = {{
 constexpr char32_t SUPPLEMENTARY_IDEOGRAPHS_FIRST = 0x20000;
 constexpr char32_t SUPPLEMENTARY_IDEOGRAPHS_LAST = 0x3FFFF;
 
+bool IsWrittenWithoutSpaces(char32_t aCodePoint)
+{
+    if (aCodePoint >= SUPPLEMENTARY_IDEOGRAPHS_FIRST && aCodePoint <= SUPPLEMENTARY_IDEOGRAPHS_LAST)
+    {
+        return true;
+    }
+    return std::any_of(UNSPACED_SCRIPTS.begin(), UNSPACED_SCRIPTS.end(), [aCodePoint](const Range& aRange) {
+        return aCodePoint >= aRange.first && aCodePoint <= aRange.last;
+    });
+}
+
 std::string WithoutSpaces(std::string_view aText)
 {
     std::string result;
@@ -254,17 +265,6 @@ bool Utils::IsWordCharacter(char32_t aCodePoint)
         }
     }
     return aCodePoint != engine::TextEncoding::REPLACEMENT_CHARACTER;
-}
-
-bool Utils::IsWrittenWithoutSpaces(char32_t aCodePoint)
-{
-    if (aCodePoint >= SUPPLEMENTARY_IDEOGRAPHS_FIRST && aCodePoint <= SUPPLEMENTARY_IDEOGRAPHS_LAST)
-    {
-        return true;
-    }
-    return std::any_of(UNSPACED_SCRIPTS.begin(), UNSPACED_SCRIPTS.end(), [aCodePoint](const Range& aRange) {
-        return aCodePoint >= aRange.first && aCodePoint <= aRange.last;
-    });
 }
 
 std::string Utils::JoinLines(std::string_view aText)

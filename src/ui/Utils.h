@@ -65,7 +65,6 @@ public:
     // spaces (Chinese, Japanese: no space at the break, such characters on both sides).
     // Breaks at the start or the end are dropped.
     static std::string JoinLines(std::string_view aText);
-    static bool IsWrittenWithoutSpaces(char32_t aCodePoint);
 
     // The word-character test of "\W+" splitting (see Utils.cpp).
     static bool IsWordCharacter(char32_t aCodePoint);
