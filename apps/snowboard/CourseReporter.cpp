@@ -5,7 +5,6 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "engine/text/TextFormat.h"
 
 #include "framework/TqAchievement.h"
 #include "framework/TqController.h"
@@ -21,6 +20,7 @@
 #include "rules/SnowboardSecretAreaController.h"
 #include "rules/SnowflakeRandomGenerator.h"
 #include "tools/ReportTimestamp.h"
+#include "ui/Utils.h"
 
 #include <cmath>
 #include <cstdio>
@@ -36,9 +36,10 @@ SnowboardGame* LiveGame()
     return game && !game->IsReplay() ? game : nullptr;
 }
 
+// In the culture of the language in use, as the popups show it.
 std::string Exp(int aValue)
 {
-    return engine::TextFormat::Format("{0:N0}", aValue);
+    return Utils::FormatN0(aValue);
 }
 
 double GateBonus(int aGateNumber)

@@ -24,7 +24,6 @@
 #include "ui/PopUpController.h"
 #include "ui/Utils.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +77,12 @@ bool StartsRow(const std::string& aName)
     return aName.ends_with("_CAPTION") || aName == "TEXT_FLAGS_MISSED_LABEL" || aName == "TEXT_FLAG_PENALTY_EXT";
 }
 
+// A unit after its value ("2.2 seconds"), which follows it with one space.
+bool IsUnit(const std::string& aName)
+{
+    return aName.ends_with("_EXT") && !StartsRow(aName);
+}
+
 // The shown labels of a panel, a row per caption; the label named aRolling, when given,
 // reads aRollingText (a counter that is still rolling).
 void PrintPanel(const char* aTitle, engine::SceneObject* aPanel, std::ostream& aOut, const char* aRolling = nullptr,
@@ -107,7 +112,7 @@ void PrintPanel(const char* aTitle, engine::SceneObject* aPanel, std::ostream& a
             rows.push_back(row);
             row.clear();
         }
-        row += (row.empty() ? "" : "  ") + text;
+        row += (row.empty() ? "" : IsUnit(object.GetName()) ? " " : "  ") + text;
     }
     if (!row.empty())
     {
@@ -146,9 +151,7 @@ const engine::KitButton* DescribePopup(std::string& aLine)
     {
         if (label->GetComponentInParent<engine::KitButton>() == nullptr && !label->ShownText().empty())
         {
-            std::string text = label->ShownText();
-            std::replace(text.begin(), text.end(), '\n', ' ');
-            aLine += " " + text;
+            aLine += " " + Utils::JoinLines(label->ShownText());
         }
     }
     const engine::KitButton* press = nullptr;

@@ -38,6 +38,7 @@
 #include "tools/RideReporter.h"
 #include "tools/RideSession.h"
 #include "ui/PopUpController.h"
+#include "ui/UILanguage.h"
 #include "ui/UISoundController.h"
 
 #include <algorithm>
@@ -277,6 +278,11 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     // The player's saved profile, else one at its reset values (sound on, the first rider
     // and board); the results screen applies the run to it and saves it.
     auto profile = SavedProfile();
+    // The profile's language, unless the command line chose one for the session.
+    if (!aLine.language && profile->profileLanguage != engine::LanguageCode::N)
+    {
+        Pk::UI::UILanguage::SetLanguage(profile->profileLanguage);
+    }
     if (!RideSession::StartRun(aScene, given, std::move(profile)))
     {
         return false;

@@ -14,7 +14,6 @@
 #include "ui/PopUpController.h"
 #include "ui/Utils.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -26,10 +25,9 @@ namespace
 // Popups the tutorial shows at most: seven tasks, each briefed and answered, and the end.
 constexpr int MAX_POPUPS = 64;
 
-std::string OneLine(std::string aText)
+std::string OneLine(const std::string& aText)
 {
-    std::replace(aText.begin(), aText.end(), '\n', ' ');
-    return aText;
+    return Utils::JoinLines(aText);
 }
 
 std::string Caption(const engine::KitButton& aButton)

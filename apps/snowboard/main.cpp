@@ -23,6 +23,7 @@
 #include "RunDemoComponents.h"
 #include "TrackCommands.h"
 #include "UiCommand.h"
+#include "content/SnowboardGlobalInit.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameDatabase.h"
 #include "framework/TqGameStartInfo.h"
@@ -267,6 +268,10 @@ int main(int argc, char** argv)
     }
     if (line->language)
     {
+        // For this process only: the start-up shows it over the profile's stored language,
+        // and a profile made now starts in it, as on a device set to that language.
+        engine::Localization::Instance().SetSystemLanguage(*line->language);
+        SnowboardGlobalInit::SetSessionLanguage(line->language);
         Pk::UI::UILanguage::SetLanguage(*line->language);
     }
     ShiftPlatformClock(line->clockShiftHours);

@@ -89,15 +89,18 @@ std::string FloatText(float aValue)
     return engine::NumberFormatter::Format(aValue, FALLBACK_NUMBER_FORMAT, engine::Culture::Current()).value_or("");
 }
 
+// A number the player reads, in the culture of the language in use.
 std::string NumberText(float aValue, std::string_view aFormat)
 {
-    if (std::optional<std::string> text = engine::NumberFormatter::Format(aValue, aFormat, engine::Culture::Current()))
+    const engine::Culture& culture =
+        engine::Culture::ForLanguage(engine::LanguageCodeName(engine::Localization::Instance().CurrentLanguage()));
+    if (std::optional<std::string> text = engine::NumberFormatter::Format(aValue, aFormat, culture))
     {
         return std::move(*text);
     }
     engine::Log::Warning("SnowboardGlobalInit: \"" + std::string(aFormat) + "\" is not a number format; using " +
                          FALLBACK_NUMBER_FORMAT);
-    return FloatText(aValue);
+    return engine::NumberFormatter::Format(aValue, FALLBACK_NUMBER_FORMAT, culture).value_or("");
 }
 
 // The path of the first element of aStored that aWritten does not have: an element
@@ -283,12 +286,18 @@ void SnowboardGlobalInit::ApplyLanguage(SnowboardPlayerProfile& aProfile)
     if (aProfile.profileLanguage != engine::LanguageCode::N)
     {
         localization.SetLanguage(aProfile.profileLanguage);
-        return;
     }
-    localization.UseSystemLanguage();
-    aProfile.profileLanguage = localization.CurrentLanguage();
-    aProfile.SetUnitType(aProfile.profileLanguage == engine::LanguageCode::EN ? eUnitType::Imperial
-                                                                              : eUnitType::Metric);
+    else
+    {
+        localization.UseSystemLanguage();
+        aProfile.profileLanguage = localization.CurrentLanguage();
+        aProfile.SetUnitType(aProfile.profileLanguage == engine::LanguageCode::EN ? eUnitType::Imperial
+                                                                                  : eUnitType::Metric);
+    }
+    if (sessionLanguage)
+    {
+        localization.SetLanguage(*sessionLanguage);
+    }
 }
 
 void SnowboardGlobalInit::CountApplicationRun()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/localization/LanguageCode.h"
+
 #include "content/SnowboardConst.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +37,10 @@ public:
     // The layout class of an iOS screen of that size in pixels.
     static UIType UITypeForScreen(int aWidth, int aHeight);
 
+    // A language chosen for this process only (a command line's): the start-up shows texts
+    // and numbers in it instead of the profile's language, which the profile keeps.
+    static void SetSessionLanguage(std::optional<engine::LanguageCode> aLanguage) { sessionLanguage = aLanguage; }
+
     // Puts back the process-wide values the initialisation writes, as at a new process
     // start; for tests and benchmarks that start the game more than once.
     static void ResetProcessState();
@@ -46,4 +53,5 @@ private:
     static void ComputeRatios();
 
     static inline bool isGlobalInit = false;
+    static inline std::optional<engine::LanguageCode> sessionLanguage;
 };

@@ -26,6 +26,7 @@
 #include "ui/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
 #include "ui/UiPlan.h"
+#include "ui/Utils.h"
 
 #include <nlohmann/json.hpp>
 

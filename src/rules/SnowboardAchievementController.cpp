@@ -11,6 +11,7 @@
 #include "content/SnowboardGameDatabase.h"
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "ui/PopUpController.h"
+#include "ui/Utils.h"
 
 using Tq_GameplayFramework::TqAchievement;
 
@@ -90,9 +91,8 @@ void SnowboardAchievementController::GetAchievement()
         CurrentAchievement = AchievementQueue.front();
         AchievementQueue.pop_front();
         engine::Localization& texts = engine::Localization::Instance();
-        const std::string message =
-            engine::TextFormat::Format(texts.Get(POPUP_TEXT_KEY), CurrentAchievement.Description(),
-                                       engine::TextFormat::ToString(CurrentAchievement.expValue, "N0"));
+        const std::string message = engine::TextFormat::Format(
+            texts.Get(POPUP_TEXT_KEY), CurrentAchievement.Description(), Utils::FormatN0(CurrentAchievement.expValue));
         if (PopUpController* popup = PopUpController::GetInstance())
         {
             popup->ShowSmallInfoPopup(message, texts.Get(POPUP_TITLE_KEY), this, std::string(POPUP_CLOSE_METHOD),

@@ -9,6 +9,7 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "rules/SnowboardAchievementReport.h"
+#include "ui/Utils.h"
 
 namespace
 {
@@ -70,6 +71,6 @@ std::string SnowboardAchievementGrindForXMetersTotal::GetDescription(bool isPopu
     const std::string length =
         units ? SnowboardConst::GetMeasurementValue(static_cast<float>(cap), eMeasurementType::MetersOrFeet, *units,
                                                     "N0", true, false)
-              : engine::TextFormat::ToString(cap, "N0") + " M";
+              : Utils::FormatN0(cap) + " M";
     return engine::TextFormat::Format(TqAchievement::GetDescription(isPopupLocalization), length);
 }

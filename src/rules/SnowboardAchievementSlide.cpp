@@ -11,6 +11,7 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "rules/SnowboardAchievementReport.h"
+#include "ui/Utils.h"
 
 using namespace Tq_GameplayFramework;
 
@@ -78,6 +79,6 @@ std::string SnowboardAchievementSlide::GetDescription(bool isPopupLocalization) 
     const std::string length =
         units ? SnowboardConst::GetMeasurementValue(static_cast<float>(meters), eMeasurementType::MetersOrFeet, *units,
                                                     "N0", true, true)
-              : engine::TextFormat::ToString(meters, "N0");
+              : Utils::FormatN0(meters);
     return engine::TextFormat::Format(TqAchievement::GetDescription(isPopupLocalization), length);
 }

@@ -6,6 +6,7 @@
 #include "engine/text/TextFormat.h"
 
 #include "rules/SnowboardPlayerState.h"
+#include "ui/Utils.h"
 
 using namespace Tq_GameplayFramework;
 
@@ -53,6 +54,5 @@ std::string SnowboardObjectiveMinimumScore::GetDescription(bool isPopupLocalizat
     {
         key = "objective_minimum_score";
     }
-    return engine::TextFormat::Format(engine::Localization::Instance().Get(key),
-                                      engine::TextFormat::ToString(minimumScore, "N0"));
+    return engine::TextFormat::Format(engine::Localization::Instance().Get(key), Utils::FormatN0(minimumScore));
 }

@@ -5,6 +5,8 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/text/TextFormat.h"
 
+#include "ui/Utils.h"
+
 using namespace Tq_GameplayFramework;
 
 ENGINE_REGISTER_CLASS(SnowboardObjectiveTrickPoints);
@@ -63,7 +65,7 @@ bool SnowboardObjectiveTrickPoints::IsUnlocked(TqPlayerProfile* aProfile)
 std::string SnowboardObjectiveTrickPoints::GetDescription(bool isPopupLocalization) const
 {
     engine::Localization& texts = engine::Localization::Instance();
-    const std::string points = engine::TextFormat::ToString(trickPoints, "N0");
+    const std::string points = Utils::FormatN0(trickPoints);
     if (consecutiveTimes > 0)
     {
         return engine::TextFormat::Format(texts.Get("objective_consecutive_tricks"), consecutiveTimes, points);

@@ -6,6 +6,7 @@
 #include "engine/text/TextFormat.h"
 
 #include "rules/SnowboardPlayerState.h"
+#include "ui/Utils.h"
 
 using namespace Tq_GameplayFramework;
 
@@ -48,5 +49,5 @@ bool SnowboardObjectiveTricksLanded::IsUnlocked(TqPlayerProfile* aProfile)
 std::string SnowboardObjectiveTricksLanded::GetDescription(bool /*isPopupLocalization*/) const
 {
     return engine::TextFormat::Format(engine::Localization::Instance().Get("objective_tricks_landed_description"),
-                                      engine::TextFormat::ToString(tricksLanded, "N0"));
+                                      Utils::FormatN0(tricksLanded));
 }

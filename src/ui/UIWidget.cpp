@@ -124,7 +124,7 @@ std::string UILabelDataBinding::GetLabelValue()
         }
         if (GetLongValue)
         {
-            return engine::TextFormat::ToString(GetIncrementingLongValue(), m_stringFormat);
+            return engine::TextFormat::ToString(Utils::LanguageCulture(), GetIncrementingLongValue(), m_stringFormat);
         }
     }
     catch (const std::exception& error)

@@ -14,6 +14,7 @@
 #include "input/TqInput_Old.h"
 #include "input/eControllerType.h"
 #include "ui/PopUpController.h"
+#include "ui/Utils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -151,12 +152,11 @@ std::string Describe(const PopUpController& aPopup)
 std::string UiPlan::OneLine(const std::string& aText)
 {
     std::string line;
-    for (char c : aText)
+    for (char c : Utils::JoinLines(aText))
     {
-        const char shown = c == '\n' ? ' ' : c;
-        if (shown != ' ' || (!line.empty() && line.back() != ' '))
+        if (c != ' ' || (!line.empty() && line.back() != ' '))
         {
-            line += shown;
+            line += c;
         }
     }
     while (!line.empty() && line.back() == ' ')

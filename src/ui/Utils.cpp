@@ -18,6 +18,7 @@
 #include "foundation/TqUtils.h"
 #include "ui/TqTextController.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -46,6 +47,32 @@ constexpr std::array<Range, 22> NON_WORD = {{
     {0x2100, 0x2BFF}, {0x3000, 0x3004}, {0x3008, 0x3020}, {0xE000, 0xF8FF},   {0xFE10, 0xFE32}, {0xFF01, 0xFF0F},
     {0xFF1A, 0xFF20}, {0xFF3B, 0xFF3E}, {0xFF5B, 0xFF65}, {0x1F000, 0x1FAFF},
 }};
+
+// Han, kana and their punctuation and full-width forms: text in them puts no spaces
+// between words. Hangul is not among them, since Korean spaces its words.
+constexpr std::array<Range, 8> UNSPACED_SCRIPTS = {{
+    {0x2E80, 0x2FDF},
+    {0x3001, 0x303F},
+    {0x3040, 0x30FF},
+    {0x31F0, 0x31FF},
+    {0x3400, 0x4DBF},
+    {0x4E00, 0x9FFF},
+    {0xF900, 0xFAFF},
+    {0xFF01, 0xFF9F},
+}};
+constexpr char32_t SUPPLEMENTARY_IDEOGRAPHS_FIRST = 0x20000;
+constexpr char32_t SUPPLEMENTARY_IDEOGRAPHS_LAST = 0x3FFFF;
+
+bool IsWrittenWithoutSpaces(char32_t aCodePoint)
+{
+    if (aCodePoint >= SUPPLEMENTARY_IDEOGRAPHS_FIRST && aCodePoint <= SUPPLEMENTARY_IDEOGRAPHS_LAST)
+    {
+        return true;
+    }
+    return std::any_of(UNSPACED_SCRIPTS.begin(), UNSPACED_SCRIPTS.end(), [aCodePoint](const Range& aRange) {
+        return aCodePoint >= aRange.first && aCodePoint <= aRange.last;
+    });
+}
 
 std::string WithoutSpaces(std::string_view aText)
 {
@@ -240,6 +267,48 @@ bool Utils::IsWordCharacter(char32_t aCodePoint)
     return aCodePoint != engine::TextEncoding::REPLACEMENT_CHARACTER;
 }
 
+std::string Utils::JoinLines(std::string_view aText)
+{
+    std::string line;
+    // The last code point written that is not a space.
+    char32_t before = 0;
+    bool atBreak = false;
+    bool spacedBreak = false;
+    for (std::size_t offset = 0; offset < aText.size();)
+    {
+        const auto decoded = engine::TextEncoding::DecodeAt(aText, offset);
+        const char32_t codePoint = decoded.codePoint;
+        if (codePoint == U'\n')
+        {
+            // The wrap may leave the space it broke at on either side of the break.
+            spacedBreak = spacedBreak || (!line.empty() && line.back() == ' ');
+            while (!line.empty() && line.back() == ' ')
+            {
+                line.pop_back();
+            }
+            atBreak = true;
+        }
+        else if (atBreak && codePoint == U' ')
+        {
+            spacedBreak = true;
+        }
+        else
+        {
+            const bool cutInWord = !spacedBreak && IsWrittenWithoutSpaces(before) && IsWrittenWithoutSpaces(codePoint);
+            if (atBreak && !line.empty() && !cutInWord)
+            {
+                line += ' ';
+            }
+            atBreak = false;
+            spacedBreak = false;
+            line.append(aText.substr(offset, decoded.length));
+            before = codePoint == U' ' ? before : codePoint;
+        }
+        offset += decoded.length;
+    }
+    return line;
+}
+
 std::string Utils::ValidateName(std::string_view name)
 {
     std::string kept;
@@ -311,8 +380,12 @@ engine::Vector3 Utils::ClosestPointOnLine(engine::Vector3 vA, engine::Vector3 vB
     return vA + segment * t;
 }
 
+const engine::Culture& Utils::LanguageCulture()
+{
+    return engine::Culture::ForLanguage(engine::LanguageCodeName(engine::Localization::Instance().CurrentLanguage()));
+}
+
 std::string Utils::FormatN0(std::int64_t aValue)
 {
-    const std::string language = engine::LanguageCodeName(engine::Localization::Instance().CurrentLanguage());
-    return engine::TextFormat::ToString(engine::Culture::ForLanguage(language), aValue, "N0");
+    return engine::TextFormat::ToString(LanguageCulture(), aValue, "N0");
 }

@@ -10,6 +10,7 @@
 namespace engine
 {
 class Component;
+class Culture;
 class KitButton;
 class SceneObject;
 class Texture;
@@ -53,8 +54,17 @@ public:
     static engine::Vector3 ClosestPointOnLine(engine::Vector3 vA, engine::Vector3 vB, engine::Vector3 vPoint,
                                               float& tNorm);
 
+    // The culture of the current language: numbers the player reads are written in it,
+    // stored and parsed ones in the invariant culture.
+    static const engine::Culture& LanguageCulture();
     // A count in "N0" form (digit groups, no decimals) of the current language's culture.
     static std::string FormatN0(std::int64_t aValue);
+
+    // The text on one line, as a report prints a label: a line break with any spaces around
+    // it becomes one space, or none where the wrap cut a word of a script written without
+    // spaces (Chinese, Japanese: no space at the break, such characters on both sides).
+    // Breaks at the start or the end are dropped.
+    static std::string JoinLines(std::string_view aText);
 
     // The word-character test of "\W+" splitting (see Utils.cpp).
     static bool IsWordCharacter(char32_t aCodePoint);

@@ -152,6 +152,39 @@ TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)
     }
 }
 
+// On a data folder whose profile stores English, --language shows its language for the
+// session (texts, numbers and units beside them) while the profile keeps English.
+TEST(SnowboardCommandTest, LanguageOptionShowsOverTheStoredLanguageWhichTheProfileKeeps)
+{
+    test::TempDir folder;
+    const Outcome english = RunGame(folder, {"play"});
+    ASSERT_EQ(english.code, 0) << english.err;
+    ASSERT_NE(english.out.find("press BTN_CONTINUE \"Continue\""), std::string::npos) << english.out;
+    const struct
+    {
+        std::vector<std::string> arguments;
+        std::vector<const char*> shown;
+    } cases[] = {
+        {{"play", "--language", "DE"},
+         {"press BTN_CONTINUE \"Weiter\"\n", "\n    LÄNGSTER SPRUNG  [0-9]+,[0-9] Sekunden\n",
+          "\nexperience [0-9]+\\.[0-9]{3} -> "}},
+        {{"ride", "Level1", "--frames", "60", "--language", "DE"}, {"\nlanguage: DE\n"}},
+        {{"ui", "--language", "DE"}, {"\\[Nein\\] \\[Ja\\]"}},
+        {{"profile"}, {"language EN, units Imperial"}},
+    };
+    for (const auto& c : cases)
+    {
+        const Outcome outcome = RunGame(folder, c.arguments);
+        const std::string arguments = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(outcome.code, 0) << arguments << "\n" << outcome.err;
+        for (const char* shown : c.shown)
+        {
+            EXPECT_TRUE(std::regex_search(outcome.out, std::regex(shown))) << arguments << " " << shown << "\n"
+                                                                           << outcome.out;
+        }
+    }
+}
+
 TEST(SnowboardCommandTest, RideShowsItsSoundsOnlyWhenAsked)
 {
     test::TempDir folder;

@@ -65,6 +65,7 @@ protected:
 
     void TearDown() override
     {
+        SnowboardGlobalInit::SetSessionLanguage(std::nullopt);
         SnowboardGlobalInit::ResetProcessState();
         SnowboardCheatSettings::SetJSONCachedSettings("");
         SnowboardCheatSettings::ResetCachedSettings();
@@ -235,6 +236,20 @@ TEST_F(SnowboardGlobalInitTest, LaterStartLoadsTheSavedProfileKeepsItsLanguageAn
     EXPECT_EQ(Logs().Count("SnowboardGlobalInit"), 0) << Logs().Dump();
 }
 
+// A language chosen for the session shows over the stored one; the profile keeps its own.
+TEST_F(SnowboardGlobalInitTest, SessionLanguageShowsOverTheProfilesWhichKeepsItsChoice)
+{
+    SnowboardGlobalInit::InitGlobal();
+    MainProfile()->profileLanguage = LanguageCode::EN;
+    Restart();
+
+    SnowboardGlobalInit::SetSessionLanguage(LanguageCode::DE);
+    ASSERT_TRUE(SnowboardGlobalInit::InitGlobal());
+    EXPECT_EQ(engine::Localization::Instance().CurrentLanguage(), LanguageCode::DE);
+    EXPECT_EQ(MainProfile()->profileLanguage, LanguageCode::EN);
+    EXPECT_EQ(MainProfile()->GetUnitType(), eUnitType::Imperial);
+}
+
 TEST_F(SnowboardGlobalInitTest, PlayersMadeBeforeAreKept)
 {
     TqWorldInfo::Instance()->AddPlayer(
@@ -380,6 +395,34 @@ TEST_F(SnowboardGlobalInitTest, MeasurementsAreShownInTheProfilesUnits)
     EXPECT_EQ(
         SnowboardGlobalInit::GetMeasurementValue(10.0f, static_cast<eMeasurementType>(9), profile, "0", true, false),
         "");
+}
+
+TEST_F(SnowboardGlobalInitTest, MeasurementNumbersAreWrittenAsTheLanguageInUseWritesThem)
+{
+    struct Case
+    {
+        LanguageCode language;
+        const char* slide;
+        const char* speed;
+    };
+    const Case cases[] = {
+        {LanguageCode::EN, "16.5 M", "2,500 KPH"},      {LanguageCode::DE, "16,5 M", "2.500 KPH"},
+        {LanguageCode::FR, "16,5 M", "2\u00A0500 KPH"}, {LanguageCode::RU, "16,5 M", "2\u00A0500 KPH"},
+        {LanguageCode::JA, "16.5 M", "2,500 KPH"},
+    };
+    SnowboardPlayerProfile profile;
+    profile.SetUnitType(eUnitType::Metric);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(engine::LanguageCodeName(c.language));
+        engine::Localization::Instance().SetLanguage(c.language);
+        EXPECT_EQ(
+            SnowboardGlobalInit::GetMeasurementValue(16.5f, eMeasurementType::MetersOrFeet, profile, "N1", true, false),
+            c.slide);
+        EXPECT_EQ(SnowboardGlobalInit::GetMeasurementValue(2500.0f, eMeasurementType::KilometersOrMilesPerHour, profile,
+                                                           "N0", true, false),
+                  c.speed);
+    }
 }
 
 } // namespace

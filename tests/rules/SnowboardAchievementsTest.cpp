@@ -1,3 +1,4 @@
+#include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Screen.h"
@@ -269,6 +270,12 @@ TEST_F(SnowboardInRunAchievementsTest, TheLengthAchievementsNeedTheQueueAndShowT
     Set(*slide, "localizationKey", std::string("achievement_global_13_longgrind"));
     profile->SetUnitType(eUnitType::Metric);
     EXPECT_EQ(slide->GetDescription(false), "Grind 15 meters in one go");
+    // The length is written as the language in use writes numbers.
+    slide->meters = 1500;
+    engine::Localization::Instance().SetLanguage(engine::LanguageCode::DE);
+    EXPECT_EQ(slide->GetDescription(false), "Grinde 1.500 Meter am Stück");
+    engine::Localization::Instance().SetLanguage(engine::LanguageCode::EN);
+    EXPECT_EQ(slide->GetDescription(false), "Grind 1,500 meters in one go");
     engine::DestroyImmediate(&SnowboardAchievementController::instance.Get()->GetSceneObject());
     EXPECT_FALSE(slide->IsUnlocked(profile));
     EXPECT_TRUE(world.Logs().Contains("Must be playing from level!"));

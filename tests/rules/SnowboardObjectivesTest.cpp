@@ -1,3 +1,4 @@
+#include "engine/localization/Localization.h"
 #include "engine/reflection/ClassInfo.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
@@ -424,6 +425,38 @@ TEST_F(SnowboardObjectivesTest, DescriptionsFillTheirNumbersInTheCulturesFormat)
     EXPECT_EQ(slide->GetDescription(false), "Slide a rail for 50 feet");
     profile->SetUnitType(eUnitType::Metric);
     EXPECT_EQ(slide->GetDescription(false), "Slide a rail for 15 meters");
+}
+
+// The language in use writes the numbers: its group separator, not the English one.
+TEST_F(SnowboardObjectivesTest, DescriptionNumbersAreWrittenAsTheLanguageInUseWritesThem)
+{
+    auto* score = Make<SnowboardObjectiveMinimumScore>("S", [](auto& o) { o.minimumScore = 12345; });
+    auto* landed = Make<SnowboardObjectiveTricksLanded>("L", [](auto& o) { o.tricksLanded = 1000; });
+    auto* trick = Make<SnowboardObjectiveTrickPoints>("P", [](auto& o) { o.trickPoints = 2500; });
+    struct Case
+    {
+        engine::LanguageCode language;
+        const char* score;
+        const char* landed;
+        const char* trick;
+    };
+    const Case cases[] = {
+        {engine::LanguageCode::EN, "Score 12,345 points", "Land 1,000 tricks", "Land a 2,500 point trick"},
+        {engine::LanguageCode::DE, "Erziele 12.345 Punkte", "Lande 1.000 Tricks",
+         "Lande einen Trick mit 2.500 Punkten"},
+        {engine::LanguageCode::FR, "Marque 12\u00A0345 points", "Réussis 1\u00A0000 figures",
+         "Réussis une figure à 2\u00A0500 points"},
+        {engine::LanguageCode::JA, "12,345ポイント獲得", "トリックを1,000回決める", "2,500ポイントのトリックを決める"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(engine::LanguageCodeName(c.language));
+        engine::Localization::Instance().SetLanguage(c.language);
+        EXPECT_EQ(score->GetDescription(false), c.score);
+        EXPECT_EQ(landed->GetDescription(false), c.landed);
+        EXPECT_EQ(trick->GetDescription(false), c.trick);
+    }
+    engine::Localization::Instance().SetLanguage(engine::LanguageCode::EN);
 }
 
 TEST_F(SnowboardObjectivesTest, AnObjectiveTheProfileHoldsAnswersAtOnceAndAnnouncesNothing)

@@ -71,6 +71,33 @@ TEST(Utils, TimesAndClosestPoints)
     EXPECT_FLOAT_EQ(t, 0.0f);
 }
 
+// A wrap that cut a word of a script without spaces joins without one; other breaks
+// become a space.
+TEST(Utils, WrappedLinesJoinWithASpaceOnlyWhereTheScriptSpacesItsWords)
+{
+    const struct
+    {
+        const char* wrapped;
+        const char* joined;
+    } cases[] = {
+        {"ボードご\nとに能力が違う", "ボードごとに能力が違う"},
+        {"每块滑雪板\n都不同", "每块滑雪板都不同"},
+        {"能力が違う。\n次へ", "能力が違う。次へ"},
+        {"Each board\nhas its own stats", "Each board has its own stats"},
+        {"Jedes\nBoard", "Jedes Board"},
+        {"보드마다\n능력이", "보드마다 능력이"},
+        {"XP：\n2,750", "XP： 2,750"},
+        {"\nHold for 5 \nseconds.", "Hold for 5 seconds."},
+        {"5秒 \nキープ", "5秒 キープ"},
+        {"5秒\n キープ\n", "5秒 キープ"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Utils::JoinLines(c.wrapped), c.joined) << c.wrapped;
+    }
+}
+
 TEST(Utils, ChildLookupAndButtonWiring)
 {
     test::TestWorld world;
