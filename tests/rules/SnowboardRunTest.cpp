@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/Value.h"
 #include "engine/render/RenderResourceList.h"
@@ -50,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -272,6 +274,54 @@ TEST_P(SnowboardTrickModeRunTest, BanksTricksReachesTheFinishAndStoresItsResults
 
 INSTANTIATE_TEST_SUITE_P(TrickModes, SnowboardTrickModeRunTest,
                          ::testing::Values("SnowboardFreestyleGame", "SnowboardBigAirGame", "SnowboardHalfpipeGame"));
+
+class SnowboardRunFiguresTest : public SnowboardRunTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// No trick is banked: the record's top speed and air time are the ride's own, from the GO
+// to the finish, in every mode.
+TEST_P(SnowboardRunFiguresTest, TheRecordHoldsTheRidesTopSpeedAndTimeInTheAir)
+{
+    const std::string rules = GetParam();
+    inject = false;
+    ASSERT_TRUE(Start(rules, Track(rules == "SnowboardBoardercrossGame" ? "Boardercross" : "Freestyle")));
+    float topSpeed = 0.0f;
+    float airborne = 0.0f;
+    for (SnowboardGame* game = Game();
+         game && !game->IsReplay() && !game->GameState()->GameOver && engine::Time::GameTime() < RUN_SECONDS;
+         game = Game())
+    {
+        const SnowboardPlayerState* player = Player();
+        const bool live = game->GameState()->GameStartUnlock && player &&
+                          player->PlayerFinishState() == TqPlayerState::eFinishState::NONE;
+        world.Step();
+        const SnowboardPawn* rider = RideSession::FindRider();
+        if (live && rider && rider->Body())
+        {
+            topSpeed = std::max(topSpeed, rider->Body()->GetVelocity().Magnitude() * 3.6f);
+            airborne += rider->PawnMode() == eSnowboardPawnMode::InAir ? engine::Time::DeltaTime() : 0.0f;
+        }
+    }
+    const float runSeconds = engine::Time::GameTime();
+    RunToTheReplay();
+    const Tq_GameplayFramework::TqGameResults* results = TqWorldInfo::Instance()->PreviousGameResults();
+    ASSERT_TRUE(results && !results->PlayerStateList().empty());
+    const auto* record = dynamic_cast<const SnowboardPlayerResults*>(results->PlayerStateList().front().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->hasCompletedTrack);
+    EXPECT_EQ(record->tricksLanded, 0);
+    EXPECT_GT(airborne, 0.2f) << "the kicker puts the rider in the air";
+    EXPECT_NEAR(record->topSpeed, topSpeed, 0.05f * topSpeed) << "km/h";
+    EXPECT_GT(record->topSpeed, 20.0f);
+    EXPECT_LT(record->topSpeed, 100.0f);
+    EXPECT_NEAR(record->totalAirTime, airborne, 0.1f);
+    EXPECT_LT(record->totalAirTime, runSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, SnowboardRunFiguresTest,
+                         ::testing::Values("SnowboardFreestyleGame", "SnowboardBigAirGame", "SnowboardHalfpipeGame",
+                                           "SnowboardBoardercrossGame"));
 
 TEST_F(SnowboardRunTest, ABoardercrossRunScoresTheTimeLeftAtTheFinish)
 {
