@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -52,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -208,6 +210,18 @@ protected:
         return scoring ? scoring->m_messageManager.Get() : nullptr;
     }
 
+    // The boardercross speedometer's value and unit.
+    std::string SpeedLabels() const
+    {
+        const SnowboardPlayerState* player = Player();
+        const auto* controller = player ? player->Controller.Get() : nullptr;
+        const auto* hud = controller ? dynamic_cast<SnowboardHUD*>(controller->HUD()) : nullptr;
+        const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
+        const engine::KitText* amount = scoring ? scoring->boardercrossSpeedAmount.Get() : nullptr;
+        const engine::KitText* measure = scoring ? scoring->boardercrossSpeedMeasure.Get() : nullptr;
+        return amount && measure ? amount->ShownText() + " " + measure->ShownText() : std::string();
+    }
+
     static std::vector<std::string> Texts(const std::vector<SnowboardScoringMessage>& aMessages)
     {
         std::vector<std::string> texts;
@@ -288,6 +302,8 @@ TEST_P(SnowboardRunFiguresTest, TheRecordHoldsTheRidesTopSpeedAndTimeInTheAir)
     ASSERT_TRUE(Start(rules, Track(rules == "SnowboardBoardercrossGame" ? "Boardercross" : "Freestyle")));
     float topSpeed = 0.0f;
     float airborne = 0.0f;
+    std::string speedShown;
+    float speedNow = 0.0f;
     for (SnowboardGame* game = Game();
          game && !game->IsReplay() && !game->GameState()->GameOver && engine::Time::GameTime() < RUN_SECONDS;
          game = Game())
@@ -301,7 +317,17 @@ TEST_P(SnowboardRunFiguresTest, TheRecordHoldsTheRidesTopSpeedAndTimeInTheAir)
         {
             topSpeed = std::max(topSpeed, rider->Body()->GetVelocity().Magnitude() * 3.6f);
             airborne += rider->PawnMode() == eSnowboardPawnMode::InAir ? engine::Time::DeltaTime() : 0.0f;
+            if (rules == "SnowboardBoardercrossGame" && speedShown.empty() && engine::Time::GameTime() > 8.0f)
+            {
+                speedShown = SpeedLabels();
+                speedNow = rider->Body()->GetVelocity().Magnitude() * 3.6f * 0.62137f;
+            }
         }
+    }
+    if (rules == "SnowboardBoardercrossGame")
+    {
+        EXPECT_NEAR(std::atof(speedShown.c_str()), speedNow, 1.0) << speedShown << ": the HUD's speed, in mph";
+        EXPECT_NE(speedShown.find(" MPH"), std::string::npos) << speedShown;
     }
     const float runSeconds = engine::Time::GameTime();
     RunToTheReplay();
