@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -45,6 +46,14 @@ bool IsShownElsewhere(SnowboardScoringMessage::eMessageType aType)
     using Type = SnowboardScoringMessage::eMessageType;
     // The countdown and the tricks have their own lines.
     return aType == Type::none || aType == Type::trick_completed || aType == Type::follow_up;
+}
+
+// A message that another replaced in the frame it came up never reached the screen: it
+// waits its turn and is printed once, when it does show.
+template <class TMessage>
+bool DisplacedAtOnce(const std::vector<TMessage>& aShown, std::size_t aIndex)
+{
+    return aIndex + 1 < aShown.size() && aShown[aIndex + 1].ShownTime() == aShown[aIndex].ShownTime();
 }
 } // namespace
 
@@ -151,7 +160,7 @@ void HudReporter::WatchMessages(const SnowboardHUD& aHud)
     for (std::size_t index = m_messagesSeen; index < messages.size(); ++index)
     {
         const SnowboardScoringMessage& message = messages[index];
-        if (IsShownElsewhere(message.Type()))
+        if (IsShownElsewhere(message.Type()) || DisplacedAtOnce(messages, index))
         {
             continue;
         }
@@ -174,6 +183,10 @@ void HudReporter::WatchMessages(const SnowboardHUD& aHud)
     for (std::size_t index = m_extensionsSeen; index < shown.size(); ++index)
     {
         const SnowboardTimegateMessage& message = shown[index];
+        if (DisplacedAtOnce(shown, index))
+        {
+            continue;
+        }
         Say("hud time extension " + message.Message() +
             (message.SecondsGained() != 0.0
                  ? " " + SnowboardTimegateMessageManager::SecondsLine(message.SecondsGained())

@@ -13,11 +13,11 @@ class SnowboardHUD;
 
 // Prints what the run's HUD shows and plays: its timer as it steps, the timer turning
 // red, every HUD sound (beeps, GO, the end of the round), the centre messages other than
-// the countdown and tricks, the time extensions, the touch stick taken and let go, the
-// action buttons held and released, and the pause; from the scoring display the two trick
-// lines, the score as a roll starts and ends, the multiplier, the boost stage and the
-// display's own sounds; in the tutorial its tip bar sliding in and out, the lit glows and
-// the task's progress line.
+// the countdown and tricks and the time extensions, each when it reaches the screen, the
+// touch stick taken and let go, the action buttons held and released, and the pause; from
+// the scoring display the two trick lines, the score as a roll starts and ends, the
+// multiplier, the boost stage and the display's own sounds; in the tutorial its tip bar
+// sliding in and out, the lit glows and the task's progress line.
 class HudReporter : public engine::Component
 {
     ENGINE_CLASS(HudReporter)

@@ -78,6 +78,9 @@ constexpr const char* TIP_BAR_PATH = "TUTORIAL/TUTORIAL_BAR";
 constexpr const char* FLOATING_TIP_BAR_PATH = "TUTORIAL/TUTORIAL_BAR_FLOATING";
 constexpr const char* SHOW_TASK_POPUP = "ShowTaskPopup";
 constexpr const char* FADE_DONE = "OnFadInDone";
+constexpr const char* KPH_KEY = "ingame_kph";
+constexpr const char* MPH_KEY = "ingame_mph";
+constexpr float KMH_PER_MS = 3.6f;
 
 using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
@@ -485,6 +488,7 @@ void SnowboardHUD::Update()
     }
     WatchTimeAttack();
     DriveBoostEffect();
+    ShowBoardercrossSpeed();
     if (shouldRespawn)
     {
         shouldRespawn = !RespawnPawn();
@@ -806,6 +810,30 @@ void SnowboardHUD::DriveBoostEffect()
     const SnowboardSpeedBoostMultiplier* speedBoost = scoring ? scoring->SpeedBoost() : nullptr;
     const TqGameState* gameState = game->GameState();
     boost->EnableEmission(speedBoost && speedBoost->IsBoosting() && !(gameState && gameState->GameOver));
+}
+
+void SnowboardHUD::ShowBoardercrossSpeed()
+{
+    const SnowboardScoringHUD* scoring = m_scoringHUD.Get();
+    const Tq_GameplayFramework::TqController* owner = Controller();
+    const auto* rider = owner ? dynamic_cast<const SnowboardPawn*>(owner->Pawn()) : nullptr;
+    const engine::Rigidbody* body = rider ? rider->Body() : nullptr;
+    const SnowboardPlayerProfile* profile = CurrentProfile();
+    if (!scoring || !body || !profile || !SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Boardercross))
+    {
+        return;
+    }
+    const float speed = body->GetVelocity().Magnitude() * KMH_PER_MS;
+    if (engine::KitText* amount = scoring->boardercrossSpeedAmount.Get())
+    {
+        amount->SetText(SnowboardConst::GetMeasurementValue(speed, eMeasurementType::KilometersOrMilesPerHour, *profile,
+                                                            "N0", false, false));
+    }
+    if (engine::KitText* measure = scoring->boardercrossSpeedMeasure.Get())
+    {
+        const bool imperial = profile->GetUnitType() == eUnitType::Imperial;
+        measure->SetText(engine::Localization::Instance().Get(imperial ? MPH_KEY : KPH_KEY));
+    }
 }
 
 void SnowboardHUD::WatchTimeAttack()

@@ -299,6 +299,8 @@ private:
     void ToggleCinematicBars(bool isActive);
     // Boardercross: the camera's boost streaks show while the rider's speed boost runs.
     void DriveBoostEffect();
+    // Boardercross: the rider's speed in the profile's unit.
+    void ShowBoardercrossSpeed();
     void AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramework::TqAchievement* aAchievement);
     void InitPawnColliders() const;
 

@@ -139,6 +139,8 @@ void SnowboardScoringHUD::Create()
     }
     const bool boardercross = IsBoardercross();
     boardercrossSpeedHUD = ObjectAt("TOP/SPEED");
+    boardercrossSpeedAmount = TextAt("TOP/SPEED/TOTAL_SPEED");
+    boardercrossSpeedMeasure = TextAt("TOP/SPEED/SPEED_MEASURE");
     if (engine::SceneObject* score = ObjectAt("TOP/SCORE"); score && boardercross)
     {
         score->SetActive(false);

@@ -159,6 +159,9 @@ public:
     // The start gate shows the boardercross speed display.
     void ShowBoardercrossSpeedHUD();
     bool IsBoardercrossSpeedShown() const { return m_boardercrossSpeedShown; }
+    // The speed value and unit labels the HUD's speedometer writes (boardercross).
+    engine::Ref<engine::KitText> boardercrossSpeedAmount;
+    engine::Ref<engine::KitText> boardercrossSpeedMeasure;
 
 private:
     bool IsBoardercross() const;

@@ -1,18 +1,22 @@
 #include "rules/SnowboardPlayerState.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Time.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardScoringDefinition.h"
 #include "framework/TqController.h"
+#include "framework/TqGameState.h"
 #include "framework/TqLevelInfo.h"
 #include "framework/TqPawn.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardHUD.h"
+#include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerResults.h"
 #include "rules/SnowboardScoringComponent.h"
@@ -26,6 +30,7 @@ namespace
 {
 constexpr const char* BOARDERCROSS_OVERRIDE = "Boardercross";
 constexpr double SECONDS_PER_MINUTE = 60.0;
+constexpr float KMH_PER_MS = 3.6f;
 
 struct TrackMultiplier
 {
@@ -125,6 +130,36 @@ void SnowboardPlayerState::ApplyBoardercrossAllowance()
             }
             return;
         }
+    }
+}
+
+void SnowboardPlayerState::Update()
+{
+    RecordRideFigures();
+}
+
+// The run's own figures, from the GO to the player's finish: the top speed (km/h) and
+// every moment in the air, so the results show what the rider did even without a trick.
+void SnowboardPlayerState::RecordRideFigures()
+{
+    const SnowboardGame* game = ActiveSnowboardGame();
+    const TqGameState* gameState = game ? game->GameState() : nullptr;
+    if (!IsOwner() || PlayerFinishState() != eFinishState::NONE || !gameState || game->IsReplay() ||
+        !gameState->GameStartUnlock || gameState->GameOver)
+    {
+        return;
+    }
+    const TqController* controller = Controller.Get();
+    const auto* rider = controller ? dynamic_cast<const SnowboardPawn*>(controller->Pawn()) : nullptr;
+    const engine::Rigidbody* body = rider ? rider->Body() : nullptr;
+    if (!body)
+    {
+        return;
+    }
+    UpdateTopSpeed(body->GetVelocity().Magnitude() * KMH_PER_MS);
+    if (rider->PawnMode() == eSnowboardPawnMode::InAir)
+    {
+        AddAirborneTime(engine::Time::DeltaTime());
     }
 }
 
@@ -335,7 +370,7 @@ std::unique_ptr<TqPlayerResults> SnowboardPlayerState::CreatePlayerResults() con
     results->totalTime = m_TotalTime - TimeAttackTimeLeft;
     results->timeLeft = TimeAttackTimeLeft;
     results->flagsMissed = m_FlagsMissed;
-    results->totalAirTime = GetTotalAir();
+    results->totalAirTime = m_AirborneTime;
     results->totalBoostTime = m_TotalBoostTime;
     results->baseScore = BaseTimeAttackScore;
     results->topSpeed = m_TopSpeed;

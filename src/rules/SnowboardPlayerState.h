@@ -28,6 +28,7 @@ class SnowboardPlayerState : public Tq_GameplayFramework::TqPlayerState
 
 public:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void SetPlayerFinishState(eFinishState aFinishState) override;
@@ -42,11 +43,14 @@ public:
     double TotalTime() const { return m_TotalTime; }
     int FlagsMissed() const { return m_FlagsMissed; }
     float TopSpeed() const { return m_TopSpeed; }
+    // Seconds the rider was off the ground, every hop counted, trick or not.
+    float AirborneTime() const { return m_AirborneTime; }
     float TotalBoostTime() const { return m_TotalBoostTime; }
 
     void AddTotalTime(double aTime) { m_TotalTime += aTime; }
     void AddFlagMissed() { ++m_FlagsMissed; }
     void UpdateTopSpeed(float aTopSpeed);
+    void AddAirborneTime(float aTime) { m_AirborneTime += aTime; }
     void AddTotalBoostTime(float aTime) { m_TotalBoostTime += aTime; }
     float GetDistancePenalty(engine::Vector3 aTrickStartPosition) const;
     std::int64_t GetBestCombo() const;
@@ -74,6 +78,7 @@ private:
     bool IsOwner() const { return NetAuthority() == eNetworkAuthority::Owner; }
     void ApplyBoardercrossAllowance();
     void ComputeBoardercrossScore();
+    void RecordRideFigures();
 
     int m_nbBailedTricks = 0;
     std::int64_t m_totalPointsLost = 0;
@@ -82,6 +87,7 @@ private:
     double m_TotalTime = 0.0;
     int m_FlagsMissed = 0;
     float m_TopSpeed = 0.0f;
+    float m_AirborneTime = 0.0f;
     float m_TotalBoostTime = 0.0f;
     engine::Ref<Tq_GameplayFramework::TqController> m_boundController;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -302,4 +303,27 @@ TEST(SnowboardCommandTest, TourPausesToChangeTheSensitivityAndRestartsItsSecondR
     {
         EXPECT_NE(tour.out.find(line), std::string::npos) << line << "\n" << tour.out;
     }
+}
+
+TEST(SnowboardCommandTest, ARaceShowsItsTopSpeedAndAirTimeAndEachCentreMessageOnce)
+{
+    test::TempDir folder;
+    const Outcome race = RunGame(folder, {"ride", "Boardercross01"});
+    ASSERT_EQ(race.code, 0) << race.err;
+    const auto figure = [&race](const std::string& aLabel) {
+        const std::size_t at = race.out.find("    " + aLabel + "  ");
+        return at == std::string::npos ? -1.0 : std::atof(race.out.c_str() + at + aLabel.size() + 6);
+    };
+    EXPECT_GT(figure("TOP SPEED"), 20.0) << "mph, as a new profile shows\n" << race.out;
+    EXPECT_LT(figure("TOP SPEED"), 60.0);
+    EXPECT_NE(race.out.find(" MPH\n"), std::string::npos);
+    EXPECT_GT(figure("AIR TIME"), 1.0) << "the hops of the course, with no trick banked";
+    EXPECT_LT(figure("AIR TIME"), 60.0);
+    // Passing the third gate completes an objective in the frame its checkpoint comes up.
+    const std::string objective = "hud message Objective complete! Reach gate 3";
+    const std::size_t first = race.out.find(objective);
+    ASSERT_NE(first, std::string::npos) << race.out;
+    EXPECT_EQ(race.out.find(objective, first + 1), std::string::npos) << "shown once, not completed twice";
+    EXPECT_LT(race.out.find("hud message Checkpoint!", race.out.find("gate 3 passed")), first)
+        << "it waits for the checkpoint that displaced it";
 }

@@ -18,6 +18,7 @@
 #include "framework/TqWorldInfo.h"
 #include "hud/CongratsHandler.h"
 #include "rules/SnowboardPlayerResults.h"
+#include "rules/SnowboardPlayerState.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 #include "ui/PopUpController.h"
@@ -27,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Tq_GameplayFramework::TqGameResults;
@@ -302,6 +304,35 @@ TEST_F(SessionResults, PanelsShowEachModesFiguresInThePlayersUnits)
     EXPECT_EQ(Label(*screen, "TEXT_LONG_AIR_EXT"), "second");
     EXPECT_EQ(Label(*screen, "TEXT_TOTAL_SCORE"), "1,000");
     EXPECT_NE(Label(*screen, "TEXT_LONG_SLIDE").find("FT"), std::string::npos) << "a new profile is imperial";
+}
+
+// A race without a banked trick: the figures the run recorded reach the panel, in the
+// profile's unit.
+TEST_F(SessionResults, TheRaceStatsShowTheRecordedTopSpeedAndAirTimeInTheProfilesUnit)
+{
+    engine::SceneObject* holder = engine::SceneObject::Create("State");
+    engine::DontDestroyOnLoad(holder);
+    auto* state = holder->AddComponent<SnowboardPlayerState>();
+    state->UpdateTopSpeed(62.3f);
+    state->AddAirborneTime(4.46f);
+    SnowboardConst::GAME_MODE = eSnowboardGameMode::Boardercross;
+    const std::pair<eUnitType, const char*> units[] = {{eUnitType::Imperial, "38.7 MPH"},
+                                                       {eUnitType::Metric, "62.3 KPH"}};
+    for (const auto& [unit, speed] : units)
+    {
+        profile->SetUnitType(unit);
+        auto results = std::make_shared<TqGameResults>();
+        results->playerStateList.push_back(state->CreatePlayerResults());
+        results->gameMode = eSnowboardGameMode::Boardercross;
+        results->levelName = results->levelID = "Boardercross01";
+        TqWorldInfo::Instance()->SetPreviousGameResults(results);
+        SessionResultHandler* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(Label(*screen, "TEXT_TOP_SPEED"), speed);
+        EXPECT_EQ(Label(*screen, "TEXT_TOTAL_AIR_TIME"), "4.5") << "every hop counts, trick or not";
+        EXPECT_EQ(Label(*screen, "TEXT_TOTAL_AIR_TIME_EXT"), "seconds");
+        ClosePopups();
+    }
 }
 
 TEST_F(SessionResults, ContinueSkipsTheCountFirstThenLeavesForTrackSelection)

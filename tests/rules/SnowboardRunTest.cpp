@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/Value.h"
 #include "engine/render/RenderResourceList.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardMenuHelper.h"
@@ -50,6 +52,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -206,6 +210,18 @@ protected:
         return scoring ? scoring->m_messageManager.Get() : nullptr;
     }
 
+    // The boardercross speedometer's value and unit.
+    std::string SpeedLabels() const
+    {
+        const SnowboardPlayerState* player = Player();
+        const auto* controller = player ? player->Controller.Get() : nullptr;
+        const auto* hud = controller ? dynamic_cast<SnowboardHUD*>(controller->HUD()) : nullptr;
+        const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
+        const engine::KitText* amount = scoring ? scoring->boardercrossSpeedAmount.Get() : nullptr;
+        const engine::KitText* measure = scoring ? scoring->boardercrossSpeedMeasure.Get() : nullptr;
+        return amount && measure ? amount->ShownText() + " " + measure->ShownText() : std::string();
+    }
+
     static std::vector<std::string> Texts(const std::vector<SnowboardScoringMessage>& aMessages)
     {
         std::vector<std::string> texts;
@@ -272,6 +288,66 @@ TEST_P(SnowboardTrickModeRunTest, BanksTricksReachesTheFinishAndStoresItsResults
 
 INSTANTIATE_TEST_SUITE_P(TrickModes, SnowboardTrickModeRunTest,
                          ::testing::Values("SnowboardFreestyleGame", "SnowboardBigAirGame", "SnowboardHalfpipeGame"));
+
+class SnowboardRunFiguresTest : public SnowboardRunTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// No trick is banked: the record's top speed and air time are the ride's own, from the GO
+// to the finish, in every mode.
+TEST_P(SnowboardRunFiguresTest, TheRecordHoldsTheRidesTopSpeedAndTimeInTheAir)
+{
+    const std::string rules = GetParam();
+    inject = false;
+    ASSERT_TRUE(Start(rules, Track(rules == "SnowboardBoardercrossGame" ? "Boardercross" : "Freestyle")));
+    float topSpeed = 0.0f;
+    float airborne = 0.0f;
+    std::string speedShown;
+    float speedNow = 0.0f;
+    for (SnowboardGame* game = Game();
+         game && !game->IsReplay() && !game->GameState()->GameOver && engine::Time::GameTime() < RUN_SECONDS;
+         game = Game())
+    {
+        const SnowboardPlayerState* player = Player();
+        const bool live = game->GameState()->GameStartUnlock && player &&
+                          player->PlayerFinishState() == TqPlayerState::eFinishState::NONE;
+        world.Step();
+        const SnowboardPawn* rider = RideSession::FindRider();
+        if (live && rider && rider->Body())
+        {
+            topSpeed = std::max(topSpeed, rider->Body()->GetVelocity().Magnitude() * 3.6f);
+            airborne += rider->PawnMode() == eSnowboardPawnMode::InAir ? engine::Time::DeltaTime() : 0.0f;
+            if (rules == "SnowboardBoardercrossGame" && speedShown.empty() && engine::Time::GameTime() > 8.0f)
+            {
+                speedShown = SpeedLabels();
+                speedNow = rider->Body()->GetVelocity().Magnitude() * 3.6f * 0.62137f;
+            }
+        }
+    }
+    if (rules == "SnowboardBoardercrossGame")
+    {
+        EXPECT_NEAR(std::atof(speedShown.c_str()), speedNow, 1.0) << speedShown << ": the HUD's speed, in mph";
+        EXPECT_NE(speedShown.find(" MPH"), std::string::npos) << speedShown;
+    }
+    const float runSeconds = engine::Time::GameTime();
+    RunToTheReplay();
+    const Tq_GameplayFramework::TqGameResults* results = TqWorldInfo::Instance()->PreviousGameResults();
+    ASSERT_TRUE(results && !results->PlayerStateList().empty());
+    const auto* record = dynamic_cast<const SnowboardPlayerResults*>(results->PlayerStateList().front().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->hasCompletedTrack);
+    EXPECT_EQ(record->tricksLanded, 0);
+    EXPECT_GT(airborne, 0.2f) << "the kicker puts the rider in the air";
+    EXPECT_NEAR(record->topSpeed, topSpeed, 0.05f * topSpeed) << "km/h";
+    EXPECT_GT(record->topSpeed, 20.0f);
+    EXPECT_LT(record->topSpeed, 100.0f);
+    EXPECT_NEAR(record->totalAirTime, airborne, 0.1f);
+    EXPECT_LT(record->totalAirTime, runSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, SnowboardRunFiguresTest,
+                         ::testing::Values("SnowboardFreestyleGame", "SnowboardBigAirGame", "SnowboardHalfpipeGame",
+                                           "SnowboardBoardercrossGame"));
 
 TEST_F(SnowboardRunTest, ABoardercrossRunScoresTheTimeLeftAtTheFinish)
 {
