@@ -174,7 +174,7 @@ BulletWorld::BulletWorld()
     // Only awake objects refresh their bounds each step; a moved static updates its own.
     m_world->setForceUpdateAllAabbs(false);
     // Moves queued before this world existed belong to no collider of it.
-    Transform::TakeWatchedMoves();
+    Transform::TakeWatchedMoves(m_moves);
     m_world->setGravity(ToBullet(m_gravity));
     gContactAddedCallback = CombineSurfaces;
 }
@@ -627,22 +627,23 @@ void BulletWorld::Step(float aDeltaTime)
 // at, in the order they joined.
 void BulletWorld::SyncStandalone()
 {
-    std::vector<Collider*> moved;
-    for (const Ref<Transform>& entry : Transform::TakeWatchedMoves())
+    std::vector<Collider*>& moved = m_moved;
+    moved.clear();
+    Transform::TakeWatchedMoves(m_moves);
+    for (const Ref<Transform>& entry : m_moves)
     {
         Transform* transform = entry.Get();
         if (!transform)
         {
             continue;
         }
-        for (Collider* collider : transform->GetSceneObject().GetComponents<Collider>())
-        {
-            const ColliderState* state = PhysicsAccess::State(*collider);
+        transform->GetSceneObject().ForEachComponent<Collider>([&moved](Collider& aCollider) {
+            const ColliderState* state = PhysicsAccess::State(aCollider);
             if (state && state->object && state->inWorld)
             {
-                moved.push_back(collider);
+                moved.push_back(&aCollider);
             }
-        }
+        });
     }
     std::sort(moved.begin(), moved.end(), [](const Collider* a, const Collider* b) {
         return PhysicsAccess::State(*a)->standaloneIndex < PhysicsAccess::State(*b)->standaloneIndex;
