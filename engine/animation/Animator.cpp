@@ -100,7 +100,10 @@ void RunIkPasses()
 
 void BindToEngine()
 {
-    s_binding.Bind({{FramePhase::Animation, RunAnimationPass}, {FramePhase::Ik, RunIkPasses}});
+    if (!s_binding.IsBound())
+    {
+        s_binding.Bind({{FramePhase::Animation, RunAnimationPass}, {FramePhase::Ik, RunIkPasses}});
+    }
 }
 
 std::string TypeName(AnimatorControllerParameterType aType)

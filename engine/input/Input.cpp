@@ -48,13 +48,16 @@ void Poll()
 
 InputStorage& Bound()
 {
-    // When an engine goes, the next one starts from nothing pressed.
-    s_binding.Bind({{FramePhase::EarlyFrame, Poll}}, [] {
-        Storage() = InputStorage();
-        TouchScreenKeyboard::Reset();
-        DeviceInfo::Reset();
-        AndroidBridge::Reset();
-    });
+    if (!s_binding.IsBound())
+    {
+        // When an engine goes, the next one starts from nothing pressed.
+        s_binding.Bind({{FramePhase::EarlyFrame, Poll}}, [] {
+            Storage() = InputStorage();
+            TouchScreenKeyboard::Reset();
+            DeviceInfo::Reset();
+            AndroidBridge::Reset();
+        });
+    }
     return Storage();
 }
 
