@@ -174,12 +174,13 @@ float Input::GetAxisRaw(std::string_view aName)
     {
         return 0.0f;
     }
-    if (!InputState::IsAxisName(aName))
+    const InputConfig::Axis* definition = InputConfig::Current().FindAxis(aName);
+    if (!definition)
     {
         ReportUnknown("axis", aName, "0");
         return 0.0f;
     }
-    return Bound().state.Axis(aName);
+    return Bound().state.Axis(aName, definition);
 }
 
 bool Input::AnyKey()
