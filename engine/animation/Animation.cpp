@@ -48,7 +48,10 @@ void RunAnimationPass()
 
 void BindToEngine()
 {
-    s_binding.Bind({{FramePhase::Animation, RunAnimationPass}});
+    if (!s_binding.IsBound())
+    {
+        s_binding.Bind({{FramePhase::Animation, RunAnimationPass}});
+    }
 }
 
 bool Loops(WrapMode aMode)

@@ -100,7 +100,10 @@ void RunIkPasses()
 
 void BindToEngine()
 {
-    s_binding.Bind({{FramePhase::Animation, RunAnimationPass}, {FramePhase::Ik, RunIkPasses}});
+    if (!s_binding.IsBound())
+    {
+        s_binding.Bind({{FramePhase::Animation, RunAnimationPass}, {FramePhase::Ik, RunIkPasses}});
+    }
 }
 
 std::string TypeName(AnimatorControllerParameterType aType)
@@ -470,8 +473,10 @@ void Animator::RunIkPass()
         {
             continue;
         }
-        const std::vector<Component*> components = GetComponents<Component>();
-        const std::vector<Ref<Component>> receivers(components.begin(), components.end());
+        std::vector<Ref<Component>>& receivers = m_ikReceivers;
+        receivers.clear();
+        GetSceneObject().ForEachComponent<Component>(
+            [&receivers](Component& aComponent) { receivers.emplace_back(&aComponent); });
         for (const Ref<Component>& receiver : receivers)
         {
             if (!receiver || !receiver->IsActiveAndEnabled())

@@ -163,6 +163,8 @@ private:
     mutable std::vector<AnimatorLayer> m_layers;
     mutable std::set<std::string, std::less<>> m_warned;
     std::array<IkGoal, AVATAR_IK_GOAL_COUNT> m_goals{};
+    // The IK pass's receivers, kept so a frame's pass allocates nothing.
+    std::vector<Ref<Component>> m_ikReceivers;
     Vector3 m_lookAtPosition = Vector3::Zero();
     float m_lookAtWeight = 0.0f;
     // Bone paths resolved once per rig: the hierarchy version, map and controller

@@ -37,7 +37,7 @@ void AdvanceSources()
 // Each new engine gets fresh globals.
 void Bind()
 {
-    if (!s_binding.Bind({{FramePhase::Animation, AdvanceSources}}))
+    if (s_binding.IsBound() || !s_binding.Bind({{FramePhase::Animation, AdvanceSources}}))
     {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -32,11 +33,31 @@ public:
     // The text form used in log lines.
     virtual std::string ToString() const;
 
-    // The live object with this id, or null once it has been destroyed.
-    static Object* Find(ObjectId aId);
+    // The live object with this id, or null once it has been destroyed. Inline, as
+    // handle look-ups are the engine's most frequent call.
+    static Object* Find(ObjectId aId)
+    {
+        if (aId.IsNull() || aId.index >= s_slots.size())
+        {
+            return nullptr;
+        }
+        const Slot& slot = s_slots[aId.index];
+        return slot.generation == aId.generation ? slot.object : nullptr;
+    }
     static std::size_t LiveCount();
 
 private:
+    struct Slot
+    {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    // Single-threaded like the rest of the engine: objects are made and destroyed on the
+    // main thread only. Slot 0 stays empty (the null id); it is made with the first
+    // object. Constant initialisation keeps the table alive for as long as any object,
+    // and handle look-ups free of a guard.
+    static constinit inline std::vector<Slot> s_slots{};
+
     ObjectId m_id;
 };
 

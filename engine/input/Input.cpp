@@ -49,13 +49,16 @@ void Poll()
 
 InputStorage& Bound()
 {
-    // When an engine goes, the next one starts from nothing pressed.
-    s_binding.Bind({{FramePhase::EarlyFrame, Poll}}, [] {
-        Storage() = InputStorage();
-        TouchScreenKeyboard::Reset();
-        DeviceInfo::Reset();
-        AndroidBridge::Reset();
-    });
+    if (!s_binding.IsBound())
+    {
+        // When an engine goes, the next one starts from nothing pressed.
+        s_binding.Bind({{FramePhase::EarlyFrame, Poll}}, [] {
+            Storage() = InputStorage();
+            TouchScreenKeyboard::Reset();
+            DeviceInfo::Reset();
+            AndroidBridge::Reset();
+        });
+    }
     return Storage();
 }
 
@@ -172,12 +175,13 @@ float Input::GetAxisRaw(std::string_view aName)
     {
         return 0.0f;
     }
-    if (!InputState::IsAxisName(aName))
+    const InputConfig::Axis* definition = InputConfig::Current().FindAxis(aName);
+    if (!definition)
     {
         ReportUnknown("axis", aName, "0");
         return 0.0f;
     }
-    return Bound().state.Axis(aName);
+    return Bound().state.Axis(aName, definition);
 }
 
 bool Input::AnyKey()

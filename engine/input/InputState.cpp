@@ -68,7 +68,12 @@ KeyStatus InputState::Button(std::string_view aName) const
 
 float InputState::Axis(std::string_view aName) const
 {
-    float value = BoundKeys(aName);
+    return Axis(aName, InputConfig::Current().FindAxis(aName));
+}
+
+float InputState::Axis(std::string_view aName, const InputConfig::Axis* aDefinition) const
+{
+    float value = aDefinition ? BoundKeys(*aDefinition) : 0.0f;
     if (auto found = m_axes.find(aName); found != m_axes.end())
     {
         value += found->second;
@@ -169,16 +174,11 @@ void InputState::Apply(KeyStatus& aStatus, bool aDown)
     aStatus.held = aDown;
 }
 
-float InputState::BoundKeys(std::string_view aAxis) const
+float InputState::BoundKeys(const InputConfig::Axis& aAxis) const
 {
-    const InputConfig::Axis* axis = InputConfig::Current().FindAxis(aAxis);
-    if (!axis)
-    {
-        return 0.0f;
-    }
     const auto held = [this](KeyCode aKey) { return Key(aKey).held; };
-    return static_cast<float>(std::count_if(axis->positive.begin(), axis->positive.end(), held) -
-                              std::count_if(axis->negative.begin(), axis->negative.end(), held));
+    return static_cast<float>(std::count_if(aAxis.positive.begin(), aAxis.positive.end(), held) -
+                              std::count_if(aAxis.negative.begin(), aAxis.negative.end(), held));
 }
 
 } // namespace engine

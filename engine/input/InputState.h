@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/InputConfig.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -39,6 +40,8 @@ public:
     KeyStatus Button(std::string_view aName) const;
     // The set value plus the keys bound to the axis, clamped to [-1, 1].
     float Axis(std::string_view aName) const;
+    // The same with the axis's definition already found (null when it has none).
+    float Axis(std::string_view aName, const InputConfig::Axis* aDefinition) const;
     bool AnyKey() const;
     bool AnyKeyDown() const;
 
@@ -75,7 +78,7 @@ public:
 
 private:
     static void Apply(KeyStatus& aStatus, bool aDown);
-    float BoundKeys(std::string_view aAxis) const;
+    float BoundKeys(const InputConfig::Axis& aAxis) const;
 
     std::array<KeyStatus, KEY_CODE_COUNT> m_keys{};
     std::map<std::string, KeyStatus, std::less<>> m_buttons;

@@ -108,6 +108,98 @@ bool IsValidLayer(int aLayer)
 }
 } // namespace
 
+// Bullet walks every object each step for what only awake objects need (their bounds, a
+// kinematic body's saved pose). Resting statics are nearly all of them, and Bullet never
+// wakes an object marked static that is not a body, so these walks visit only the bodies
+// and the objects that were awake when added, in the world's order, as Bullet's would.
+class RestingDynamicsWorld final : public btDiscreteDynamicsWorld
+{
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void addCollisionObject(btCollisionObject* aObject, int aGroup, int aMask) override
+    {
+        btDiscreteDynamicsWorld::addCollisionObject(aObject, aGroup, aMask);
+        if (btRigidBody::upcast(aObject) || !aObject->isStaticObject() ||
+            aObject->getActivationState() != ISLAND_SLEEPING)
+        {
+            Track(aObject);
+        }
+    }
+
+    void addRigidBody(btRigidBody* aBody) override
+    {
+        btDiscreteDynamicsWorld::addRigidBody(aBody);
+        Track(aBody);
+    }
+
+    void addRigidBody(btRigidBody* aBody, int aGroup, int aMask) override
+    {
+        btDiscreteDynamicsWorld::addRigidBody(aBody, aGroup, aMask);
+        Track(aBody);
+    }
+
+    void removeRigidBody(btRigidBody* aBody) override
+    {
+        std::erase(m_mayWake, aBody);
+        btDiscreteDynamicsWorld::removeRigidBody(aBody);
+    }
+
+    void removeCollisionObject(btCollisionObject* aObject) override
+    {
+        std::erase(m_mayWake, aObject);
+        btDiscreteDynamicsWorld::removeCollisionObject(aObject);
+    }
+
+    void updateAabbs() override
+    {
+        if (getForceUpdateAllAabbs())
+        {
+            btDiscreteDynamicsWorld::updateAabbs();
+            return;
+        }
+        for (btCollisionObject* object : InWorldOrder())
+        {
+            if (object->isActive())
+            {
+                updateSingleAabb(object);
+            }
+        }
+    }
+
+protected:
+    void saveKinematicState(btScalar aTimeStep) override
+    {
+        for (btCollisionObject* object : InWorldOrder())
+        {
+            btRigidBody* body = btRigidBody::upcast(object);
+            if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            {
+                body->saveKinematicState(aTimeStep);
+            }
+        }
+    }
+
+private:
+    void Track(btCollisionObject* aObject)
+    {
+        if (std::find(m_mayWake.begin(), m_mayWake.end(), aObject) == m_mayWake.end())
+        {
+            m_mayWake.push_back(aObject);
+        }
+    }
+
+    const std::vector<btCollisionObject*>& InWorldOrder()
+    {
+        std::sort(m_mayWake.begin(), m_mayWake.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+        });
+        return m_mayWake;
+    }
+
+    std::vector<btCollisionObject*> m_mayWake;
+};
+
 // Pairs the broadphase may form: something must move or a trigger must meet a body, and
 // the layers must collide. Static and kinematic pairs never reach the narrow phase.
 class BulletWorld::PairFilter final : public btOverlapFilterCallback
@@ -163,8 +255,8 @@ BulletWorld::BulletWorld()
     , m_dispatcher(std::make_unique<btCollisionDispatcher>(m_configuration.get()))
     , m_broadphase(std::make_unique<btDbvtBroadphase>())
     , m_solver(std::make_unique<btSequentialImpulseConstraintSolver>())
-    , m_world(std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
-                                                        m_configuration.get()))
+    , m_world(std::make_unique<RestingDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                     m_configuration.get()))
     , m_filter(std::make_unique<PairFilter>(*this))
     , m_gravity(DEFAULT_GRAVITY)
 {
@@ -174,7 +266,7 @@ BulletWorld::BulletWorld()
     // Only awake objects refresh their bounds each step; a moved static updates its own.
     m_world->setForceUpdateAllAabbs(false);
     // Moves queued before this world existed belong to no collider of it.
-    Transform::TakeWatchedMoves();
+    Transform::TakeWatchedMoves(m_moves);
     m_world->setGravity(ToBullet(m_gravity));
     gContactAddedCallback = CombineSurfaces;
 }
@@ -627,22 +719,23 @@ void BulletWorld::Step(float aDeltaTime)
 // at, in the order they joined.
 void BulletWorld::SyncStandalone()
 {
-    std::vector<Collider*> moved;
-    for (const Ref<Transform>& entry : Transform::TakeWatchedMoves())
+    std::vector<Collider*>& moved = m_moved;
+    moved.clear();
+    Transform::TakeWatchedMoves(m_moves);
+    for (const Ref<Transform>& entry : m_moves)
     {
         Transform* transform = entry.Get();
         if (!transform)
         {
             continue;
         }
-        for (Collider* collider : transform->GetSceneObject().GetComponents<Collider>())
-        {
-            const ColliderState* state = PhysicsAccess::State(*collider);
+        transform->GetSceneObject().ForEachComponent<Collider>([&moved](Collider& aCollider) {
+            const ColliderState* state = PhysicsAccess::State(aCollider);
             if (state && state->object && state->inWorld)
             {
-                moved.push_back(collider);
+                moved.push_back(&aCollider);
             }
-        }
+        });
     }
     std::sort(moved.begin(), moved.end(), [](const Collider* a, const Collider* b) {
         return PhysicsAccess::State(*a)->standaloneIndex < PhysicsAccess::State(*b)->standaloneIndex;

@@ -109,6 +109,9 @@ private:
     std::unique_ptr<PairFilter> m_filter;
     // What is in the world, in the order it joined (the order every pass walks).
     std::vector<Ref<Collider>> m_standalone;
+    // Scratch lists of the standalone sync, kept so a step allocates nothing.
+    std::vector<Ref<Transform>> m_moves;
+    std::vector<Collider*> m_moved;
     std::size_t m_standaloneHoles = 0;
     std::vector<Ref<Rigidbody>> m_bodies;
     std::vector<Ref<WheelCollider>> m_wheels;

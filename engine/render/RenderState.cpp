@@ -37,7 +37,7 @@ RenderState& RenderState::Get()
 void RenderState::Bind()
 {
     // Each new engine gets a fresh state.
-    if (s_binding.Bind({{FramePhase::Cameras, RunFrameEnd}}))
+    if (!s_binding.IsBound() && s_binding.Bind({{FramePhase::Cameras, RunFrameEnd}}))
     {
         Storage() = RenderState();
     }

@@ -148,6 +148,11 @@ void Engine::RunStartPass()
 {
     // Starts may create components that start in this same pass. Kept are those still
     // waiting to be enabled; the list compacts as it goes.
+    if (!m_startPassNeeded)
+    {
+        return;
+    }
+    m_startPassNeeded = false;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_pendingStart.size(); ++i)
     {
@@ -692,12 +697,14 @@ void Engine::AwakeAndEnable(Component& aComponent)
             }
         }
         m_pendingStart.emplace_back(&aComponent);
+        m_startPassNeeded = true;
         Guarded(aComponent, "Awake", [&aComponent] { aComponent.Awake(); });
     }
     if (self && aComponent.m_enabled && !aComponent.m_enableCalled && !aComponent.m_destroyPending &&
         aComponent.GetSceneObject().IsActiveInHierarchy())
     {
         aComponent.m_enableCalled = true;
+        m_startPassNeeded = m_startPassNeeded || !aComponent.m_started;
         Guarded(aComponent, "OnEnable", [&aComponent] { aComponent.OnEnable(); });
     }
 }

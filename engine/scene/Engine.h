@@ -161,6 +161,9 @@ private:
     std::vector<ListEntry> m_hookLists[HOOK_LIST_COUNT];
     static void NullEntry(std::vector<ListEntry>& aList, const Component& aComponent, bool& aRemoved);
     std::vector<Ref<Component>> m_pendingStart;
+    // Set when a component joins m_pendingStart or is enabled; a pass with it clear
+    // would find only components still waiting to be enabled, so it is skipped.
+    bool m_startPassNeeded = false;
     std::vector<RoutineRecord> m_routines;
     std::vector<InvokeRecord> m_invokes;
     std::vector<DelayedDestroy> m_delayedDestroys;

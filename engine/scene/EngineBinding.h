@@ -21,6 +21,8 @@ public:
     // Adds the hooks to the running engine unless this binding already did; true when it
     // did just now, false without an engine. aOnEngineGone runs when that engine goes.
     bool Bind(std::initializer_list<Hook> aHooks, std::function<void()> aOnEngineGone = {});
+    // Frequent callers test this first: building the hooks costs more than the test.
+    bool IsBound() const { return m_bound; }
 
 private:
     bool m_bound = false;

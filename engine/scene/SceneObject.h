@@ -64,6 +64,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls aVisit(T&) for each component of type T, in order, without making a list.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& aVisit) const;
     // Depth first, the object itself first; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool aIncludeInactive = false) const;
@@ -192,6 +195,15 @@ std::vector<T*> SceneObject::GetComponents() const
         typed.push_back(static_cast<T*>(component));
     }
     return typed;
+}
+
+template <class T, class Visit>
+void SceneObject::ForEachComponent(Visit&& aVisit) const
+{
+    for (void* component : LookUp<T>())
+    {
+        aVisit(*static_cast<T*>(component));
+    }
 }
 
 template <class T>

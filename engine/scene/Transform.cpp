@@ -161,18 +161,17 @@ void Transform::MarkPoseChanged()
     }
 }
 
-std::vector<Ref<Transform>> Transform::TakeWatchedMoves()
+void Transform::TakeWatchedMoves(std::vector<Ref<Transform>>& aMoves)
 {
-    std::vector<Ref<Transform>> moves;
-    moves.swap(s_watchedMoves);
-    for (const Ref<Transform>& entry : moves)
+    aMoves.clear();
+    aMoves.swap(s_watchedMoves);
+    for (const Ref<Transform>& entry : aMoves)
     {
         if (Transform* transform = entry.Get())
         {
             transform->m_poseQueued = false;
         }
     }
-    return moves;
 }
 
 Vector3 Transform::GetLossyScale() const

@@ -96,7 +96,8 @@ public:
     // For engine layers that mirror poses (physics): once watched, a transform whose
     // world pose changes is queued, once until taken, so the layer visits only those.
     void WatchPose() { m_poseWatched = true; }
-    static std::vector<Ref<Transform>> TakeWatchedMoves();
+    // The queue is swapped into aMoves, whose storage the next moves reuse.
+    static void TakeWatchedMoves(std::vector<Ref<Transform>>& aMoves);
 
 private:
     friend class SceneObject;

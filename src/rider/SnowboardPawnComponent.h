@@ -12,6 +12,7 @@
 #include "rider/eSnowboardPawnMode.h"
 #include "rider/eWinLoseReaction.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace engine
@@ -33,7 +34,19 @@ public:
     template <class TPawn = SnowboardPawn>
     TPawn* Pawn() const
     {
-        return dynamic_cast<TPawn*>(TqPawnComponent::Pawn());
+        Tq_GameplayFramework::TqPawn* current = TqPawnComponent::Pawn();
+        if constexpr (std::is_same_v<TPawn, SnowboardPawn>)
+        {
+            // Rider code asks for its rider many times a step: the cast is kept while the
+            // same live pawn is held (an id is never reused).
+            if (current && pawn.Id() != m_castPawnId)
+            {
+                m_castPawnId = pawn.Id();
+                m_castPawn = dynamic_cast<TPawn*>(current);
+            }
+            return current ? m_castPawn : nullptr;
+        }
+        return dynamic_cast<TPawn*>(current);
     }
 
     // Calls aHook on each live component from first to last; each call completes before
@@ -73,4 +86,8 @@ public:
     virtual void OnPawnRecoverFromBailInterrupted();
     virtual void OnPawnLostGrindBalance();
     virtual void OnPawnEjectFromGrind(eGrindEjectDirection aDirection);
+
+private:
+    mutable engine::ObjectId m_castPawnId;
+    mutable SnowboardPawn* m_castPawn = nullptr;
 };

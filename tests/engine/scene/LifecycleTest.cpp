@@ -125,6 +125,29 @@ TEST_F(LifecycleTest, ComponentsOfAnInactiveObjectWakeOnFirstActivation)
                                 "sleeper:Update", "sleeper:LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, DisabledComponentStartsOnceInThePassAfterItIsEnabled)
+{
+    Probe* waiting = MakeProbe("waiting");
+    waiting->SetEnabled(false);
+    world.Step();
+    world.Step();
+    EXPECT_TRUE(test::JournalOf("Start").empty());
+    Probe* enabler = MakeProbe("enabler");
+    world.Step();
+    enabler->onUpdate = [waiting](Probe& aSelf) {
+        aSelf.onUpdate = nullptr;
+        waiting->SetEnabled(true);
+    };
+    Journal().clear();
+    world.Step();
+    EXPECT_EQ(Journal(), (Lines{"enabler:FixedUpdate", "enabler:Update", "waiting:OnEnable", "enabler:LateUpdate"}));
+    Journal().clear();
+    world.Step();
+    world.Step();
+    EXPECT_EQ(test::JournalOf("Start"), (Lines{"waiting:Start"}));
+    EXPECT_EQ(Journal().front(), "waiting:Start");
+}
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame)
 {
     Probe* victim = MakeProbe("victim");

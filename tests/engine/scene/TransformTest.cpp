@@ -49,6 +49,24 @@ TEST_F(TransformTest, ChildWorldPoseFollowsTheParentRotationAndScale)
     ExpectNear(parent.TransformVector(Vector3::Forward()), Vector3(2, 0, 0));
 }
 
+TEST_F(TransformTest, CachedWorldPoseIsRecomputedAfterAnAncestorMoves)
+{
+    engine::Transform& root = Make("root");
+    engine::Transform& middle = Make("middle");
+    engine::Transform& leaf = Make("leaf");
+    middle.SetParent(&root, false);
+    leaf.SetParent(&middle, false);
+    middle.SetLocalPosition(Vector3(0, 1, 0));
+    leaf.SetLocalPosition(Vector3(0, 0, 1));
+    ExpectNear(leaf.GetPosition(), Vector3(0, 1, 1));
+    const std::uint64_t version = leaf.PoseVersion();
+    root.SetPosition(Vector3(5, 0, 0));
+    root.SetRotation(Quaternion::Euler(0, 90, 0));
+    EXPECT_NE(leaf.PoseVersion(), version);
+    ExpectNear(leaf.GetPosition(), Vector3(6, 1, 0));
+    ExpectNear(leaf.LocalToWorldMatrix().MultiplyPoint3x4(Vector3::Zero()), Vector3(6, 1, 0));
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalPose)
 {
     engine::Transform& parent = Make("parent");
