@@ -462,17 +462,10 @@ void SkatingInGameOption::OnMainMenuConfirm()
         }
         return;
     }
-    // The run is credited once: a repeated confirm finds it already on its way out.
-    if (isQuitting)
+    if (CreditRunOnLeaving())
     {
-        return;
+        TqWorldInfo::Instance()->QuitGame(true);
     }
-    isQuitting = true;
-    OnResumeGame();
-    CalculateObjectiveEXPGain();
-    CalculateAchievementEXPGain();
-    SaveLocalProfiles();
-    TqWorldInfo::Instance()->QuitGame(true);
 }
 
 void SkatingInGameOption::OnReStart()
@@ -497,16 +490,25 @@ void SkatingInGameOption::OnRestartConfirm()
         }
         return;
     }
+    if (CreditRunOnLeaving())
+    {
+        TqWorldInfo::Instance()->RestartGame();
+    }
+}
+
+bool SkatingInGameOption::CreditRunOnLeaving()
+{
+    // The run is credited once: a repeated confirm finds it already on its way out.
     if (isQuitting)
     {
-        return;
+        return false;
     }
     isQuitting = true;
     OnResumeGame();
     CalculateObjectiveEXPGain();
     CalculateAchievementEXPGain();
     SaveLocalProfiles();
-    TqWorldInfo::Instance()->RestartGame();
+    return true;
 }
 
 void SkatingInGameOption::CalculateObjectiveEXPGain()

@@ -157,6 +157,9 @@ private:
     void UpdateAchievementsList();
     void CalculateObjectiveEXPGain();
     void CalculateAchievementEXPGain();
+    // Resumes and credits the run's objectives and achievements once; false when a confirm
+    // already did.
+    bool CreditRunOnLeaving();
     void LoadBehindOverlay(const char* aPrefix, const char* aName, const std::string& aLevelName);
     // The child of a panel by name, inactive ones included; a missing one logs a line.
     engine::SceneObject* Child(const engine::Ref<engine::SceneObject>& aPanel, const char* aName) const;

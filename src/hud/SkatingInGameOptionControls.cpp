@@ -58,6 +58,20 @@ void MoveButtonContainer(engine::Vector3 aPosition)
         buttons->SetLocalPosition(aPosition);
     }
 }
+
+// The touch-only toggles refuse a game pad with the locked sound.
+void NextTouchItem(UIController& aScreen, bool aWithController, UIButtonExtPauseMenu* aToggle)
+{
+    if (aWithController)
+    {
+        Sound(aScreen, UISound::LOCKED_SOUND);
+    }
+    else if (aToggle)
+    {
+        aToggle->NextItem();
+    }
+}
+
 } // namespace
 
 UIButtonExtPauseMenu* SkatingInGameOption::Toggle(const engine::Ref<engine::SceneObject>& aPanel, const char* aName,
@@ -438,54 +452,22 @@ void SkatingInGameOption::SetLayout(int aIndex)
 
 void SkatingInGameOption::NextOpacityExtra()
 {
-    if (WithController())
-    {
-        Sound(*this, UISound::LOCKED_SOUND);
-        return;
-    }
-    if (UIButtonExtPauseMenu* toggle = opacityGO.Get())
-    {
-        toggle->NextItem();
-    }
+    NextTouchItem(*this, WithController(), opacityGO.Get());
 }
 
 void SkatingInGameOption::ChangeHandExtra()
 {
-    if (WithController())
-    {
-        Sound(*this, UISound::LOCKED_SOUND);
-        return;
-    }
-    if (UIButtonExtPauseMenu* toggle = handGO.Get())
-    {
-        toggle->NextItem();
-    }
+    NextTouchItem(*this, WithController(), handGO.Get());
 }
 
 void SkatingInGameOption::SteeringToggleExtra()
 {
-    if (WithController())
-    {
-        Sound(*this, UISound::LOCKED_SOUND);
-        return;
-    }
-    if (UIButtonExtPauseMenu* toggle = steerGO.Get())
-    {
-        toggle->NextItem();
-    }
+    NextTouchItem(*this, WithController(), steerGO.Get());
 }
 
 void SkatingInGameOption::PositionTypeExtra()
 {
-    if (WithController())
-    {
-        Sound(*this, UISound::LOCKED_SOUND);
-        return;
-    }
-    if (UIButtonExtPauseMenu* toggle = pTypeGO.Get())
-    {
-        toggle->NextItem();
-    }
+    NextTouchItem(*this, WithController(), pTypeGO.Get());
 }
 
 void SkatingInGameOption::TrucksToggleExtra()
