@@ -61,6 +61,15 @@ std::vector<Animator*>& Registry()
 }
 
 EngineBinding s_binding;
+// The last binding serial handed out; 0 is never a bound controller's.
+std::uint64_t s_lastBinding = 0;
+
+bool AcceptsType(AnimatorControllerParameterType aStored, AnimatorControllerParameterType aAsked)
+{
+    // A trigger also reads and sets as a bool.
+    return aStored == aAsked ||
+           (aAsked == AnimatorControllerParameterType::Bool && aStored == AnimatorControllerParameterType::Trigger);
+}
 
 std::vector<Ref<Animator>> LiveAnimators()
 {
@@ -140,6 +149,12 @@ void Animator::Awake()
 {
     BindToEngine();
     Registry().push_back(this);
+}
+
+AnimatorParameterId::AnimatorParameterId(std::string_view aName)
+    : m_name(aName)
+    , m_hash(Animator::StringToHash(aName))
+{
 }
 
 int Animator::StringToHash(std::string_view aName)
@@ -296,6 +311,56 @@ void Animator::ResetTrigger(int aHash)
     if (AnimatorParameterValue* value = FindParameter(aHash, {}, AnimatorControllerParameterType::Trigger))
     {
         value->boolValue = false;
+    }
+}
+
+bool Animator::GetBool(const AnimatorParameterId& aId) const
+{
+    const AnimatorParameterValue* value = FindParameter(aId, AnimatorControllerParameterType::Bool);
+    return value ? value->boolValue : false;
+}
+
+int Animator::GetInteger(const AnimatorParameterId& aId) const
+{
+    const AnimatorParameterValue* value = FindParameter(aId, AnimatorControllerParameterType::Int);
+    return value ? value->intValue : 0;
+}
+
+float Animator::GetFloat(const AnimatorParameterId& aId) const
+{
+    const AnimatorParameterValue* value = FindParameter(aId, AnimatorControllerParameterType::Float);
+    return value ? value->floatValue : 0.0f;
+}
+
+void Animator::SetBool(const AnimatorParameterId& aId, bool aValue)
+{
+    if (AnimatorParameterValue* value = FindParameter(aId, AnimatorControllerParameterType::Bool))
+    {
+        value->boolValue = aValue;
+    }
+}
+
+void Animator::SetInteger(const AnimatorParameterId& aId, int aValue)
+{
+    if (AnimatorParameterValue* value = FindParameter(aId, AnimatorControllerParameterType::Int))
+    {
+        value->intValue = aValue;
+    }
+}
+
+void Animator::SetFloat(const AnimatorParameterId& aId, float aValue)
+{
+    if (AnimatorParameterValue* value = FindParameter(aId, AnimatorControllerParameterType::Float))
+    {
+        value->floatValue = aValue;
+    }
+}
+
+void Animator::SetTrigger(const AnimatorParameterId& aId)
+{
+    if (AnimatorParameterValue* value = FindParameter(aId, AnimatorControllerParameterType::Trigger))
+    {
+        value->boolValue = true;
     }
 }
 
@@ -504,6 +569,7 @@ void Animator::Bind() const
         return;
     }
     m_boundController = current;
+    m_binding = ++s_lastBinding;
     m_layers.clear();
     m_parameters.Reset(controller ? controller->parameters : std::vector<AnimatorControllerParameter>());
     if (!controller)
@@ -529,9 +595,7 @@ AnimatorParameterValue* Animator::FindParameter(int aHash, std::string_view aNam
         return nullptr;
     }
     AnimatorParameterValue& value = m_parameters.At(index);
-    const bool readsTrigger =
-        aType == AnimatorControllerParameterType::Bool && value.type == AnimatorControllerParameterType::Trigger;
-    if (value.type != aType && !readsTrigger)
+    if (!AcceptsType(value.type, aType))
     {
         WarnOnce(value.name, "Animator '" + GetName() + "': parameter '" + value.name + "' is a " +
                                  TypeName(value.type) + ", not a " + TypeName(aType) + "; the call is ignored");
@@ -543,6 +607,27 @@ AnimatorParameterValue* Animator::FindParameter(int aHash, std::string_view aNam
 AnimatorParameterValue* Animator::FindParameter(std::string_view aName, AnimatorControllerParameterType aType) const
 {
     return FindParameter(StringToHash(aName), aName, aType);
+}
+
+AnimatorParameterValue* Animator::FindParameter(const AnimatorParameterId& aId,
+                                                AnimatorControllerParameterType aType) const
+{
+    Bind();
+    if (aId.m_binding != m_binding)
+    {
+        aId.m_binding = m_binding;
+        aId.m_index = m_parameters.IndexOf(aId.m_hash);
+    }
+    if (aId.m_index >= 0)
+    {
+        AnimatorParameterValue& value = m_parameters.At(aId.m_index);
+        if (AcceptsType(value.type, aType))
+        {
+            return &value;
+        }
+    }
+    // Missing or of another kind: the by-name path says so once.
+    return FindParameter(aId.m_hash, aId.m_name, aType);
 }
 
 AnimatorLayer* Animator::FindLayer(int aLayer) const

@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,6 +25,26 @@ namespace engine
 {
 
 class Transform;
+
+// A parameter name resolved once: reads and writes through it skip hashing the name and
+// searching the parameters. It keeps the slot it found with the binding it was found
+// under, so after the animator binds another controller, or when it is used on another
+// animator, it finds the name again.
+class AnimatorParameterId
+{
+public:
+    explicit AnimatorParameterId(std::string_view aName);
+
+    const std::string& Name() const { return m_name; }
+
+private:
+    friend class Animator;
+
+    std::string m_name;
+    int m_hash = 0;
+    mutable std::uint64_t m_binding = 0;
+    mutable int m_index = -1;
+};
 
 enum class AnimatorCullingMode
 {
@@ -81,6 +102,13 @@ public:
     void SetTrigger(int aHash);
     void ResetTrigger(std::string_view aName);
     void ResetTrigger(int aHash);
+    bool GetBool(const AnimatorParameterId& aId) const;
+    int GetInteger(const AnimatorParameterId& aId) const;
+    float GetFloat(const AnimatorParameterId& aId) const;
+    void SetBool(const AnimatorParameterId& aId, bool aValue);
+    void SetInteger(const AnimatorParameterId& aId, int aValue);
+    void SetFloat(const AnimatorParameterId& aId, float aValue);
+    void SetTrigger(const AnimatorParameterId& aId);
 
     float GetLayerWeight(int aLayer) const;
     void SetLayerWeight(int aLayer, float aWeight);
@@ -141,6 +169,8 @@ private:
     AnimatorParameterValue* FindParameter(int aHash, std::string_view aName,
                                           AnimatorControllerParameterType aType) const;
     AnimatorParameterValue* FindParameter(std::string_view aName, AnimatorControllerParameterType aType) const;
+    // Through the id's remembered slot while the binding it was resolved under holds.
+    AnimatorParameterValue* FindParameter(const AnimatorParameterId& aId, AnimatorControllerParameterType aType) const;
     AnimatorLayer* FindLayer(int aLayer) const;
     // The layer holding the state (aLayer, or the first one for -1) and the state's index.
     AnimatorLayer* FindStateLayer(std::string_view aStateName, int aLayer, int& aState) const;
@@ -159,6 +189,8 @@ private:
 
     // Playback bound to the controller; rebuilt when the field names another one.
     mutable ObjectId m_boundController{};
+    // Unique to this binding among all animators' bindings: parameter ids check it.
+    mutable std::uint64_t m_binding = 0;
     mutable AnimatorParameters m_parameters;
     mutable std::vector<AnimatorLayer> m_layers;
     mutable std::set<std::string, std::less<>> m_warned;

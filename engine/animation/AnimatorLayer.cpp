@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine
@@ -24,6 +25,13 @@ void AnimatorLayer::Bind(const AnimatorControllerLayer& aLayer, const AnimatorPa
         {
             m_transitions.push_back(std::move(resolved));
         }
+    }
+    m_anyStateTransitions.clear();
+    m_stateTransitions.assign(m_states.size(), {});
+    for (std::size_t index = 0; index < m_transitions.size(); ++index)
+    {
+        const int from = m_transitions[index].from;
+        (from < 0 ? m_anyStateTransitions : m_stateTransitions[static_cast<std::size_t>(from)]).push_back(index);
     }
     const int initial = aLayer.defaultState.empty() ? 0 : FindState(aLayer.defaultState);
     if (initial < 0)
@@ -179,11 +187,18 @@ void AnimatorLayer::AdvanceFade(float aSeconds)
 void AnimatorLayer::TakeTransition(float aPreviousTime, AnimatorParameters& aParameters)
 {
     // Any-state transitions are tried before the current state's own, each in file order.
-    for (const bool anyState : {true, false})
+    static const std::vector<std::size_t> NONE;
+    const std::vector<std::size_t>& own =
+        m_current >= 0 && static_cast<std::size_t>(m_current) < m_stateTransitions.size()
+            ? m_stateTransitions[static_cast<std::size_t>(m_current)]
+            : NONE;
+    const std::array<const std::vector<std::size_t>*, 2> passes = {&m_anyStateTransitions, &own};
+    for (const std::vector<std::size_t>* candidates : passes)
     {
-        for (const Transition& transition : m_transitions)
+        for (const std::size_t index : *candidates)
         {
-            if ((transition.from < 0) != anyState || !CanFire(transition, aPreviousTime, aParameters))
+            const Transition& transition = m_transitions[index];
+            if (!CanFire(transition, aPreviousTime, aParameters))
             {
                 continue;
             }

@@ -71,6 +71,10 @@ private:
     bool m_ikPass = false;
     std::vector<AnimatorState> m_states;
     std::vector<Transition> m_transitions;
+    // Indices into m_transitions in file order: the any-state ones, and per state its own,
+    // so a frame tries only those that can fire from the current state.
+    std::vector<std::size_t> m_anyStateTransitions;
+    std::vector<std::vector<std::size_t>> m_stateTransitions;
     int m_current = -1;
     // Seconds in the current state at the state's own speed.
     float m_time = 0.0f;

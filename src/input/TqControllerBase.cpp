@@ -1,11 +1,13 @@
 #include "input/TqControllerBase.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Mathf.h"
 
 #include "input/TqControllerConst.h"
 
 #include <cmath>
+#include <optional>
 
 namespace Tq_SnowboardGame::LegacyInput
 {
@@ -21,6 +23,24 @@ std::array<std::string, TqControllerBase::KEY_COUNT> DefaultActionNames()
         names[k] = "joystick button " + std::to_string(k);
     }
     return names;
+}
+
+using DefaultCodes = std::array<std::optional<engine::KeyCode>, TqControllerBase::KEY_COUNT>;
+
+// The default action names parsed once; a name the engine does not know stays unparsed
+// and is asked by name, so the read still reports it.
+const DefaultCodes& DefaultActionCodes()
+{
+    static const DefaultCodes codes = [] {
+        DefaultCodes parsed{};
+        for (std::size_t k = 0; k < parsed.size(); ++k)
+        {
+            const std::string& name = TqControllerBase::arDefaultActionNames[k];
+            parsed[k] = name.empty() ? std::nullopt : engine::ParseKeyCode(name);
+        }
+        return parsed;
+    }();
+    return codes;
 }
 
 std::string JoystickAxisName(int aSlot, int aAxis)
@@ -59,19 +79,34 @@ void TqControllerBase::ClearMenuEvents()
 
 bool TqControllerBase::GetKey(eKey aKey) const
 {
-    const std::string& name = arDefaultActionNames[static_cast<std::size_t>(aKey)];
+    const auto index = static_cast<std::size_t>(aKey);
+    if (const std::optional<engine::KeyCode>& code = DefaultActionCodes()[index])
+    {
+        return engine::Input::GetKey(*code);
+    }
+    const std::string& name = arDefaultActionNames[index];
     return !name.empty() && engine::Input::GetKey(name);
 }
 
 bool TqControllerBase::GetKeyUp(eKey aKey) const
 {
-    const std::string& name = arDefaultActionNames[static_cast<std::size_t>(aKey)];
+    const auto index = static_cast<std::size_t>(aKey);
+    if (const std::optional<engine::KeyCode>& code = DefaultActionCodes()[index])
+    {
+        return engine::Input::GetKeyUp(*code);
+    }
+    const std::string& name = arDefaultActionNames[index];
     return !name.empty() && engine::Input::GetKeyUp(name);
 }
 
 bool TqControllerBase::GetKeyDown(eKey aKey) const
 {
-    const std::string& name = arDefaultActionNames[static_cast<std::size_t>(aKey)];
+    const auto index = static_cast<std::size_t>(aKey);
+    if (const std::optional<engine::KeyCode>& code = DefaultActionCodes()[index])
+    {
+        return engine::Input::GetKeyDown(*code);
+    }
+    const std::string& name = arDefaultActionNames[index];
     return !name.empty() && engine::Input::GetKeyDown(name);
 }
 

@@ -1,10 +1,12 @@
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 
 #include "input/TqControllerAmazon.h"
 #include "input/TqControllerHIDJoystick.h"
 #include "input/TqControllerJoystick.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace Tq_SnowboardGame::LegacyInput
@@ -63,35 +65,89 @@ enum class Query
     Down,
 };
 
-bool Ask(std::string_view aName, Query aQuery)
+// An engine key name parsed once; a name the engine does not know is asked by name, so
+// the read still reports it.
+struct TableKey
 {
+    std::string_view name;
+    std::optional<engine::KeyCode> code;
+};
+using ResolvedTable = std::array<std::array<TableKey, 2>, 10>;
+
+ResolvedTable Resolve(const KeyTable& aTable)
+{
+    ResolvedTable resolved{};
+    for (std::size_t action = 0; action < aTable.size(); ++action)
+    {
+        for (std::size_t slot = 0; slot < aTable[action].size(); ++slot)
+        {
+            const std::string_view name = aTable[action][slot];
+            resolved[action][slot] = {name, name.empty() ? std::nullopt : engine::ParseKeyCode(name)};
+        }
+    }
+    return resolved;
+}
+
+bool Ask(const TableKey& aKey, Query aQuery)
+{
+    if (aKey.code)
+    {
+        switch (aQuery)
+        {
+            case Query::Held:
+                return engine::Input::GetKey(*aKey.code);
+            case Query::Up:
+                return engine::Input::GetKeyUp(*aKey.code);
+            case Query::Down:
+                return engine::Input::GetKeyDown(*aKey.code);
+        }
+        return false;
+    }
     switch (aQuery)
     {
         case Query::Held:
-            return engine::Input::GetKey(aName);
+            return engine::Input::GetKey(aKey.name);
         case Query::Up:
-            return engine::Input::GetKeyUp(aName);
+            return engine::Input::GetKeyUp(aKey.name);
         case Query::Down:
-            return engine::Input::GetKeyDown(aName);
+            return engine::Input::GetKeyDown(aKey.name);
     }
     return false;
 }
 
-bool AskTable(const KeyTable& aTable, eKey aKey, Query aQuery)
+bool AskTable(const ResolvedTable& aTable, eKey aKey, Query aQuery)
 {
     const auto index = static_cast<std::size_t>(aKey);
     if (index >= aTable.size())
     {
         return false;
     }
-    for (std::string_view name : aTable[index])
+    for (const TableKey& key : aTable[index])
     {
-        if (!name.empty() && Ask(name, aQuery))
+        if (!key.name.empty() && Ask(key, aQuery))
         {
             return true;
         }
     }
     return false;
+}
+
+const ResolvedTable& HidKeys()
+{
+    static const ResolvedTable table = Resolve(HID_KEYS);
+    return table;
+}
+
+const ResolvedTable& TvKeys()
+{
+    static const ResolvedTable table = Resolve(TV_KEYS);
+    return table;
+}
+
+const ResolvedTable& PadKeys()
+{
+    static const ResolvedTable table = Resolve(PAD_KEYS);
+    return table;
 }
 
 bool IsDeviceAxis(eAxis aAxis)
@@ -136,17 +192,17 @@ void TqControllerHIDJoystick::Update()
 
 bool TqControllerHIDJoystick::GetKey(eKey aKey) const
 {
-    return AskTable(HID_KEYS, aKey, Query::Held);
+    return AskTable(HidKeys(), aKey, Query::Held);
 }
 
 bool TqControllerHIDJoystick::GetKeyUp(eKey aKey) const
 {
-    return AskTable(HID_KEYS, aKey, Query::Up);
+    return AskTable(HidKeys(), aKey, Query::Up);
 }
 
 bool TqControllerHIDJoystick::GetKeyDown(eKey aKey) const
 {
-    return AskTable(HID_KEYS, aKey, Query::Down);
+    return AskTable(HidKeys(), aKey, Query::Down);
 }
 
 float TqControllerHIDJoystick::GetAxis(eAxis aAxis) const
@@ -204,17 +260,17 @@ void TqControllerAmazon::Update()
 
 bool TqControllerAmazon::GetKey(eKey aKey) const
 {
-    return AskTable(TV_KEYS, aKey, Query::Held);
+    return AskTable(TvKeys(), aKey, Query::Held);
 }
 
 bool TqControllerAmazon::GetKeyUp(eKey aKey) const
 {
-    return AskTable(TV_KEYS, aKey, aKey == eKey::Action9 ? Query::Held : Query::Up);
+    return AskTable(TvKeys(), aKey, aKey == eKey::Action9 ? Query::Held : Query::Up);
 }
 
 bool TqControllerAmazon::GetKeyDown(eKey aKey) const
 {
-    return AskTable(TV_KEYS, aKey, aKey == eKey::Action9 ? Query::Held : Query::Down);
+    return AskTable(TvKeys(), aKey, aKey == eKey::Action9 ? Query::Held : Query::Down);
 }
 
 float TqControllerAmazon::GetAxis(eAxis aAxis) const
@@ -267,17 +323,17 @@ void TqControllerJoystick::Update()
 
 bool TqControllerJoystick::GetKey(eKey aKey) const
 {
-    return AskTable(PAD_KEYS, aKey, Query::Held);
+    return AskTable(PadKeys(), aKey, Query::Held);
 }
 
 bool TqControllerJoystick::GetKeyUp(eKey aKey) const
 {
-    return AskTable(PAD_KEYS, aKey, Query::Up);
+    return AskTable(PadKeys(), aKey, Query::Up);
 }
 
 bool TqControllerJoystick::GetKeyDown(eKey aKey) const
 {
-    return AskTable(PAD_KEYS, aKey, Query::Down);
+    return AskTable(PadKeys(), aKey, Query::Down);
 }
 
 float TqControllerJoystick::GetAxis(eAxis aAxis) const

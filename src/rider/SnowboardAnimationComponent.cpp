@@ -64,8 +64,8 @@ float ToFloat(bool aValue)
 }
 
 // Moves aSpring toward aTarget and hands its position to the animator's float aParameter.
-void DriveSpring(engine::Animator& aAnimator, std::string_view aParameter, OneDSpring& aSpring, float aTarget,
-                 float aDeltaTime)
+void DriveSpring(engine::Animator& aAnimator, const engine::AnimatorParameterId& aParameter, OneDSpring& aSpring,
+                 float aTarget, float aDeltaTime)
 {
     aSpring.UpdateSpring(aTarget, aDeltaTime);
     aAnimator.SetFloat(aParameter, aSpring.position);
@@ -288,16 +288,15 @@ void SnowboardAnimationComponent::UpdateAnimationParameters(SnowboardPawn& aPawn
     UpdateStateParameters(aPawn, *animator, towardsGround);
 
     const Vector3 velocity = BodyVelocity(aPawn);
-    DriveSpring(*animator, FLOATPARAMETER_PREPAREJUMPPCT, PrepareJumpSpring, ToFloat(aPawn.PreparingToJump()),
-                deltaTime);
-    animator->SetFloat(FLOATPARAMETER_YVELOCITY, velocity.y);
+    DriveSpring(*animator, m_parameters.prepareJump, PrepareJumpSpring, ToFloat(aPawn.PreparingToJump()), deltaTime);
+    animator->SetFloat(m_parameters.yVelocity, velocity.y);
 
     UpdateGroundAnticipation(aPawn, *animator, physics, towardsGround, deltaTime);
 
     const float legExtension = physics ? physics->GetLegExtensionPercent() : 0.0f;
     LegCompressionSmoothed = Mathf::Lerp(LegCompressionSmoothed, legExtension, deltaTime / LegCompressionDamping);
-    animator->SetFloat(FLOATPARAMETER_LEGCOMPRESSION, LegCompressionSmoothed);
-    animator->SetFloat(FLOATPARAMETER_SPEEDPERCENT, velocity.Magnitude() / maxSpeedAnimation);
+    animator->SetFloat(m_parameters.legCompression, LegCompressionSmoothed);
+    animator->SetFloat(m_parameters.speedPercent, velocity.Magnitude() / maxSpeedAnimation);
 
     UpdateInputParameters(aPawn, *animator, stanceSign, deltaTime);
 }
@@ -306,21 +305,21 @@ void SnowboardAnimationComponent::UpdateStateParameters(const SnowboardPawn& aPa
                                                         float aVelocityTowardsGround)
 {
     const Mode mode = aPawn.PawnMode();
-    aAnimator.SetBool(BOOLEANPARAMETER_BACKWARDSGRIND, aPawn.CurrentGrindTrick().IsBackwards(aPawn.ReversedStance()));
-    aAnimator.SetBool(BOOLEANPARAMETER_INAIR, mode == Mode::InAir || aPawn.Reorienting());
-    aAnimator.SetBool(BOOLEANPARAMETER_ONGROUND, mode == Mode::OnGround);
-    aAnimator.SetBool(BOOLEANPARAMETER_IDLE, mode == Mode::Idle);
-    aAnimator.SetBool(BOOLEANPARAMETER_GRINDING, mode == Mode::Grinding);
-    aAnimator.SetBool(BOOLEANPARAMETER_BAILED, mode == Mode::Bailed);
-    aAnimator.SetBool(BOOLEANPARAMETER_NOCLIP, mode == Mode::Noclip);
-    aAnimator.SetBool(BOOLEANPARAMETER_INAIRFROMJUMP, aPawn.InAirFromJump() || aPawn.SwitchingStance());
-    aAnimator.SetBool(BOOLEANPARAMETER_REVOVERINGFROMBAIL, aPawn.RecoveringFromBail() || mode != Mode::Bailed);
-    aAnimator.SetInteger(INTPARAMETER_BAILTYPE, static_cast<int>(aPawn.BailType()));
-    aAnimator.SetBool(BOOLEANPARAMETER_BOARDERCROSS, SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Boardercross));
-    aAnimator.SetBool(BOOLEANPARAMETER_GRABBING, aPawn.GrabInProgress());
-    aAnimator.SetInteger(INTPARAMETER_GRABTYPE, static_cast<int>(aPawn.TargetGrabTrick().Type()));
-    aAnimator.SetFloat(FLOATPARAMETER_DISTANCETOGROUND, aPawn.GroundDistance);
-    aAnimator.SetFloat(FLOATPARAMETER_VELOCITYTOWARDSGROUND, aVelocityTowardsGround);
+    aAnimator.SetBool(m_parameters.backwardsGrind, aPawn.CurrentGrindTrick().IsBackwards(aPawn.ReversedStance()));
+    aAnimator.SetBool(m_parameters.inAir, mode == Mode::InAir || aPawn.Reorienting());
+    aAnimator.SetBool(m_parameters.onGround, mode == Mode::OnGround);
+    aAnimator.SetBool(m_parameters.idle, mode == Mode::Idle);
+    aAnimator.SetBool(m_parameters.grinding, mode == Mode::Grinding);
+    aAnimator.SetBool(m_parameters.bailed, mode == Mode::Bailed);
+    aAnimator.SetBool(m_parameters.noclip, mode == Mode::Noclip);
+    aAnimator.SetBool(m_parameters.inAirFromJump, aPawn.InAirFromJump() || aPawn.SwitchingStance());
+    aAnimator.SetBool(m_parameters.recoveringFromBail, aPawn.RecoveringFromBail() || mode != Mode::Bailed);
+    aAnimator.SetInteger(m_parameters.bailType, static_cast<int>(aPawn.BailType()));
+    aAnimator.SetBool(m_parameters.boardercross, SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Boardercross));
+    aAnimator.SetBool(m_parameters.grabbing, aPawn.GrabInProgress());
+    aAnimator.SetInteger(m_parameters.grabType, static_cast<int>(aPawn.TargetGrabTrick().Type()));
+    aAnimator.SetFloat(m_parameters.distanceToGround, aPawn.GroundDistance);
+    aAnimator.SetFloat(m_parameters.velocityTowardsGround, aVelocityTowardsGround);
 }
 
 void SnowboardAnimationComponent::UpdateGroundAnticipation(const SnowboardPawn& aPawn, engine::Animator& aAnimator,
@@ -334,7 +333,7 @@ void SnowboardAnimationComponent::UpdateGroundAnticipation(const SnowboardPawn& 
         anticipation =
             1.0f - Mathf::Clamp01(clearance / std::pow(aVelocityTowardsGround, GROUND_ANTICIPATION_VELOCITY_EXPONENT));
     }
-    DriveSpring(aAnimator, FLOATPARAMETER_GROUNDANTICIPATION, GroundPreperationSpring, anticipation, aDeltaTime);
+    DriveSpring(aAnimator, m_parameters.groundAnticipation, GroundPreperationSpring, anticipation, aDeltaTime);
 }
 
 void SnowboardAnimationComponent::UpdateInputParameters(const SnowboardPawn& aPawn, engine::Animator& aAnimator,
@@ -344,20 +343,20 @@ void SnowboardAnimationComponent::UpdateInputParameters(const SnowboardPawn& aPa
     const engine::Vector2 spinFlip = aPawn.GetSpinFlipInput(false);
     const bool preparingToJump = aPawn.PreparingToJump();
 
-    DriveSpring(aAnimator, FLOATPARAMETER_CROUCHEDHORIZONTALINPUT, CrouchedHorizontalInputSpring,
+    DriveSpring(aAnimator, m_parameters.crouchedHorizontalInput, CrouchedHorizontalInputSpring,
                 preparingToJump ? aStanceSign * spinFlip.x : 0.0f, aDeltaTime);
-    DriveSpring(aAnimator, FLOATPARAMETER_CROUCHEDVERTICALINPUT, CrouchedVerticalInputSpring,
+    DriveSpring(aAnimator, m_parameters.crouchedVerticalInput, CrouchedVerticalInputSpring,
                 preparingToJump ? spinFlip.y : 0.0f, aDeltaTime);
 
-    DriveSpring(aAnimator, FLOATPARAMETER_STANDINGHORIZONTALINPUT, StandingHorizontalInputSpring,
+    DriveSpring(aAnimator, m_parameters.standingHorizontalInput, StandingHorizontalInputSpring,
                 preparingToJump ? 0.0f : aStanceSign * aPawn.GetSteerInput(), aDeltaTime);
-    DriveSpring(aAnimator, FLOATPARAMETER_STANDINGVERTICALINPUT, StandingVerticalInputSpring,
+    DriveSpring(aAnimator, m_parameters.standingVerticalInput, StandingVerticalInputSpring,
                 preparingToJump ? 0.0f : aPawn.GetSpeedInput() - aPawn.GetBrakeInput(), aDeltaTime);
 
     const bool spinning = aPawn.PawnMode() == Mode::InAir && aPawn.TargetGrabTrick().Type() == GrabType::None;
-    DriveSpring(aAnimator, FLOATPARAMETER_INAIRHORIZONTALINPUT, InAirHorizontalInputSpring,
+    DriveSpring(aAnimator, m_parameters.inAirHorizontalInput, InAirHorizontalInputSpring,
                 spinning ? aStanceSign * spinFlip.x : 0.0f, aDeltaTime);
-    DriveSpring(aAnimator, FLOATPARAMETER_INAIRVERTICALINPUT, InAirVerticalInputSpring, spinning ? spinFlip.y : 0.0f,
+    DriveSpring(aAnimator, m_parameters.inAirVerticalInput, InAirVerticalInputSpring, spinning ? spinFlip.y : 0.0f,
                 aDeltaTime);
 }
 

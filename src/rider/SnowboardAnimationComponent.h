@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 
 #include "foundation/TqTimer.h"
@@ -12,7 +13,6 @@
 
 namespace engine
 {
-class Animator;
 class Collision;
 } // namespace engine
 
@@ -116,6 +116,37 @@ public:
     std::string LastStateName;
 
 private:
+    // The parameters written every frame, each resolved once per animator binding.
+    struct FrameParameters
+    {
+        engine::AnimatorParameterId backwardsGrind{BOOLEANPARAMETER_BACKWARDSGRIND};
+        engine::AnimatorParameterId inAir{BOOLEANPARAMETER_INAIR};
+        engine::AnimatorParameterId onGround{BOOLEANPARAMETER_ONGROUND};
+        engine::AnimatorParameterId idle{BOOLEANPARAMETER_IDLE};
+        engine::AnimatorParameterId grinding{BOOLEANPARAMETER_GRINDING};
+        engine::AnimatorParameterId bailed{BOOLEANPARAMETER_BAILED};
+        engine::AnimatorParameterId noclip{BOOLEANPARAMETER_NOCLIP};
+        engine::AnimatorParameterId inAirFromJump{BOOLEANPARAMETER_INAIRFROMJUMP};
+        engine::AnimatorParameterId recoveringFromBail{BOOLEANPARAMETER_REVOVERINGFROMBAIL};
+        engine::AnimatorParameterId bailType{INTPARAMETER_BAILTYPE};
+        engine::AnimatorParameterId boardercross{BOOLEANPARAMETER_BOARDERCROSS};
+        engine::AnimatorParameterId grabbing{BOOLEANPARAMETER_GRABBING};
+        engine::AnimatorParameterId grabType{INTPARAMETER_GRABTYPE};
+        engine::AnimatorParameterId distanceToGround{FLOATPARAMETER_DISTANCETOGROUND};
+        engine::AnimatorParameterId velocityTowardsGround{FLOATPARAMETER_VELOCITYTOWARDSGROUND};
+        engine::AnimatorParameterId prepareJump{FLOATPARAMETER_PREPAREJUMPPCT};
+        engine::AnimatorParameterId yVelocity{FLOATPARAMETER_YVELOCITY};
+        engine::AnimatorParameterId groundAnticipation{FLOATPARAMETER_GROUNDANTICIPATION};
+        engine::AnimatorParameterId legCompression{FLOATPARAMETER_LEGCOMPRESSION};
+        engine::AnimatorParameterId speedPercent{FLOATPARAMETER_SPEEDPERCENT};
+        engine::AnimatorParameterId crouchedHorizontalInput{FLOATPARAMETER_CROUCHEDHORIZONTALINPUT};
+        engine::AnimatorParameterId crouchedVerticalInput{FLOATPARAMETER_CROUCHEDVERTICALINPUT};
+        engine::AnimatorParameterId standingHorizontalInput{FLOATPARAMETER_STANDINGHORIZONTALINPUT};
+        engine::AnimatorParameterId standingVerticalInput{FLOATPARAMETER_STANDINGVERTICALINPUT};
+        engine::AnimatorParameterId inAirHorizontalInput{FLOATPARAMETER_INAIRHORIZONTALINPUT};
+        engine::AnimatorParameterId inAirVerticalInput{FLOATPARAMETER_INAIRVERTICALINPUT};
+    };
+
     // Reads the dominant clip of the base layer and reports a change of it.
     void CheckAnimationState(SnowboardPawn& aPawn);
     void OnAnimationStateChanged(SnowboardPawn& aPawn, const std::string& aOldState, const std::string& aNewState);
@@ -132,4 +163,6 @@ private:
     // Fades the feet IK to the weight the new mode wants.
     void UpdateFeetIKWeight(const SnowboardPawn* aPawn, eSnowboardPawnMode aNewPawnMode);
     void TransitionHandIK(float aTargetWeight);
+
+    FrameParameters m_parameters;
 };

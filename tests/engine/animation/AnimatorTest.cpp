@@ -383,6 +383,50 @@ TEST(Animator, UnknownOrMistypedParametersLogOnceAndKeepDefaults)
     EXPECT_FLOAT_EQ(animator->GetFloat("SpeedPct"), 0.7f);
 }
 
+TEST(Animator, ParameterIdsWriteWhatNamesReadAndFollowAControllerChange)
+{
+    test::TestWorld world;
+    auto twoStates = TwoStates();
+    auto reordered = TwoStates();
+    // Another controller with the parameter at another slot, beside one of another kind.
+    reordered->parameters = {Parameter("Go", AnimatorControllerParameterType::Float),
+                             Parameter("Speed", AnimatorControllerParameterType::Float),
+                             Parameter("Jump", AnimatorControllerParameterType::Trigger)};
+    engine::Animator* animator = MakeAnimator(twoStates.get());
+    engine::Animator* other = MakeAnimator(reordered.get());
+    const engine::AnimatorParameterId speed("Speed");
+    const engine::AnimatorParameterId go("Go");
+    const engine::AnimatorParameterId jump("Jump");
+
+    animator->SetFloat(speed, 0.25f);
+    animator->SetBool(go, true);
+    animator->SetTrigger(jump);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.25f);
+    EXPECT_TRUE(animator->GetBool("Go"));
+    EXPECT_TRUE(animator->GetBool("Jump"));
+    animator->SetFloat("Speed", 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat(speed), 0.5f);
+    EXPECT_TRUE(animator->GetBool(jump));
+
+    // The same ids on another animator, then after this one binds the other controller.
+    other->SetFloat(speed, 2.0f);
+    EXPECT_FLOAT_EQ(other->GetFloat("Speed"), 2.0f);
+    animator->runtimeAnimatorController = reordered.get();
+    animator->SetFloat(speed, 3.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 3.0f);
+    EXPECT_FLOAT_EQ(other->GetFloat("Speed"), 2.0f);
+
+    // Now of another kind: ignored with the by-name warning, once.
+    animator->SetBool(go, true);
+    animator->SetBool(go, true);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Go"), 0.0f);
+    EXPECT_EQ(world.Logs().Count(engine::LogType::Warning, "'Go' is a Float, not a Bool"), 1);
+    const engine::AnimatorParameterId missing("Nope");
+    animator->SetFloat(missing, 1.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat(missing), 0.0f);
+    EXPECT_EQ(world.Logs().Count(engine::LogType::Warning, "'Nope' does not exist"), 1);
+}
+
 TEST(Animator, WithoutControllerEverythingReadsEmpty)
 {
     test::TestWorld world;
