@@ -32,6 +32,8 @@ constexpr float FLIP_UNLOCK_INPUT = 0.5f;
 constexpr float NO_TRICK_INPUT = 0.1f;
 // A halfpipe guide that finds no wall this early in the air is given a little longer.
 constexpr float HALFPIPE_GUIDE_GRACE_TIME = 0.1f;
+// A guide hit on a surface flatter than 45 degrees is a floor, not a wall.
+constexpr float HALFPIPE_GUIDE_MAX_NORMAL_RISE = 0.7071068f;
 // Falling this close above the world ground, the rider uprights on the ground normal.
 constexpr float GROUND_UPRIGHT_DISTANCE = 3.0f;
 // Up within 60 degrees of world up.
@@ -487,8 +489,11 @@ void SnowboardInAirPhysics::UpdateHalfpipeGuideNormal(bool initialRaycast)
     const Vector3 direction = initialRaycast ? -body.GetTransform().Up() : -halfPipeGuideHit.normal;
     const bool hit = engine::Physics::Raycast(body.GetWorldCenterOfMass(), direction, halfPipeGuideHit,
                                               maxHalfpipeCorrectionDistance, halfpipeCorrectionRayMask);
-    const bool offTheWall =
-        hit ? !halfPipeGuideHit.GetCollider()->CompareTag(HALFPIPE_TAG) : pawn.airTime > HALFPIPE_GUIDE_GRACE_TIME;
+    // The deck and the bed are halfpipe too, but floors: their normal has no wall to hold
+    // off from (its level part is the slope's fall line).
+    const bool offTheWall = hit ? !halfPipeGuideHit.GetCollider()->CompareTag(HALFPIPE_TAG) ||
+                                      halfPipeGuideHit.normal.y > HALFPIPE_GUIDE_MAX_NORMAL_RISE
+                                : pawn.airTime > HALFPIPE_GUIDE_GRACE_TIME;
     if (offTheWall)
     {
         pawn.inAirFromHalfpipe = false;

@@ -115,10 +115,13 @@ constexpr float SWITCH_MAX_STEER = 0.3f;
 // A stretch is quiet only where the course turns less than this over the quiet distance, degrees.
 constexpr float SWITCH_MAX_TURN = 4.0f;
 // Halfpipes: the pilot aims this far ahead at a point this far up the far wall, and tucks
-// in the pipe up to the given speed (slower, no wall is climbed high enough for air).
+// in the pipe up to the given speed (slower, no wall is climbed high enough for air; faster,
+// the rider leaves the wall low on its curve and flies out over the deck). Past the top
+// speed by the brake margin it brakes this much.
 constexpr float PIPE_LOOK = 16.0f;
-constexpr float PIPE_WALL_AIM = 2.5f;
-constexpr float PIPE_TOP_SPEED = 19.0f;
+constexpr float PIPE_WALL_AIM = 3.5f;
+constexpr float PIPE_TOP_SPEED = 15.0f;
+constexpr float PIPE_BRAKE = 0.5f;
 // Past this far up the wall the other wall is next, m.
 constexpr float PIPE_WALL_TURN = 0.5f;
 // The pipe's last metres are ridden straight out to the finish.
@@ -513,7 +516,8 @@ CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, co
                           ? 0.0f
                           : Mathf::Sign(steer) * Mathf::Lerp(STICK_DEAD_ZONE, 1.0f, std::abs(steer));
     }
-    stick.push = velocity.Magnitude() < PIPE_TOP_SPEED ? 1.0f : 0.0f;
+    const float speed = velocity.Magnitude();
+    stick.push = speed < PIPE_TOP_SPEED ? 1.0f : (speed > PIPE_TOP_SPEED + BRAKE_MARGIN ? -PIPE_BRAKE : 0.0f);
     return stick;
 }
 

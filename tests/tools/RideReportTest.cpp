@@ -20,13 +20,16 @@
 #include "tools/RideReporter.h"
 #include "tools/RideSession.h"
 #include "tools/TrackBuilder.h"
+#include "tools/TrackCentreLine.h"
 #include "tools/TrackDescription.h"
 #include "tools/TrackSceneInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 // Whole rides of the shipped rider under the shipped course-following script, read
@@ -162,6 +165,47 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RideReportAimsTest,
                          [](const ::testing::TestParamInfo<ShippedTrack>& aInfo) {
                              return std::string(aInfo.param.scene);
                          });
+
+class RideReportHalfpipeTest : public RideReportTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(RideReportHalfpipeTest, TheCoursePilotRidesThePipeWallToWallWithoutLeavingIt)
+{
+    Start(GetParam(), CourseAutopilot::FromFile(engine::Resources::AssetsRoot() / COURSE_SCRIPT));
+    const std::string& file = TrackSceneInfo::Instance()->DescriptionFile();
+    const std::optional<TrackDescription> track = TrackDescription::Load(file.substr(0, file.rfind(".json")));
+    ASSERT_TRUE(track.has_value());
+    const TrackHalfpipe* pipe = nullptr;
+    for (const TrackFeature& feature : track->features)
+    {
+        pipe = pipe ? pipe : std::get_if<TrackHalfpipe>(&feature);
+    }
+    ASSERT_NE(pipe, nullptr);
+    const TrackCentreLine& line = TrackSceneInfo::Instance()->CentreLine();
+    float furthestOut = -INFINITY;
+    while (engine::Time::GameTime() < 5.0 * 60.0 && !reporter->IsRunOver())
+    {
+        world.Step();
+        const engine::Vector3 position = Rider().Body()->GetPosition();
+        const float at = line.AtOf(position);
+        if (at > pipe->from && at < pipe->to)
+        {
+            const TrackCentreLine::Sample sample = line.SampleAt(at);
+            const float offset = engine::Vector3::Dot(position - sample.centre, line.FrameAt(at, 0.0f).right);
+            furthestOut = std::max(furthestOut, std::abs(offset) - sample.width * 0.5f - pipe->radius);
+        }
+    }
+    const RideReporter::Summary& figures = reporter->GetSummary();
+    EXPECT_TRUE(figures.reachedFinish);
+    EXPECT_EQ(figures.bails, 0);
+    EXPECT_GE(figures.jumps, 1) << "the walls are climbed high enough for air";
+    EXPECT_LT(furthestOut, 1.0f) << "the rider never lands on the deck or beyond it";
+    EXPECT_LT(figures.topSpeed, 18.0f) << "a speed a player would believe in a pipe";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RideReportHalfpipeTest, ::testing::Values("Halfpipe1", "Halfpipe2", "Halfpipe3"),
+                         [](const ::testing::TestParamInfo<const char*>& aInfo) { return std::string(aInfo.param); });
 
 TEST_F(RideReportTest, RidingHardIntoTheSideAtSpeedKeepsTheRiderOnTheCourseWithoutFlicker)
 {
