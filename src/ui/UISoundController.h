@@ -122,6 +122,6 @@ private:
 
     static inline engine::Ref<UISoundController> instance;
 };
-ENGINE_ENUM(UISoundController::eFadeState, "UISoundController.eFadeState", FadeIn, FadeOut, None, qty)
+ENGINE_ENUM(eUISoundFadeState, "UISoundController.eFadeState", FadeIn, FadeOut, None, qty)
 ENGINE_ENUM(UISoundController::eMusicPlayingState, "UISoundController.eMusicPlayingState", UIMusic, InGameMusic,
             ReplayMusic, None, qty)
