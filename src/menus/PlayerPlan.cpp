@@ -139,7 +139,8 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
         aStep.value = aEntry.at(action).get<std::string>();
         if (aStep.action == "ride")
         {
-            aStep.replay = aEntry.value("replay", std::string("skip"));
+            const nlohmann::json replay = aEntry.value("replay", nlohmann::json("skip"));
+            aStep.replay = replay.is_string() ? replay.get<std::string>() : std::string();
             if (aStep.replay != "skip" && aStep.replay != "watch")
             {
                 aError = "\"replay\" is \"watch\" or \"skip\"";
