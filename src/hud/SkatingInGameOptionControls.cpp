@@ -72,6 +72,24 @@ void NextTouchItem(UIController& aScreen, bool aWithController, UIButtonExtPause
     }
 }
 
+// Flips the profile's hand and places the editor's stick and the buttons for the hand
+// the layout now shows.
+void SwitchHand(UIController& aScreen, SnowboardPlayerProfile* aProfile, PlayingHand aShown, engine::Vector3 aButtons)
+{
+    Sound(aScreen, UISound::CHANGE_SELECTION_SOUND);
+    if (aProfile)
+    {
+        aProfile->SetPlayingHand(aProfile->PlayingHand() == PlayingHand::LeftHanded ? PlayingHand::RightHanded
+                                                                                    : PlayingHand::LeftHanded);
+    }
+    if (SnowboardEditModeHandler* editor = Editor())
+    {
+        editor->setHandPosition(static_cast<int>(aShown));
+        editor->SyncStickWithHand(static_cast<int>(aShown));
+    }
+    MoveButtonContainer(aButtons);
+}
+
 } // namespace
 
 UIButtonExtPauseMenu* SkatingInGameOption::Toggle(const engine::Ref<engine::SceneObject>& aPanel, const char* aName,
@@ -312,36 +330,12 @@ void SkatingInGameOption::OnChangeHand()
 
 void SkatingInGameOption::OnLeftHand()
 {
-    Sound(*this, UISound::CHANGE_SELECTION_SOUND);
-    if (CurrentProfile)
-    {
-        CurrentProfile->SetPlayingHand(CurrentProfile->PlayingHand() == PlayingHand::LeftHanded
-                                           ? PlayingHand::RightHanded
-                                           : PlayingHand::LeftHanded);
-    }
-    if (SnowboardEditModeHandler* editor = Editor())
-    {
-        editor->setHandPosition(static_cast<int>(PlayingHand::RightHanded));
-        editor->SyncStickWithHand(static_cast<int>(PlayingHand::RightHanded));
-    }
-    MoveButtonContainer(BUTTONS_RIGHT_HANDED);
+    SwitchHand(*this, CurrentProfile, PlayingHand::RightHanded, BUTTONS_RIGHT_HANDED);
 }
 
 void SkatingInGameOption::OnRightHand()
 {
-    Sound(*this, UISound::CHANGE_SELECTION_SOUND);
-    if (CurrentProfile)
-    {
-        CurrentProfile->SetPlayingHand(CurrentProfile->PlayingHand() == PlayingHand::LeftHanded
-                                           ? PlayingHand::RightHanded
-                                           : PlayingHand::LeftHanded);
-    }
-    if (SnowboardEditModeHandler* editor = Editor())
-    {
-        editor->setHandPosition(static_cast<int>(PlayingHand::LeftHanded));
-        editor->SyncStickWithHand(static_cast<int>(PlayingHand::LeftHanded));
-    }
-    MoveButtonContainer(BUTTONS_LEFT_HANDED);
+    SwitchHand(*this, CurrentProfile, PlayingHand::LeftHanded, BUTTONS_LEFT_HANDED);
 }
 
 void SkatingInGameOption::OnSteeringToggle()
