@@ -51,6 +51,7 @@
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 #include "ui/FadeInOut.h"
 #include "ui/PopUpController.h"
+#include "ui/TqTextController.h"
 
 #include <algorithm>
 #include <string>
@@ -834,6 +835,22 @@ void SnowboardHUD::ShowBoardercrossSpeed()
         const bool imperial = profile->GetUnitType() == eUnitType::Imperial;
         measure->SetText(engine::Localization::Instance().Get(imperial ? MPH_KEY : KPH_KEY));
     }
+    ShowSpeedGlow(*scoring);
+}
+
+// The glow is the speed text's effect child, made by its text controller at start; until
+// it is found it is looked for each frame and driven from the next.
+void SnowboardHUD::ShowSpeedGlow(const SnowboardScoringHUD& aScoring)
+{
+    if (engine::SceneObject* glow = speedometerGlow.Get())
+    {
+        const SnowboardSpeedBoostMultiplier* speedBoost = aScoring.SpeedBoost();
+        glow->SetActive(speedBoost && speedBoost->IsBoosting());
+        return;
+    }
+    const engine::KitText* amount = aScoring.boardercrossSpeedAmount.Get();
+    engine::Transform* effect = amount ? amount->GetTransform().Find(TqTextController::EFFECT_ROOT_NAME) : nullptr;
+    speedometerGlow = effect ? &effect->GetSceneObject() : nullptr;
 }
 
 void SnowboardHUD::WatchTimeAttack()

@@ -254,6 +254,9 @@ public:
     engine::Ref<engine::KitButton> tutorialBarBtn;
     engine::Ref<engine::KitText> tutorialText;
 
+    // The boardercross speed text's effect copies, lit while the rider is boosting.
+    engine::Ref<engine::SceneObject> speedometerGlow;
+
 private:
     struct ButtonBinding
     {
@@ -301,6 +304,7 @@ private:
     void DriveBoostEffect();
     // Boardercross: the rider's speed in the profile's unit.
     void ShowBoardercrossSpeed();
+    void ShowSpeedGlow(const SnowboardScoringHUD& aScoring);
     void AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramework::TqAchievement* aAchievement);
     void InitPawnColliders() const;
 

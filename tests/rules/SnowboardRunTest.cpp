@@ -365,6 +365,30 @@ TEST_F(SnowboardRunTest, ABoardercrossRunScoresTheTimeLeftAtTheFinish)
     EXPECT_NEAR(static_cast<double>(player->Score), 7500.0 * player->TimeAttackTimeLeft, 1.0);
 }
 
+// The speed text's outline is the boost glow: lit exactly while the rider is boosting.
+TEST_F(SnowboardRunTest, TheSpeedometerGlowsWhileTheRiderIsBoosting)
+{
+    ASSERT_TRUE(Start("SnowboardBoardercrossGame", Track("Boardercross")));
+    while (engine::Time::GameTime() < 6.0f)
+    {
+        world.Step();
+    }
+    const SnowboardPlayerState* player = Player();
+    const auto* controller = player ? player->Controller.Get() : nullptr;
+    const auto* hud = controller ? dynamic_cast<SnowboardHUD*>(controller->HUD()) : nullptr;
+    const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
+    ASSERT_TRUE(scoring && scoring->SpeedBoost() && scoring->boardercrossSpeedAmount.Get());
+    const engine::Transform* glow = scoring->boardercrossSpeedAmount->GetTransform().Find("EFFECT");
+    ASSERT_NE(glow, nullptr) << "the speed text's effect copies";
+    EXPECT_FALSE(glow->GetSceneObject().IsActiveSelf());
+    scoring->SpeedBoost()->m_speedPointTimer = 2.0f;
+    world.Step();
+    EXPECT_TRUE(glow->GetSceneObject().IsActiveSelf());
+    scoring->SpeedBoost()->ResetTimer();
+    world.Step();
+    EXPECT_FALSE(glow->GetSceneObject().IsActiveSelf());
+}
+
 TEST_F(SnowboardRunTest, ABoardercrossRiderOutOfTimeScoresNothing)
 {
     ASSERT_TRUE(Start("SnowboardBoardercrossGame", Track("Boardercross", false)));
