@@ -35,11 +35,14 @@ endfunction()
 # themselves at static-initialisation time (ENGINE_REGISTER_CLASS), so consumers link
 # the subsystem and everything it calls on as whole archives (snowboard_link_game).
 # The libraries themselves link only the engine, which keeps each game library at one
-# link feature; DEPS may name subsystems declared later and may form cycles (a
-# subsystem calls its neighbours' services through narrow seams).
+# link feature. DEPS are exactly the subsystems its code includes (the folder_includes
+# test holds them to that); RUNTIME are the further subsystems linked wherever it is:
+# those whose registered classes its scenes and templates name, or its tests call. Both
+# may name subsystems declared later and may form cycles (a subsystem calls its
+# neighbours' services through narrow seams).
 function(snowboard_game_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    set_property(GLOBAL PROPERTY SNOWBOARD_GAME_DEPS_${name} "${ARG_DEPS}")
+    cmake_parse_arguments(ARG "" "" "DEPS;RUNTIME" ${ARGN})
+    set_property(GLOBAL PROPERTY SNOWBOARD_GAME_DEPS_${name} "${ARG_DEPS};${ARG_RUNTIME}")
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
     if(sources)
         file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h")
