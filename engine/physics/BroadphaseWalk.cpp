@@ -4,6 +4,9 @@
 #include <LinearMath/btTransformUtil.h>
 
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -21,8 +24,15 @@ struct Span
     btVector3 inverse;
     unsigned int signs[3];
     btScalar lambdaMax;
-    btScalar nearExtent[3] = {0, 0, 0};
-    btScalar farExtent[3] = {0, 0, 0};
+    btVector3 extentMin{0, 0, 0};
+    btVector3 extentMax{0, 0, 0};
+#if defined(__SSE2__)
+    // The same, four lanes wide (the fourth is never read).
+    __m128 fromLanes;
+    __m128 inverseLanes;
+    __m128 extentMinLanes;
+    __m128 extentMaxLanes;
+#endif
 };
 
 // aDirection is the unit direction, as Bullet's callbacks compute it.
@@ -36,79 +46,82 @@ void SetDirection(Span& aSpan, const btVector3& aDirection)
     }
 }
 
-// Bullet's walk takes the node's box less the shape's box: the lower side less the
-// shape's upper extent, the upper side less its lower extent.
-void SetExtents(Span& aSpan, const btVector3& aMin, const btVector3& aMax)
+#if defined(__SSE2__)
+__m128 Lanes(const btVector3& aVector)
 {
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        aSpan.nearExtent[axis] = aSpan.signs[axis] ? aMin[axis] : aMax[axis];
-        aSpan.farExtent[axis] = aSpan.signs[axis] ? aMax[axis] : aMin[axis];
-    }
+    return _mm_loadu_ps(static_cast<const btScalar*>(aVector));
+}
+#endif
+
+// Called once the span's fields are set.
+void SetLanes([[maybe_unused]] Span& aSpan)
+{
+#if defined(__SSE2__)
+    aSpan.fromLanes = Lanes(aSpan.from);
+    aSpan.inverseLanes = Lanes(aSpan.inverse);
+    aSpan.extentMinLanes = Lanes(aSpan.extentMin);
+    aSpan.extentMaxLanes = Lanes(aSpan.extentMax);
+#endif
 }
 
 // A degenerate ray (a zero or denormal direction) leaves Bullet's walk to judge it.
 bool IsFinite(const Span& aSpan)
 {
-    return std::isfinite(aSpan.inverse.x()) && std::isfinite(aSpan.inverse.y()) &&
-           std::isfinite(aSpan.inverse.z()) && std::isfinite(aSpan.lambdaMax);
+    return std::isfinite(aSpan.inverse.x()) && std::isfinite(aSpan.inverse.y()) && std::isfinite(aSpan.inverse.z()) &&
+           std::isfinite(aSpan.lambdaMax);
 }
 
-// btRayAabb2 on the node's box less a swept shape's extents, as btDbvt's ray walk calls
-// it, with the same operations in the same order; a ray's zero extents are left out, as
-// x - 0 is x.
+// btDbvt's ray walk: btRayAabb2 on the node's box less a swept shape's extents.
+bool CrossesAsBullet(const Span& aSpan, const btDbvtVolume& aVolume)
+{
+    const btVector3 bounds[2] = {aVolume.Mins() - aSpan.extentMax, aVolume.Maxs() - aSpan.extentMin};
+    btScalar entry = 1.0f;
+    return btRayAabb2(aSpan.from, aSpan.inverse, aSpan.signs, bounds, entry, 0.0f, aSpan.lambdaMax);
+}
+
+#if defined(__SSE2__)
+float LowestOfThree(__m128 aLanes)
+{
+    const __m128 low = _mm_min_ss(aLanes, _mm_shuffle_ps(aLanes, aLanes, _MM_SHUFFLE(1, 1, 1, 1)));
+    return _mm_cvtss_f32(_mm_min_ss(low, _mm_movehl_ps(aLanes, aLanes)));
+}
+
+float HighestOfThree(__m128 aLanes)
+{
+    const __m128 high = _mm_max_ss(aLanes, _mm_shuffle_ps(aLanes, aLanes, _MM_SHUFFLE(1, 1, 1, 1)));
+    return _mm_cvtss_f32(_mm_max_ss(high, _mm_movehl_ps(aLanes, aLanes)));
+}
+#endif
+
+// CrossesAsBullet's answer from the same six distances, computed three axes at a time.
+// Without its choices by sign: on a box whose lower side is not above its upper one, the
+// near side's distance is the smaller of the two on every axis, and btRayAabb2's pairwise
+// tests come to the latest entry against the earliest exit. A ray's zero extents are left
+// out, as x - 0 is x. An inverted box or a NaN is left to Bullet's own test.
 template <bool Swept>
 inline bool Crosses(const Span& aSpan, const btDbvtVolume& aVolume)
 {
-    const btVector3& lower = aVolume.Mins();
-    const btVector3& upper = aVolume.Maxs();
-    const auto entry = [&](int aAxis) {
-        btScalar side = aSpan.signs[aAxis] ? upper[aAxis] : lower[aAxis];
-        if constexpr (Swept)
-        {
-            side -= aSpan.nearExtent[aAxis];
-        }
-        return (side - aSpan.from[aAxis]) * aSpan.inverse[aAxis];
-    };
-    const auto exit = [&](int aAxis) {
-        btScalar side = aSpan.signs[aAxis] ? lower[aAxis] : upper[aAxis];
-        if constexpr (Swept)
-        {
-            side -= aSpan.farExtent[aAxis];
-        }
-        return (side - aSpan.from[aAxis]) * aSpan.inverse[aAxis];
-    };
-    btScalar tmin = entry(0);
-    btScalar tmax = exit(0);
-    const btScalar tymin = entry(1);
-    const btScalar tymax = exit(1);
-    if (tmin > tymax || tymin > tmax)
+#if defined(__SSE2__)
+    __m128 lower = Lanes(aVolume.Mins());
+    __m128 upper = Lanes(aVolume.Maxs());
+    if constexpr (Swept)
     {
-        return false;
+        lower = _mm_sub_ps(lower, aSpan.extentMaxLanes);
+        upper = _mm_sub_ps(upper, aSpan.extentMinLanes);
     }
-    if (tymin > tmin)
+    const __m128 toLower = _mm_mul_ps(_mm_sub_ps(lower, aSpan.fromLanes), aSpan.inverseLanes);
+    const __m128 toUpper = _mm_mul_ps(_mm_sub_ps(upper, aSpan.fromLanes), aSpan.inverseLanes);
+    constexpr int THREE_AXES = 0b0111;
+    if (_mm_movemask_ps(_mm_or_ps(_mm_cmpunord_ps(toLower, toUpper), _mm_cmpgt_ps(lower, upper))) & THREE_AXES)
     {
-        tmin = tymin;
+        return CrossesAsBullet(aSpan, aVolume);
     }
-    if (tymax < tmax)
-    {
-        tmax = tymax;
-    }
-    const btScalar tzmin = entry(2);
-    const btScalar tzmax = exit(2);
-    if (tmin > tzmax || tzmin > tmax)
-    {
-        return false;
-    }
-    if (tzmin > tmin)
-    {
-        tmin = tzmin;
-    }
-    if (tzmax < tmax)
-    {
-        tmax = tzmax;
-    }
-    return tmin < aSpan.lambdaMax && tmax > btScalar(0.0f);
+    const float entry = HighestOfThree(_mm_min_ps(toLower, toUpper));
+    const float exit = LowestOfThree(_mm_max_ps(toLower, toUpper));
+    return entry <= exit && entry < aSpan.lambdaMax && exit > 0.0f;
+#else
+    return CrossesAsBullet(aSpan, aVolume);
+#endif
 }
 
 // btDbvt::rayTestInternal's order: a crossed node's second child is walked before its
@@ -160,7 +173,6 @@ void Walk(const btDbvtBroadphase& aBroadphase, const Span& aSpan, const Visit& a
     WalkTree<Swept>(aBroadphase.m_sets[1].m_root, aSpan, aVisit);
 }
 
-
 const btDbvtBroadphase& DbvtOf(const btCollisionWorld& aWorld)
 {
     return *static_cast<const btDbvtBroadphase*>(aWorld.getBroadphase());
@@ -177,6 +189,7 @@ void BroadphaseWalk::RayTest(const btCollisionWorld& aWorld, const btVector3& aF
     direction.normalize();
     SetDirection(span, direction);
     span.lambdaMax = direction.dot(aTo - aFrom);
+    SetLanes(span);
     if (!IsFinite(span))
     {
         aWorld.rayTest(aFrom, aTo, aCallback);
@@ -219,8 +232,10 @@ void BroadphaseWalk::ConvexSweepTest(const btCollisionWorld& aWorld, const btCon
     const btVector3 travel = aTo.getOrigin() - aFrom.getOrigin();
     const btVector3 direction = travel.fuzzyZero() ? btVector3(0, 0, 0) : travel.normalized();
     SetDirection(span, direction);
-    SetExtents(span, shapeMin, shapeMax);
+    span.extentMin = shapeMin;
+    span.extentMax = shapeMax;
     span.lambdaMax = direction.dot(travel);
+    SetLanes(span);
     if (!IsFinite(span))
     {
         aWorld.convexSweepTest(&aShape, aFrom, aTo, aCallback);

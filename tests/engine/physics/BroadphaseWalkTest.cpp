@@ -38,12 +38,14 @@ protected:
         Add(std::make_unique<btSphereShape>(1.5f), {0, 0, 6});
         Add(std::make_unique<btCapsuleShape>(0.5f, 2.0f), {-5, 1, 0}, btQuaternion(btVector3(0, 0, 1), 0.7f));
         auto compound = std::make_unique<btCompoundShape>();
-        compound->addChildShape(btTransform(btQuaternion::getIdentity(), {0, 0, 0}), Keep(new btBoxShape({0.5f, 0.5f, 0.5f})));
+        compound->addChildShape(btTransform(btQuaternion::getIdentity(), {0, 0, 0}),
+                                Keep(new btBoxShape({0.5f, 0.5f, 0.5f})));
         compound->addChildShape(btTransform(btQuaternion::getIdentity(), {1.5f, 0, 0}), Keep(new btSphereShape(0.6f)));
         Add(std::move(compound), {-6, 0, 6});
         btCollisionObject& trigger = Add(std::make_unique<btBoxShape>(btVector3(3, 3, 3)), {3, 0, 3});
         trigger.setCollisionFlags(trigger.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        Add(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)), {2, 0, -4}, btQuaternion::getIdentity(), PROP_GROUP);
+        Add(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)), {2, 0, -4}, btQuaternion::getIdentity(),
+            PROP_GROUP);
         // Resting objects move to the fixed tree; the two moved afterwards come back to the
         // dynamic one.
         m_world.setForceUpdateAllAabbs(false);
@@ -88,8 +90,8 @@ private:
                 m_mesh.addTriangle(corner(x, z), corner(x + 1, z + 1), corner(x, z + 1));
             }
         }
-        Add(std::make_unique<btBvhTriangleMeshShape>(&m_mesh, true), {0, 0, 0},
-            btQuaternion(btVector3(1, 0, 0), 0.05f), GROUND_GROUP);
+        Add(std::make_unique<btBvhTriangleMeshShape>(&m_mesh, true), {0, 0, 0}, btQuaternion(btVector3(1, 0, 0), 0.05f),
+            GROUND_GROUP);
     }
 
     btCollisionShape* Keep(btCollisionShape* aShape)
@@ -147,8 +149,8 @@ class AllSweeps : public btCollisionWorld::ConvexResultCallback
 public:
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& aResult, bool /*aNormalInWorld*/) override
     {
-        hits.push_back({aResult.m_hitCollisionObject, aResult.m_hitFraction, aResult.m_hitNormalLocal,
-                        aResult.m_hitPointLocal});
+        hits.push_back(
+            {aResult.m_hitCollisionObject, aResult.m_hitFraction, aResult.m_hitNormalLocal, aResult.m_hitPointLocal});
         return m_closestHitFraction;
     }
 
