@@ -1,5 +1,7 @@
 #include "engine/physics/BroadphaseWalk.h"
 
+#include "engine/physics/MeshRayWalk.h"
+
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <gtest/gtest.h>
@@ -72,6 +74,8 @@ protected:
     bool UsesBothTrees() const { return m_broadphase.m_sets[0].m_leaves > 0 && m_broadphase.m_sets[1].m_leaves > 0; }
 
     btCollisionWorld& World() { return m_world; }
+
+    btBvhTriangleMeshShape& Mesh() { return static_cast<btBvhTriangleMeshShape&>(*m_shapes[0]); }
 
 private:
     void BuildMesh()
@@ -274,4 +278,58 @@ TEST_F(BroadphaseWalkTest, SweepsFindWhatBulletFinds)
             }
         }
     }
+}
+
+namespace
+{
+// The triangles a mesh walk hands over, in order, with their corners.
+class TriangleLog : public btTriangleCallback
+{
+public:
+    void processTriangle(btVector3* aTriangle, int aPart, int aIndex) override
+    {
+        entries.push_back({aPart, aIndex, aTriangle[0], aTriangle[1], aTriangle[2]});
+    }
+
+    struct Entry
+    {
+        int part;
+        int index;
+        btVector3 corners[3];
+    };
+    std::vector<Entry> entries;
+};
+} // namespace
+
+TEST_F(BroadphaseWalkTest, MeshWalkHandsOverBulletsTriangles)
+{
+    // A fan of rays over the mesh in its own frame: steep and grazing, long and short,
+    // some along an axis, some starting below it.
+    constexpr int STEPS = 9;
+    int reported = 0;
+    for (int i = 0; i < STEPS; ++i)
+    {
+        for (int j = 0; j < STEPS; ++j)
+        {
+            const btVector3 from(-11.0f + 2.7f * i, 4.0f - j, -10.5f + 2.6f * j);
+            const btVector3 to = from + btVector3(1.5f * (j - 4), -10.0f + 0.5f * i, i == j ? 0.0f : 0.8f * (i - 3));
+            SCOPED_TRACE(testing::Message() << "ray " << i << ", " << j);
+            TriangleLog bullet;
+            TriangleLog walked;
+            Mesh().performRaycast(&bullet, from, to);
+            ASSERT_TRUE(MeshRayWalk::PerformRaycast(Mesh(), walked, from, to));
+            ASSERT_EQ(bullet.entries.size(), walked.entries.size());
+            for (std::size_t entry = 0; entry < bullet.entries.size(); ++entry)
+            {
+                EXPECT_EQ(bullet.entries[entry].part, walked.entries[entry].part);
+                EXPECT_EQ(bullet.entries[entry].index, walked.entries[entry].index);
+                for (int corner = 0; corner < 3; ++corner)
+                {
+                    ExpectSame(bullet.entries[entry].corners[corner], walked.entries[entry].corners[corner]);
+                }
+            }
+            reported += static_cast<int>(bullet.entries.size());
+        }
+    }
+    EXPECT_GT(reported, STEPS * STEPS);
 }
