@@ -160,9 +160,14 @@ void BroadphaseWalk::ConvexSweepTest(const btCollisionWorld& aWorld, const btCon
     btVector3 shapeMin;
     btVector3 shapeMax;
     {
-        btVector3 linearVelocity;
-        btVector3 angularVelocity;
-        btTransformUtil::calculateVelocity(aFrom, aTo, 1.0f, linearVelocity, angularVelocity);
+        // Between two unturned poses Bullet's turn is exactly none: the difference is the
+        // identity, its quaternion (0, 0, 0, 1), its angle 2 acos(1) = 0.
+        btVector3 angularVelocity(0, 0, 0);
+        if (!(aFrom.getBasis() == btMatrix3x3::getIdentity() && aTo.getBasis() == btMatrix3x3::getIdentity()))
+        {
+            btVector3 linearVelocity;
+            btTransformUtil::calculateVelocity(aFrom, aTo, 1.0f, linearVelocity, angularVelocity);
+        }
         btTransform start;
         start.setIdentity();
         start.setRotation(aFrom.getRotation());

@@ -53,8 +53,8 @@ bool IsReadable(const btStridingMeshInterface& aMesh)
         int faceCount = 0;
         PHY_ScalarType vertexType = PHY_FLOAT;
         PHY_ScalarType indexType = PHY_INTEGER;
-        aMesh.getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType, vertexStride, &indices,
-                                               indexStride, faceCount, indexType, part);
+        aMesh.getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType, vertexStride, &indices, indexStride,
+                                               faceCount, indexType, part);
         aMesh.unLockReadOnlyVertexBase(part);
         if ((vertexType != PHY_FLOAT && vertexType != PHY_DOUBLE) ||
             (indexType != PHY_INTEGER && indexType != PHY_SHORT))
@@ -66,8 +66,7 @@ bool IsReadable(const btStridingMeshInterface& aMesh)
 }
 
 // btBvhTriangleMeshShape's node callback: one triangle, scaled, to the triangle callback.
-void ReportTriangle(const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback, int aPart,
-                    int aTriangle)
+void ReportTriangle(const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback, int aPart, int aTriangle)
 {
     const unsigned char* vertices = nullptr;
     const unsigned char* indices = nullptr;
@@ -150,8 +149,8 @@ MeshRay SetUp(const btQuantizedBvh& aTree, const btVector3& aFrom, const btVecto
     // A node's lanes: its lower corner, its upper corner, then its index.
     ray.upperLanes = _mm_setr_epi16(biased(ray.boxMax[0]), biased(ray.boxMax[1]), biased(ray.boxMax[2]), NEVER_ABOVE,
                                     NEVER_ABOVE, NEVER_ABOVE, NEVER_ABOVE, NEVER_ABOVE);
-    ray.lowerLanes = _mm_setr_epi16(NEVER_BELOW, NEVER_BELOW, NEVER_BELOW, biased(ray.boxMin[0]),
-                                    biased(ray.boxMin[1]), biased(ray.boxMin[2]), NEVER_BELOW, NEVER_BELOW);
+    ray.lowerLanes = _mm_setr_epi16(NEVER_BELOW, NEVER_BELOW, NEVER_BELOW, biased(ray.boxMin[0]), biased(ray.boxMin[1]),
+                                    biased(ray.boxMin[2]), NEVER_BELOW, NEVER_BELOW);
     ray.originLanes = RayBox::Lanes(TreeFrame::Origin(aTree));
     ray.scaleLanes = RayBox::Lanes(TreeFrame::Scale(aTree));
 #endif

@@ -50,7 +50,10 @@ struct RayBox
     }
 
 #if defined(__SSE2__)
-    static __m128 Lanes(const btVector3& aVector) { return _mm_loadu_ps(static_cast<const btScalar*>(aVector)); }
+    static __m128 Lanes(const btVector3& aVector)
+    {
+        return _mm_loadu_ps(static_cast<const btScalar*>(aVector));
+    }
 
     // CrossesAsBullet's answer from the same six distances, for a box given as lanes (the
     // fourth never read). Without its choices by sign: on a box whose lower side is not
@@ -63,9 +66,8 @@ struct RayBox
         const __m128 toLower = _mm_mul_ps(_mm_sub_ps(aLower, fromLanes), inverseLanes);
         const __m128 toUpper = _mm_mul_ps(_mm_sub_ps(aUpper, fromLanes), inverseLanes);
         constexpr int THREE_AXES = 0b0111;
-        aUndecided =
-            (_mm_movemask_ps(_mm_or_ps(_mm_cmpunord_ps(toLower, toUpper), _mm_cmpgt_ps(aLower, aUpper))) &
-             THREE_AXES) != 0;
+        aUndecided = (_mm_movemask_ps(_mm_or_ps(_mm_cmpunord_ps(toLower, toUpper), _mm_cmpgt_ps(aLower, aUpper))) &
+                      THREE_AXES) != 0;
         const float entry = HighestOfThree(_mm_min_ps(toLower, toUpper));
         const float exit = LowestOfThree(_mm_max_ps(toLower, toUpper));
         return !aUndecided && entry <= exit && entry < lambdaMax && exit > 0.0f;
