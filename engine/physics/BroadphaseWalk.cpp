@@ -186,8 +186,7 @@ void BroadphaseWalk::ConvexSweepTest(const btCollisionWorld& aWorld, const btCon
     Walk<true>(DbvtOf(aWorld), span, [&](btCollisionObject& aObject) {
         if (aCallback.m_closestHitFraction != btScalar(0.0f) && aCallback.needsCollision(aObject.getBroadphaseHandle()))
         {
-            btCollisionWorld::objectQuerySingle(&aShape, aFrom, aTo, &aObject, aObject.getCollisionShape(),
-                                                aObject.getWorldTransform(), aCallback, 0.0f);
+            MeshRayWalk::ObjectQuerySingle(aShape, aFrom, aTo, aObject, aCallback, 0.0f);
         }
     });
 }

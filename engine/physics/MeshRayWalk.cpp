@@ -39,6 +39,38 @@ private:
     btTransform m_pose;
 };
 
+// Bullet's own bridge from a mesh's triangle sweep test to a world sweep callback.
+class SweepBridge final : public btTriangleConvexcastCallback
+{
+public:
+    SweepBridge(const btConvexShape& aShape, const btTransform& aFrom, const btTransform& aTo,
+                btCollisionWorld::ConvexResultCallback& aCallback, const btCollisionObject& aObject,
+                const btBvhTriangleMeshShape& aMesh, const btTransform& aPose)
+        : btTriangleConvexcastCallback(&aShape, aFrom, aTo, aPose, aMesh.getMargin())
+        , m_callback(aCallback)
+        , m_object(aObject)
+    {
+    }
+
+    btScalar reportHit(const btVector3& aNormal, const btVector3& aPoint, btScalar aFraction, int aPart,
+                       int aTriangle) override
+    {
+        btCollisionWorld::LocalShapeInfo shape;
+        shape.m_shapePart = aPart;
+        shape.m_triangleIndex = aTriangle;
+        if (aFraction <= m_callback.m_closestHitFraction)
+        {
+            btCollisionWorld::LocalConvexResult result(&m_object, &shape, aNormal, aPoint, aFraction);
+            return m_callback.addSingleResult(result, true);
+        }
+        return aFraction;
+    }
+
+private:
+    btCollisionWorld::ConvexResultCallback& m_callback;
+    const btCollisionObject& m_object;
+};
+
 // The mesh layouts Bullet's node callback reads: float or double vertices, int or short
 // indices.
 bool IsReadable(const btStridingMeshInterface& aMesh)
@@ -110,16 +142,21 @@ struct TreeFrame : btQuantizedBvh
     static const btVector3& Scale(const btQuantizedBvh& aTree) { return aTree.*(&TreeFrame::m_bvhQuantization); }
 };
 
-// What btQuantizedBvh::walkStacklessQuantizedTreeAgainstRay sets up for a ray: the ray
-// test's terms and the ray's quantized bounding box. In lanes, the box's corners are
+// What btQuantizedBvh::walkStacklessQuantizedTreeAgainstRay sets up for a ray (or a box
+// swept along it, with its extents): the ray test's terms and the swept box's quantized
+// bounds. In lanes, the box's corners are
 // biased so that signed compares order them as unsigned ones, and padded so that the
 // lanes a corner does not fill never fail.
 struct MeshRay
 {
     RayBox ray;
+    btVector3 castMin;
+    btVector3 castMax;
     unsigned short boxMin[3];
     unsigned short boxMax[3];
 #if defined(__SSE2__)
+    __m128 castMinLanes;
+    __m128 castMaxLanes;
     __m128i upperLanes;
     __m128i lowerLanes;
     __m128 originLanes;
@@ -127,9 +164,12 @@ struct MeshRay
 #endif
 };
 
-MeshRay SetUp(const btQuantizedBvh& aTree, const btVector3& aFrom, const btVector3& aTo)
+MeshRay SetUp(const btQuantizedBvh& aTree, const btVector3& aFrom, const btVector3& aTo, const btVector3& aCastMin,
+              const btVector3& aCastMax)
 {
     MeshRay ray;
+    ray.castMin = aCastMin;
+    ray.castMax = aCastMax;
     btVector3 direction = aTo - aFrom;
     direction.safeNormalize();
     ray.ray.Aim(aFrom, direction, direction.dot(aTo - aFrom));
@@ -137,9 +177,9 @@ MeshRay SetUp(const btQuantizedBvh& aTree, const btVector3& aFrom, const btVecto
     btVector3 boxMax = aFrom;
     boxMin.setMin(aTo);
     boxMax.setMax(aTo);
-    // A ray has no cast extents; Bullet adds them all the same (which turns -0 into 0).
-    boxMin += btVector3(0, 0, 0);
-    boxMax += btVector3(0, 0, 0);
+    // A ray's extents are zero; Bullet adds them all the same (which turns -0 into 0).
+    boxMin += aCastMin;
+    boxMax += aCastMax;
     aTree.quantizeWithClamp(ray.boxMin, boxMin, 0);
     aTree.quantizeWithClamp(ray.boxMax, boxMax, 1);
 #if defined(__SSE2__)
@@ -151,14 +191,17 @@ MeshRay SetUp(const btQuantizedBvh& aTree, const btVector3& aFrom, const btVecto
                                     NEVER_ABOVE, NEVER_ABOVE, NEVER_ABOVE, NEVER_ABOVE);
     ray.lowerLanes = _mm_setr_epi16(NEVER_BELOW, NEVER_BELOW, NEVER_BELOW, biased(ray.boxMin[0]), biased(ray.boxMin[1]),
                                     biased(ray.boxMin[2]), NEVER_BELOW, NEVER_BELOW);
+    ray.castMinLanes = RayBox::Lanes(aCastMin);
+    ray.castMaxLanes = RayBox::Lanes(aCastMax);
     ray.originLanes = RayBox::Lanes(TreeFrame::Origin(aTree));
     ray.scaleLanes = RayBox::Lanes(TreeFrame::Scale(aTree));
 #endif
     return ray;
 }
 
-// btQuantizedBvh's test of a node: its quantized box against the ray's, then the ray
-// against the node's box unquantized (a count over the scale, plus the origin).
+// btQuantizedBvh's test of a node: its quantized box against the swept box's, then the
+// ray against the node's box unquantized (a count over the scale, plus the origin) less
+// the cast's extents.
 bool Crosses(const btQuantizedBvh& aTree, const MeshRay& aRay, const btQuantizedBvhNode& aNode)
 {
 #if defined(__SSE2__)
@@ -173,8 +216,10 @@ bool Crosses(const btQuantizedBvh& aTree, const MeshRay& aRay, const btQuantized
     const __m128i zero = _mm_setzero_si128();
     const __m128 lowerCount = _mm_cvtepi32_ps(_mm_unpacklo_epi16(corners, zero));
     const __m128 upperCount = _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_srli_si128(corners, 6), zero));
-    const __m128 lower = _mm_add_ps(_mm_div_ps(lowerCount, aRay.scaleLanes), aRay.originLanes);
-    const __m128 upper = _mm_add_ps(_mm_div_ps(upperCount, aRay.scaleLanes), aRay.originLanes);
+    const __m128 lower =
+        _mm_sub_ps(_mm_add_ps(_mm_div_ps(lowerCount, aRay.scaleLanes), aRay.originLanes), aRay.castMaxLanes);
+    const __m128 upper =
+        _mm_sub_ps(_mm_add_ps(_mm_div_ps(upperCount, aRay.scaleLanes), aRay.originLanes), aRay.castMinLanes);
     bool undecided = false;
     const bool crosses = aRay.ray.Crosses(lower, upper, undecided);
     if (!undecided)
@@ -188,8 +233,8 @@ bool Crosses(const btQuantizedBvh& aTree, const MeshRay& aRay, const btQuantized
         return false;
     }
 #endif
-    return aRay.ray.CrossesAsBullet(aTree.unQuantize(aNode.m_quantizedAabbMin),
-                                    aTree.unQuantize(aNode.m_quantizedAabbMax));
+    return aRay.ray.CrossesAsBullet(aTree.unQuantize(aNode.m_quantizedAabbMin) - aRay.castMax,
+                                    aTree.unQuantize(aNode.m_quantizedAabbMax) - aRay.castMin);
 }
 
 // The walk's own loop, node for node: a node the ray misses is passed over with its
@@ -212,21 +257,37 @@ void WalkTree(const btQuantizedBvh& aTree, const btStridingMeshInterface& aMesh,
         index += step;
     }
 }
+
+// The meshes the walk reads as Bullet does, for a ray long enough to normalise.
+const btQuantizedBvh* WalkableTree(const btBvhTriangleMeshShape& aMesh, const btVector3& aFrom, const btVector3& aTo)
+{
+    btOptimizedBvh* tree = const_cast<btBvhTriangleMeshShape&>(aMesh).getOptimizedBvh();
+    const btStridingMeshInterface* mesh = aMesh.getMeshInterface();
+    if (!tree || !mesh || !tree->isQuantized() || tree->getQuantizedNodeArray().size() == 0 ||
+        (aTo - aFrom).length2() < SIMD_EPSILON * SIMD_EPSILON || !IsReadable(*mesh))
+    {
+        return nullptr;
+    }
+    return tree;
+}
 } // namespace
 
 bool MeshRayWalk::PerformRaycast(const btBvhTriangleMeshShape& aMesh, btTriangleCallback& aCallback,
                                  const btVector3& aFrom, const btVector3& aTo)
 {
-    const btOptimizedBvh* tree = const_cast<btBvhTriangleMeshShape&>(aMesh).getOptimizedBvh();
-    const btStridingMeshInterface* mesh = aMesh.getMeshInterface();
-    // A ray too short to normalise is Bullet's to judge.
-    if (!tree || !mesh || !const_cast<btOptimizedBvh*>(tree)->isQuantized() ||
-        const_cast<btOptimizedBvh*>(tree)->getQuantizedNodeArray().size() == 0 ||
-        (aTo - aFrom).length2() < SIMD_EPSILON * SIMD_EPSILON || !IsReadable(*mesh))
+    return PerformConvexcast(aMesh, aCallback, aFrom, aTo, btVector3(0, 0, 0), btVector3(0, 0, 0));
+}
+
+bool MeshRayWalk::PerformConvexcast(const btBvhTriangleMeshShape& aMesh, btTriangleCallback& aCallback,
+                                    const btVector3& aFrom, const btVector3& aTo, const btVector3& aCastMin,
+                                    const btVector3& aCastMax)
+{
+    const btQuantizedBvh* tree = WalkableTree(aMesh, aFrom, aTo);
+    if (!tree)
     {
         return false;
     }
-    WalkTree(*tree, *mesh, aCallback, SetUp(*tree, aFrom, aTo));
+    WalkTree(*tree, *aMesh.getMeshInterface(), aCallback, SetUp(*tree, aFrom, aTo, aCastMin, aCastMax));
     return true;
 }
 
@@ -236,7 +297,7 @@ void MeshRayWalk::RayTestSingle(const btTransform& aFrom, const btTransform& aTo
     const btCollisionShape* shape = aObject.getCollisionShape();
     if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
     {
-        // rayTestSingle's way into a concave shape, in the mesh's own frame.
+        // rayTestSingle's way into a triangle mesh, in the mesh's own frame.
         const btTransform& pose = aObject.getWorldTransform();
         const btTransform toMesh = pose.inverse();
         const btVector3 from = toMesh * aFrom.getOrigin();
@@ -249,6 +310,36 @@ void MeshRayWalk::RayTestSingle(const btTransform& aFrom, const btTransform& aTo
         }
     }
     btCollisionWorld::rayTestSingle(aFrom, aTo, &aObject, shape, aObject.getWorldTransform(), aCallback);
+}
+
+void MeshRayWalk::ObjectQuerySingle(const btConvexShape& aShape, const btTransform& aFrom, const btTransform& aTo,
+                                    btCollisionObject& aObject, btCollisionWorld::ConvexResultCallback& aCallback,
+                                    btScalar aAllowedPenetration)
+{
+    const btCollisionShape* shape = aObject.getCollisionShape();
+    if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
+    {
+        // objectQuerySingle's way into a triangle mesh, in the mesh's own frame, the cast
+        // shape's bounds taken as it ends turned.
+        const auto& mesh = static_cast<const btBvhTriangleMeshShape&>(*shape);
+        const btTransform& pose = aObject.getWorldTransform();
+        const btTransform toMesh = pose.inverse();
+        const btVector3 from = toMesh * aFrom.getOrigin();
+        const btVector3 to = toMesh * aTo.getOrigin();
+        const btTransform turn(toMesh.getBasis() * aTo.getBasis());
+        SweepBridge bridge(aShape, aFrom, aTo, aCallback, aObject, mesh, pose);
+        bridge.m_hitFraction = aCallback.m_closestHitFraction;
+        bridge.m_allowedPenetration = aAllowedPenetration;
+        btVector3 castMin;
+        btVector3 castMax;
+        aShape.getAabb(turn, castMin, castMax);
+        if (PerformConvexcast(mesh, bridge, from, to, castMin, castMax))
+        {
+            return;
+        }
+    }
+    btCollisionWorld::objectQuerySingle(&aShape, aFrom, aTo, &aObject, shape, aObject.getWorldTransform(), aCallback,
+                                        aAllowedPenetration);
 }
 
 } // namespace engine

@@ -299,14 +299,29 @@ public:
     };
     std::vector<Entry> entries;
 };
+
+void ExpectSameTriangles(const TriangleLog& aBullet, const TriangleLog& aWalked)
+{
+    ASSERT_EQ(aBullet.entries.size(), aWalked.entries.size());
+    for (std::size_t entry = 0; entry < aBullet.entries.size(); ++entry)
+    {
+        EXPECT_EQ(aBullet.entries[entry].part, aWalked.entries[entry].part);
+        EXPECT_EQ(aBullet.entries[entry].index, aWalked.entries[entry].index);
+        for (int corner = 0; corner < 3; ++corner)
+        {
+            ExpectSame(aBullet.entries[entry].corners[corner], aWalked.entries[entry].corners[corner]);
+        }
+    }
+}
 } // namespace
 
-TEST_F(BroadphaseWalkTest, MeshWalkHandsOverBulletsTriangles)
+TEST_F(BroadphaseWalkTest, MeshWalksHandOverBulletsTriangles)
 {
-    // A fan of rays over the mesh in its own frame: steep and grazing, long and short,
-    // some along an axis, some starting below it.
+    // A fan of rays (and boxes swept along them) over the mesh in its own frame: steep and
+    // grazing, long and short, some along an axis, some starting below it.
     constexpr int STEPS = 9;
     int reported = 0;
+    int swept = 0;
     for (int i = 0; i < STEPS; ++i)
     {
         for (int j = 0; j < STEPS; ++j)
@@ -318,18 +333,19 @@ TEST_F(BroadphaseWalkTest, MeshWalkHandsOverBulletsTriangles)
             TriangleLog walked;
             Mesh().performRaycast(&bullet, from, to);
             ASSERT_TRUE(MeshRayWalk::PerformRaycast(Mesh(), walked, from, to));
-            ASSERT_EQ(bullet.entries.size(), walked.entries.size());
-            for (std::size_t entry = 0; entry < bullet.entries.size(); ++entry)
-            {
-                EXPECT_EQ(bullet.entries[entry].part, walked.entries[entry].part);
-                EXPECT_EQ(bullet.entries[entry].index, walked.entries[entry].index);
-                for (int corner = 0; corner < 3; ++corner)
-                {
-                    ExpectSame(bullet.entries[entry].corners[corner], walked.entries[entry].corners[corner]);
-                }
-            }
+            ExpectSameTriangles(bullet, walked);
             reported += static_cast<int>(bullet.entries.size());
+
+            const btVector3 castMin(-0.3f, -0.2f * (i % 3), -0.4f);
+            const btVector3 castMax(0.3f, 0.25f, 0.1f * j);
+            TriangleLog bulletSweep;
+            TriangleLog walkedSweep;
+            Mesh().performConvexcast(&bulletSweep, from, to, castMin, castMax);
+            ASSERT_TRUE(MeshRayWalk::PerformConvexcast(Mesh(), walkedSweep, from, to, castMin, castMax));
+            ExpectSameTriangles(bulletSweep, walkedSweep);
+            swept += static_cast<int>(bulletSweep.entries.size());
         }
     }
     EXPECT_GT(reported, STEPS * STEPS);
+    EXPECT_GT(swept, reported);
 }
