@@ -100,7 +100,10 @@ void WalkTree(const btDbvtNode* aRoot, const Span& aSpan, const Visit& aVisit)
         }
         if (depth + 2 > capacity)
         {
-            spilled.assign(pending, pending + depth);
+            if (pending == local.data())
+            {
+                spilled.assign(pending, pending + depth);
+            }
             capacity *= 2;
             spilled.resize(capacity);
             pending = spilled.data();
