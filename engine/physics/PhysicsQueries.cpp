@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsQueries.h"
 
+#include "engine/physics/BroadphaseWalk.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsState.h"
@@ -295,7 +296,7 @@ bool PhysicsQueries::Raycast(const BulletWorld& aWorld, Vector3 aOrigin, Vector3
     const btVector3 from = ToBullet(aOrigin);
     const btVector3 to = ToBullet(aOrigin + aDirection * aDistance);
     ClosestRay callback(from, to, aFilter);
-    aWorld.World().rayTest(from, to, callback);
+    BroadphaseWalk::RayTest(aWorld.World(), from, to, callback);
     return TakeClosest(callback, aDistance, aHit);
 }
 
@@ -303,7 +304,7 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(const BulletWorld& aWorld, Ve
                                                    float aDistance, const QueryFilter& aFilter)
 {
     AllRays callback(aFilter, aDistance);
-    aWorld.World().rayTest(ToBullet(aOrigin), ToBullet(aOrigin + aDirection * aDistance), callback);
+    BroadphaseWalk::RayTest(aWorld.World(), ToBullet(aOrigin), ToBullet(aOrigin + aDirection * aDistance), callback);
     std::vector<RaycastHit> hits;
     for (auto& [sequence, hit] : callback.hits)
     {
@@ -321,8 +322,8 @@ bool PhysicsQueries::SphereCast(const BulletWorld& aWorld, Vector3 aOrigin, floa
     const btVector3 from = ToBullet(aOrigin);
     const btVector3 to = ToBullet(aOrigin + aDirection * aDistance);
     ClosestSweep callback(from, to, aFilter);
-    aWorld.World().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                   btTransform(btQuaternion::getIdentity(), to), callback);
+    BroadphaseWalk::ConvexSweepTest(aWorld.World(), sphere, btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), callback);
     return TakeClosest(callback, aDistance, aHit);
 }
 
@@ -340,8 +341,8 @@ std::vector<RaycastHit> PhysicsQueries::SphereCastAll(const BulletWorld& aWorld,
     const btVector3 from = ToBullet(aOrigin);
     const btVector3 to = ToBullet(aOrigin + aDirection * aDistance);
     AllSweeps callback(aFilter, aDistance);
-    aWorld.World().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                   btTransform(btQuaternion::getIdentity(), to), callback);
+    BroadphaseWalk::ConvexSweepTest(aWorld.World(), sphere, btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), callback);
     for (const auto& [sequence, hit] : callback.hits)
     {
         if (std::find(overlapping.begin(), overlapping.end(), sequence) == overlapping.end())

@@ -1,0 +1,197 @@
+#include "engine/physics/BroadphaseWalk.h"
+
+#include "engine/physics/MeshRayWalk.h"
+#include "engine/physics/RayBox.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <LinearMath/btTransformUtil.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace engine
+{
+
+namespace
+{
+// What Bullet's broadphase ray callbacks hold for the box test, with the extents of a
+// swept shape (zero for a ray).
+struct Span
+{
+    RayBox ray;
+    btVector3 extentMin{0, 0, 0};
+    btVector3 extentMax{0, 0, 0};
+#if defined(__SSE2__)
+    __m128 extentMinLanes;
+    __m128 extentMaxLanes;
+#endif
+
+    void SetExtents(const btVector3& aMin, const btVector3& aMax)
+    {
+        extentMin = aMin;
+        extentMax = aMax;
+#if defined(__SSE2__)
+        extentMinLanes = RayBox::Lanes(extentMin);
+        extentMaxLanes = RayBox::Lanes(extentMax);
+#endif
+    }
+
+    // A degenerate ray (a zero or denormal direction) leaves Bullet's walk to judge it.
+    bool IsFinite() const
+    {
+        return std::isfinite(ray.inverse.x()) && std::isfinite(ray.inverse.y()) && std::isfinite(ray.inverse.z()) &&
+               std::isfinite(ray.lambdaMax);
+    }
+};
+
+// btDbvt's ray walk: Bullet's test on the node's box less a swept shape's extents. A ray's
+// zero extents are left out of the lanes, as x - 0 is x.
+template <bool Swept>
+inline bool Crosses(const Span& aSpan, const btDbvtVolume& aVolume)
+{
+#if defined(__SSE2__)
+    __m128 lower = RayBox::Lanes(aVolume.Mins());
+    __m128 upper = RayBox::Lanes(aVolume.Maxs());
+    if constexpr (Swept)
+    {
+        lower = _mm_sub_ps(lower, aSpan.extentMaxLanes);
+        upper = _mm_sub_ps(upper, aSpan.extentMinLanes);
+    }
+    bool undecided = false;
+    const bool crosses = aSpan.ray.Crosses(lower, upper, undecided);
+    if (!undecided)
+    {
+        return crosses;
+    }
+#endif
+    return aSpan.ray.CrossesAsBullet(aVolume.Mins() - aSpan.extentMax, aVolume.Maxs() - aSpan.extentMin);
+}
+
+// btDbvt::rayTestInternal's order: a crossed node's second child is walked before its
+// first. The pending nodes live on the call's stack and move to the heap only for a tree
+// deeper than any this engine builds.
+template <bool Swept, typename Visit>
+void WalkTree(const btDbvtNode* aRoot, const Span& aSpan, const Visit& aVisit)
+{
+    if (!aRoot)
+    {
+        return;
+    }
+    constexpr std::size_t LOCAL_NODES = 64;
+    std::array<const btDbvtNode*, LOCAL_NODES> local;
+    std::vector<const btDbvtNode*> spilled;
+    const btDbvtNode** pending = local.data();
+    std::size_t capacity = LOCAL_NODES;
+    std::size_t depth = 1;
+    pending[0] = aRoot;
+    do
+    {
+        const btDbvtNode* node = pending[--depth];
+        if (!Crosses<Swept>(aSpan, node->volume))
+        {
+            continue;
+        }
+        if (node->isleaf())
+        {
+            aVisit(*static_cast<btCollisionObject*>(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject));
+            continue;
+        }
+        if (depth + 2 > capacity)
+        {
+            if (pending == local.data())
+            {
+                spilled.assign(pending, pending + depth);
+            }
+            capacity *= 2;
+            spilled.resize(capacity);
+            pending = spilled.data();
+        }
+        pending[depth++] = node->childs[0];
+        pending[depth++] = node->childs[1];
+    } while (depth > 0);
+}
+
+// btDbvtBroadphase::rayTest's order: the dynamic set, then the fixed one.
+template <bool Swept, typename Visit>
+void Walk(const btDbvtBroadphase& aBroadphase, const Span& aSpan, const Visit& aVisit)
+{
+    WalkTree<Swept>(aBroadphase.m_sets[0].m_root, aSpan, aVisit);
+    WalkTree<Swept>(aBroadphase.m_sets[1].m_root, aSpan, aVisit);
+}
+
+const btDbvtBroadphase& DbvtOf(const btCollisionWorld& aWorld)
+{
+    return *static_cast<const btDbvtBroadphase*>(aWorld.getBroadphase());
+}
+} // namespace
+
+void BroadphaseWalk::RayTest(const btCollisionWorld& aWorld, const btVector3& aFrom, const btVector3& aTo,
+                             btCollisionWorld::RayResultCallback& aCallback)
+{
+    // btSingleRayCallback's set-up and its process(), step for step.
+    Span span;
+    btVector3 direction = aTo - aFrom;
+    direction.normalize();
+    span.ray.Aim(aFrom, direction, direction.dot(aTo - aFrom));
+    if (!span.IsFinite())
+    {
+        aWorld.rayTest(aFrom, aTo, aCallback);
+        return;
+    }
+    btTransform fromPose;
+    fromPose.setIdentity();
+    fromPose.setOrigin(aFrom);
+    btTransform toPose;
+    toPose.setIdentity();
+    toPose.setOrigin(aTo);
+    Walk<false>(DbvtOf(aWorld), span, [&](btCollisionObject& aObject) {
+        if (aCallback.m_closestHitFraction != btScalar(0.0f) && aCallback.needsCollision(aObject.getBroadphaseHandle()))
+        {
+            MeshRayWalk::RayTestSingle(fromPose, toPose, aObject, aCallback);
+        }
+    });
+}
+
+void BroadphaseWalk::ConvexSweepTest(const btCollisionWorld& aWorld, const btConvexShape& aShape,
+                                     const btTransform& aFrom, const btTransform& aTo,
+                                     btCollisionWorld::ConvexResultCallback& aCallback)
+{
+    // convexSweepTest's bounds of the turning shape, then btSingleSweepCallback's set-up
+    // and its process(), step for step.
+    btVector3 shapeMin;
+    btVector3 shapeMax;
+    {
+        // Between two unturned poses Bullet's turn is exactly none: the difference is the
+        // identity, its quaternion (0, 0, 0, 1), its angle 2 acos(1) = 0.
+        btVector3 angularVelocity(0, 0, 0);
+        if (!(aFrom.getBasis() == btMatrix3x3::getIdentity() && aTo.getBasis() == btMatrix3x3::getIdentity()))
+        {
+            btVector3 linearVelocity;
+            btTransformUtil::calculateVelocity(aFrom, aTo, 1.0f, linearVelocity, angularVelocity);
+        }
+        btTransform start;
+        start.setIdentity();
+        start.setRotation(aFrom.getRotation());
+        aShape.calculateTemporalAabb(start, btVector3(0, 0, 0), angularVelocity, 1.0f, shapeMin, shapeMax);
+    }
+    Span span;
+    const btVector3 travel = aTo.getOrigin() - aFrom.getOrigin();
+    const btVector3 direction = travel.fuzzyZero() ? btVector3(0, 0, 0) : travel.normalized();
+    span.ray.Aim(aFrom.getOrigin(), direction, direction.dot(travel));
+    span.SetExtents(shapeMin, shapeMax);
+    if (!span.IsFinite())
+    {
+        aWorld.convexSweepTest(&aShape, aFrom, aTo, aCallback);
+        return;
+    }
+    Walk<true>(DbvtOf(aWorld), span, [&](btCollisionObject& aObject) {
+        if (aCallback.m_closestHitFraction != btScalar(0.0f) && aCallback.needsCollision(aObject.getBroadphaseHandle()))
+        {
+            MeshRayWalk::ObjectQuerySingle(aShape, aFrom, aTo, aObject, aCallback, 0.0f);
+        }
+    });
+}
+
+} // namespace engine

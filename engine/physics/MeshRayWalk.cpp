@@ -1,0 +1,345 @@
+#include "engine/physics/MeshRayWalk.h"
+
+#include "engine/physics/RayBox.h"
+
+#include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+namespace engine
+{
+
+namespace
+{
+// Bullet's own bridge from a mesh's triangle test to a world ray callback.
+class TriangleBridge final : public btTriangleRaycastCallback
+{
+public:
+    TriangleBridge(const btVector3& aFrom, const btVector3& aTo, btCollisionWorld::RayResultCallback& aCallback,
+                   const btCollisionObject& aObject, const btTransform& aPose)
+        : btTriangleRaycastCallback(aFrom, aTo, aCallback.m_flags)
+        , m_callback(aCallback)
+        , m_object(aObject)
+        , m_pose(aPose)
+    {
+    }
+
+    btScalar reportHit(const btVector3& aNormal, btScalar aFraction, int aPart, int aTriangle) override
+    {
+        btCollisionWorld::LocalShapeInfo shape;
+        shape.m_shapePart = aPart;
+        shape.m_triangleIndex = aTriangle;
+        const btVector3 normal = m_pose.getBasis() * aNormal;
+        btCollisionWorld::LocalRayResult result(&m_object, &shape, normal, aFraction);
+        return m_callback.addSingleResult(result, true);
+    }
+
+private:
+    btCollisionWorld::RayResultCallback& m_callback;
+    const btCollisionObject& m_object;
+    btTransform m_pose;
+};
+
+// Bullet's own bridge from a mesh's triangle sweep test to a world sweep callback.
+class SweepBridge final : public btTriangleConvexcastCallback
+{
+public:
+    SweepBridge(const btConvexShape& aShape, const btTransform& aFrom, const btTransform& aTo,
+                btCollisionWorld::ConvexResultCallback& aCallback, const btCollisionObject& aObject,
+                const btBvhTriangleMeshShape& aMesh, const btTransform& aPose)
+        : btTriangleConvexcastCallback(&aShape, aFrom, aTo, aPose, aMesh.getMargin())
+        , m_callback(aCallback)
+        , m_object(aObject)
+    {
+    }
+
+    btScalar reportHit(const btVector3& aNormal, const btVector3& aPoint, btScalar aFraction, int aPart,
+                       int aTriangle) override
+    {
+        btCollisionWorld::LocalShapeInfo shape;
+        shape.m_shapePart = aPart;
+        shape.m_triangleIndex = aTriangle;
+        if (aFraction <= m_callback.m_closestHitFraction)
+        {
+            btCollisionWorld::LocalConvexResult result(&m_object, &shape, aNormal, aPoint, aFraction);
+            return m_callback.addSingleResult(result, true);
+        }
+        return aFraction;
+    }
+
+private:
+    btCollisionWorld::ConvexResultCallback& m_callback;
+    const btCollisionObject& m_object;
+};
+
+// The mesh layouts Bullet's node callback reads: float or double vertices, int or short
+// indices.
+bool IsReadable(const btStridingMeshInterface& aMesh)
+{
+    for (int part = 0; part < aMesh.getNumSubParts(); ++part)
+    {
+        const unsigned char* vertices = nullptr;
+        const unsigned char* indices = nullptr;
+        int vertexCount = 0;
+        int vertexStride = 0;
+        int indexStride = 0;
+        int faceCount = 0;
+        PHY_ScalarType vertexType = PHY_FLOAT;
+        PHY_ScalarType indexType = PHY_INTEGER;
+        aMesh.getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType, vertexStride, &indices, indexStride,
+                                               faceCount, indexType, part);
+        aMesh.unLockReadOnlyVertexBase(part);
+        if ((vertexType != PHY_FLOAT && vertexType != PHY_DOUBLE) ||
+            (indexType != PHY_INTEGER && indexType != PHY_SHORT))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// btBvhTriangleMeshShape's node callback: one triangle, scaled, to the triangle callback.
+void ReportTriangle(const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback, int aPart, int aTriangle)
+{
+    const unsigned char* vertices = nullptr;
+    const unsigned char* indices = nullptr;
+    int vertexCount = 0;
+    int vertexStride = 0;
+    int indexStride = 0;
+    int faceCount = 0;
+    PHY_ScalarType vertexType = PHY_FLOAT;
+    PHY_ScalarType indexType = PHY_INTEGER;
+    aMesh.getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType, vertexStride, &indices, indexStride,
+                                           faceCount, indexType, aPart);
+    const unsigned char* face = indices + aTriangle * indexStride;
+    const btVector3& scaling = aMesh.getScaling();
+    btVector3 triangle[3];
+    for (int corner = 2; corner >= 0; --corner)
+    {
+        const int index = indexType == PHY_SHORT ? reinterpret_cast<const unsigned short*>(face)[corner]
+                                                 : reinterpret_cast<const unsigned int*>(face)[corner];
+        const unsigned char* vertex = vertices + index * vertexStride;
+        if (vertexType == PHY_FLOAT)
+        {
+            const float* at = reinterpret_cast<const float*>(vertex);
+            triangle[corner] = btVector3(at[0] * scaling.getX(), at[1] * scaling.getY(), at[2] * scaling.getZ());
+        }
+        else
+        {
+            const double* at = reinterpret_cast<const double*>(vertex);
+            triangle[corner] = btVector3(btScalar(at[0]) * scaling.getX(), btScalar(at[1]) * scaling.getY(),
+                                         btScalar(at[2]) * scaling.getZ());
+        }
+    }
+    aCallback.processTriangle(triangle, aPart, aTriangle);
+    aMesh.unLockReadOnlyVertexBase(aPart);
+}
+
+// btQuantizedBvh keeps the frame of its quantized boxes protected; a class derived from
+// it may name those members for reading.
+struct TreeFrame : btQuantizedBvh
+{
+    static const btVector3& Origin(const btQuantizedBvh& aTree) { return aTree.*(&TreeFrame::m_bvhAabbMin); }
+    static const btVector3& Scale(const btQuantizedBvh& aTree) { return aTree.*(&TreeFrame::m_bvhQuantization); }
+};
+
+// What btQuantizedBvh::walkStacklessQuantizedTreeAgainstRay sets up for a ray (or a box
+// swept along it, with its extents): the ray test's terms and the swept box's quantized
+// bounds. In lanes, the box's corners are
+// biased so that signed compares order them as unsigned ones, and padded so that the
+// lanes a corner does not fill never fail.
+struct MeshRay
+{
+    RayBox ray;
+    btVector3 castMin;
+    btVector3 castMax;
+    unsigned short boxMin[3];
+    unsigned short boxMax[3];
+#if defined(__SSE2__)
+    __m128 castMinLanes;
+    __m128 castMaxLanes;
+    __m128i upperLanes;
+    __m128i lowerLanes;
+    __m128 originLanes;
+    __m128 scaleLanes;
+#endif
+};
+
+MeshRay SetUp(const btQuantizedBvh& aTree, const btVector3& aFrom, const btVector3& aTo, const btVector3& aCastMin,
+              const btVector3& aCastMax)
+{
+    MeshRay ray;
+    ray.castMin = aCastMin;
+    ray.castMax = aCastMax;
+    btVector3 direction = aTo - aFrom;
+    direction.safeNormalize();
+    ray.ray.Aim(aFrom, direction, direction.dot(aTo - aFrom));
+    btVector3 boxMin = aFrom;
+    btVector3 boxMax = aFrom;
+    boxMin.setMin(aTo);
+    boxMax.setMax(aTo);
+    // A ray's extents are zero; Bullet adds them all the same (which turns -0 into 0).
+    boxMin += aCastMin;
+    boxMax += aCastMax;
+    aTree.quantizeWithClamp(ray.boxMin, boxMin, 0);
+    aTree.quantizeWithClamp(ray.boxMax, boxMax, 1);
+#if defined(__SSE2__)
+    constexpr short NEVER_ABOVE = 0x7fff;
+    constexpr short NEVER_BELOW = -0x8000;
+    const auto biased = [](unsigned short aValue) { return static_cast<short>(aValue ^ 0x8000u); };
+    // A node's lanes: its lower corner, its upper corner, then its index.
+    ray.upperLanes = _mm_setr_epi16(biased(ray.boxMax[0]), biased(ray.boxMax[1]), biased(ray.boxMax[2]), NEVER_ABOVE,
+                                    NEVER_ABOVE, NEVER_ABOVE, NEVER_ABOVE, NEVER_ABOVE);
+    ray.lowerLanes = _mm_setr_epi16(NEVER_BELOW, NEVER_BELOW, NEVER_BELOW, biased(ray.boxMin[0]), biased(ray.boxMin[1]),
+                                    biased(ray.boxMin[2]), NEVER_BELOW, NEVER_BELOW);
+    ray.castMinLanes = RayBox::Lanes(aCastMin);
+    ray.castMaxLanes = RayBox::Lanes(aCastMax);
+    ray.originLanes = RayBox::Lanes(TreeFrame::Origin(aTree));
+    ray.scaleLanes = RayBox::Lanes(TreeFrame::Scale(aTree));
+#endif
+    return ray;
+}
+
+// btQuantizedBvh's test of a node: its quantized box against the swept box's, then the
+// ray against the node's box unquantized (a count over the scale, plus the origin) less
+// the cast's extents.
+bool Crosses(const btQuantizedBvh& aTree, const MeshRay& aRay, const btQuantizedBvhNode& aNode)
+{
+#if defined(__SSE2__)
+    const __m128i corners = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&aNode));
+    const __m128i biased = _mm_xor_si128(corners, _mm_set1_epi16(static_cast<short>(0x8000)));
+    const __m128i outside =
+        _mm_or_si128(_mm_cmpgt_epi16(biased, aRay.upperLanes), _mm_cmpgt_epi16(aRay.lowerLanes, biased));
+    if (_mm_movemask_epi8(outside) != 0)
+    {
+        return false;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 lowerCount = _mm_cvtepi32_ps(_mm_unpacklo_epi16(corners, zero));
+    const __m128 upperCount = _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_srli_si128(corners, 6), zero));
+    const __m128 lower =
+        _mm_sub_ps(_mm_add_ps(_mm_div_ps(lowerCount, aRay.scaleLanes), aRay.originLanes), aRay.castMaxLanes);
+    const __m128 upper =
+        _mm_sub_ps(_mm_add_ps(_mm_div_ps(upperCount, aRay.scaleLanes), aRay.originLanes), aRay.castMinLanes);
+    bool undecided = false;
+    const bool crosses = aRay.ray.Crosses(lower, upper, undecided);
+    if (!undecided)
+    {
+        return crosses;
+    }
+#else
+    if (!testQuantizedAabbAgainstQuantizedAabb(aRay.boxMin, aRay.boxMax, aNode.m_quantizedAabbMin,
+                                               aNode.m_quantizedAabbMax))
+    {
+        return false;
+    }
+#endif
+    return aRay.ray.CrossesAsBullet(aTree.unQuantize(aNode.m_quantizedAabbMin) - aRay.castMax,
+                                    aTree.unQuantize(aNode.m_quantizedAabbMax) - aRay.castMin);
+}
+
+// The walk's own loop, node for node: a node the ray misses is passed over with its
+// subtree.
+void WalkTree(const btQuantizedBvh& aTree, const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback,
+              const MeshRay& aRay)
+{
+    const btQuantizedBvhNode* node = &const_cast<btQuantizedBvh&>(aTree).getQuantizedNodeArray()[0];
+    const int end = node->isLeafNode() ? 1 : node->getEscapeIndex();
+    for (int index = 0; index < end;)
+    {
+        const bool leaf = node->isLeafNode();
+        const bool crosses = Crosses(aTree, aRay, *node);
+        if (leaf && crosses)
+        {
+            ReportTriangle(aMesh, aCallback, node->getPartId(), node->getTriangleIndex());
+        }
+        const int step = crosses || leaf ? 1 : node->getEscapeIndex();
+        node += step;
+        index += step;
+    }
+}
+
+// The meshes the walk reads as Bullet does, for a ray long enough to normalise.
+const btQuantizedBvh* WalkableTree(const btBvhTriangleMeshShape& aMesh, const btVector3& aFrom, const btVector3& aTo)
+{
+    btOptimizedBvh* tree = const_cast<btBvhTriangleMeshShape&>(aMesh).getOptimizedBvh();
+    const btStridingMeshInterface* mesh = aMesh.getMeshInterface();
+    if (!tree || !mesh || !tree->isQuantized() || tree->getQuantizedNodeArray().size() == 0 ||
+        (aTo - aFrom).length2() < SIMD_EPSILON * SIMD_EPSILON || !IsReadable(*mesh))
+    {
+        return nullptr;
+    }
+    return tree;
+}
+} // namespace
+
+bool MeshRayWalk::PerformRaycast(const btBvhTriangleMeshShape& aMesh, btTriangleCallback& aCallback,
+                                 const btVector3& aFrom, const btVector3& aTo)
+{
+    return PerformConvexcast(aMesh, aCallback, aFrom, aTo, btVector3(0, 0, 0), btVector3(0, 0, 0));
+}
+
+bool MeshRayWalk::PerformConvexcast(const btBvhTriangleMeshShape& aMesh, btTriangleCallback& aCallback,
+                                    const btVector3& aFrom, const btVector3& aTo, const btVector3& aCastMin,
+                                    const btVector3& aCastMax)
+{
+    const btQuantizedBvh* tree = WalkableTree(aMesh, aFrom, aTo);
+    if (!tree)
+    {
+        return false;
+    }
+    WalkTree(*tree, *aMesh.getMeshInterface(), aCallback, SetUp(*tree, aFrom, aTo, aCastMin, aCastMax));
+    return true;
+}
+
+void MeshRayWalk::RayTestSingle(const btTransform& aFrom, const btTransform& aTo, btCollisionObject& aObject,
+                                btCollisionWorld::RayResultCallback& aCallback)
+{
+    const btCollisionShape* shape = aObject.getCollisionShape();
+    if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
+    {
+        // rayTestSingle's way into a triangle mesh, in the mesh's own frame.
+        const btTransform& pose = aObject.getWorldTransform();
+        const btTransform toMesh = pose.inverse();
+        const btVector3 from = toMesh * aFrom.getOrigin();
+        const btVector3 to = toMesh * aTo.getOrigin();
+        TriangleBridge bridge(from, to, aCallback, aObject, pose);
+        bridge.m_hitFraction = aCallback.m_closestHitFraction;
+        if (PerformRaycast(static_cast<const btBvhTriangleMeshShape&>(*shape), bridge, from, to))
+        {
+            return;
+        }
+    }
+    btCollisionWorld::rayTestSingle(aFrom, aTo, &aObject, shape, aObject.getWorldTransform(), aCallback);
+}
+
+void MeshRayWalk::ObjectQuerySingle(const btConvexShape& aShape, const btTransform& aFrom, const btTransform& aTo,
+                                    btCollisionObject& aObject, btCollisionWorld::ConvexResultCallback& aCallback,
+                                    btScalar aAllowedPenetration)
+{
+    const btCollisionShape* shape = aObject.getCollisionShape();
+    if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
+    {
+        // objectQuerySingle's way into a triangle mesh, in the mesh's own frame, the cast
+        // shape's bounds taken as it ends turned.
+        const auto& mesh = static_cast<const btBvhTriangleMeshShape&>(*shape);
+        const btTransform& pose = aObject.getWorldTransform();
+        const btTransform toMesh = pose.inverse();
+        const btVector3 from = toMesh * aFrom.getOrigin();
+        const btVector3 to = toMesh * aTo.getOrigin();
+        const btTransform turn(toMesh.getBasis() * aTo.getBasis());
+        SweepBridge bridge(aShape, aFrom, aTo, aCallback, aObject, mesh, pose);
+        bridge.m_hitFraction = aCallback.m_closestHitFraction;
+        bridge.m_allowedPenetration = aAllowedPenetration;
+        btVector3 castMin;
+        btVector3 castMax;
+        aShape.getAabb(turn, castMin, castMax);
+        if (PerformConvexcast(mesh, bridge, from, to, castMin, castMax))
+        {
+            return;
+        }
+    }
+    btCollisionWorld::objectQuerySingle(&aShape, aFrom, aTo, &aObject, shape, aObject.getWorldTransform(), aCallback,
+                                        aAllowedPenetration);
+}
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Bullet's ray-box test (btRayAabb2 with no lower bound on the distance) for the query
+// walks, three axes at a time where the processor allows. Private to engine/physics.
+namespace engine
+{
+
+// What Bullet's ray walks hold for the test: the start, the inverse of the unit direction
+// (BT_LARGE_FLOAT across a zero component), its signs and the ray's length.
+struct RayBox
+{
+    btVector3 from;
+    btVector3 inverse;
+    unsigned int signs[3];
+    btScalar lambdaMax;
+#if defined(__SSE2__)
+    __m128 fromLanes;
+    __m128 inverseLanes;
+#endif
+
+    // As Bullet's walks set it up from the unit direction.
+    void Aim(const btVector3& aFrom, const btVector3& aDirection, btScalar aLambdaMax)
+    {
+        from = aFrom;
+        lambdaMax = aLambdaMax;
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            inverse[axis] =
+                aDirection[axis] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / aDirection[axis];
+            signs[axis] = inverse[axis] < 0.0;
+        }
+#if defined(__SSE2__)
+        fromLanes = Lanes(from);
+        inverseLanes = Lanes(inverse);
+#endif
+    }
+
+    // Bullet's own test on a box.
+    bool CrossesAsBullet(const btVector3& aLower, const btVector3& aUpper) const
+    {
+        const btVector3 bounds[2] = {aLower, aUpper};
+        btScalar entry = 1.0f;
+        return btRayAabb2(from, inverse, signs, bounds, entry, 0.0f, lambdaMax);
+    }
+
+#if defined(__SSE2__)
+    static __m128 Lanes(const btVector3& aVector)
+    {
+        return _mm_loadu_ps(static_cast<const btScalar*>(aVector));
+    }
+
+    // CrossesAsBullet's answer from the same six distances, for a box given as lanes (the
+    // fourth never read). Without its choices by sign: on a box whose lower side is not
+    // above its upper one, the near side's distance is the smaller of the two on every
+    // axis, and btRayAabb2's pairwise tests come to the latest entry against the earliest
+    // exit. Returns false with aUndecided set for an inverted box or a NaN, which are left
+    // to CrossesAsBullet.
+    bool Crosses(__m128 aLower, __m128 aUpper, bool& aUndecided) const
+    {
+        const __m128 toLower = _mm_mul_ps(_mm_sub_ps(aLower, fromLanes), inverseLanes);
+        const __m128 toUpper = _mm_mul_ps(_mm_sub_ps(aUpper, fromLanes), inverseLanes);
+        constexpr int THREE_AXES = 0b0111;
+        aUndecided = (_mm_movemask_ps(_mm_or_ps(_mm_cmpunord_ps(toLower, toUpper), _mm_cmpgt_ps(aLower, aUpper))) &
+                      THREE_AXES) != 0;
+        const float entry = HighestOfThree(_mm_min_ps(toLower, toUpper));
+        const float exit = LowestOfThree(_mm_max_ps(toLower, toUpper));
+        return !aUndecided && entry <= exit && entry < lambdaMax && exit > 0.0f;
+    }
+
+private:
+    static float LowestOfThree(__m128 aLanes)
+    {
+        const __m128 low = _mm_min_ss(aLanes, _mm_shuffle_ps(aLanes, aLanes, _MM_SHUFFLE(1, 1, 1, 1)));
+        return _mm_cvtss_f32(_mm_min_ss(low, _mm_movehl_ps(aLanes, aLanes)));
+    }
+
+    static float HighestOfThree(__m128 aLanes)
+    {
+        const __m128 high = _mm_max_ss(aLanes, _mm_shuffle_ps(aLanes, aLanes, _MM_SHUFFLE(1, 1, 1, 1)));
+        return _mm_cvtss_f32(_mm_max_ss(high, _mm_movehl_ps(aLanes, aLanes)));
+    }
+#endif
+};
+
+} // namespace engine
