@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
 
@@ -109,13 +110,26 @@ bool IsValidLayer(int aLayer)
 } // namespace
 
 // Bullet walks every object each step for what only awake objects need (their bounds, a
-// kinematic body's saved pose). Resting statics are nearly all of them, and Bullet never
-// wakes an object marked static that is not a body, so these walks visit only the bodies
-// and the objects that were awake when added, in the world's order, as Bullet's would.
+// kinematic body's saved pose, their simulation islands). Resting statics are nearly all
+// of them, and Bullet never wakes an object marked static that is not a body, so these
+// walks visit only the bodies and the objects that were awake when added, in the world's
+// order, as Bullet's would.
 class RestingDynamicsWorld final : public btDiscreteDynamicsWorld
 {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    RestingDynamicsWorld(btDispatcher* aDispatcher, btBroadphaseInterface* aBroadphase, btConstraintSolver* aSolver,
+                         btCollisionConfiguration* aConfiguration)
+        : btDiscreteDynamicsWorld(aDispatcher, aBroadphase, aSolver, aConfiguration)
+        , m_islands(*this)
+    {
+        // The base made Bullet's own island manager; this world's replaces it.
+        m_islandManager->~btSimulationIslandManager();
+        btAlignedFree(m_islandManager);
+        m_islandManager = &m_islands;
+        m_ownsIslandManager = false;
+    }
+    RestingDynamicsWorld(const RestingDynamicsWorld&) = delete;
+    RestingDynamicsWorld& operator=(const RestingDynamicsWorld&) = delete;
 
     void addCollisionObject(btCollisionObject* aObject, int aGroup, int aMask) override
     {
@@ -124,7 +138,9 @@ public:
             aObject->getActivationState() != ISLAND_SLEEPING)
         {
             Track(aObject);
+            return;
         }
+        Islands::Settle(*aObject);
     }
 
     void addRigidBody(btRigidBody* aBody) override
@@ -181,6 +197,68 @@ protected:
     }
 
 private:
+    // Bullet's island passes give every object its island fields each step; a resting
+    // static's are always the same (no island, no companion, a whole step), so it gets
+    // them once when it joins and the passes walk only what may wake, in world order:
+    // the same islands, numbered the same, and the same manifolds for the solver.
+    class Islands final : public btSimulationIslandManager
+    {
+    public:
+        explicit Islands(RestingDynamicsWorld& aWorld)
+            : m_world(aWorld)
+        {
+        }
+
+        static void Settle(btCollisionObject& aObject)
+        {
+            aObject.setIslandTag(NO_ISLAND);
+            aObject.setCompanionId(STATIC_COMPANION);
+            aObject.setHitFraction(1.0f);
+        }
+
+        void updateActivationState(btCollisionWorld* aWorld, btDispatcher* aDispatcher) override
+        {
+            int index = 0;
+            for (btCollisionObject* object : m_world.InWorldOrder())
+            {
+                if (!object->isStaticOrKinematicObject())
+                {
+                    object->setIslandTag(index++);
+                }
+                object->setCompanionId(NO_COMPANION);
+                object->setHitFraction(1.0f);
+            }
+            initUnionFind(index);
+            findUnions(aDispatcher, aWorld);
+        }
+
+        void storeIslandActivationState(btCollisionWorld* /*aWorld*/) override
+        {
+            int index = 0;
+            for (btCollisionObject* object : m_world.InWorldOrder())
+            {
+                if (object->isStaticOrKinematicObject())
+                {
+                    object->setIslandTag(NO_ISLAND);
+                    object->setCompanionId(STATIC_COMPANION);
+                    continue;
+                }
+                object->setIslandTag(getUnionFind().find(index));
+                getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();
+                object->setCompanionId(NO_COMPANION);
+                ++index;
+            }
+        }
+
+    private:
+        // Bullet's values for these fields.
+        static constexpr int NO_ISLAND = -1;
+        static constexpr int NO_COMPANION = -1;
+        static constexpr int STATIC_COMPANION = -2;
+
+        RestingDynamicsWorld& m_world;
+    };
+
     void Track(btCollisionObject* aObject)
     {
         if (std::find(m_mayWake.begin(), m_mayWake.end(), aObject) == m_mayWake.end())
@@ -198,6 +276,7 @@ private:
     }
 
     std::vector<btCollisionObject*> m_mayWake;
+    Islands m_islands;
 };
 
 // Pairs the broadphase may form: something must move or a trigger must meet a body, and

@@ -13,7 +13,8 @@
 
 // The Bullet world under one engine's PhysicsWorld: the dynamics world, the registry of
 // what is in it, the fixed step and the contact callbacks. Private to engine/physics
-// (and the benchmark, which times raw Bullet calls on the same world).
+// (and the benchmark, which times raw Bullet calls on the same world, and the tests
+// that hold the world to Bullet's own results).
 namespace engine
 {
 
