@@ -12,6 +12,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine
 {
@@ -94,6 +95,11 @@ bool SamePose(Vector3 aPosition, Quaternion aRotation, Vector3 bPosition, Quater
     return aPosition.x == bPosition.x && aPosition.y == bPosition.y && aPosition.z == bPosition.z &&
            aRotation.x == bRotation.x && aRotation.y == bRotation.y && aRotation.z == bRotation.z &&
            aRotation.w == bRotation.w;
+}
+
+bool SameBits(const btTransform& a, const btTransform& b)
+{
+    return std::memcmp(&a, &b, sizeof(btTransform)) == 0;
 }
 
 template <class T>
@@ -735,7 +741,8 @@ void BulletWorld::RebuildBody(Rigidbody& aBody)
     state.syncedVersion = transform.PoseVersion();
     const btTransform objectPose = ToBullet(state.syncedPosition, state.syncedRotation);
     const btTransform toObject = objectPose.inverse();
-    std::vector<MassProperties::Child> children;
+    std::vector<MassProperties::Child>& children = m_children;
+    children.clear();
     for (const Ref<Collider>& entry : state.colliders)
     {
         const Collider& collider = *entry.Get();
@@ -745,10 +752,13 @@ void BulletWorld::RebuildBody(Rigidbody& aBody)
                             toObject * ToBullet(colliderTransform.GetPosition(), colliderTransform.GetRotation()) *
                                 colliderState.shapeOffset});
     }
-    const MassProperties computed = MassProperties::Compute(children, std::max(aBody.GetMass(), btScalar(1e-6f)));
-    state.autoCenterOfMass = FromBullet(computed.centerOfMass);
-    state.autoInertia = FromBullet(computed.inertia);
-    state.autoInertiaRotation = FromBullet(computed.inertiaRotation);
+    if (!aBody.MassPropertiesAllSet())
+    {
+        const MassProperties computed = MassProperties::Compute(children, std::max(aBody.GetMass(), btScalar(1e-6f)));
+        state.autoCenterOfMass = FromBullet(computed.centerOfMass);
+        state.autoInertia = FromBullet(computed.inertia);
+        state.autoInertiaRotation = FromBullet(computed.inertiaRotation);
+    }
     aBody.ApplyMassProperties();
     const btTransform fromMassFrame = state.massFrame.inverse();
     for (const MassProperties::Child& child : children)
@@ -937,12 +947,20 @@ void BulletWorld::WriteBackBodies()
         }
         BodyState& state = *PhysicsAccess::State(*body);
         ClampAngularVelocity(*body);
-        const btTransform objectPose = state.body->getWorldTransform() * state.massFrame.inverse();
         Transform& transform = body->GetTransform();
-        transform.SetPositionAndRotation(FromBullet(objectPose.getOrigin()), FromBullet(objectPose.getRotation()));
+        const btTransform& bodyPose = state.body->getWorldTransform();
+        // The same pose from the same mass frame over an untouched transform would write
+        // the values it holds.
+        if (transform.PoseVersion() != state.writtenVersion || !SameBits(bodyPose, state.writtenPose))
+        {
+            const btTransform objectPose = bodyPose * state.massFrame.inverse();
+            transform.SetPositionAndRotation(FromBullet(objectPose.getOrigin()), FromBullet(objectPose.getRotation()));
+        }
         state.syncedPosition = transform.GetPosition();
         state.syncedRotation = transform.GetRotation();
         state.syncedVersion = transform.PoseVersion();
+        state.writtenPose = bodyPose;
+        state.writtenVersion = state.syncedVersion;
     }
 }
 

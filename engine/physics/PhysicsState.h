@@ -75,6 +75,11 @@ struct BodyState
     Vector3 syncedPosition;
     Quaternion syncedRotation;
     std::uint64_t syncedVersion = 0;
+    // The body's pose and the transform's version at the last write-back, so a body that
+    // did not move is not written again; version 0 (never a transform's) when the mass
+    // frame has changed since.
+    btTransform writtenPose = btTransform::getIdentity();
+    std::uint64_t writtenVersion = 0;
     btVector3 stepVelocity{0.0f, 0.0f, 0.0f};
     std::optional<Vector3> movePosition;
     std::optional<Quaternion> moveRotation;

@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 #include "PhysicsScene.h"
 #include "support/TestWorld.h"
@@ -79,4 +80,31 @@ TEST(RestingWorld, IslandsMatchBulletsOwnAfterStaticsJoinAndLeaveAroundTouchingB
     ASSERT_EQ(islands.getNumElements(), 3) << "the three dynamic bodies";
     const std::set<int> ids{islands.getElement(0).m_id, islands.getElement(1).m_id, islands.getElement(2).m_id};
     EXPECT_EQ(ids.size(), 2u) << "the stacked boxes share an island";
+}
+
+TEST(RestingWorld, AStillBodyFollowsEveryMoveMadeAfterItWasLastWrittenBack)
+{
+    test::TestWorld world;
+    SceneObject& holder = *SceneObject::Create("Holder");
+    Rigidbody& still = test::MakeDynamicBox({0.0f, 5.0f, 0.0f}, Vector3::One(), 1.0f);
+    still.SetIsKinematic(true);
+    still.GetTransform().SetParent(&holder.GetTransform());
+    world.Step(3);
+    EXPECT_EQ(still.GetPosition(), Vector3(0.0f, 5.0f, 0.0f));
+
+    still.GetTransform().SetPosition({0.0f, 6.0f, 0.0f});
+    world.Step(2);
+    EXPECT_EQ(still.GetPosition(), Vector3(0.0f, 6.0f, 0.0f)) << "a write to the transform";
+    holder.GetTransform().SetPosition({2.0f, 0.0f, 0.0f});
+    world.Step(2);
+    EXPECT_EQ(still.GetPosition(), Vector3(2.0f, 6.0f, 0.0f)) << "a move of the parent";
+    const Quaternion turned = Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    still.MoveRotation(turned);
+    world.Step(2);
+    EXPECT_NEAR(Quaternion::Angle(still.GetRotation(), turned), 0.0f, 1e-3f) << "a move of the body";
+    EXPECT_EQ(still.GetPosition(), Vector3(2.0f, 6.0f, 0.0f));
+    still.SetCenterOfMass({0.0f, 1.0f, 0.0f});
+    world.Step(2);
+    EXPECT_NEAR(Vector3::Distance(still.GetPosition(), {2.0f, 6.0f, 0.0f}), 0.0f, 1e-5f) << "a new mass frame";
+    EXPECT_NEAR(Vector3::Distance(still.GetWorldCenterOfMass(), {2.0f, 7.0f, 0.0f}), 0.0f, 1e-5f);
 }
