@@ -826,9 +826,14 @@ void BulletWorld::SyncStandalone()
             }
         });
     }
-    std::sort(moved.begin(), moved.end(), [](const Collider* a, const Collider* b) {
+    const auto joinedEarlier = [](const Collider* a, const Collider* b) {
         return PhysicsAccess::State(*a)->standaloneIndex < PhysicsAccess::State(*b)->standaloneIndex;
-    });
+    };
+    // Things that move every frame usually move in the same order as they joined.
+    if (!std::is_sorted(moved.begin(), moved.end(), joinedEarlier))
+    {
+        std::sort(moved.begin(), moved.end(), joinedEarlier);
+    }
     for (Collider* collider : moved)
     {
         SyncStandalone(*collider);
