@@ -190,6 +190,25 @@ public:
     }
 
 protected:
+    // Bullet predicts every moving body's next pose here, but only keeps it for a body
+    // swept for continuous collision; without one, only the hit fractions are reset.
+    void createPredictiveContacts(btScalar aTimeStep) override
+    {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        {
+            if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0.0f)
+            {
+                btDiscreteDynamicsWorld::createPredictiveContacts(aTimeStep);
+                return;
+            }
+        }
+        releasePredictiveContacts();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        {
+            m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+        }
+    }
+
     void saveKinematicState(btScalar aTimeStep) override
     {
         for (btCollisionObject* object : InWorldOrder())
