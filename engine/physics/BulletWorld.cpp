@@ -97,9 +97,10 @@ bool SamePose(Vector3 aPosition, Quaternion aRotation, Vector3 bPosition, Quater
            aRotation.w == bRotation.w;
 }
 
-bool SameBits(const btTransform& a, const btTransform& b)
+template <class T>
+bool SameBits(const T& a, const T& b)
 {
-    return std::memcmp(&a, &b, sizeof(btTransform)) == 0;
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 template <class T>
@@ -216,12 +217,45 @@ protected:
             btRigidBody* body = btRigidBody::upcast(object);
             if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
             {
-                body->saveKinematicState(aTimeStep);
+                SaveKinematicState(*body, aTimeStep);
             }
         }
     }
 
 private:
+    // Bullet derives the velocity from the last pose to this one and saves this pose as
+    // the last. When the poses and step are those of the last derivation and the body
+    // holds what it gave, that would write every value back unchanged.
+    static void SaveKinematicState(btRigidBody& aBody, btScalar aTimeStep)
+    {
+        const CollisionTag* tag = BulletWorld::TagOf(aBody);
+        const Rigidbody* owner = tag ? tag->body.Get() : nullptr;
+        BodyState* state = owner ? PhysicsAccess::State(*owner) : nullptr;
+        if (!state || aBody.getMotionState())
+        {
+            aBody.saveKinematicState(aTimeStep);
+            return;
+        }
+        BodyState::KinematicStep& last = state->kinematicStep;
+        const btTransform& from = aBody.getInterpolationWorldTransform();
+        const btTransform& to = aBody.getWorldTransform();
+        if (last.known && SameBits(from, to) && SameBits(from, last.from) && SameBits(to, last.to) &&
+            SameBits(aTimeStep, last.timeStep) && SameBits(aBody.getLinearVelocity(), last.linear) &&
+            SameBits(aBody.getInterpolationLinearVelocity(), last.linear) &&
+            SameBits(aBody.getAngularVelocity(), last.angular) &&
+            SameBits(aBody.getInterpolationAngularVelocity(), last.angular))
+        {
+            return;
+        }
+        last.from = from;
+        last.to = to;
+        aBody.saveKinematicState(aTimeStep);
+        last.timeStep = aTimeStep;
+        last.linear = aBody.getLinearVelocity();
+        last.angular = aBody.getAngularVelocity();
+        last.known = true;
+    }
+
     // Bullet's island passes give every object its island fields each step; a resting
     // static's are always the same (no island, no companion, a whole step), so it gets
     // them once when it joins and the passes walk only what may wake, in world order:

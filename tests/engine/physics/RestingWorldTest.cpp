@@ -108,3 +108,23 @@ TEST(RestingWorld, AStillBodyFollowsEveryMoveMadeAfterItWasLastWrittenBack)
     EXPECT_NEAR(Vector3::Distance(still.GetPosition(), {2.0f, 6.0f, 0.0f}), 0.0f, 1e-5f) << "a new mass frame";
     EXPECT_NEAR(Vector3::Distance(still.GetWorldCenterOfMass(), {2.0f, 7.0f, 0.0f}), 0.0f, 1e-5f);
 }
+
+TEST(RestingWorld, AStillKinematicBodyKeepsTheVelocityItsPosesGive)
+{
+    constexpr float STEP = 0.02f;
+    test::TestWorld world;
+    Rigidbody& still = test::MakeDynamicBox({0.0f, 5.0f, 0.0f}, Vector3::One(), 1.0f);
+    still.SetIsKinematic(true);
+    world.Step(3);
+    const Vector3 resting = still.GetVelocity();
+    EXPECT_NEAR(resting.Magnitude(), 0.0f, 1e-6f);
+
+    still.SetVelocity({3.0f, 0.0f, 0.0f});
+    world.Step();
+    EXPECT_EQ(still.GetVelocity(), resting) << "a still body's velocity comes from its poses";
+    still.MovePosition({0.1f, 5.0f, 0.0f});
+    world.Step();
+    EXPECT_NEAR(still.GetVelocity().x, 0.1f / STEP, 1e-3f);
+    world.Step();
+    EXPECT_EQ(still.GetVelocity(), resting);
+}
