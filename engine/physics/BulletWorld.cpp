@@ -162,15 +162,18 @@ public:
         Track(aBody);
     }
 
+    // Leaving moves the world's last object into the hole, so the order is looked at again.
     void removeRigidBody(btRigidBody* aBody) override
     {
         std::erase(m_mayWake, aBody);
+        m_inOrder = false;
         btDiscreteDynamicsWorld::removeRigidBody(aBody);
     }
 
     void removeCollisionObject(btCollisionObject* aObject) override
     {
         std::erase(m_mayWake, aObject);
+        m_inOrder = false;
         btDiscreteDynamicsWorld::removeCollisionObject(aObject);
     }
 
@@ -323,18 +326,25 @@ private:
         if (std::find(m_mayWake.begin(), m_mayWake.end(), aObject) == m_mayWake.end())
         {
             m_mayWake.push_back(aObject);
+            m_inOrder = false;
         }
     }
 
     const std::vector<btCollisionObject*>& InWorldOrder()
     {
-        std::sort(m_mayWake.begin(), m_mayWake.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
-            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
-        });
+        if (!m_inOrder)
+        {
+            std::sort(m_mayWake.begin(), m_mayWake.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+                return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+            });
+            m_inOrder = true;
+        }
         return m_mayWake;
     }
 
     std::vector<btCollisionObject*> m_mayWake;
+    // Whether m_mayWake is in world order: joining appends, only leaving reorders.
+    bool m_inOrder = true;
     Islands m_islands;
 };
 
