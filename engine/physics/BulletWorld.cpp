@@ -9,8 +9,10 @@
 #include "engine/scene/Transform.h"
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine
 {
@@ -96,6 +98,12 @@ bool SamePose(Vector3 aPosition, Quaternion aRotation, Vector3 bPosition, Quater
 }
 
 template <class T>
+bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+template <class T>
 void EraseRef(std::vector<Ref<T>>& aList, const Object& aTarget)
 {
     const ObjectId id = aTarget.GetInstanceId();
@@ -109,13 +117,26 @@ bool IsValidLayer(int aLayer)
 } // namespace
 
 // Bullet walks every object each step for what only awake objects need (their bounds, a
-// kinematic body's saved pose). Resting statics are nearly all of them, and Bullet never
-// wakes an object marked static that is not a body, so these walks visit only the bodies
-// and the objects that were awake when added, in the world's order, as Bullet's would.
+// kinematic body's saved pose, their simulation islands). Resting statics are nearly all
+// of them, and Bullet never wakes an object marked static that is not a body, so these
+// walks visit only the bodies and the objects that were awake when added, in the world's
+// order, as Bullet's would.
 class RestingDynamicsWorld final : public btDiscreteDynamicsWorld
 {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    RestingDynamicsWorld(btDispatcher* aDispatcher, btBroadphaseInterface* aBroadphase, btConstraintSolver* aSolver,
+                         btCollisionConfiguration* aConfiguration)
+        : btDiscreteDynamicsWorld(aDispatcher, aBroadphase, aSolver, aConfiguration)
+        , m_islands(*this)
+    {
+        // The base made Bullet's own island manager; this world's replaces it.
+        m_islandManager->~btSimulationIslandManager();
+        btAlignedFree(m_islandManager);
+        m_islandManager = &m_islands;
+        m_ownsIslandManager = false;
+    }
+    RestingDynamicsWorld(const RestingDynamicsWorld&) = delete;
+    RestingDynamicsWorld& operator=(const RestingDynamicsWorld&) = delete;
 
     void addCollisionObject(btCollisionObject* aObject, int aGroup, int aMask) override
     {
@@ -124,7 +145,9 @@ public:
             aObject->getActivationState() != ISLAND_SLEEPING)
         {
             Track(aObject);
+            return;
         }
+        Islands::Settle(*aObject);
     }
 
     void addRigidBody(btRigidBody* aBody) override
@@ -139,15 +162,18 @@ public:
         Track(aBody);
     }
 
+    // Leaving moves the world's last object into the hole, so the order is looked at again.
     void removeRigidBody(btRigidBody* aBody) override
     {
         std::erase(m_mayWake, aBody);
+        m_inOrder = false;
         btDiscreteDynamicsWorld::removeRigidBody(aBody);
     }
 
     void removeCollisionObject(btCollisionObject* aObject) override
     {
         std::erase(m_mayWake, aObject);
+        m_inOrder = false;
         btDiscreteDynamicsWorld::removeCollisionObject(aObject);
     }
 
@@ -168,6 +194,25 @@ public:
     }
 
 protected:
+    // Bullet predicts every moving body's next pose here, but only keeps it for a body
+    // swept for continuous collision; without one, only the hit fractions are reset.
+    void createPredictiveContacts(btScalar aTimeStep) override
+    {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        {
+            if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0.0f)
+            {
+                btDiscreteDynamicsWorld::createPredictiveContacts(aTimeStep);
+                return;
+            }
+        }
+        releasePredictiveContacts();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        {
+            m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+        }
+    }
+
     void saveKinematicState(btScalar aTimeStep) override
     {
         for (btCollisionObject* object : InWorldOrder())
@@ -175,29 +220,132 @@ protected:
             btRigidBody* body = btRigidBody::upcast(object);
             if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
             {
-                body->saveKinematicState(aTimeStep);
+                SaveKinematicState(*body, aTimeStep);
             }
         }
     }
 
 private:
+    // Bullet derives the velocity from the last pose to this one and saves this pose as
+    // the last. When the poses and step are those of the last derivation and the body
+    // holds what it gave, that would write every value back unchanged.
+    static void SaveKinematicState(btRigidBody& aBody, btScalar aTimeStep)
+    {
+        const CollisionTag* tag = BulletWorld::TagOf(aBody);
+        const Rigidbody* owner = tag ? tag->body.Get() : nullptr;
+        BodyState* state = owner ? PhysicsAccess::State(*owner) : nullptr;
+        if (!state || aBody.getMotionState())
+        {
+            aBody.saveKinematicState(aTimeStep);
+            return;
+        }
+        BodyState::KinematicStep& last = state->kinematicStep;
+        const btTransform& from = aBody.getInterpolationWorldTransform();
+        const btTransform& to = aBody.getWorldTransform();
+        if (last.known && SameBits(from, to) && SameBits(from, last.from) && SameBits(to, last.to) &&
+            SameBits(aTimeStep, last.timeStep) && SameBits(aBody.getLinearVelocity(), last.linear) &&
+            SameBits(aBody.getInterpolationLinearVelocity(), last.linear) &&
+            SameBits(aBody.getAngularVelocity(), last.angular) &&
+            SameBits(aBody.getInterpolationAngularVelocity(), last.angular))
+        {
+            return;
+        }
+        last.from = from;
+        last.to = to;
+        aBody.saveKinematicState(aTimeStep);
+        last.timeStep = aTimeStep;
+        last.linear = aBody.getLinearVelocity();
+        last.angular = aBody.getAngularVelocity();
+        last.known = true;
+    }
+
+    // Bullet's island passes give every object its island fields each step; a resting
+    // static's are always the same (no island, no companion, a whole step), so it gets
+    // them once when it joins and the passes walk only what may wake, in world order:
+    // the same islands, numbered the same, and the same manifolds for the solver.
+    class Islands final : public btSimulationIslandManager
+    {
+    public:
+        explicit Islands(RestingDynamicsWorld& aWorld)
+            : m_world(aWorld)
+        {
+        }
+
+        static void Settle(btCollisionObject& aObject)
+        {
+            aObject.setIslandTag(NO_ISLAND);
+            aObject.setCompanionId(STATIC_COMPANION);
+            aObject.setHitFraction(1.0f);
+        }
+
+        void updateActivationState(btCollisionWorld* aWorld, btDispatcher* aDispatcher) override
+        {
+            int index = 0;
+            for (btCollisionObject* object : m_world.InWorldOrder())
+            {
+                if (!object->isStaticOrKinematicObject())
+                {
+                    object->setIslandTag(index++);
+                }
+                object->setCompanionId(NO_COMPANION);
+                object->setHitFraction(1.0f);
+            }
+            initUnionFind(index);
+            findUnions(aDispatcher, aWorld);
+        }
+
+        void storeIslandActivationState(btCollisionWorld* /*aWorld*/) override
+        {
+            int index = 0;
+            for (btCollisionObject* object : m_world.InWorldOrder())
+            {
+                if (object->isStaticOrKinematicObject())
+                {
+                    object->setIslandTag(NO_ISLAND);
+                    object->setCompanionId(STATIC_COMPANION);
+                    continue;
+                }
+                object->setIslandTag(getUnionFind().find(index));
+                getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();
+                object->setCompanionId(NO_COMPANION);
+                ++index;
+            }
+        }
+
+    private:
+        // Bullet's values for these fields.
+        static constexpr int NO_ISLAND = -1;
+        static constexpr int NO_COMPANION = -1;
+        static constexpr int STATIC_COMPANION = -2;
+
+        RestingDynamicsWorld& m_world;
+    };
+
     void Track(btCollisionObject* aObject)
     {
         if (std::find(m_mayWake.begin(), m_mayWake.end(), aObject) == m_mayWake.end())
         {
             m_mayWake.push_back(aObject);
+            m_inOrder = false;
         }
     }
 
     const std::vector<btCollisionObject*>& InWorldOrder()
     {
-        std::sort(m_mayWake.begin(), m_mayWake.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
-            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
-        });
+        if (!m_inOrder)
+        {
+            std::sort(m_mayWake.begin(), m_mayWake.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+                return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+            });
+            m_inOrder = true;
+        }
         return m_mayWake;
     }
 
     std::vector<btCollisionObject*> m_mayWake;
+    // Whether m_mayWake is in world order: joining appends, only leaving reorders.
+    bool m_inOrder = true;
+    Islands m_islands;
 };
 
 // Pairs the broadphase may form: something must move or a trigger must meet a body, and
@@ -656,7 +804,8 @@ void BulletWorld::RebuildBody(Rigidbody& aBody)
     state.syncedVersion = transform.PoseVersion();
     const btTransform objectPose = ToBullet(state.syncedPosition, state.syncedRotation);
     const btTransform toObject = objectPose.inverse();
-    std::vector<MassProperties::Child> children;
+    std::vector<MassProperties::Child>& children = m_children;
+    children.clear();
     for (const Ref<Collider>& entry : state.colliders)
     {
         const Collider& collider = *entry.Get();
@@ -666,10 +815,13 @@ void BulletWorld::RebuildBody(Rigidbody& aBody)
                             toObject * ToBullet(colliderTransform.GetPosition(), colliderTransform.GetRotation()) *
                                 colliderState.shapeOffset});
     }
-    const MassProperties computed = MassProperties::Compute(children, std::max(aBody.GetMass(), btScalar(1e-6f)));
-    state.autoCenterOfMass = FromBullet(computed.centerOfMass);
-    state.autoInertia = FromBullet(computed.inertia);
-    state.autoInertiaRotation = FromBullet(computed.inertiaRotation);
+    if (!aBody.MassPropertiesAllSet())
+    {
+        const MassProperties computed = MassProperties::Compute(children, std::max(aBody.GetMass(), btScalar(1e-6f)));
+        state.autoCenterOfMass = FromBullet(computed.centerOfMass);
+        state.autoInertia = FromBullet(computed.inertia);
+        state.autoInertiaRotation = FromBullet(computed.inertiaRotation);
+    }
     aBody.ApplyMassProperties();
     const btTransform fromMassFrame = state.massFrame.inverse();
     for (const MassProperties::Child& child : children)
@@ -737,9 +889,14 @@ void BulletWorld::SyncStandalone()
             }
         });
     }
-    std::sort(moved.begin(), moved.end(), [](const Collider* a, const Collider* b) {
+    const auto joinedEarlier = [](const Collider* a, const Collider* b) {
         return PhysicsAccess::State(*a)->standaloneIndex < PhysicsAccess::State(*b)->standaloneIndex;
-    });
+    };
+    // Things that move every frame usually move in the same order as they joined.
+    if (!std::is_sorted(moved.begin(), moved.end(), joinedEarlier))
+    {
+        std::sort(moved.begin(), moved.end(), joinedEarlier);
+    }
     for (Collider* collider : moved)
     {
         SyncStandalone(*collider);
@@ -858,12 +1015,20 @@ void BulletWorld::WriteBackBodies()
         }
         BodyState& state = *PhysicsAccess::State(*body);
         ClampAngularVelocity(*body);
-        const btTransform objectPose = state.body->getWorldTransform() * state.massFrame.inverse();
         Transform& transform = body->GetTransform();
-        transform.SetPositionAndRotation(FromBullet(objectPose.getOrigin()), FromBullet(objectPose.getRotation()));
+        const btTransform& bodyPose = state.body->getWorldTransform();
+        // The same pose from the same mass frame over an untouched transform would write
+        // the values it holds.
+        if (transform.PoseVersion() != state.writtenVersion || !SameBits(bodyPose, state.writtenPose))
+        {
+            const btTransform objectPose = bodyPose * state.massFrame.inverse();
+            transform.SetPositionAndRotation(FromBullet(objectPose.getOrigin()), FromBullet(objectPose.getRotation()));
+        }
         state.syncedPosition = transform.GetPosition();
         state.syncedRotation = transform.GetRotation();
         state.syncedVersion = transform.PoseVersion();
+        state.writtenPose = bodyPose;
+        state.writtenVersion = state.syncedVersion;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/MassProperties.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -13,7 +14,8 @@
 
 // The Bullet world under one engine's PhysicsWorld: the dynamics world, the registry of
 // what is in it, the fixed step and the contact callbacks. Private to engine/physics
-// (and the benchmark, which times raw Bullet calls on the same world).
+// (and the benchmark, which times raw Bullet calls on the same world, and the tests
+// that hold the world to Bullet's own results).
 namespace engine
 {
 
@@ -112,6 +114,8 @@ private:
     // Scratch lists of the standalone sync, kept so a step allocates nothing.
     std::vector<Ref<Transform>> m_moves;
     std::vector<Collider*> m_moved;
+    // Scratch list of a body rebuild.
+    std::vector<MassProperties::Child> m_children;
     std::size_t m_standaloneHoles = 0;
     std::vector<Ref<Rigidbody>> m_bodies;
     std::vector<Ref<WheelCollider>> m_wheels;

@@ -75,7 +75,23 @@ struct BodyState
     Vector3 syncedPosition;
     Quaternion syncedRotation;
     std::uint64_t syncedVersion = 0;
+    // The body's pose and the transform's version at the last write-back, so a body that
+    // did not move is not written again; version 0 (never a transform's) when the mass
+    // frame has changed since.
+    btTransform writtenPose = btTransform::getIdentity();
+    std::uint64_t writtenVersion = 0;
     btVector3 stepVelocity{0.0f, 0.0f, 0.0f};
+    // What Bullet last derived a kinematic body's velocity from, and the velocity: the
+    // same poses and step give the same velocity, so a still body need not derive it again.
+    struct KinematicStep
+    {
+        btTransform from = btTransform::getIdentity();
+        btTransform to = btTransform::getIdentity();
+        btScalar timeStep = 0.0f;
+        btVector3 linear{0.0f, 0.0f, 0.0f};
+        btVector3 angular{0.0f, 0.0f, 0.0f};
+        bool known = false;
+    } kinematicStep;
     std::optional<Vector3> movePosition;
     std::optional<Quaternion> moveRotation;
     std::uint64_t sequence = 0;

@@ -430,6 +430,7 @@ void Rigidbody::ApplyMassProperties()
     BodyState& state = *m_state;
     const Vector3 centre = GetCenterOfMass();
     state.massFrame = btTransform(ToBullet(GetInertiaTensorRotation()), ToBullet(centre));
+    state.writtenVersion = 0;
     if (m_isKinematic)
     {
         state.body->setMassProps(0.0f, btVector3(0, 0, 0));

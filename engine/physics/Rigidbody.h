@@ -128,6 +128,9 @@ private:
 
     // Pushes mass, inertia, centre of mass, flags and locks into the Bullet body.
     void ApplyMassProperties();
+    // Centre of mass, inertia and its rotation all set by hand: the computed ones are
+    // never read until one is reset (which rebuilds the body).
+    bool MassPropertiesAllSet() const { return m_centerOfMass && m_inertiaTensor && m_inertiaTensorRotation; }
     void ApplyFlags();
     void ApplyConstraints();
     bool CheckVector(Vector3 aValue, const char* aWhat) const;

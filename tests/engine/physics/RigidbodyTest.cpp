@@ -165,6 +165,28 @@ TEST(Rigidbody, CentreOfMassDefaultsToTheColliderCentreAndCanBeSet)
     EXPECT_EQ(body.GetWorldCenterOfMass(), Vector3(0.5f, 50.0f, 0.0f));
 }
 
+TEST(Rigidbody, MassPropertiesSetByHandGiveWayToTheCurrentCollidersWhenReset)
+{
+    test::TestWorld world;
+    const Vector3 place{0.0f, 50.0f, 0.0f};
+    Rigidbody& body = test::MakeDynamicBox(place, Vector3::One(), 1.0f);
+    body.SetCenterOfMass({0.5f, 0.0f, 0.0f});
+    body.SetInertiaTensor({2.0f, 2.0f, 2.0f});
+    body.SetInertiaTensorRotation(Quaternion::Euler(0.0f, 30.0f, 0.0f));
+    // The body's shape and mass change while every value is set by hand.
+    body.GetComponent<BoxCollider>()->SetCenter({0.0f, 1.0f, 0.0f});
+    body.GetComponent<BoxCollider>()->SetSize({1.0f, 2.0f, 3.0f});
+    body.SetMass(3.0f);
+    Rigidbody& fresh = test::MakeDynamicBox(place, {1.0f, 2.0f, 3.0f}, 3.0f);
+    fresh.GetComponent<BoxCollider>()->SetCenter({0.0f, 1.0f, 0.0f});
+
+    body.ResetCenterOfMass();
+    EXPECT_EQ(body.GetCenterOfMass(), fresh.GetCenterOfMass());
+    body.ResetInertiaTensor();
+    EXPECT_EQ(body.GetInertiaTensor(), fresh.GetInertiaTensor());
+    EXPECT_EQ(body.GetInertiaTensorRotation(), fresh.GetInertiaTensorRotation());
+}
+
 TEST(Rigidbody, TransformWriteTeleportsAndKeepsVelocity)
 {
     test::TestWorld world;
