@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <memory>
 
 namespace engine
@@ -443,12 +445,12 @@ void Animator::Advance(float aSeconds)
 
 Vector3 Animator::GetIKPosition(AvatarIKGoal aGoal) const
 {
-    return m_goals[GoalIndex(aGoal)].position;
+    return ResolvedGoal(aGoal).position;
 }
 
 Quaternion Animator::GetIKRotation(AvatarIKGoal aGoal) const
 {
-    return m_goals[GoalIndex(aGoal)].rotation;
+    return ResolvedGoal(aGoal).rotation;
 }
 
 float Animator::GetIKPositionWeight(AvatarIKGoal aGoal) const
@@ -463,12 +465,16 @@ float Animator::GetIKRotationWeight(AvatarIKGoal aGoal) const
 
 void Animator::SetIKPosition(AvatarIKGoal aGoal, const Vector3& aPosition)
 {
-    m_goals[GoalIndex(aGoal)].position = aPosition;
+    IkGoal& goal = m_goals[GoalIndex(aGoal)];
+    goal.position = aPosition;
+    goal.positionFromBone = false;
 }
 
 void Animator::SetIKRotation(AvatarIKGoal aGoal, const Quaternion& aRotation)
 {
-    m_goals[GoalIndex(aGoal)].rotation = aRotation;
+    IkGoal& goal = m_goals[GoalIndex(aGoal)];
+    goal.rotation = aRotation;
+    goal.rotationFromBone = false;
 }
 
 void Animator::SetIKPositionWeight(AvatarIKGoal aGoal, float aWeight)
@@ -560,24 +566,18 @@ void Animator::RunIkPass()
     }
 }
 
-void Animator::Bind() const
+void Animator::Rebind(const RuntimeAnimatorController* aController) const
 {
-    const RuntimeAnimatorController* controller = runtimeAnimatorController.Get();
-    const ObjectId current = controller ? controller->GetInstanceId() : ObjectId{};
-    if (current == m_boundController)
-    {
-        return;
-    }
-    m_boundController = current;
+    m_boundController = aController ? aController->GetInstanceId() : ObjectId{};
     m_binding = ++s_lastBinding;
     m_layers.clear();
-    m_parameters.Reset(controller ? controller->parameters : std::vector<AnimatorControllerParameter>());
-    if (!controller)
+    m_parameters.Reset(aController ? aController->parameters : std::vector<AnimatorControllerParameter>());
+    if (!aController)
     {
         return;
     }
-    const std::string owner = "Animator '" + GetName() + "' (" + controller->GetName() + ")";
-    for (const AnimatorControllerLayer& definition : controller->layers)
+    const std::string owner = "Animator '" + GetName() + "' (" + aController->GetName() + ")";
+    for (const AnimatorControllerLayer& definition : aController->layers)
     {
         m_layers.emplace_back().Bind(definition, m_parameters, owner);
     }
@@ -609,8 +609,23 @@ AnimatorParameterValue* Animator::FindParameter(std::string_view aName, Animator
     return FindParameter(StringToHash(aName), aName, aType);
 }
 
+// The frequent case makes no call, so it needs no saved registers.
 AnimatorParameterValue* Animator::FindParameter(const AnimatorParameterId& aId,
                                                 AnimatorControllerParameterType aType) const
+{
+    if (BindingHolds() && aId.m_binding == m_binding && aId.m_index >= 0)
+    {
+        AnimatorParameterValue& value = m_parameters.At(aId.m_index);
+        if (AcceptsType(value.type, aType))
+        {
+            return &value;
+        }
+    }
+    return ResolveParameter(aId, aType);
+}
+
+AnimatorParameterValue* Animator::ResolveParameter(const AnimatorParameterId& aId,
+                                                   AnimatorControllerParameterType aType) const
 {
     Bind();
     if (aId.m_binding != m_binding)
@@ -672,16 +687,69 @@ void Animator::WarnOnce(const std::string& aKey, const std::string& aText) const
     }
 }
 
+// Taking the local values costs a few copies per parent; working out the world pose
+// costs a matrix product per parent, for a pose that is mostly overwritten unread.
 void Animator::ResetGoalsToBones()
 {
     for (std::size_t index = 0; index < m_goals.size(); ++index)
     {
-        if (const Transform* bone = GetBoneTransform(GOAL_BONES[index]))
+        const Transform* bone = GetBoneTransform(GOAL_BONES[index]);
+        if (!bone)
         {
-            m_goals[index].position = bone->GetPosition();
-            m_goals[index].rotation = bone->GetRotation();
+            continue;
         }
+        IkGoal& goal = m_goals[index];
+        goal.boneChain.clear();
+        for (const Transform* link = bone; link; link = link->GetParent())
+        {
+            goal.boneChain.push_back({link->GetLocalPosition(), link->GetLocalRotation(), link->GetLocalScale()});
+        }
+        goal.positionFromBone = true;
+        goal.rotationFromBone = true;
     }
+}
+
+const Animator::IkGoal& Animator::ResolvedGoal(AvatarIKGoal aGoal) const
+{
+    IkGoal& goal = m_goals[GoalIndex(aGoal)];
+    if (goal.positionFromBone)
+    {
+        goal.position = ChainWorldPosition(goal.boneChain);
+        goal.positionFromBone = false;
+    }
+    if (goal.rotationFromBone)
+    {
+        goal.rotation = ChainWorldRotation(goal.boneChain);
+        goal.rotationFromBone = false;
+    }
+    return goal;
+}
+
+Vector3 Animator::ChainWorldPosition(const std::vector<LocalPose>& aChain)
+{
+    const LocalPose& bone = aChain.front();
+    if (aChain.size() == 1)
+    {
+        return bone.position;
+    }
+    auto link = aChain.rbegin();
+    Matrix4x4 parent = Matrix4x4::TRS(link->position, link->rotation, link->scale);
+    for (++link; link != std::prev(aChain.rend()); ++link)
+    {
+        parent = parent * Matrix4x4::TRS(link->position, link->rotation, link->scale);
+    }
+    return parent.MultiplyPoint3x4(bone.position);
+}
+
+Quaternion Animator::ChainWorldRotation(const std::vector<LocalPose>& aChain)
+{
+    auto link = aChain.rbegin();
+    Quaternion rotation = link->rotation;
+    for (++link; link != aChain.rend(); ++link)
+    {
+        rotation = rotation * link->rotation;
+    }
+    return rotation;
 }
 
 } // namespace engine
