@@ -16,6 +16,7 @@
 #include <exception>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 namespace engine
 {
@@ -73,18 +74,36 @@ bool AcceptsType(AnimatorControllerParameterType aStored, AnimatorControllerPara
            (aAsked == AnimatorControllerParameterType::Bool && aStored == AnimatorControllerParameterType::Trigger);
 }
 
-std::vector<Ref<Animator>> LiveAnimators()
+// The storage of the last pass's list, so a frame's passes allocate nothing.
+std::vector<Ref<Animator>> s_passStorage;
+
+// The animators live when a pass starts, as handles: a pass may destroy some. A pass
+// run from inside another would take fresh storage, as the outer one holds it.
+class LiveAnimators
 {
-    std::vector<Ref<Animator>> animators;
-    for (Animator* animator : Registry())
+public:
+    LiveAnimators()
+        : m_animators(std::exchange(s_passStorage, {}))
     {
-        if (animator->IsActiveAndEnabled())
+        m_animators.clear();
+        for (Animator* animator : Registry())
         {
-            animators.emplace_back(animator);
+            if (animator->IsActiveAndEnabled())
+            {
+                m_animators.emplace_back(animator);
+            }
         }
     }
-    return animators;
-}
+    ~LiveAnimators() { s_passStorage = std::move(m_animators); }
+    LiveAnimators(const LiveAnimators&) = delete;
+    LiveAnimators& operator=(const LiveAnimators&) = delete;
+
+    auto begin() const { return m_animators.begin(); }
+    auto end() const { return m_animators.end(); }
+
+private:
+    std::vector<Ref<Animator>> m_animators;
+};
 
 void RunAnimationPass()
 {
@@ -495,7 +514,12 @@ Transform* Animator::GetBoneTransform(HumanBodyBones aBone) const
         return ResolveBone(aBone);
     }
     CheckBoneCache();
-    CachedBone& cached = m_bones[index];
+    return CachedBoneTransform(aBone);
+}
+
+Transform* Animator::CachedBoneTransform(HumanBodyBones aBone) const
+{
+    CachedBone& cached = m_bones[static_cast<std::size_t>(aBone)];
     if (!cached.resolved)
     {
         cached.transform = ResolveBone(aBone);
@@ -691,9 +715,10 @@ void Animator::WarnOnce(const std::string& aKey, const std::string& aText) const
 // costs a matrix product per parent, for a pose that is mostly overwritten unread.
 void Animator::ResetGoalsToBones()
 {
+    CheckBoneCache();
     for (std::size_t index = 0; index < m_goals.size(); ++index)
     {
-        const Transform* bone = GetBoneTransform(GOAL_BONES[index]);
+        const Transform* bone = CachedBoneTransform(GOAL_BONES[index]);
         if (!bone)
         {
             continue;

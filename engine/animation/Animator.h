@@ -217,6 +217,8 @@ private:
     Transform* ResolveBone(HumanBodyBones aBone) const;
     // Drops the resolved bones when the rig, the bone map or the controller changed.
     void CheckBoneCache() const;
+    // A bone of the cache (resolved on first use), once CheckBoneCache has run.
+    Transform* CachedBoneTransform(HumanBodyBones aBone) const;
 
     static constexpr std::size_t BONE_COUNT = static_cast<std::size_t>(HumanBodyBones::RightToes) + 1;
     struct CachedBone
