@@ -417,6 +417,16 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int aLayer) c
     return layer ? layer->ClipInfo() : std::vector<AnimatorClipInfo>();
 }
 
+void Animator::GetCurrentAnimatorClipInfo(int aLayer, std::vector<AnimatorClipInfo>& aClips) const
+{
+    if (const AnimatorLayer* layer = FindLayer(aLayer))
+    {
+        layer->ClipInfo(aClips);
+        return;
+    }
+    aClips.clear();
+}
+
 bool Animator::IsInTransition(int aLayer) const
 {
     const AnimatorLayer* layer = FindLayer(aLayer);

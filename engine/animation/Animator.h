@@ -118,6 +118,8 @@ public:
     // The state being faded in; empty outside a cross-fade.
     AnimatorStateInfo GetNextAnimatorStateInfo(int aLayer) const;
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int aLayer) const;
+    // The same into aClips, whose storage is reused: for callers that ask every frame.
+    void GetCurrentAnimatorClipInfo(int aLayer, std::vector<AnimatorClipInfo>& aClips) const;
     bool IsInTransition(int aLayer) const;
 
     // Layer -1 picks the first layer that has the state.

@@ -217,6 +217,12 @@ TEST(Animator, CrossFadeListsIncomingFirstWithWeightsSummingToOne)
     ASSERT_EQ(animator->GetCurrentAnimatorClipInfo(0).size(), 1u);
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorClipInfo(0)[0].weight, 1.0f);
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f / 0.5f, TOLERANCE);
+
+    // Read into the storage the fade filled: only the one clip playing now is left.
+    animator->GetCurrentAnimatorClipInfo(0, clips);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0].clipName, "B_clip");
+    EXPECT_FLOAT_EQ(clips[0].weight, 1.0f);
 }
 
 TEST(Animator, TriggerFiresItsTransitionOnceAndIsReset)
