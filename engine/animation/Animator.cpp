@@ -56,12 +56,16 @@ constexpr std::uint32_t HASH_PRIME = 16777619u;
 constexpr std::array<HumanBodyBones, AVATAR_IK_GOAL_COUNT> GOAL_BONES = {
     HumanBodyBones::LeftFoot, HumanBodyBones::RightFoot, HumanBodyBones::LeftHand, HumanBodyBones::RightHand};
 
-// Awoken animators in creation order; an animator leaves the list when it is deleted.
+// Enabled animators in the order they were awoken, so a pass skips the disabled ones
+// (most of a scene's, as dressing keeps every character's rig) without looking at them.
 std::vector<Animator*>& Registry()
 {
     static std::vector<Animator*> animators;
     return animators;
 }
+
+// The last awakening serial handed out.
+std::uint64_t s_lastAwakening = 0;
 
 EngineBinding s_binding;
 // The last binding serial handed out; 0 is never a bound controller's.
@@ -169,7 +173,21 @@ Animator::~Animator()
 void Animator::Awake()
 {
     BindToEngine();
-    Registry().push_back(this);
+    m_awakening = ++s_lastAwakening;
+}
+
+void Animator::OnEnable()
+{
+    std::vector<Animator*>& animators = Registry();
+    const auto position = std::upper_bound(
+        animators.begin(), animators.end(), m_awakening,
+        [](std::uint64_t aAwakening, const Animator* aAnimator) { return aAwakening < aAnimator->m_awakening; });
+    animators.insert(position, this);
+}
+
+void Animator::OnDisable()
+{
+    std::erase(Registry(), this);
 }
 
 AnimatorParameterId::AnimatorParameterId(std::string_view aName)

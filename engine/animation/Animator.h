@@ -77,6 +77,8 @@ public:
     ~Animator() override;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     static int StringToHash(std::string_view aName);
 
@@ -229,6 +231,8 @@ private:
         Ref<Transform> transform;
     };
 
+    // When this animator was awoken among all animators: the passes run in that order.
+    std::uint64_t m_awakening = 0;
     // Playback bound to the controller; rebuilt when the field names another one.
     mutable ObjectId m_boundController{};
     // Unique to this binding among all animators' bindings: parameter ids check it.

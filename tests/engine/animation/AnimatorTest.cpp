@@ -56,6 +56,30 @@ const engine::ClassInfo& IkProbe::StaticClass()
 
 ENGINE_REGISTER_CLASS(IkProbe);
 
+std::vector<std::string>& IkObjects()
+{
+    static std::vector<std::string> objects;
+    return objects;
+}
+
+// Records which object's animator ran its IK pass, in pass order.
+class IkOrderProbe : public engine::Component
+{
+    ENGINE_CLASS(IkOrderProbe)
+
+public:
+    void OnAnimatorIK(int /*aLayerIndex*/) override { IkObjects().push_back(GetSceneObject().GetName()); }
+};
+
+const engine::ClassInfo& IkOrderProbe::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<IkOrderProbe, engine::Component>("Tests.IkOrderProbe").Build();
+    return info;
+}
+
+ENGINE_REGISTER_CLASS(IkOrderProbe);
+
 engine::AnimatorState State(std::string aName, float aLength, bool aLoop = true)
 {
     engine::AnimatorState state;
@@ -539,6 +563,36 @@ TEST(Animator, IkGoalsHoldTheBonePoseOfTheirPass)
     ExpectSameBits(animator->GetIKPosition(engine::AvatarIKGoal::LeftHand), leftHand.GetPosition());
     ExpectSameBits(animator->GetIKRotation(engine::AvatarIKGoal::LeftHand), leftHand.GetRotation());
     EXPECT_NE(animator->GetIKPosition(engine::AvatarIKGoal::LeftHand), leftAtPass);
+}
+
+// The passes visit enabled animators only, always in the order they were awoken: one
+// disabled and enabled again, or whose object was deactivated, takes its old place.
+TEST(Animator, PassesRunEnabledAnimatorsInTheOrderTheyWereAwoken)
+{
+    test::TestWorld world;
+    IkObjects().clear();
+    auto controller = TwoStates();
+    controller->layers[0].ikPass = true;
+    std::vector<engine::Animator*> animators;
+    for (const char* name : {"First", "Second", "Third"})
+    {
+        engine::Animator* animator = MakeAnimator(controller.get());
+        animator->GetSceneObject().SetName(name);
+        animator->GetSceneObject().AddComponent<IkOrderProbe>();
+        animators.push_back(animator);
+    }
+    animators[0]->SetEnabled(false);
+    animators[1]->GetSceneObject().SetActive(false);
+    world.Step();
+    EXPECT_EQ(IkObjects(), (std::vector<std::string>{"Third"}));
+    EXPECT_FLOAT_EQ(animators[0]->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+
+    IkObjects().clear();
+    animators[1]->GetSceneObject().SetActive(true);
+    animators[0]->SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(IkObjects(), (std::vector<std::string>{"First", "Second", "Third"}));
+    EXPECT_GT(animators[0]->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
 }
 
 TEST(Animator, BonesResolveThroughTheAnimatorMapThenTheControllerMap)
