@@ -661,9 +661,10 @@ AnimatorParameterValue* Animator::FindParameter(std::string_view aName, Animator
     return FindParameter(StringToHash(aName), aName, aType);
 }
 
-// The frequent case makes no call, so it needs no saved registers.
-AnimatorParameterValue* Animator::FindParameter(const AnimatorParameterId& aId,
-                                                AnimatorControllerParameterType aType) const
+// The frequent case makes no call, so it needs no saved registers; inline into the
+// accessors below, its only callers.
+inline AnimatorParameterValue* Animator::FindParameter(const AnimatorParameterId& aId,
+                                                       AnimatorControllerParameterType aType) const
 {
     if (BindingHolds() && aId.m_binding == m_binding && aId.m_index >= 0)
     {
