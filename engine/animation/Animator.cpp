@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -13,7 +14,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 namespace engine
 {
@@ -53,12 +56,16 @@ constexpr std::uint32_t HASH_PRIME = 16777619u;
 constexpr std::array<HumanBodyBones, AVATAR_IK_GOAL_COUNT> GOAL_BONES = {
     HumanBodyBones::LeftFoot, HumanBodyBones::RightFoot, HumanBodyBones::LeftHand, HumanBodyBones::RightHand};
 
-// Awoken animators in creation order; an animator leaves the list when it is deleted.
+// Enabled animators in the order they were awoken, so a pass skips the disabled ones
+// (most of a scene's, as dressing keeps every character's rig) without looking at them.
 std::vector<Animator*>& Registry()
 {
     static std::vector<Animator*> animators;
     return animators;
 }
+
+// The last awakening serial handed out.
+std::uint64_t s_lastAwakening = 0;
 
 EngineBinding s_binding;
 // The last binding serial handed out; 0 is never a bound controller's.
@@ -71,18 +78,36 @@ bool AcceptsType(AnimatorControllerParameterType aStored, AnimatorControllerPara
            (aAsked == AnimatorControllerParameterType::Bool && aStored == AnimatorControllerParameterType::Trigger);
 }
 
-std::vector<Ref<Animator>> LiveAnimators()
+// The storage of the last pass's list, so a frame's passes allocate nothing.
+std::vector<Ref<Animator>> s_passStorage;
+
+// The animators live when a pass starts, as handles: a pass may destroy some. A pass
+// run from inside another would take fresh storage, as the outer one holds it.
+class LiveAnimators
 {
-    std::vector<Ref<Animator>> animators;
-    for (Animator* animator : Registry())
+public:
+    LiveAnimators()
+        : m_animators(std::exchange(s_passStorage, {}))
     {
-        if (animator->IsActiveAndEnabled())
+        m_animators.clear();
+        for (Animator* animator : Registry())
         {
-            animators.emplace_back(animator);
+            if (animator->IsActiveAndEnabled())
+            {
+                m_animators.emplace_back(animator);
+            }
         }
     }
-    return animators;
-}
+    ~LiveAnimators() { s_passStorage = std::move(m_animators); }
+    LiveAnimators(const LiveAnimators&) = delete;
+    LiveAnimators& operator=(const LiveAnimators&) = delete;
+
+    auto begin() const { return m_animators.begin(); }
+    auto end() const { return m_animators.end(); }
+
+private:
+    std::vector<Ref<Animator>> m_animators;
+};
 
 void RunAnimationPass()
 {
@@ -148,7 +173,21 @@ Animator::~Animator()
 void Animator::Awake()
 {
     BindToEngine();
-    Registry().push_back(this);
+    m_awakening = ++s_lastAwakening;
+}
+
+void Animator::OnEnable()
+{
+    std::vector<Animator*>& animators = Registry();
+    const auto position = std::upper_bound(
+        animators.begin(), animators.end(), m_awakening,
+        [](std::uint64_t aAwakening, const Animator* aAnimator) { return aAwakening < aAnimator->m_awakening; });
+    animators.insert(position, this);
+}
+
+void Animator::OnDisable()
+{
+    std::erase(Registry(), this);
 }
 
 AnimatorParameterId::AnimatorParameterId(std::string_view aName)
@@ -396,6 +435,16 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int aLayer) c
     return layer ? layer->ClipInfo() : std::vector<AnimatorClipInfo>();
 }
 
+void Animator::GetCurrentAnimatorClipInfo(int aLayer, std::vector<AnimatorClipInfo>& aClips) const
+{
+    if (const AnimatorLayer* layer = FindLayer(aLayer))
+    {
+        layer->ClipInfo(aClips);
+        return;
+    }
+    aClips.clear();
+}
+
 bool Animator::IsInTransition(int aLayer) const
 {
     const AnimatorLayer* layer = FindLayer(aLayer);
@@ -443,12 +492,12 @@ void Animator::Advance(float aSeconds)
 
 Vector3 Animator::GetIKPosition(AvatarIKGoal aGoal) const
 {
-    return m_goals[GoalIndex(aGoal)].position;
+    return ResolvedGoal(aGoal).position;
 }
 
 Quaternion Animator::GetIKRotation(AvatarIKGoal aGoal) const
 {
-    return m_goals[GoalIndex(aGoal)].rotation;
+    return ResolvedGoal(aGoal).rotation;
 }
 
 float Animator::GetIKPositionWeight(AvatarIKGoal aGoal) const
@@ -463,12 +512,16 @@ float Animator::GetIKRotationWeight(AvatarIKGoal aGoal) const
 
 void Animator::SetIKPosition(AvatarIKGoal aGoal, const Vector3& aPosition)
 {
-    m_goals[GoalIndex(aGoal)].position = aPosition;
+    IkGoal& goal = m_goals[GoalIndex(aGoal)];
+    goal.position = aPosition;
+    goal.positionFromBone = false;
 }
 
 void Animator::SetIKRotation(AvatarIKGoal aGoal, const Quaternion& aRotation)
 {
-    m_goals[GoalIndex(aGoal)].rotation = aRotation;
+    IkGoal& goal = m_goals[GoalIndex(aGoal)];
+    goal.rotation = aRotation;
+    goal.rotationFromBone = false;
 }
 
 void Animator::SetIKPositionWeight(AvatarIKGoal aGoal, float aWeight)
@@ -489,7 +542,12 @@ Transform* Animator::GetBoneTransform(HumanBodyBones aBone) const
         return ResolveBone(aBone);
     }
     CheckBoneCache();
-    CachedBone& cached = m_bones[index];
+    return CachedBoneTransform(aBone);
+}
+
+Transform* Animator::CachedBoneTransform(HumanBodyBones aBone) const
+{
+    CachedBone& cached = m_bones[static_cast<std::size_t>(aBone)];
     if (!cached.resolved)
     {
         cached.transform = ResolveBone(aBone);
@@ -560,24 +618,18 @@ void Animator::RunIkPass()
     }
 }
 
-void Animator::Bind() const
+void Animator::Rebind(const RuntimeAnimatorController* aController) const
 {
-    const RuntimeAnimatorController* controller = runtimeAnimatorController.Get();
-    const ObjectId current = controller ? controller->GetInstanceId() : ObjectId{};
-    if (current == m_boundController)
-    {
-        return;
-    }
-    m_boundController = current;
+    m_boundController = aController ? aController->GetInstanceId() : ObjectId{};
     m_binding = ++s_lastBinding;
     m_layers.clear();
-    m_parameters.Reset(controller ? controller->parameters : std::vector<AnimatorControllerParameter>());
-    if (!controller)
+    m_parameters.Reset(aController ? aController->parameters : std::vector<AnimatorControllerParameter>());
+    if (!aController)
     {
         return;
     }
-    const std::string owner = "Animator '" + GetName() + "' (" + controller->GetName() + ")";
-    for (const AnimatorControllerLayer& definition : controller->layers)
+    const std::string owner = "Animator '" + GetName() + "' (" + aController->GetName() + ")";
+    for (const AnimatorControllerLayer& definition : aController->layers)
     {
         m_layers.emplace_back().Bind(definition, m_parameters, owner);
     }
@@ -609,8 +661,24 @@ AnimatorParameterValue* Animator::FindParameter(std::string_view aName, Animator
     return FindParameter(StringToHash(aName), aName, aType);
 }
 
-AnimatorParameterValue* Animator::FindParameter(const AnimatorParameterId& aId,
-                                                AnimatorControllerParameterType aType) const
+// The frequent case makes no call, so it needs no saved registers; inline into the
+// accessors below, its only callers.
+inline AnimatorParameterValue* Animator::FindParameter(const AnimatorParameterId& aId,
+                                                       AnimatorControllerParameterType aType) const
+{
+    if (BindingHolds() && aId.m_binding == m_binding && aId.m_index >= 0)
+    {
+        AnimatorParameterValue& value = m_parameters.At(aId.m_index);
+        if (AcceptsType(value.type, aType))
+        {
+            return &value;
+        }
+    }
+    return ResolveParameter(aId, aType);
+}
+
+AnimatorParameterValue* Animator::ResolveParameter(const AnimatorParameterId& aId,
+                                                   AnimatorControllerParameterType aType) const
 {
     Bind();
     if (aId.m_binding != m_binding)
@@ -672,16 +740,70 @@ void Animator::WarnOnce(const std::string& aKey, const std::string& aText) const
     }
 }
 
+// Taking the local values costs a few copies per parent; working out the world pose
+// costs a matrix product per parent, for a pose that is mostly overwritten unread.
 void Animator::ResetGoalsToBones()
 {
+    CheckBoneCache();
     for (std::size_t index = 0; index < m_goals.size(); ++index)
     {
-        if (const Transform* bone = GetBoneTransform(GOAL_BONES[index]))
+        const Transform* bone = CachedBoneTransform(GOAL_BONES[index]);
+        if (!bone)
         {
-            m_goals[index].position = bone->GetPosition();
-            m_goals[index].rotation = bone->GetRotation();
+            continue;
         }
+        IkGoal& goal = m_goals[index];
+        goal.boneChain.clear();
+        for (const Transform* link = bone; link; link = link->GetParent())
+        {
+            goal.boneChain.push_back({link->GetLocalPosition(), link->GetLocalRotation(), link->GetLocalScale()});
+        }
+        goal.positionFromBone = true;
+        goal.rotationFromBone = true;
     }
+}
+
+const Animator::IkGoal& Animator::ResolvedGoal(AvatarIKGoal aGoal) const
+{
+    IkGoal& goal = m_goals[GoalIndex(aGoal)];
+    if (goal.positionFromBone)
+    {
+        goal.position = ChainWorldPosition(goal.boneChain);
+        goal.positionFromBone = false;
+    }
+    if (goal.rotationFromBone)
+    {
+        goal.rotation = ChainWorldRotation(goal.boneChain);
+        goal.rotationFromBone = false;
+    }
+    return goal;
+}
+
+Vector3 Animator::ChainWorldPosition(const std::vector<LocalPose>& aChain)
+{
+    const LocalPose& bone = aChain.front();
+    if (aChain.size() == 1)
+    {
+        return bone.position;
+    }
+    auto link = aChain.rbegin();
+    Matrix4x4 parent = Matrix4x4::TRS(link->position, link->rotation, link->scale);
+    for (++link; link != std::prev(aChain.rend()); ++link)
+    {
+        parent = parent * Matrix4x4::TRS(link->position, link->rotation, link->scale);
+    }
+    return parent.MultiplyPoint3x4(bone.position);
+}
+
+Quaternion Animator::ChainWorldRotation(const std::vector<LocalPose>& aChain)
+{
+    auto link = aChain.rbegin();
+    Quaternion rotation = link->rotation;
+    for (++link; link != aChain.rend(); ++link)
+    {
+        rotation = rotation * link->rotation;
+    }
+    return rotation;
 }
 
 } // namespace engine

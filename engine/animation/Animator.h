@@ -57,7 +57,8 @@ ENGINE_ENUM(AnimatorCullingMode, "Engine.AnimatorCullingMode", AlwaysAnimate, Cu
 // A simulated skeletal animator: it runs the controller's state machines on clip names
 // and lengths, with no poses. Each frame, in the animation pass, every layer advances by
 // the scaled frame time × speed and takes at most one transition; then, in the IK pass,
-// goals are reset to the mapped bones' world transforms and every component on this
+// goals are reset to the mapped bones' world transforms (worked out on the first read of
+// a goal not written since, as the pose of the pass) and every component on this
 // object gets OnAnimatorIK(layer) for each layer with an IK pass. Goals are data for
 // the components that read them; nothing moves the bones.
 //
@@ -76,6 +77,8 @@ public:
     ~Animator() override;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     static int StringToHash(std::string_view aName);
 
@@ -117,6 +120,8 @@ public:
     // The state being faded in; empty outside a cross-fade.
     AnimatorStateInfo GetNextAnimatorStateInfo(int aLayer) const;
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int aLayer) const;
+    // The same into aClips, whose storage is reused: for callers that ask every frame.
+    void GetCurrentAnimatorClipInfo(int aLayer, std::vector<AnimatorClipInfo>& aClips) const;
     bool IsInTransition(int aLayer) const;
 
     // Layer -1 picks the first layer that has the state.
@@ -155,15 +160,43 @@ public:
     std::vector<AnimatorBoneMapping> boneMap;
 
 private:
+    // A transform's own values, as a bone's world pose depends on them.
+    struct LocalPose
+    {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
     struct IkGoal
     {
         Vector3 position = Vector3::Zero();
         Quaternion rotation = Quaternion::Identity();
         float positionWeight = 0.0f;
         float rotationWeight = 0.0f;
+        // Set by the reset while position or rotation still stands for the bone's world
+        // pose at the reset: it is worked out from boneChain (the bone's local values,
+        // then its parents' up to the root) on the first read, and never when a write
+        // comes first, as most goals are written before anyone reads them.
+        bool positionFromBone = false;
+        bool rotationFromBone = false;
+        std::vector<LocalPose> boneChain;
     };
 
-    void Bind() const;
+    // Inline, as every parameter access checks it: the rebinding is rare and large.
+    bool BindingHolds() const
+    {
+        const RuntimeAnimatorController* controller = runtimeAnimatorController.Get();
+        return (controller ? controller->GetInstanceId() : ObjectId{}) == m_boundController;
+    }
+    void Bind() const
+    {
+        if (!BindingHolds())
+        {
+            Rebind(runtimeAnimatorController.Get());
+        }
+    }
+    // Binds aController (or none) in place of the bound one.
+    void Rebind(const RuntimeAnimatorController* aController) const;
     // The parameter of that hash and kind, or null after a one-time warning that names
     // it by aName when given, else by its hash.
     AnimatorParameterValue* FindParameter(int aHash, std::string_view aName,
@@ -171,14 +204,25 @@ private:
     AnimatorParameterValue* FindParameter(std::string_view aName, AnimatorControllerParameterType aType) const;
     // Through the id's remembered slot while the binding it was resolved under holds.
     AnimatorParameterValue* FindParameter(const AnimatorParameterId& aId, AnimatorControllerParameterType aType) const;
+    // The rest of that: binds, resolves the id again, or warns.
+    AnimatorParameterValue* ResolveParameter(const AnimatorParameterId& aId,
+                                             AnimatorControllerParameterType aType) const;
     AnimatorLayer* FindLayer(int aLayer) const;
     // The layer holding the state (aLayer, or the first one for -1) and the state's index.
     AnimatorLayer* FindStateLayer(std::string_view aStateName, int aLayer, int& aState) const;
     void WarnOnce(const std::string& aKey, const std::string& aText) const;
     void ResetGoalsToBones();
+    // Works out a goal's pending bone pose, so reads see the pose of the reset.
+    const IkGoal& ResolvedGoal(AvatarIKGoal aGoal) const;
+    // The world pose of the first link of a chain (bone first, root last), by the same
+    // products in the same order as Transform's, so the result is the same to the bit.
+    static Vector3 ChainWorldPosition(const std::vector<LocalPose>& aChain);
+    static Quaternion ChainWorldRotation(const std::vector<LocalPose>& aChain);
     Transform* ResolveBone(HumanBodyBones aBone) const;
     // Drops the resolved bones when the rig, the bone map or the controller changed.
     void CheckBoneCache() const;
+    // A bone of the cache (resolved on first use), once CheckBoneCache has run.
+    Transform* CachedBoneTransform(HumanBodyBones aBone) const;
 
     static constexpr std::size_t BONE_COUNT = static_cast<std::size_t>(HumanBodyBones::RightToes) + 1;
     struct CachedBone
@@ -187,6 +231,8 @@ private:
         Ref<Transform> transform;
     };
 
+    // When this animator was awoken among all animators: the passes run in that order.
+    std::uint64_t m_awakening = 0;
     // Playback bound to the controller; rebuilt when the field names another one.
     mutable ObjectId m_boundController{};
     // Unique to this binding among all animators' bindings: parameter ids check it.
@@ -194,7 +240,7 @@ private:
     mutable AnimatorParameters m_parameters;
     mutable std::vector<AnimatorLayer> m_layers;
     mutable std::set<std::string, std::less<>> m_warned;
-    std::array<IkGoal, AVATAR_IK_GOAL_COUNT> m_goals{};
+    mutable std::array<IkGoal, AVATAR_IK_GOAL_COUNT> m_goals{};
     // The IK pass's receivers, kept so a frame's pass allocates nothing.
     std::vector<Ref<Component>> m_ikReceivers;
     Vector3 m_lookAtPosition = Vector3::Zero();

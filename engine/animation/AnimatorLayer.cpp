@@ -52,21 +52,29 @@ int AnimatorLayer::FindState(std::string_view aName) const
 std::vector<AnimatorClipInfo> AnimatorLayer::ClipInfo() const
 {
     std::vector<AnimatorClipInfo> clips;
+    ClipInfo(clips);
+    return clips;
+}
+
+void AnimatorLayer::ClipInfo(std::vector<AnimatorClipInfo>& aClips) const
+{
     if (m_current < 0)
     {
-        return clips;
+        aClips.clear();
+        return;
     }
     const AnimatorState& current = m_states[static_cast<std::size_t>(m_current)];
     if (m_next < 0)
     {
-        clips.push_back({current.clip, current.length, 1.0f});
-        return clips;
+        aClips.resize(1);
+        aClips[0] = {current.clip, current.length, 1.0f};
+        return;
     }
     const AnimatorState& next = m_states[static_cast<std::size_t>(m_next)];
     const float incoming = std::clamp(m_fadeElapsed / m_fadeDuration, 0.0f, 1.0f);
-    clips.push_back({next.clip, next.length, incoming});
-    clips.push_back({current.clip, current.length, 1.0f - incoming});
-    return clips;
+    aClips.resize(2);
+    aClips[0] = {next.clip, next.length, incoming};
+    aClips[1] = {current.clip, current.length, 1.0f - incoming};
 }
 
 void AnimatorLayer::Advance(float aSeconds, AnimatorParameters& aParameters)

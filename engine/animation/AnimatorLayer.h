@@ -29,6 +29,8 @@ public:
     AnimatorStateInfo NextStateInfo() const { return StateInfo(m_next, m_nextTime); }
     // The incoming clip first, so an even split goes to it.
     std::vector<AnimatorClipInfo> ClipInfo() const;
+    // The same into aClips, whose storage is reused.
+    void ClipInfo(std::vector<AnimatorClipInfo>& aClips) const;
 
     // Moves time on by aSeconds (already scaled by the animator's speed), then takes at
     // most one transition.

@@ -208,14 +208,14 @@ void SnowboardAnimationComponent::CheckAnimationState(SnowboardPawn& aPawn)
     {
         return;
     }
-    const std::vector<engine::AnimatorClipInfo> clips = animator->GetCurrentAnimatorClipInfo(0);
-    if (clips.empty())
+    animator->GetCurrentAnimatorClipInfo(0, m_clips);
+    if (m_clips.empty())
     {
         return;
     }
     // Strictly greater, so the earlier clip (the incoming one of a fade) wins a tie.
-    const engine::AnimatorClipInfo* dominant = &clips.front();
-    for (const engine::AnimatorClipInfo& clip : clips)
+    const engine::AnimatorClipInfo* dominant = &m_clips.front();
+    for (const engine::AnimatorClipInfo& clip : m_clips)
     {
         if (clip.weight > dominant->weight)
         {
@@ -224,8 +224,10 @@ void SnowboardAnimationComponent::CheckAnimationState(SnowboardPawn& aPawn)
     }
     if (dominant->clipName != LastStateName)
     {
-        OnAnimationStateChanged(aPawn, LastStateName, dominant->clipName);
-        LastStateName = dominant->clipName;
+        // A copy: what the change sets off may read the clips again.
+        const std::string newState = dominant->clipName;
+        OnAnimationStateChanged(aPawn, LastStateName, newState);
+        LastStateName = newState;
     }
 }
 

@@ -165,4 +165,6 @@ private:
     void TransitionHandIK(float aTargetWeight);
 
     FrameParameters m_parameters;
+    // The base layer's clips, read every frame into the same storage.
+    std::vector<engine::AnimatorClipInfo> m_clips;
 };

@@ -56,6 +56,30 @@ const engine::ClassInfo& IkProbe::StaticClass()
 
 ENGINE_REGISTER_CLASS(IkProbe);
 
+std::vector<std::string>& IkObjects()
+{
+    static std::vector<std::string> objects;
+    return objects;
+}
+
+// Records which object's animator ran its IK pass, in pass order.
+class IkOrderProbe : public engine::Component
+{
+    ENGINE_CLASS(IkOrderProbe)
+
+public:
+    void OnAnimatorIK(int /*aLayerIndex*/) override { IkObjects().push_back(GetSceneObject().GetName()); }
+};
+
+const engine::ClassInfo& IkOrderProbe::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<IkOrderProbe, engine::Component>("Tests.IkOrderProbe").Build();
+    return info;
+}
+
+ENGINE_REGISTER_CLASS(IkOrderProbe);
+
 engine::AnimatorState State(std::string aName, float aLength, bool aLoop = true)
 {
     engine::AnimatorState state;
@@ -217,6 +241,12 @@ TEST(Animator, CrossFadeListsIncomingFirstWithWeightsSummingToOne)
     ASSERT_EQ(animator->GetCurrentAnimatorClipInfo(0).size(), 1u);
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorClipInfo(0)[0].weight, 1.0f);
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f / 0.5f, TOLERANCE);
+
+    // Read into the storage the fade filled: only the one clip playing now is left.
+    animator->GetCurrentAnimatorClipInfo(0, clips);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0].clipName, "B_clip");
+    EXPECT_FLOAT_EQ(clips[0].weight, 1.0f);
 }
 
 TEST(Animator, TriggerFiresItsTransitionOnceAndIsReset)
@@ -472,6 +502,97 @@ TEST(Animator, IkPassCallsEveryComponentForEachIkLayerWithItsIndex)
     probe->SetEnabled(false);
     world.Step();
     EXPECT_EQ(IkCalls().size(), 4u);
+}
+
+void ExpectSameBits(engine::Vector3 aActual, engine::Vector3 aExpected)
+{
+    EXPECT_EQ(aActual.x, aExpected.x);
+    EXPECT_EQ(aActual.y, aExpected.y);
+    EXPECT_EQ(aActual.z, aExpected.z);
+}
+
+void ExpectSameBits(engine::Quaternion aActual, engine::Quaternion aExpected)
+{
+    EXPECT_EQ(aActual.x, aExpected.x);
+    EXPECT_EQ(aActual.y, aExpected.y);
+    EXPECT_EQ(aActual.z, aExpected.z);
+    EXPECT_EQ(aActual.w, aExpected.w);
+}
+
+// Goals take their bones' poses lazily: a read after the rig has moved still sees, to the
+// bit, the pose the bone had at the pass, and the next pass takes the new pose.
+TEST(Animator, IkGoalsHoldTheBonePoseOfTheirPass)
+{
+    test::TestWorld world;
+    auto controller = TwoStates();
+    controller->layers[0].ikPass = true;
+    controller->bones = {{engine::HumanBodyBones::LeftHand, "Hips/Arm/L_Hand"},
+                         {engine::HumanBodyBones::RightHand, "Hips/Arm/R_Hand"}};
+    engine::Animator* animator = MakeAnimator(controller.get());
+    engine::Transform& rider = animator->GetTransform();
+    engine::SceneObject* track = engine::SceneObject::Create("Track");
+    rider.SetParent(&track->GetTransform());
+    engine::Transform* parent = &rider;
+    for (const char* name : {"Hips", "Arm", "L_Hand"})
+    {
+        engine::Transform& link = engine::SceneObject::Create(name)->GetTransform();
+        link.SetParent(parent, false);
+        link.SetLocalPosition(engine::Vector3(0.3f, 0.7f, -0.2f));
+        link.SetLocalRotation(engine::Quaternion::Euler(engine::Vector3(10.0f, 35.0f, -20.0f)));
+        link.SetLocalScale(engine::Vector3(1.1f, 0.9f, 1.3f));
+        parent = &link;
+    }
+    engine::Transform& rightHand = engine::SceneObject::Create("R_Hand")->GetTransform();
+    rightHand.SetParent(parent->GetParent(), false);
+    track->GetTransform().SetPositionAndRotation(engine::Vector3(5.0f, -2.0f, 9.0f),
+                                                 engine::Quaternion::Euler(engine::Vector3(0.0f, 70.0f, 5.0f)));
+    world.Step();
+    const engine::Transform& leftHand = *parent;
+    const engine::Vector3 leftAtPass = leftHand.GetPosition();
+    const engine::Quaternion leftTurnAtPass = leftHand.GetRotation();
+    const engine::Vector3 rightAtPass = rightHand.GetPosition();
+
+    track->GetTransform().Translate(engine::Vector3(1.0f, 0.0f, 0.0f));
+    rider.Rotate(engine::Vector3(0.0f, 15.0f, 0.0f));
+    leftHand.GetParent()->SetLocalScale(engine::Vector3(2.0f, 2.0f, 2.0f));
+    ExpectSameBits(animator->GetIKPosition(engine::AvatarIKGoal::LeftHand), leftAtPass);
+    ExpectSameBits(animator->GetIKRotation(engine::AvatarIKGoal::LeftHand), leftTurnAtPass);
+    ExpectSameBits(animator->GetIKPosition(engine::AvatarIKGoal::RightHand), rightAtPass);
+
+    world.Step();
+    ExpectSameBits(animator->GetIKPosition(engine::AvatarIKGoal::LeftHand), leftHand.GetPosition());
+    ExpectSameBits(animator->GetIKRotation(engine::AvatarIKGoal::LeftHand), leftHand.GetRotation());
+    EXPECT_NE(animator->GetIKPosition(engine::AvatarIKGoal::LeftHand), leftAtPass);
+}
+
+// The passes visit enabled animators only, always in the order they were awoken: one
+// disabled and enabled again, or whose object was deactivated, takes its old place.
+TEST(Animator, PassesRunEnabledAnimatorsInTheOrderTheyWereAwoken)
+{
+    test::TestWorld world;
+    IkObjects().clear();
+    auto controller = TwoStates();
+    controller->layers[0].ikPass = true;
+    std::vector<engine::Animator*> animators;
+    for (const char* name : {"First", "Second", "Third"})
+    {
+        engine::Animator* animator = MakeAnimator(controller.get());
+        animator->GetSceneObject().SetName(name);
+        animator->GetSceneObject().AddComponent<IkOrderProbe>();
+        animators.push_back(animator);
+    }
+    animators[0]->SetEnabled(false);
+    animators[1]->GetSceneObject().SetActive(false);
+    world.Step();
+    EXPECT_EQ(IkObjects(), (std::vector<std::string>{"Third"}));
+    EXPECT_FLOAT_EQ(animators[0]->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+
+    IkObjects().clear();
+    animators[1]->GetSceneObject().SetActive(true);
+    animators[0]->SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(IkObjects(), (std::vector<std::string>{"First", "Second", "Third"}));
+    EXPECT_GT(animators[0]->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
 }
 
 TEST(Animator, BonesResolveThroughTheAnimatorMapThenTheControllerMap)
