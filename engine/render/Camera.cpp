@@ -99,13 +99,22 @@ Camera* Camera::Main()
     return nullptr;
 }
 
+// An insertion after the equal depths keeps creation order among them, as a stable sort
+// would, without the sort's scratch buffer: there are only a few cameras.
 std::vector<Camera*> Camera::AllCameras()
 {
     std::vector<Camera*> cameras;
-    std::copy_if(Registry().begin(), Registry().end(), std::back_inserter(cameras),
-                 [](const Camera* aCamera) { return IsLive(*aCamera); });
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    cameras.reserve(Registry().size());
+    for (Camera* camera : Registry())
+    {
+        if (IsLive(*camera))
+        {
+            const auto after =
+                std::upper_bound(cameras.begin(), cameras.end(), camera->depth,
+                                 [](float aDepth, const Camera* aOther) { return aDepth < aOther->depth; });
+            cameras.insert(after, camera);
+        }
+    }
     return cameras;
 }
 
@@ -196,6 +205,7 @@ void Camera::Render()
     s_current = this;
     std::vector<Ref<Component>> components;
     SceneObject& object = GetSceneObject();
+    components.reserve(object.GetComponentCount());
     for (std::size_t i = 0; i < object.GetComponentCount(); ++i)
     {
         components.emplace_back(object.GetComponentAt(i));
@@ -284,11 +294,8 @@ float Camera::HalfHeightAt(float aDepth) const
 
 void RunCameraPass()
 {
-    std::vector<Ref<Camera>> cameras;
-    for (Camera* camera : Camera::AllCameras())
-    {
-        cameras.emplace_back(camera);
-    }
+    const std::vector<Camera*> live = Camera::AllCameras();
+    const std::vector<Ref<Camera>> cameras(live.begin(), live.end());
     for (const Ref<Camera>& camera : cameras)
     {
         if (camera && camera->IsActiveAndEnabled())
