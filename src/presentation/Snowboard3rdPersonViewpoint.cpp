@@ -137,9 +137,21 @@ void Snowboard3rdPersonViewpoint::Awake()
     }
 }
 
+// The placement asks for the rider a dozen times a frame: the cast is kept for as long
+// as the target is the same live pawn (an object's type never changes).
 SnowboardPawn* Snowboard3rdPersonViewpoint::TargetSnowboardPawn() const
 {
-    return dynamic_cast<SnowboardPawn*>(TargetPawn());
+    Tq_GameplayFramework::TqPawn* pawn = TargetPawn();
+    if (!pawn)
+    {
+        return nullptr;
+    }
+    if (m_castPawn.Get() != pawn)
+    {
+        m_castPawn = pawn;
+        m_snowboardPawn = dynamic_cast<SnowboardPawn*>(pawn);
+    }
+    return m_snowboardPawn;
 }
 
 engine::Rigidbody* Snowboard3rdPersonViewpoint::Body() const
@@ -483,7 +495,7 @@ Vector3 Snowboard3rdPersonViewpoint::GetLookTargetPoint()
 Quaternion Snowboard3rdPersonViewpoint::GetRotation(Vector3 aPosition)
 {
     const Vector3 target = GetLookTargetPoint();
-    GetIdealOffsetDirection();
+    AdvanceIdealOffsetSmoothing();
     return CameraSmoothing::LookOr(target - aPosition, GetTransform().GetRotation());
 }
 

@@ -70,6 +70,8 @@ public:
     engine::Vector3 GetOrigin();
     engine::Vector3 GetOffsetDirection();
     engine::Vector3 GetIdealOffsetDirection();
+    // What GetIdealOffsetDirection advances and sets, without the direction.
+    void AdvanceIdealOffsetSmoothing();
     engine::Vector3 GetModeOffsetDirection(Mode aCameraMode);
     engine::Vector3 GetPosition();
     engine::Vector3 GetLookTargetPoint();
@@ -81,9 +83,12 @@ public:
     engine::Vector3 GetIdealFollowCamOffsetDirection();
     engine::Vector3 GetIdealFollowBoostCamOffsetDirection();
     engine::Vector3 RiderBackHeading();
+    engine::Vector3 BoostHeading();
     // The follow modes' direction from a heading: elevation limited, the mode's distance
     // kept, lifted while the rider drops into a halfpipe.
     engine::Vector3 LimitedFollowDirection(engine::Vector3 aHeading, float aFollowDistance);
+    // The follow direction's state: its elevation limit smoothed, its distance taken.
+    void AdvanceFollowLimit(engine::Vector3 aHeading, float aFollowDistance);
     engine::Vector3 GetIdealHalfpipeOffsetDirection();
     engine::Vector3 GetIdealHalfpipeFallingOffsetDirection();
     engine::Vector3 GetIdealEndgameBrakeOffsetDirection();
@@ -181,6 +186,9 @@ private:
     engine::Vector3 lastPosition;
     engine::Vector3 m_direction;
     mutable engine::Ref<SnowboardScoringComponent> m_boostOwner;
+    // The target pawn last cast and what the cast gave.
+    mutable engine::Ref<Tq_GameplayFramework::TqPawn> m_castPawn;
+    mutable SnowboardPawn* m_snowboardPawn = nullptr;
     // The target place of the last ordinary placement.
     engine::Vector3 lastTargetPlace;
 };

@@ -182,6 +182,19 @@ TEST(Camera, PassRunsHooksInDepthOrderPreCullBeforePostRender)
     EXPECT_EQ(engine::Camera::Current(), nullptr);
 }
 
+TEST(Camera, CamerasOfEqualDepthKeepTheirCreationOrder)
+{
+    test::TestWorld world;
+    engine::Camera* first = MakeCamera("First");
+    engine::Camera* deep = MakeCamera("Deep");
+    engine::Camera* second = MakeCamera("Second");
+    engine::Camera* third = MakeCamera("Third");
+    deep->depth = 2.0f;
+    EXPECT_EQ(engine::Camera::AllCameras(), (std::vector<engine::Camera*>{first, second, third, deep}));
+    first->depth = 2.0f;
+    EXPECT_EQ(engine::Camera::AllCameras(), (std::vector<engine::Camera*>{second, third, first, deep}));
+}
+
 TEST(Camera, DisabledComponentsGetNoCameraHooks)
 {
     test::TestWorld world;
