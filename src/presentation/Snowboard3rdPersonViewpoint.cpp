@@ -137,21 +137,10 @@ void Snowboard3rdPersonViewpoint::Awake()
     }
 }
 
-// The placement asks for the rider a dozen times a frame: the cast is kept for as long
-// as the target is the same live pawn (an object's type never changes).
+// The placement asks for the rider a dozen times a frame.
 SnowboardPawn* Snowboard3rdPersonViewpoint::TargetSnowboardPawn() const
 {
-    Tq_GameplayFramework::TqPawn* pawn = TargetPawn();
-    if (!pawn)
-    {
-        return nullptr;
-    }
-    if (m_castPawn.Get() != pawn)
-    {
-        m_castPawn = pawn;
-        m_snowboardPawn = dynamic_cast<SnowboardPawn*>(pawn);
-    }
-    return m_snowboardPawn;
+    return m_targetCast(TargetPawn());
 }
 
 engine::Rigidbody* Snowboard3rdPersonViewpoint::Body() const

@@ -6,6 +6,7 @@
 #include "engine/reflection/EnumInfo.h"
 
 #include "framework/TqPawnViewpoint.h"
+#include "presentation/KeptCast.h"
 
 #include <cstdint>
 #include <limits>
@@ -186,9 +187,7 @@ private:
     engine::Vector3 lastPosition;
     engine::Vector3 m_direction;
     mutable engine::Ref<SnowboardScoringComponent> m_boostOwner;
-    // The target pawn last cast and what the cast gave.
-    mutable engine::Ref<Tq_GameplayFramework::TqPawn> m_castPawn;
-    mutable SnowboardPawn* m_snowboardPawn = nullptr;
+    KeptCast<Tq_GameplayFramework::TqPawn, SnowboardPawn> m_targetCast;
     // The target place of the last ordinary placement.
     engine::Vector3 lastTargetPlace;
 };

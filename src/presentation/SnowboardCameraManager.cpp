@@ -64,7 +64,7 @@ const engine::ClassInfo& SnowboardCameraManager::StaticClass()
 
 SnowboardController* SnowboardCameraManager::Controller() const
 {
-    return dynamic_cast<SnowboardController*>(TqCameraManager::Controller());
+    return m_controllerCast(TqCameraManager::Controller());
 }
 
 float SnowboardCameraManager::GetDrawDistance() const
@@ -156,8 +156,7 @@ void SnowboardCameraManager::FollowTheRun()
         }
         return;
     }
-    const auto* snowboardState =
-        controller ? dynamic_cast<const SnowboardPlayerState*>(controller->PlayerState()) : nullptr;
+    const SnowboardPlayerState* snowboardState = controller ? m_stateCast(controller->PlayerState()) : nullptr;
     if (snowboardState && snowboardState->isCinematic &&
         !dynamic_cast<const Tq_GameplayFramework::TqCinematicViewpoint*>(GetActiveViewpoint()) &&
         HasCinematicViewpoint())
@@ -226,9 +225,14 @@ void SnowboardCameraManager::HeightCull(int aObjectToCull)
     }
     std::vector<CullableSceneObject>& records = level->heightCullingData;
     const float cameraY = GetTransform().GetPosition().y;
-    for (int i = 0; i < aObjectToCull && !records.empty(); ++i)
+    // The records may have changed since the last walk; within one the index stays in
+    // range by itself.
+    if (aObjectToCull > 0)
     {
         lastCullUpdatedIndex = std::clamp(lastCullUpdatedIndex, 0, static_cast<int>(records.size()) - 1);
+    }
+    for (int i = 0; i < aObjectToCull && !records.empty(); ++i)
+    {
         CullableSceneObject& record = records[static_cast<std::size_t>(lastCullUpdatedIndex)];
         engine::SceneObject* object = record.sceneObject.Get();
         if (!object)
@@ -249,7 +253,11 @@ void SnowboardCameraManager::HeightCull(int aObjectToCull)
         }
         if (!records.empty())
         {
-            lastCullUpdatedIndex = (lastCullUpdatedIndex + 1) % static_cast<int>(records.size());
+            ++lastCullUpdatedIndex;
+            if (lastCullUpdatedIndex == static_cast<int>(records.size()))
+            {
+                lastCullUpdatedIndex = 0;
+            }
         }
     }
     YCullRefreshPending = false;

@@ -5,10 +5,17 @@
 
 #include "foundation/TqTimer.h"
 #include "framework/TqCameraManager.h"
+#include "presentation/KeptCast.h"
 
 #include <limits>
 
 class SnowboardController;
+class SnowboardPlayerState;
+
+namespace Tq_GameplayFramework
+{
+class TqPlayerState;
+}
 
 // The game's camera of one local player. On top of the framework's manager it takes the
 // far clip from the level's draw distance for the device's quality, gives the decoration
@@ -54,4 +61,6 @@ private:
     bool YCullRefreshPending = true;
     int lastCullUpdatedIndex = 0;
     bool isInit = false;
+    KeptCast<Tq_GameplayFramework::TqController, SnowboardController> m_controllerCast;
+    KeptCast<Tq_GameplayFramework::TqPlayerState, SnowboardPlayerState> m_stateCast;
 };
