@@ -13,6 +13,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace engine
 {
@@ -23,6 +25,7 @@ namespace
 {
 
 constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
+constexpr std::size_t INLINE_COMPONENTS = 16;
 
 // Awoken cameras in creation order; a camera leaves the list when it is deleted.
 std::vector<Camera*>& Registry()
@@ -47,6 +50,36 @@ float ToCentered(float aUnit)
 float ToUnit(float aCentered)
 {
     return (aCentered + 1.0f) * 0.5f;
+}
+
+float DepthOf(const Camera* aCamera)
+{
+    return aCamera->depth;
+}
+
+float DepthOf(const Ref<Camera>& aCamera)
+{
+    return aCamera->depth;
+}
+
+// An insertion after the equal depths keeps creation order among them, as a stable sort
+// would, without the sort's scratch buffer: there are only a few cameras.
+template <class Handle>
+std::vector<Handle> LiveCamerasByDepth()
+{
+    std::vector<Handle> cameras;
+    cameras.reserve(Registry().size());
+    for (Camera* camera : Registry())
+    {
+        if (IsLive(*camera))
+        {
+            const auto after =
+                std::upper_bound(cameras.begin(), cameras.end(), camera->depth,
+                                 [](float aDepth, const Handle& aOther) { return aDepth < DepthOf(aOther); });
+            cameras.insert(after, Handle(camera));
+        }
+    }
+    return cameras;
 }
 
 } // namespace
@@ -99,23 +132,9 @@ Camera* Camera::Main()
     return nullptr;
 }
 
-// An insertion after the equal depths keeps creation order among them, as a stable sort
-// would, without the sort's scratch buffer: there are only a few cameras.
 std::vector<Camera*> Camera::AllCameras()
 {
-    std::vector<Camera*> cameras;
-    cameras.reserve(Registry().size());
-    for (Camera* camera : Registry())
-    {
-        if (IsLive(*camera))
-        {
-            const auto after =
-                std::upper_bound(cameras.begin(), cameras.end(), camera->depth,
-                                 [](float aDepth, const Camera* aOther) { return aDepth < aOther->depth; });
-            cameras.insert(after, camera);
-        }
-    }
-    return cameras;
+    return LiveCamerasByDepth<Camera*>();
 }
 
 Camera* Camera::Current()
@@ -203,12 +222,17 @@ void Camera::Render()
 {
     Camera* previous = s_current;
     s_current = this;
-    std::vector<Ref<Component>> components;
-    SceneObject& object = GetSceneObject();
-    components.reserve(object.GetComponentCount());
-    for (std::size_t i = 0; i < object.GetComponentCount(); ++i)
+    // Hooks may add or remove components: they reach those present now that are still
+    // alive. A camera's object has a few, held without an allocation.
+    const SceneObject& object = GetSceneObject();
+    const std::size_t count = object.GetComponentCount();
+    std::array<Ref<Component>, INLINE_COMPONENTS> few;
+    std::vector<Ref<Component>> many(count > few.size() ? count : 0);
+    const std::span<Ref<Component>> components =
+        count > few.size() ? std::span<Ref<Component>>(many) : std::span<Ref<Component>>(few).first(count);
+    for (std::size_t i = 0; i < count; ++i)
     {
-        components.emplace_back(object.GetComponentAt(i));
+        components[i] = object.GetComponentAt(i);
     }
     for (const Ref<Component>& component : components)
     {
@@ -294,8 +318,8 @@ float Camera::HalfHeightAt(float aDepth) const
 
 void RunCameraPass()
 {
-    const std::vector<Camera*> live = Camera::AllCameras();
-    const std::vector<Ref<Camera>> cameras(live.begin(), live.end());
+    // A camera's hooks may remove another camera.
+    const std::vector<Ref<Camera>> cameras = LiveCamerasByDepth<Ref<Camera>>();
     for (const Ref<Camera>& camera : cameras)
     {
         if (camera && camera->IsActiveAndEnabled())

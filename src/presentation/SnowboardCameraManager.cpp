@@ -224,7 +224,7 @@ void SnowboardCameraManager::HeightCull(int aObjectToCull)
         Init();
     }
     std::vector<CullableSceneObject>& records = level->heightCullingData;
-    const float cameraY = GetTransform().GetPosition().y;
+    const float cullHeight = GetTransform().GetPosition().y + YCullDistance;
     // The records may have changed since the last walk; within one the index stays in
     // range by itself.
     if (aObjectToCull > 0)
@@ -243,7 +243,12 @@ void SnowboardCameraManager::HeightCull(int aObjectToCull)
         }
         else if (record.initActivity)
         {
-            object->SetActive(record.minY < cameraY + YCullDistance);
+            // Most frames change nothing: the object is asked before it is told.
+            const bool below = record.minY < cullHeight;
+            if (object->IsActiveSelf() != below)
+            {
+                object->SetActive(below);
+            }
         }
         else
         {

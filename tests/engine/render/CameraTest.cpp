@@ -195,6 +195,24 @@ TEST(Camera, CamerasOfEqualDepthKeepTheirCreationOrder)
     EXPECT_EQ(engine::Camera::AllCameras(), (std::vector<engine::Camera*>{second, third, first, deep}));
 }
 
+// Few components are held in place, many in a list: both must reach every hook.
+TEST(Camera, HooksReachEveryComponentHoweverManyTheObjectHas)
+{
+    for (const int listeners : {1, 40})
+    {
+        SCOPED_TRACE(listeners);
+        test::TestWorld world;
+        CameraJournal().clear();
+        engine::Camera* camera = MakeCamera("Cam");
+        for (int i = 0; i < listeners; ++i)
+        {
+            camera->GetSceneObject().AddComponent<CameraListener>();
+        }
+        world.Step();
+        EXPECT_EQ(CameraJournal().size(), static_cast<std::size_t>(2 * listeners));
+    }
+}
+
 TEST(Camera, DisabledComponentsGetNoCameraHooks)
 {
     test::TestWorld world;
