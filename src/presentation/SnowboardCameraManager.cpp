@@ -62,6 +62,12 @@ const engine::ClassInfo& SnowboardCameraManager::StaticClass()
     return info;
 }
 
+// The level is asked for twice a frame, by the pre-cull and the height culling.
+SnowboardLevelInfo* SnowboardCameraManager::Level() const
+{
+    return m_levelCast(Tq_GameplayFramework::TqLevelInfo::Instance());
+}
+
 SnowboardController* SnowboardCameraManager::Controller() const
 {
     return m_controllerCast(TqCameraManager::Controller());
@@ -69,7 +75,7 @@ SnowboardController* SnowboardCameraManager::Controller() const
 
 float SnowboardCameraManager::GetDrawDistance() const
 {
-    const SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    const SnowboardLevelInfo* level = Level();
     if (!level)
     {
         return TqCameraManager::GetDrawDistance();
@@ -128,7 +134,7 @@ void SnowboardCameraManager::ApplyLayerCullDistances()
 void SnowboardCameraManager::Start()
 {
     SetReplayCycleTimer();
-    const SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    const SnowboardLevelInfo* level = Level();
     if (!level || level->heightCullingData.empty())
     {
         engine::Log::Error("!!!HeightCullingData is empty!!!");
@@ -189,7 +195,7 @@ void SnowboardCameraManager::OnViewpointChanged()
 void SnowboardCameraManager::OnPreCull()
 {
     TqCameraManager::OnPreCull();
-    const SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    const SnowboardLevelInfo* level = Level();
     const int all = level ? static_cast<int>(level->heightCullingData.size()) : 0;
     HeightCull(YCullRefreshPending ? all : objectsToCullUpdatePerFrame);
 }
@@ -197,7 +203,7 @@ void SnowboardCameraManager::OnPreCull()
 void SnowboardCameraManager::Init()
 {
     isInit = true;
-    SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    SnowboardLevelInfo* level = Level();
     if (!level)
     {
         return;
@@ -213,7 +219,7 @@ void SnowboardCameraManager::Init()
 // list is walked round robin, so a frame touches only a few of them.
 void SnowboardCameraManager::HeightCull(int aObjectToCull)
 {
-    SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    SnowboardLevelInfo* level = Level();
     const engine::Camera* camera = GetComponent<engine::Camera>();
     if (!camera || !level || level->heightCullingData.empty())
     {

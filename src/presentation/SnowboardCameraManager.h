@@ -10,12 +10,14 @@
 #include <limits>
 
 class SnowboardController;
+class SnowboardLevelInfo;
 class SnowboardPlayerState;
 
 namespace Tq_GameplayFramework
 {
+class TqLevelInfo;
 class TqPlayerState;
-}
+} // namespace Tq_GameplayFramework
 
 // The game's camera of one local player. On top of the framework's manager it takes the
 // far clip from the level's draw distance for the device's quality, gives the decoration
@@ -52,6 +54,7 @@ public:
     int objectsToCullUpdatePerFrame = 30;
 
 private:
+    SnowboardLevelInfo* Level() const;
     void ApplyLayerCullDistances();
     void FollowTheRun();
     bool HasCinematicViewpoint() const;
@@ -63,4 +66,5 @@ private:
     bool isInit = false;
     KeptCast<Tq_GameplayFramework::TqController, SnowboardController> m_controllerCast;
     KeptCast<Tq_GameplayFramework::TqPlayerState, SnowboardPlayerState> m_stateCast;
+    KeptCast<Tq_GameplayFramework::TqLevelInfo, SnowboardLevelInfo> m_levelCast;
 };
