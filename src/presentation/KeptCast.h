@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/Object.h"
 
 // A dynamic cast kept for as long as its source is the same live object (an object's
-// type never changes), for the cameras' per-frame ways to the rider and its controller.
+// type never changes, and a live object's id is its own), for the cameras' per-frame
+// ways to the rider, its controller and the level.
 template <class From, class To>
 class KeptCast
 {
@@ -14,15 +15,16 @@ public:
         {
             return nullptr;
         }
-        if (m_source.Get() != aSource)
+        const engine::ObjectId id = static_cast<const engine::Object*>(aSource)->GetInstanceId();
+        if (id != m_source)
         {
-            m_source = aSource;
+            m_source = id;
             m_target = dynamic_cast<To*>(aSource);
         }
         return m_target;
     }
 
 private:
-    mutable engine::Ref<From> m_source;
+    mutable engine::ObjectId m_source;
     mutable To* m_target = nullptr;
 };
