@@ -26,6 +26,7 @@ namespace
 
 constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
 constexpr std::size_t INLINE_COMPONENTS = 16;
+constexpr std::size_t INLINE_CAMERAS = 8;
 
 // Awoken cameras in creation order; a camera leaves the list when it is deleted.
 std::vector<Camera*>& Registry()
@@ -62,24 +63,27 @@ float DepthOf(const Ref<Camera>& aCamera)
     return aCamera->depth;
 }
 
-// An insertion after the equal depths keeps creation order among them, as a stable sort
-// would, without the sort's scratch buffer: there are only a few cameras.
+// Fills aOut, which has room for every registered camera, with the live ones by depth and
+// gives their count. An insertion after the equal depths keeps creation order among
+// them, as a stable sort would, without the sort's scratch buffer: there are only a few.
 template <class Handle>
-std::vector<Handle> LiveCamerasByDepth()
+std::size_t LiveCamerasByDepth(std::span<Handle> aOut)
 {
-    std::vector<Handle> cameras;
-    cameras.reserve(Registry().size());
+    std::size_t count = 0;
     for (Camera* camera : Registry())
     {
         if (IsLive(*camera))
         {
+            const auto end = aOut.begin() + static_cast<std::ptrdiff_t>(count);
             const auto after =
-                std::upper_bound(cameras.begin(), cameras.end(), camera->depth,
+                std::upper_bound(aOut.begin(), end, camera->depth,
                                  [](float aDepth, const Handle& aOther) { return aDepth < DepthOf(aOther); });
-            cameras.insert(after, Handle(camera));
+            std::move_backward(after, end, end + 1);
+            *after = Handle(camera);
+            ++count;
         }
     }
-    return cameras;
+    return count;
 }
 
 } // namespace
@@ -134,7 +138,9 @@ Camera* Camera::Main()
 
 std::vector<Camera*> Camera::AllCameras()
 {
-    return LiveCamerasByDepth<Camera*>();
+    std::vector<Camera*> cameras(Registry().size());
+    cameras.resize(LiveCamerasByDepth(std::span<Camera*>(cameras)));
+    return cameras;
 }
 
 Camera* Camera::Current()
@@ -318,9 +324,14 @@ float Camera::HalfHeightAt(float aDepth) const
 
 void RunCameraPass()
 {
-    // A camera's hooks may remove another camera.
-    const std::vector<Ref<Camera>> cameras = LiveCamerasByDepth<Ref<Camera>>();
-    for (const Ref<Camera>& camera : cameras)
+    // A camera's hooks may remove another camera. There are a few, held without an
+    // allocation.
+    const std::size_t registered = Registry().size();
+    std::array<Ref<Camera>, INLINE_CAMERAS> few;
+    std::vector<Ref<Camera>> many(registered > few.size() ? registered : 0);
+    const std::span<Ref<Camera>> room =
+        registered > few.size() ? std::span<Ref<Camera>>(many) : std::span<Ref<Camera>>(few).first(registered);
+    for (const Ref<Camera>& camera : room.first(LiveCamerasByDepth(room)))
     {
         if (camera && camera->IsActiveAndEnabled())
         {

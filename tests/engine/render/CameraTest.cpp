@@ -213,6 +213,28 @@ TEST(Camera, HooksReachEveryComponentHoweverManyTheObjectHas)
     }
 }
 
+// A few cameras are held in place, many in a list: the pass renders all, by depth.
+TEST(Camera, PassRendersEveryCameraByDepthHoweverManyThereAre)
+{
+    for (const int count : {2, 12})
+    {
+        SCOPED_TRACE(count);
+        test::TestWorld world;
+        CameraJournal().clear();
+        std::vector<std::string> expected;
+        for (int i = 0; i < count; ++i)
+        {
+            engine::Camera* camera = MakeCamera("Cam" + std::to_string(i));
+            camera->depth = static_cast<float>(-i);
+            camera->GetSceneObject().AddComponent<CameraListener>();
+            expected.insert(expected.begin(), {camera->GetName() + ":PreCull@" + camera->GetName(),
+                                               camera->GetName() + ":PostRender@" + camera->GetName()});
+        }
+        world.Step();
+        EXPECT_EQ(CameraJournal(), expected);
+    }
+}
+
 TEST(Camera, DisabledComponentsGetNoCameraHooks)
 {
     test::TestWorld world;
