@@ -232,12 +232,13 @@ void SnowboardCameraManager::HeightCull(int aObjectToCull)
     std::vector<CullableSceneObject>& records = level->heightCullingData;
     const float cullHeight = GetTransform().GetPosition().y + YCullDistance;
     // The records may have changed since the last walk; within one the index stays in
-    // range by itself.
+    // range by itself. The count changes only by an erase or by code a switch runs.
+    std::size_t count = records.size();
     if (aObjectToCull > 0)
     {
-        lastCullUpdatedIndex = std::clamp(lastCullUpdatedIndex, 0, static_cast<int>(records.size()) - 1);
+        lastCullUpdatedIndex = std::clamp(lastCullUpdatedIndex, 0, static_cast<int>(count) - 1);
     }
-    for (int i = 0; i < aObjectToCull && !records.empty(); ++i)
+    for (int i = 0; i < aObjectToCull && count > 0; ++i)
     {
         CullableSceneObject& record = records[static_cast<std::size_t>(lastCullUpdatedIndex)];
         engine::SceneObject* object = record.sceneObject.Get();
@@ -246,6 +247,7 @@ void SnowboardCameraManager::HeightCull(int aObjectToCull)
             engine::Log::Info("Removing CullableSceneObject because the game object is null.");
             records.erase(records.begin() + lastCullUpdatedIndex);
             --lastCullUpdatedIndex;
+            count = records.size();
         }
         else if (record.initActivity)
         {
@@ -254,6 +256,7 @@ void SnowboardCameraManager::HeightCull(int aObjectToCull)
             if (object->IsActiveSelf() != below)
             {
                 object->SetActive(below);
+                count = records.size();
             }
         }
         else
@@ -261,13 +264,14 @@ void SnowboardCameraManager::HeightCull(int aObjectToCull)
             engine::Log::Info("Removing CullableSceneObject because the game object is inactive.", object);
             records.erase(records.begin() + lastCullUpdatedIndex);
             --lastCullUpdatedIndex;
+            count = records.size();
         }
-        if (!records.empty())
+        if (count > 0)
         {
             ++lastCullUpdatedIndex;
-            if (lastCullUpdatedIndex == static_cast<int>(records.size()))
+            if (lastCullUpdatedIndex >= static_cast<int>(count))
             {
-                lastCullUpdatedIndex = 0;
+                lastCullUpdatedIndex %= static_cast<int>(count);
             }
         }
     }
