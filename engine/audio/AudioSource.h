@@ -43,6 +43,8 @@ public:
     // True from Play until the clip ends or Stop; false while paused.
     bool IsPlaying() const;
     bool IsPaused() const { return m_paused; }
+    // Neither the clip nor a one-shot plays: advancing would change nothing.
+    bool IsIdle() const { return !m_playing && m_oneShots.empty(); }
     // Seconds into the clip.
     float GetTime() const { return m_time; }
     void SetTime(float aSeconds);

@@ -21,13 +21,14 @@ AudioSystem& Storage()
     return system;
 }
 
+// Advancing runs no game code, so no source can come or go during the walk. An idle
+// source (stopped, no one-shots) has nothing to advance.
 void AdvanceSources()
 {
-    std::vector<Ref<AudioSource>> sources(Storage().sources.begin(), Storage().sources.end());
     const float delta = Time::DeltaTime();
-    for (const Ref<AudioSource>& source : sources)
+    for (AudioSource* source : Storage().sources)
     {
-        if (source && source->IsActiveAndEnabled())
+        if (!source->IsIdle() && source->IsActiveAndEnabled())
         {
             source->Advance(delta);
         }

@@ -13,6 +13,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace engine
 {
@@ -23,6 +25,8 @@ namespace
 {
 
 constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
+constexpr std::size_t INLINE_COMPONENTS = 16;
+constexpr std::size_t INLINE_CAMERAS = 8;
 
 // Awoken cameras in creation order; a camera leaves the list when it is deleted.
 std::vector<Camera*>& Registry()
@@ -47,6 +51,39 @@ float ToCentered(float aUnit)
 float ToUnit(float aCentered)
 {
     return (aCentered + 1.0f) * 0.5f;
+}
+
+float DepthOf(const Camera* aCamera)
+{
+    return aCamera->depth;
+}
+
+float DepthOf(const Ref<Camera>& aCamera)
+{
+    return aCamera->depth;
+}
+
+// Fills aOut, which has room for every registered camera, with the live ones by depth and
+// gives their count. An insertion after the equal depths keeps creation order among
+// them, as a stable sort would, without the sort's scratch buffer: there are only a few.
+template <class Handle>
+std::size_t LiveCamerasByDepth(std::span<Handle> aOut)
+{
+    std::size_t count = 0;
+    for (Camera* camera : Registry())
+    {
+        if (IsLive(*camera))
+        {
+            const auto end = aOut.begin() + static_cast<std::ptrdiff_t>(count);
+            const auto after =
+                std::upper_bound(aOut.begin(), end, camera->depth,
+                                 [](float aDepth, const Handle& aOther) { return aDepth < DepthOf(aOther); });
+            std::move_backward(after, end, end + 1);
+            *after = Handle(camera);
+            ++count;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -101,11 +138,8 @@ Camera* Camera::Main()
 
 std::vector<Camera*> Camera::AllCameras()
 {
-    std::vector<Camera*> cameras;
-    std::copy_if(Registry().begin(), Registry().end(), std::back_inserter(cameras),
-                 [](const Camera* aCamera) { return IsLive(*aCamera); });
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> cameras(Registry().size());
+    cameras.resize(LiveCamerasByDepth(std::span<Camera*>(cameras)));
     return cameras;
 }
 
@@ -194,11 +228,17 @@ void Camera::Render()
 {
     Camera* previous = s_current;
     s_current = this;
-    std::vector<Ref<Component>> components;
-    SceneObject& object = GetSceneObject();
-    for (std::size_t i = 0; i < object.GetComponentCount(); ++i)
+    // Hooks may add or remove components: they reach those present now that are still
+    // alive. A camera's object has a few, held without an allocation.
+    const SceneObject& object = GetSceneObject();
+    const std::size_t count = object.GetComponentCount();
+    std::array<Ref<Component>, INLINE_COMPONENTS> few;
+    std::vector<Ref<Component>> many(count > few.size() ? count : 0);
+    const std::span<Ref<Component>> components =
+        count > few.size() ? std::span<Ref<Component>>(many) : std::span<Ref<Component>>(few).first(count);
+    for (std::size_t i = 0; i < count; ++i)
     {
-        components.emplace_back(object.GetComponentAt(i));
+        components[i] = object.GetComponentAt(i);
     }
     for (const Ref<Component>& component : components)
     {
@@ -284,12 +324,14 @@ float Camera::HalfHeightAt(float aDepth) const
 
 void RunCameraPass()
 {
-    std::vector<Ref<Camera>> cameras;
-    for (Camera* camera : Camera::AllCameras())
-    {
-        cameras.emplace_back(camera);
-    }
-    for (const Ref<Camera>& camera : cameras)
+    // A camera's hooks may remove another camera. There are a few, held without an
+    // allocation.
+    const std::size_t registered = Registry().size();
+    std::array<Ref<Camera>, INLINE_CAMERAS> few;
+    std::vector<Ref<Camera>> many(registered > few.size() ? registered : 0);
+    const std::span<Ref<Camera>> room =
+        registered > few.size() ? std::span<Ref<Camera>>(many) : std::span<Ref<Camera>>(few).first(registered);
+    for (const Ref<Camera>& camera : room.first(LiveCamerasByDepth(room)))
     {
         if (camera && camera->IsActiveAndEnabled())
         {

@@ -6,6 +6,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace engine
 {
@@ -16,6 +18,18 @@ namespace
 constexpr const char* COPY_SUFFIX = " (Instance)";
 constexpr const char* DEFAULT_MATERIAL_NAME = "Default-Material";
 constexpr int BOX_CORNERS = 8;
+
+bool SameBits(Vector3 a, Vector3 b)
+{
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
+bool SameBits(const Bounds& a, const Bounds& b)
+{
+    return SameBits(a.center, b.center) && SameBits(a.extents, b.extents);
+}
 
 } // namespace
 
@@ -82,16 +96,29 @@ std::vector<Material*> Renderer::GetMaterials()
     return materials;
 }
 
+// The box is kept for the pose version and the local bounds (bit for bit, so a signed
+// zero counts as a change) it was made from: readers often ask several times a frame.
 Bounds Renderer::GetBounds() const
 {
     const Bounds local = GetLocalBounds();
-    const Matrix4x4 toWorld = GetTransform().LocalToWorldMatrix();
+    const Transform& transform = GetTransform();
+    if (m_boundsCache.poseVersion != transform.PoseVersion() || !SameBits(m_boundsCache.local, local))
+    {
+        m_boundsCache.world = WorldBounds(local, transform.LocalToWorldMatrix());
+        m_boundsCache.local = local;
+        m_boundsCache.poseVersion = transform.PoseVersion();
+    }
+    return m_boundsCache.world;
+}
+
+Bounds Renderer::WorldBounds(const Bounds& aLocal, const Matrix4x4& aToWorld)
+{
     Vector3 low = Vector3::PositiveInfinity();
     Vector3 high = Vector3::NegativeInfinity();
     for (int corner = 0; corner < BOX_CORNERS; ++corner)
     {
         const Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
-        const Vector3 point = toWorld.MultiplyPoint3x4(local.center + Vector3::Scale(local.extents, sign));
+        const Vector3 point = aToWorld.MultiplyPoint3x4(aLocal.center + Vector3::Scale(aLocal.extents, sign));
         low = Vector3::Min(low, point);
         high = Vector3::Max(high, point);
     }

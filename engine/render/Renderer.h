@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace engine
 {
 
 class Transform;
+struct Matrix4x4;
 
 // Base of everything that would draw. Shared materials are assets (or copies) the
 // renderer only refers to; GetMaterial() gives the renderer its own copy of the shared
@@ -49,10 +51,20 @@ public:
     int sortingOrder = 0;
 
 private:
+    struct BoundsCache
+    {
+        // Transform pose versions start at 1.
+        std::uint64_t poseVersion = 0;
+        Bounds local;
+        Bounds world;
+    };
+
+    static Bounds WorldBounds(const Bounds& aLocal, const Matrix4x4& aToWorld);
     Material* OwnCopy(std::size_t aSlot);
     bool IsOwnCopy(const Material* aMaterial) const;
 
     std::vector<std::unique_ptr<Material>> m_copies;
+    mutable BoundsCache m_boundsCache;
 };
 
 } // namespace engine

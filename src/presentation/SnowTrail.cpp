@@ -118,7 +118,7 @@ void SnowTrail::AddPoint(std::unique_ptr<engine::TrailPoint> aPoint, Vector3 aPo
 {
     auto* point = dynamic_cast<SnowTrailPoint*>(aPoint.get());
     const engine::TrailPoint* newest = NewestPoint();
-    const SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    const SnowboardLevelInfo* level = m_levelCast(Tq_GameplayFramework::TqLevelInfo::Instance());
     if (point != nullptr && newest != nullptr && newest->position != Vector3::Zero() && level != nullptr)
     {
         const engine::Quaternion across =

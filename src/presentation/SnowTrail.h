@@ -5,7 +5,16 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/render/TrailRenderer.h"
 
+#include "presentation/KeptCast.h"
+
 #include <memory>
+
+class SnowboardLevelInfo;
+
+namespace Tq_GameplayFramework
+{
+class TqLevelInfo;
+}
 
 // A point of the board's track: its own width and the sun's direction across the ribbon,
 // encoded 0..1 per axis for the trail shader's vertex colour.
@@ -58,4 +67,6 @@ private:
 
     engine::Vector3 _lastPosition;
     float _distanceMoved = 0.0f;
+    // The level's sun is read for each point laid.
+    KeptCast<Tq_GameplayFramework::TqLevelInfo, SnowboardLevelInfo> m_levelCast;
 };

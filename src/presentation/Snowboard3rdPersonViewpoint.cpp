@@ -137,9 +137,10 @@ void Snowboard3rdPersonViewpoint::Awake()
     }
 }
 
+// The placement asks for the rider a dozen times a frame.
 SnowboardPawn* Snowboard3rdPersonViewpoint::TargetSnowboardPawn() const
 {
-    return dynamic_cast<SnowboardPawn*>(TargetPawn());
+    return m_targetCast(TargetPawn());
 }
 
 engine::Rigidbody* Snowboard3rdPersonViewpoint::Body() const
@@ -483,7 +484,7 @@ Vector3 Snowboard3rdPersonViewpoint::GetLookTargetPoint()
 Quaternion Snowboard3rdPersonViewpoint::GetRotation(Vector3 aPosition)
 {
     const Vector3 target = GetLookTargetPoint();
-    GetIdealOffsetDirection();
+    AdvanceIdealOffsetSmoothing();
     return CameraSmoothing::LookOr(target - aPosition, GetTransform().GetRotation());
 }
 

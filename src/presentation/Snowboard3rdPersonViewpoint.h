@@ -6,6 +6,7 @@
 #include "engine/reflection/EnumInfo.h"
 
 #include "framework/TqPawnViewpoint.h"
+#include "presentation/KeptCast.h"
 
 #include <cstdint>
 #include <limits>
@@ -70,6 +71,8 @@ public:
     engine::Vector3 GetOrigin();
     engine::Vector3 GetOffsetDirection();
     engine::Vector3 GetIdealOffsetDirection();
+    // What GetIdealOffsetDirection advances and sets, without the direction.
+    void AdvanceIdealOffsetSmoothing();
     engine::Vector3 GetModeOffsetDirection(Mode aCameraMode);
     engine::Vector3 GetPosition();
     engine::Vector3 GetLookTargetPoint();
@@ -81,9 +84,12 @@ public:
     engine::Vector3 GetIdealFollowCamOffsetDirection();
     engine::Vector3 GetIdealFollowBoostCamOffsetDirection();
     engine::Vector3 RiderBackHeading();
+    engine::Vector3 BoostHeading();
     // The follow modes' direction from a heading: elevation limited, the mode's distance
     // kept, lifted while the rider drops into a halfpipe.
     engine::Vector3 LimitedFollowDirection(engine::Vector3 aHeading, float aFollowDistance);
+    // The follow direction's state: its elevation limit smoothed, its distance taken.
+    void AdvanceFollowLimit(engine::Vector3 aHeading, float aFollowDistance);
     engine::Vector3 GetIdealHalfpipeOffsetDirection();
     engine::Vector3 GetIdealHalfpipeFallingOffsetDirection();
     engine::Vector3 GetIdealEndgameBrakeOffsetDirection();
@@ -181,6 +187,7 @@ private:
     engine::Vector3 lastPosition;
     engine::Vector3 m_direction;
     mutable engine::Ref<SnowboardScoringComponent> m_boostOwner;
+    KeptCast<Tq_GameplayFramework::TqPawn, SnowboardPawn> m_targetCast;
     // The target place of the last ordinary placement.
     engine::Vector3 lastTargetPlace;
 };

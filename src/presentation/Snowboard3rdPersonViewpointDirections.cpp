@@ -42,8 +42,31 @@ Vector3 Snowboard3rdPersonViewpoint::GetIdealFollowCamOffsetDirection()
 // As the follow direction, from a heading shifted down: closer and lower.
 Vector3 Snowboard3rdPersonViewpoint::GetIdealFollowBoostCamOffsetDirection()
 {
-    return LimitedFollowDirection(RiderBackHeading().Normalized() + Vector3(0.0f, boostYOffset, 0.0f),
-                                  boostFollowDistance);
+    return LimitedFollowDirection(BoostHeading(), boostFollowDistance);
+}
+
+Vector3 Snowboard3rdPersonViewpoint::BoostHeading()
+{
+    return RiderBackHeading().Normalized() + Vector3(0.0f, boostYOffset, 0.0f);
+}
+
+// The follow modes' direction costs a rotation the second pass of a frame does not use;
+// the other modes are rare enough to be asked in full.
+void Snowboard3rdPersonViewpoint::AdvanceIdealOffsetSmoothing()
+{
+    switch (activeCameraMode)
+    {
+        case Mode::Follow:
+        case Mode::LoopEnd:
+            AdvanceFollowLimit(RiderBackHeading().Normalized(), followDistance);
+            return;
+        case Mode::FollowBoost:
+            AdvanceFollowLimit(BoostHeading(), boostFollowDistance);
+            return;
+        default:
+            GetIdealOffsetDirection();
+            return;
+    }
 }
 
 // Against the rider's dragged velocity, or behind its board when it has none.
@@ -54,16 +77,21 @@ Vector3 Snowboard3rdPersonViewpoint::RiderBackHeading()
     return heading == Vector3::Zero() ? -rider->GetTransform().Forward() : heading;
 }
 
+void Snowboard3rdPersonViewpoint::AdvanceFollowLimit(Vector3 aHeading, float aFollowDistance)
+{
+    const float target = aHeading.y > 0.0f ? cameraAngleDownLimit : cameraAngleUpLimit;
+    realAngleLimit = CameraSmoothing::SmoothDamp(realAngleLimit, target, realAngleLimitVel, cameraAngleSmoothTime,
+                                                 engine::Time::DeltaTime());
+    currentFollowDistance = aFollowDistance;
+}
+
 Vector3 Snowboard3rdPersonViewpoint::LimitedFollowDirection(Vector3 aHeading, float aFollowDistance)
 {
     SnowboardPawn* rider = TargetSnowboardPawn();
     const Vector3 flat = Flat(aHeading);
-    const float target = aHeading.y > 0.0f ? cameraAngleDownLimit : cameraAngleUpLimit;
-    realAngleLimit = CameraSmoothing::SmoothDamp(realAngleLimit, target, realAngleLimitVel, cameraAngleSmoothTime,
-                                                 engine::Time::DeltaTime());
+    AdvanceFollowLimit(aHeading, aFollowDistance);
     const Vector3 result =
         Vector3::RotateTowards(flat, aHeading, realAngleLimit * RADIANS_PER_DEGREE, 0.0f).Normalized();
-    currentFollowDistance = aFollowDistance;
     const Vector3 velocity = rider->Body() ? rider->Body()->GetVelocity() : Vector3::Zero();
     if (rider->OnHalfpipeRecently() && Vector3::Dot(Vector3::Down(), velocity.Normalized()) >= HALFPIPE_DROP_DOT)
     {

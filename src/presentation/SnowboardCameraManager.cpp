@@ -62,14 +62,20 @@ const engine::ClassInfo& SnowboardCameraManager::StaticClass()
     return info;
 }
 
+// The level is asked for twice a frame, by the pre-cull and the height culling.
+SnowboardLevelInfo* SnowboardCameraManager::Level() const
+{
+    return m_levelCast(Tq_GameplayFramework::TqLevelInfo::Instance());
+}
+
 SnowboardController* SnowboardCameraManager::Controller() const
 {
-    return dynamic_cast<SnowboardController*>(TqCameraManager::Controller());
+    return m_controllerCast(TqCameraManager::Controller());
 }
 
 float SnowboardCameraManager::GetDrawDistance() const
 {
-    const SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    const SnowboardLevelInfo* level = Level();
     if (!level)
     {
         return TqCameraManager::GetDrawDistance();
@@ -128,7 +134,7 @@ void SnowboardCameraManager::ApplyLayerCullDistances()
 void SnowboardCameraManager::Start()
 {
     SetReplayCycleTimer();
-    const SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    const SnowboardLevelInfo* level = Level();
     if (!level || level->heightCullingData.empty())
     {
         engine::Log::Error("!!!HeightCullingData is empty!!!");
@@ -156,8 +162,7 @@ void SnowboardCameraManager::FollowTheRun()
         }
         return;
     }
-    const auto* snowboardState =
-        controller ? dynamic_cast<const SnowboardPlayerState*>(controller->PlayerState()) : nullptr;
+    const SnowboardPlayerState* snowboardState = controller ? m_stateCast(controller->PlayerState()) : nullptr;
     if (snowboardState && snowboardState->isCinematic &&
         !dynamic_cast<const Tq_GameplayFramework::TqCinematicViewpoint*>(GetActiveViewpoint()) &&
         HasCinematicViewpoint())
@@ -190,7 +195,7 @@ void SnowboardCameraManager::OnViewpointChanged()
 void SnowboardCameraManager::OnPreCull()
 {
     TqCameraManager::OnPreCull();
-    const SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    const SnowboardLevelInfo* level = Level();
     const int all = level ? static_cast<int>(level->heightCullingData.size()) : 0;
     HeightCull(YCullRefreshPending ? all : objectsToCullUpdatePerFrame);
 }
@@ -198,7 +203,7 @@ void SnowboardCameraManager::OnPreCull()
 void SnowboardCameraManager::Init()
 {
     isInit = true;
-    SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    SnowboardLevelInfo* level = Level();
     if (!level)
     {
         return;
@@ -214,7 +219,7 @@ void SnowboardCameraManager::Init()
 // list is walked round robin, so a frame touches only a few of them.
 void SnowboardCameraManager::HeightCull(int aObjectToCull)
 {
-    SnowboardLevelInfo* level = SnowboardLevelInfo::Instance();
+    SnowboardLevelInfo* level = Level();
     const engine::Camera* camera = GetComponent<engine::Camera>();
     if (!camera || !level || level->heightCullingData.empty())
     {
@@ -225,10 +230,16 @@ void SnowboardCameraManager::HeightCull(int aObjectToCull)
         Init();
     }
     std::vector<CullableSceneObject>& records = level->heightCullingData;
-    const float cameraY = GetTransform().GetPosition().y;
-    for (int i = 0; i < aObjectToCull && !records.empty(); ++i)
+    const float cullHeight = GetTransform().GetPosition().y + YCullDistance;
+    // The records may have changed since the last walk; within one the index stays in
+    // range by itself. The count changes only by an erase or by code a switch runs.
+    std::size_t count = records.size();
+    if (aObjectToCull > 0)
     {
-        lastCullUpdatedIndex = std::clamp(lastCullUpdatedIndex, 0, static_cast<int>(records.size()) - 1);
+        lastCullUpdatedIndex = std::clamp(lastCullUpdatedIndex, 0, static_cast<int>(count) - 1);
+    }
+    for (int i = 0; i < aObjectToCull && count > 0; ++i)
+    {
         CullableSceneObject& record = records[static_cast<std::size_t>(lastCullUpdatedIndex)];
         engine::SceneObject* object = record.sceneObject.Get();
         if (!object)
@@ -236,20 +247,32 @@ void SnowboardCameraManager::HeightCull(int aObjectToCull)
             engine::Log::Info("Removing CullableSceneObject because the game object is null.");
             records.erase(records.begin() + lastCullUpdatedIndex);
             --lastCullUpdatedIndex;
+            count = records.size();
         }
         else if (record.initActivity)
         {
-            object->SetActive(record.minY < cameraY + YCullDistance);
+            // Most frames change nothing: the object is asked before it is told.
+            const bool below = record.minY < cullHeight;
+            if (object->IsActiveSelf() != below)
+            {
+                object->SetActive(below);
+                count = records.size();
+            }
         }
         else
         {
             engine::Log::Info("Removing CullableSceneObject because the game object is inactive.", object);
             records.erase(records.begin() + lastCullUpdatedIndex);
             --lastCullUpdatedIndex;
+            count = records.size();
         }
-        if (!records.empty())
+        if (count > 0)
         {
-            lastCullUpdatedIndex = (lastCullUpdatedIndex + 1) % static_cast<int>(records.size());
+            ++lastCullUpdatedIndex;
+            if (lastCullUpdatedIndex >= static_cast<int>(count))
+            {
+                lastCullUpdatedIndex %= static_cast<int>(count);
+            }
         }
     }
     YCullRefreshPending = false;

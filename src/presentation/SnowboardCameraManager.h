@@ -5,10 +5,19 @@
 
 #include "foundation/TqTimer.h"
 #include "framework/TqCameraManager.h"
+#include "presentation/KeptCast.h"
 
 #include <limits>
 
 class SnowboardController;
+class SnowboardLevelInfo;
+class SnowboardPlayerState;
+
+namespace Tq_GameplayFramework
+{
+class TqLevelInfo;
+class TqPlayerState;
+} // namespace Tq_GameplayFramework
 
 // The game's camera of one local player. On top of the framework's manager it takes the
 // far clip from the level's draw distance for the device's quality, gives the decoration
@@ -45,6 +54,7 @@ public:
     int objectsToCullUpdatePerFrame = 30;
 
 private:
+    SnowboardLevelInfo* Level() const;
     void ApplyLayerCullDistances();
     void FollowTheRun();
     bool HasCinematicViewpoint() const;
@@ -54,4 +64,7 @@ private:
     bool YCullRefreshPending = true;
     int lastCullUpdatedIndex = 0;
     bool isInit = false;
+    KeptCast<Tq_GameplayFramework::TqController, SnowboardController> m_controllerCast;
+    KeptCast<Tq_GameplayFramework::TqPlayerState, SnowboardPlayerState> m_stateCast;
+    KeptCast<Tq_GameplayFramework::TqLevelInfo, SnowboardLevelInfo> m_levelCast;
 };

@@ -24,6 +24,29 @@ bool IsFar(engine::Vector3 aFrom, engine::Vector3 aTo, float aDistance)
 {
     return (aTo - aFrom).SqrMagnitude() >= aDistance * aDistance;
 }
+
+bool IsWithin(const engine::Bounds& aBounds, engine::Vector3 aPosition, float aDistance)
+{
+    const engine::Vector3 nearest = engine::Vector3::Max(aBounds.Min(), engine::Vector3::Min(aBounds.Max(), aPosition));
+    return (aPosition - nearest).SqrMagnitude() <= aDistance * aDistance;
+}
+
+// One record of a selection: passed over once checked, taken when close. A scan may
+// pass most of the list, so this stays in line with it.
+inline void ScanRecord(CullableCollision& aRecord, std::size_t aIndex, engine::Vector3 aPosition, float aDistance,
+                       std::vector<std::size_t>& aResult, std::vector<std::size_t>& aChecked)
+{
+    if (aRecord.isTickChecked)
+    {
+        return;
+    }
+    if ((aResult.empty() || aResult.back() != aIndex) && IsWithin(aRecord.bounds, aPosition, aDistance))
+    {
+        aResult.push_back(aIndex);
+    }
+    aChecked.push_back(aIndex);
+    aRecord.isTickChecked = true;
+}
 } // namespace
 
 const engine::ClassInfo& SnowboardCollisionCuller::StaticClass()
@@ -264,41 +287,36 @@ std::vector<std::size_t> SnowboardCollisionCuller::GetClosestCollisions()
     }
     const std::size_t range = static_cast<std::size_t>(std::max(0, lookupRange));
     // A scan may pass most of the list: the culler's place and the list are read once.
-    m_scanRecords = records;
-    m_scanPosition = GetTransform().GetPosition();
+    const engine::Vector3 position = GetTransform().GetPosition();
+    const auto scan = [&](int aIndex) {
+        const auto index = static_cast<std::size_t>(aIndex);
+        ScanRecord((*records)[index], index, position, minBoundsDistance, result, m_arTickedColliders);
+    };
     result.push_back(static_cast<std::size_t>(start));
     for (int i = start - 1; i >= 0 && result.size() <= range; --i)
     {
-        TryAddCullableCollision(static_cast<std::size_t>(i), result);
+        scan(i);
     }
     const std::size_t below = result.size();
     for (int i = start + 1; i < count && result.size() <= below + range; ++i)
     {
-        TryAddCullableCollision(static_cast<std::size_t>(i), result);
+        scan(i);
     }
     for (const std::size_t index : m_arTickedColliders)
     {
         (*records)[index].isTickChecked = false;
     }
     m_arTickedColliders.clear();
-    m_scanRecords = nullptr;
     return result;
 }
 
 void SnowboardCollisionCuller::TryAddCullableCollision(std::size_t aIndex, std::vector<std::size_t>& aResult)
 {
-    std::vector<CullableCollision>* records = m_scanRecords ? m_scanRecords : AllColliders();
-    CullableCollision& record = (*records)[aIndex];
-    if (record.isTickChecked)
+    if (std::vector<CullableCollision>* records = AllColliders())
     {
-        return;
+        ScanRecord((*records)[aIndex], aIndex, GetTransform().GetPosition(), minBoundsDistance, aResult,
+                   m_arTickedColliders);
     }
-    if ((aResult.empty() || aResult.back() != aIndex) && IsClose(record.bounds, m_scanPosition))
-    {
-        aResult.push_back(aIndex);
-    }
-    m_arTickedColliders.push_back(aIndex);
-    record.isTickChecked = true;
 }
 
 bool SnowboardCollisionCuller::AreBoundsCloseEnough(const engine::Bounds& aBounds) const
@@ -308,8 +326,7 @@ bool SnowboardCollisionCuller::AreBoundsCloseEnough(const engine::Bounds& aBound
 
 bool SnowboardCollisionCuller::IsClose(const engine::Bounds& aBounds, engine::Vector3 aPosition) const
 {
-    const engine::Vector3 nearest = engine::Vector3::Max(aBounds.Min(), engine::Vector3::Min(aBounds.Max(), aPosition));
-    return (aPosition - nearest).SqrMagnitude() <= minBoundsDistance * minBoundsDistance;
+    return IsWithin(aBounds, aPosition, minBoundsDistance);
 }
 
 int SnowboardCollisionCuller::GetCollisionLookupIndexAt(float aY) const

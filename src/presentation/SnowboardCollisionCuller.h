@@ -73,9 +73,6 @@ private:
     float m_minY = 0.0f;
     float m_maxY = 0.0f;
     engine::Vector3 m_lastUpdatePosition;
-    // The list and the place of the selection under way.
-    std::vector<CullableCollision>* m_scanRecords = nullptr;
-    engine::Vector3 m_scanPosition;
 
     static inline bool s_isBlocked = false;
     static inline float s_blockStartTime = std::numeric_limits<float>::lowest();

@@ -416,10 +416,13 @@ void SnowboardEffectsComponent::UpdateContrails(const SnowboardPawn& aPawn)
                                  (body.GetVelocity().Magnitude() / contrailMaxOpacityLinearVelocity)) *
                   Mathf::Clamp01(aPawn.AirTime());
     }
-    for (Contrail* contrail : Contrails())
+    for (const engine::Ref<Contrail>& handle : contrails)
     {
-        contrail->SetOpacity(opacity);
-        contrail->emit = opacity > 0.0f;
+        if (Contrail* contrail = handle.Get())
+        {
+            contrail->SetOpacity(opacity);
+            contrail->emit = opacity > 0.0f;
+        }
     }
 }
 

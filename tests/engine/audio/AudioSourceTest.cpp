@@ -148,3 +148,22 @@ TEST(AudioSource, PlayOnAwakeStartsWhenEnabledAndDisableStops)
     fixture.source->GetSceneObject().SetActive(false);
     EXPECT_FALSE(fixture.source->IsPlaying());
 }
+
+// Idle sources are skipped by the frame's walk; one played again must advance again.
+TEST(AudioSource, SourcePlayedAgainAfterItsEndAdvancesAgain)
+{
+    Fixture fixture;
+    fixture.source->Play();
+    fixture.world.Step(51);
+    ASSERT_FALSE(fixture.source->IsPlaying());
+    fixture.world.Step(3);
+    fixture.source->Play();
+    fixture.world.Step(5);
+    EXPECT_TRUE(fixture.source->IsPlaying());
+    EXPECT_NEAR(fixture.source->GetTime(), 5 * FRAME, TOLERANCE);
+    auto shot = engine::AudioClip::Create("click", 0.1f);
+    fixture.source->Stop();
+    fixture.source->PlayOneShot(shot.get());
+    fixture.world.Step(6);
+    EXPECT_EQ(fixture.source->GetOneShotCount(), 0);
+}

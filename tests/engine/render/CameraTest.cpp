@@ -182,6 +182,59 @@ TEST(Camera, PassRunsHooksInDepthOrderPreCullBeforePostRender)
     EXPECT_EQ(engine::Camera::Current(), nullptr);
 }
 
+TEST(Camera, CamerasOfEqualDepthKeepTheirCreationOrder)
+{
+    test::TestWorld world;
+    engine::Camera* first = MakeCamera("First");
+    engine::Camera* deep = MakeCamera("Deep");
+    engine::Camera* second = MakeCamera("Second");
+    engine::Camera* third = MakeCamera("Third");
+    deep->depth = 2.0f;
+    EXPECT_EQ(engine::Camera::AllCameras(), (std::vector<engine::Camera*>{first, second, third, deep}));
+    first->depth = 2.0f;
+    EXPECT_EQ(engine::Camera::AllCameras(), (std::vector<engine::Camera*>{second, third, first, deep}));
+}
+
+// Few components are held in place, many in a list: both must reach every hook.
+TEST(Camera, HooksReachEveryComponentHoweverManyTheObjectHas)
+{
+    for (const int listeners : {1, 40})
+    {
+        SCOPED_TRACE(listeners);
+        test::TestWorld world;
+        CameraJournal().clear();
+        engine::Camera* camera = MakeCamera("Cam");
+        for (int i = 0; i < listeners; ++i)
+        {
+            camera->GetSceneObject().AddComponent<CameraListener>();
+        }
+        world.Step();
+        EXPECT_EQ(CameraJournal().size(), static_cast<std::size_t>(2 * listeners));
+    }
+}
+
+// A few cameras are held in place, many in a list: the pass renders all, by depth.
+TEST(Camera, PassRendersEveryCameraByDepthHoweverManyThereAre)
+{
+    for (const int count : {2, 12})
+    {
+        SCOPED_TRACE(count);
+        test::TestWorld world;
+        CameraJournal().clear();
+        std::vector<std::string> expected;
+        for (int i = 0; i < count; ++i)
+        {
+            engine::Camera* camera = MakeCamera("Cam" + std::to_string(i));
+            camera->depth = static_cast<float>(-i);
+            camera->GetSceneObject().AddComponent<CameraListener>();
+            expected.insert(expected.begin(), {camera->GetName() + ":PreCull@" + camera->GetName(),
+                                               camera->GetName() + ":PostRender@" + camera->GetName()});
+        }
+        world.Step();
+        EXPECT_EQ(CameraJournal(), expected);
+    }
+}
+
 TEST(Camera, DisabledComponentsGetNoCameraHooks)
 {
     test::TestWorld world;

@@ -116,6 +116,31 @@ TEST(Renderer, MeshRendererWithoutMeshUsesItsOwnLocalBounds)
     EXPECT_NEAR(renderer->GetBounds().Max().y, 1.5f, TOLERANCE);
 }
 
+// The world box is kept between reads: each of its inputs changing must show at once.
+TEST(Renderer, KeptBoundsFollowTheParentTheMeshAndTheLocalBounds)
+{
+    test::TestWorld world;
+    engine::SceneObject* parent = engine::SceneObject::Create("Rig");
+    engine::SceneObject* object = engine::SceneObject::Create("Body");
+    object->GetTransform().SetParent(&parent->GetTransform());
+    auto mesh = std::make_unique<engine::Mesh>();
+    mesh->SetBounds(engine::Bounds({0.0f, 1.0f, 0.0f}, {2.0f, 2.0f, 2.0f}));
+    auto* skinned = object->AddComponent<engine::SkinnedMeshRenderer>();
+    skinned->sharedMesh = mesh.get();
+    EXPECT_NEAR(skinned->GetBounds().center.y, 1.0f, TOLERANCE);
+
+    parent->GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
+    EXPECT_NEAR(skinned->GetBounds().center.y, 6.0f, TOLERANCE);
+    mesh->SetBounds(engine::Bounds({0.0f, 2.0f, 0.0f}, {2.0f, 4.0f, 2.0f}));
+    EXPECT_NEAR(skinned->GetBounds().center.y, 7.0f, TOLERANCE);
+    EXPECT_NEAR(skinned->GetBounds().Size().y, 4.0f, TOLERANCE);
+    skinned->sharedMesh = nullptr;
+    skinned->localBoundsSize = {1.0f, 1.0f, 1.0f};
+    EXPECT_NEAR(skinned->GetBounds().center.y, 5.0f, TOLERANCE);
+    skinned->localBoundsCenter = {0.0f, 0.0f, 3.0f};
+    EXPECT_NEAR(skinned->GetBounds().center.z, 3.0f, TOLERANCE);
+}
+
 TEST(Material, CopyKeepsEveryValueAndStaysIndependent)
 {
     test::TestWorld world;
