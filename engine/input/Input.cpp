@@ -184,6 +184,33 @@ float Input::GetAxisRaw(std::string_view aName)
     return Bound().state.Axis(aName, definition);
 }
 
+float Input::GetAxis(const InputAxisId& aAxis)
+{
+    if (aAxis.m_name.empty())
+    {
+        return 0.0f;
+    }
+    // Generation 0 is before any configuration was read.
+    if (aAxis.m_configGeneration == 0 || aAxis.m_configGeneration != InputConfig::Generation())
+    {
+        aAxis.m_definition = InputConfig::Current().FindAxis(aAxis.m_name);
+        aAxis.m_configGeneration = InputConfig::Generation();
+        aAxis.m_stateVersion = 0;
+    }
+    if (!aAxis.m_definition)
+    {
+        ReportUnknown("axis", aAxis.m_name, "0");
+        return 0.0f;
+    }
+    const InputState& state = Bound().state;
+    if (aAxis.m_stateVersion != state.Version())
+    {
+        aAxis.m_value = state.Axis(aAxis.m_name, aAxis.m_definition);
+        aAxis.m_stateVersion = state.Version();
+    }
+    return aAxis.m_value;
+}
+
 bool Input::AnyKey()
 {
     return Bound().state.AnyKey();

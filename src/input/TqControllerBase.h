@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/Input.h"
+
 #include "input/TqInput_Old.h"
 #include "input/eControllerType.h"
 
@@ -101,6 +103,7 @@ public:
 protected:
     // The engine axis a default name stands for; an empty name reads 0.
     static float EngineAxis(std::string_view aName);
+    static float EngineAxis(const engine::InputAxisId& aAxis);
     float AxisButtonDeadZone() const { return m_axisButtonDeadZone; }
     eInputEvent& Evt() { return m_evt; }
 
