@@ -33,11 +33,19 @@ struct InputStorage
 };
 
 EngineBinding s_binding;
+// Every read goes through here: a pointer test is cheaper than the guarded static's call.
+InputStorage* s_storage = nullptr;
+
+InputStorage& MakeStorage()
+{
+    static InputStorage storage;
+    s_storage = &storage;
+    return storage;
+}
 
 InputStorage& Storage()
 {
-    static InputStorage storage;
-    return storage;
+    return s_storage ? *s_storage : MakeStorage();
 }
 
 void Poll()
@@ -47,17 +55,22 @@ void Poll()
     storage.backend->Poll(storage.state);
 }
 
+void BindToEngine()
+{
+    // When an engine goes, the next one starts from nothing pressed.
+    s_binding.Bind({{FramePhase::EarlyFrame, Poll}}, [] {
+        Storage() = InputStorage();
+        TouchScreenKeyboard::Reset();
+        DeviceInfo::Reset();
+        AndroidBridge::Reset();
+    });
+}
+
 InputStorage& Bound()
 {
     if (!s_binding.IsBound())
     {
-        // When an engine goes, the next one starts from nothing pressed.
-        s_binding.Bind({{FramePhase::EarlyFrame, Poll}}, [] {
-            Storage() = InputStorage();
-            TouchScreenKeyboard::Reset();
-            DeviceInfo::Reset();
-            AndroidBridge::Reset();
-        });
+        BindToEngine();
     }
     return Storage();
 }

@@ -54,13 +54,7 @@ std::array<engine::InputAxisId, N> Resolved(const std::array<std::string, N>& aN
     return ids;
 }
 
-// The default axis names and the joysticks' own stick axes, resolved once.
-const std::array<engine::InputAxisId, TqControllerBase::AXIS_COUNT>& DefaultAxisIds()
-{
-    static const auto ids = Resolved(TqControllerBase::arDefaultAxisNames);
-    return ids;
-}
-
+// The joysticks' own stick axes, resolved once.
 const engine::InputAxisId& JoystickAxisId(int aSlot, int aAxis)
 {
     using PerJoystick =
@@ -156,7 +150,7 @@ float TqControllerBase::GetAxis(eAxis aAxis) const
         }
         return EngineAxis(JoystickAxisName(slot, axis));
     }
-    return EngineAxis(DefaultAxisIds()[static_cast<std::size_t>(aAxis)]);
+    return EngineAxis(DefaultAxis(aAxis));
 }
 
 bool TqControllerBase::HasAxisActivity() const
@@ -224,6 +218,11 @@ float TqControllerBase::EngineAxis(std::string_view aName)
 float TqControllerBase::EngineAxis(const engine::InputAxisId& aAxis)
 {
     return aAxis.Name().empty() ? 0.0f : engine::Input::GetAxis(aAxis);
+}
+
+std::array<engine::InputAxisId, TqControllerBase::AXIS_COUNT> TqControllerBase::DefaultAxisIds()
+{
+    return Resolved(arDefaultAxisNames);
 }
 
 void TqControllerBase::Raise(TqControllerEvent& aEvent, eControllerType aType)

@@ -96,25 +96,6 @@ bool AskTable(const KeyTable& aTable, eKey aKey, Query aQuery)
     return false;
 }
 
-// The engine axes the pads sum into their stick, resolved once.
-struct PadAxes
-{
-    engine::InputAxisId horizontal{"Horizontal"};
-    engine::InputAxisId vertical{"Vertical"};
-    engine::InputAxisId horizontal2{"Horizontal2"};
-    engine::InputAxisId vertical2{"Vertical2"};
-    engine::InputAxisId horizontal3{"Horizontal3"};
-    engine::InputAxisId vertical3{"Vertical3"};
-    engine::InputAxisId axis5{"5th_Axis"};
-    engine::InputAxisId axis6{"6th_Axis"};
-};
-
-const PadAxes& Axes()
-{
-    static const PadAxes axes;
-    return axes;
-}
-
 bool IsDeviceAxis(eAxis aAxis)
 {
     return aAxis >= eAxis::Axis2 && aAxis <= eAxis::Axis5;
@@ -175,10 +156,10 @@ float TqControllerHIDJoystick::GetAxis(eAxis aAxis) const
     switch (aAxis)
     {
         case eAxis::Axis0:
-            return SummedAxis(Axes().horizontal, Axes().axis5);
+            return SummedAxis(DefaultAxis(eAxis::Axis0), m_dpadX);
         case eAxis::Axis1:
             // The D-pad's vertical axis is positive downwards.
-            return SummedAxis(Axes().vertical, Axes().axis6, -1.0f);
+            return SummedAxis(DefaultAxis(eAxis::Axis1), m_dpadY, -1.0f);
         default:
             return IsDeviceAxis(aAxis) ? TqControllerBase::GetAxis(aAxis) : 0.0f;
     }
@@ -243,9 +224,9 @@ float TqControllerAmazon::GetAxis(eAxis aAxis) const
     switch (aAxis)
     {
         case eAxis::Axis0:
-            return SummedAxis(Axes().horizontal, Axes().horizontal3);
+            return SummedAxis(DefaultAxis(eAxis::Axis0), DefaultAxis(eAxis::Axis4));
         case eAxis::Axis1:
-            return SummedAxis(Axes().vertical, Axes().vertical3);
+            return SummedAxis(DefaultAxis(eAxis::Axis1), DefaultAxis(eAxis::Axis5));
         default:
             return IsDeviceAxis(aAxis) ? TqControllerBase::GetAxis(aAxis) : 0.0f;
     }
@@ -306,9 +287,9 @@ float TqControllerJoystick::GetAxis(eAxis aAxis) const
     switch (aAxis)
     {
         case eAxis::Axis0:
-            return SummedAxis(Axes().horizontal, Axes().horizontal2);
+            return SummedAxis(DefaultAxis(eAxis::Axis0), DefaultAxis(eAxis::Axis2));
         case eAxis::Axis1:
-            return SummedAxis(Axes().vertical, Axes().vertical2);
+            return SummedAxis(DefaultAxis(eAxis::Axis1), DefaultAxis(eAxis::Axis3));
         default:
             return IsDeviceAxis(aAxis) ? TqControllerBase::GetAxis(aAxis) : 0.0f;
     }
