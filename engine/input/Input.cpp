@@ -55,7 +55,8 @@ void Poll()
     storage.backend->Poll(storage.state);
 }
 
-void BindToEngine()
+// Out of line, so that the test in Bound stays small enough to inline into every read.
+[[gnu::noinline]] void BindToEngine()
 {
     // When an engine goes, the next one starts from nothing pressed.
     s_binding.Bind({{FramePhase::EarlyFrame, Poll}}, [] {

@@ -18,11 +18,6 @@ void Merge(KeyStatus& aInto, const KeyStatus& aFrom)
     aInto.up = aInto.up || aFrom.up;
 }
 
-bool IsAnyJoystickButton(KeyCode aCode)
-{
-    return aCode >= KeyCode::JoystickButton0 && aCode < JoystickButtonCode(1, 0);
-}
-
 // A button of any joystick or of one slot.
 bool IsJoystickButton(KeyCode aCode)
 {
@@ -55,15 +50,6 @@ bool InputState::IsAxisName(std::string_view aName)
 bool InputState::IsButtonName(std::string_view aName)
 {
     return InputConfig::Current().FindButton(aName) != nullptr;
-}
-
-KeyStatus InputState::Key(KeyCode aCode) const
-{
-    if (IsAnyJoystickButton(aCode))
-    {
-        return m_anyJoystickButtons[static_cast<std::size_t>(JoystickButtonOf(aCode))];
-    }
-    return m_keys[static_cast<std::size_t>(aCode)];
 }
 
 KeyStatus InputState::Button(std::string_view aName) const

@@ -37,8 +37,14 @@ public:
     static bool IsAxisName(std::string_view aName);
     static bool IsButtonName(std::string_view aName);
 
-    // "joystick button N" merges that button on every joystick.
-    KeyStatus Key(KeyCode aCode) const;
+    // "joystick button N" merges that button on every joystick. Inline: every key read
+    // of the game comes here.
+    KeyStatus Key(KeyCode aCode) const
+    {
+        const std::size_t button = static_cast<std::size_t>(aCode) - static_cast<std::size_t>(KeyCode::JoystickButton0);
+        return button < m_anyJoystickButtons.size() ? m_anyJoystickButtons[button]
+                                                    : m_keys[static_cast<std::size_t>(aCode)];
+    }
     KeyStatus Button(std::string_view aName) const;
     // The set value plus the keys bound to the axis, clamped to [-1, 1].
     float Axis(std::string_view aName) const;
