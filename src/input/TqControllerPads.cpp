@@ -16,13 +16,13 @@ namespace
 using eKey = TqInput_Old::eKey;
 using eAxis = TqInput_Old::eAxis;
 
-constexpr float PAD_DEAD_ZONE = 0.5f;
-constexpr engine::KeyCode BACK_KEY = engine::KeyCode::Escape;
-constexpr engine::KeyCode BUTTON_0 = engine::KeyCode::JoystickButton0;
-constexpr engine::KeyCode BUTTON_1 = engine::KeyCode::JoystickButton1;
-constexpr engine::KeyCode BUTTON_8 = engine::KeyCode::JoystickButton8;
-
 using engine::KeyCode;
+
+constexpr float PAD_DEAD_ZONE = 0.5f;
+constexpr KeyCode BACK_KEY = KeyCode::Escape;
+constexpr KeyCode BUTTON_0 = KeyCode::JoystickButton0;
+constexpr KeyCode BUTTON_1 = KeyCode::JoystickButton1;
+constexpr KeyCode BUTTON_8 = KeyCode::JoystickButton8;
 
 // Up to two engine keys per mapped action; None where the pad has nothing.
 using KeyTable = std::array<std::array<KeyCode, 2>, TqControllerPad::MAPPED_ACTIONS>;
