@@ -33,11 +33,19 @@ struct InputStorage
 };
 
 EngineBinding s_binding;
+// Every read goes through here: a pointer test is cheaper than the guarded static's call.
+InputStorage* s_storage = nullptr;
+
+InputStorage& MakeStorage()
+{
+    static InputStorage storage;
+    s_storage = &storage;
+    return storage;
+}
 
 InputStorage& Storage()
 {
-    static InputStorage storage;
-    return storage;
+    return s_storage ? *s_storage : MakeStorage();
 }
 
 void Poll()
@@ -47,17 +55,23 @@ void Poll()
     storage.backend->Poll(storage.state);
 }
 
+// Out of line, so that the test in Bound stays small enough to inline into every read.
+[[gnu::noinline]] void BindToEngine()
+{
+    // When an engine goes, the next one starts from nothing pressed.
+    s_binding.Bind({{FramePhase::EarlyFrame, Poll}}, [] {
+        Storage() = InputStorage();
+        TouchScreenKeyboard::Reset();
+        DeviceInfo::Reset();
+        AndroidBridge::Reset();
+    });
+}
+
 InputStorage& Bound()
 {
     if (!s_binding.IsBound())
     {
-        // When an engine goes, the next one starts from nothing pressed.
-        s_binding.Bind({{FramePhase::EarlyFrame, Poll}}, [] {
-            Storage() = InputStorage();
-            TouchScreenKeyboard::Reset();
-            DeviceInfo::Reset();
-            AndroidBridge::Reset();
-        });
+        BindToEngine();
     }
     return Storage();
 }
@@ -182,6 +196,33 @@ float Input::GetAxisRaw(std::string_view aName)
         return 0.0f;
     }
     return Bound().state.Axis(aName, definition);
+}
+
+float Input::GetAxis(const InputAxisId& aAxis)
+{
+    if (aAxis.m_name.empty())
+    {
+        return 0.0f;
+    }
+    // Generation 0 is before any configuration was read.
+    if (aAxis.m_configGeneration == 0 || aAxis.m_configGeneration != InputConfig::Generation())
+    {
+        aAxis.m_definition = InputConfig::Current().FindAxis(aAxis.m_name);
+        aAxis.m_configGeneration = InputConfig::Generation();
+        aAxis.m_stateVersion = 0;
+    }
+    if (!aAxis.m_definition)
+    {
+        ReportUnknown("axis", aAxis.m_name, "0");
+        return 0.0f;
+    }
+    const InputState& state = Bound().state;
+    if (aAxis.m_stateVersion != state.Version())
+    {
+        aAxis.m_value = state.Axis(aAxis.m_name, aAxis.m_definition);
+        aAxis.m_stateVersion = state.Version();
+    }
+    return aAxis.m_value;
 }
 
 bool Input::AnyKey()

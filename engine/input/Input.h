@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/input/InputConfig.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,32 @@ namespace engine
 
 class InputBackend;
 class InputState;
+
+// An axis name resolved once: reads through it skip searching the configuration, and the
+// value read is reused until the input state or the configuration changes, so reading one
+// axis several times a frame costs one reading. After the configuration is replaced it
+// finds the name again; another engine's input state is read anew.
+class InputAxisId
+{
+public:
+    // No name: reads 0.
+    InputAxisId() = default;
+    explicit InputAxisId(std::string_view aName)
+        : m_name(aName)
+    {
+    }
+
+    const std::string& Name() const { return m_name; }
+
+private:
+    friend class Input;
+
+    std::string m_name;
+    mutable std::uint64_t m_configGeneration = 0;
+    mutable const InputConfig::Axis* m_definition = nullptr;
+    mutable std::uint64_t m_stateVersion = 0;
+    mutable float m_value = 0.0f;
+};
 
 // The input the game reads from everywhere. Each engine gets its own input: the first
 // call after an engine is made registers the poll in that engine's early frame phase,
@@ -40,6 +68,7 @@ public:
     // input acts on the frame it is given.
     static float GetAxis(std::string_view aName);
     static float GetAxisRaw(std::string_view aName);
+    static float GetAxis(const InputAxisId& aAxis);
     static bool AnyKey();
     static bool AnyKeyDown();
     // Everything let go and every axis at 0 until the backend reports again.

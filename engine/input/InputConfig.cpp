@@ -23,6 +23,12 @@ std::optional<InputConfig>& Slot()
     return config;
 }
 
+std::uint64_t& GenerationSlot()
+{
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
 bool ReadKeys(const json& aEntry, const char* aField, std::vector<KeyCode>& aOut, std::string& aError)
 {
     const auto found = aEntry.find(aField);
@@ -85,6 +91,7 @@ const InputConfig& InputConfig::Current()
         {
             config = InputConfig();
         }
+        ++GenerationSlot();
     }
     return *config;
 }
@@ -92,6 +99,12 @@ const InputConfig& InputConfig::Current()
 void InputConfig::SetCurrent(InputConfig aConfig)
 {
     Slot() = std::move(aConfig);
+    ++GenerationSlot();
+}
+
+std::uint64_t InputConfig::Generation()
+{
+    return GenerationSlot();
 }
 
 std::optional<InputConfig> InputConfig::Load(const std::filesystem::path& aPath)

@@ -2,6 +2,7 @@
 
 #include "engine/input/KeyCode.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     static const InputConfig& Current();
     // Replaces the configuration in use (tests; a fresh asset).
     static void SetCurrent(InputConfig aConfig);
+    // Moves each time the configuration in use is loaded or replaced, so names resolved
+    // against an older one are found again.
+    static std::uint64_t Generation();
     // Nothing, with the reason in aError, when the text is not a valid configuration.
     static std::optional<InputConfig> Parse(std::string_view aJson, std::string& aError);
     static std::optional<InputConfig> Load(const std::filesystem::path& aPath);

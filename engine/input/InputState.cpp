@@ -18,9 +18,26 @@ void Merge(KeyStatus& aInto, const KeyStatus& aFrom)
     aInto.up = aInto.up || aFrom.up;
 }
 
-bool IsAnyJoystickButton(KeyCode aCode)
+// A button of any joystick or of one slot.
+bool IsJoystickButton(KeyCode aCode)
 {
-    return aCode >= KeyCode::JoystickButton0 && aCode < JoystickButtonCode(1, 0);
+    return aCode >= KeyCode::JoystickButton0 && aCode <= JoystickButtonCode(JOYSTICK_SLOTS, JOYSTICK_BUTTONS - 1);
+}
+
+int JoystickButtonOf(KeyCode aCode)
+{
+    return (static_cast<int>(aCode) - static_cast<int>(KeyCode::JoystickButton0)) % JOYSTICK_BUTTONS;
+}
+
+bool HasEdge(const KeyStatus& aStatus)
+{
+    return aStatus.down || aStatus.up;
+}
+
+void ClearEdges(KeyStatus& aStatus)
+{
+    aStatus.down = false;
+    aStatus.up = false;
 }
 
 } // namespace
@@ -33,20 +50,6 @@ bool InputState::IsAxisName(std::string_view aName)
 bool InputState::IsButtonName(std::string_view aName)
 {
     return InputConfig::Current().FindButton(aName) != nullptr;
-}
-
-KeyStatus InputState::Key(KeyCode aCode) const
-{
-    KeyStatus status = m_keys[static_cast<std::size_t>(aCode)];
-    if (IsAnyJoystickButton(aCode))
-    {
-        const int button = static_cast<int>(aCode) - static_cast<int>(KeyCode::JoystickButton0);
-        for (int joystick = 1; joystick <= JOYSTICK_SLOTS; ++joystick)
-        {
-            Merge(status, m_keys[static_cast<std::size_t>(JoystickButtonCode(joystick, button))]);
-        }
-    }
-    return status;
 }
 
 KeyStatus InputState::Button(std::string_view aName) const
@@ -64,6 +67,13 @@ KeyStatus InputState::Button(std::string_view aName) const
         }
     }
     return status;
+}
+
+std::uint64_t InputState::NextVersion()
+{
+    // The engine runs on one thread; a 64-bit count does not wrap.
+    static std::uint64_t s_last = 0;
+    return ++s_last;
 }
 
 float InputState::Axis(std::string_view aName) const
@@ -97,15 +107,19 @@ bool InputState::AnyKeyDown() const
 
 void InputState::BeginFrame()
 {
-    for (KeyStatus& status : m_keys)
+    Advance();
+    for (std::size_t key : m_keysWithEdges)
     {
-        status.down = false;
-        status.up = false;
+        ClearEdges(m_keys[key]);
+    }
+    m_keysWithEdges.clear();
+    for (KeyStatus& status : m_anyJoystickButtons)
+    {
+        ClearEdges(status);
     }
     for (auto& [name, status] : m_buttons)
     {
-        status.down = false;
-        status.up = false;
+        ClearEdges(status);
     }
     m_scroll = Vector2();
     m_touches.clear();
@@ -115,28 +129,56 @@ void InputState::BeginFrame()
 
 void InputState::ResetAxes()
 {
+    Advance();
     m_keys.fill(KeyStatus());
+    m_anyJoystickButtons.fill(KeyStatus());
+    m_keysWithEdges.clear();
     m_buttons.clear();
     m_axes.clear();
 }
 
 void InputState::SetKey(KeyCode aCode, bool aDown)
 {
-    Apply(m_keys[static_cast<std::size_t>(aCode)], aDown);
+    Advance();
+    const auto index = static_cast<std::size_t>(aCode);
+    KeyStatus& status = m_keys[index];
+    const bool hadEdge = HasEdge(status);
+    Apply(status, aDown);
+    if (!hadEdge && HasEdge(status))
+    {
+        m_keysWithEdges.push_back(index);
+    }
+    if (IsJoystickButton(aCode))
+    {
+        MergeJoystickButton(JoystickButtonOf(aCode));
+    }
+}
+
+void InputState::MergeJoystickButton(int aButton)
+{
+    KeyStatus merged;
+    for (int joystick = 0; joystick <= JOYSTICK_SLOTS; ++joystick)
+    {
+        Merge(merged, m_keys[static_cast<std::size_t>(JoystickButtonCode(joystick, aButton))]);
+    }
+    m_anyJoystickButtons[static_cast<std::size_t>(aButton)] = merged;
 }
 
 void InputState::SetButton(const std::string& aName, bool aDown)
 {
+    Advance();
     Apply(m_buttons[aName], aDown);
 }
 
 void InputState::SetAxis(const std::string& aName, float aValue)
 {
+    Advance();
     m_axes[aName] = aValue;
 }
 
 void InputState::ConnectJoystick(const std::string& aName, bool aConnected)
 {
+    Advance();
     std::vector<std::string> names = JoystickNames();
     if (aConnected)
     {
@@ -151,11 +193,13 @@ void InputState::ConnectJoystick(const std::string& aName, bool aConnected)
 
 void InputState::AddScroll(Vector2 aDelta)
 {
+    Advance();
     m_scroll = m_scroll + aDelta;
 }
 
 void InputState::SetRearPad(bool aEnabled, Vector2 aSize)
 {
+    Advance();
     m_rearPadEnabled = aEnabled;
     m_rearPadSize = aSize;
 }

@@ -7,10 +7,12 @@
 #include "engine/math/Vector3.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -35,8 +37,14 @@ public:
     static bool IsAxisName(std::string_view aName);
     static bool IsButtonName(std::string_view aName);
 
-    // "joystick button N" merges that button on every joystick.
-    KeyStatus Key(KeyCode aCode) const;
+    // "joystick button N" merges that button on every joystick. Inline: every key read
+    // of the game comes here.
+    KeyStatus Key(KeyCode aCode) const
+    {
+        const std::size_t button = static_cast<std::size_t>(aCode) - static_cast<std::size_t>(KeyCode::JoystickButton0);
+        return button < m_anyJoystickButtons.size() ? m_anyJoystickButtons[button]
+                                                    : m_keys[static_cast<std::size_t>(aCode)];
+    }
     KeyStatus Button(std::string_view aName) const;
     // The set value plus the keys bound to the axis, clamped to [-1, 1].
     float Axis(std::string_view aName) const;
@@ -44,6 +52,9 @@ public:
     float Axis(std::string_view aName, const InputConfig::Axis* aDefinition) const;
     bool AnyKey() const;
     bool AnyKeyDown() const;
+    // Moves on every write, and no two states ever share a value, so a reading remembered
+    // with it is current exactly while the version is the same.
+    std::uint64_t Version() const { return m_version; }
 
     Vector3 MousePosition() const { return m_mousePosition; }
     Vector2 MouseScrollDelta() const { return m_scroll; }
@@ -65,22 +76,40 @@ public:
     void SetKey(KeyCode aCode, bool aDown);
     void SetButton(const std::string& aName, bool aDown);
     void SetAxis(const std::string& aName, float aValue);
-    void SetMousePosition(Vector3 aPosition) { m_mousePosition = aPosition; }
+    void SetMousePosition(Vector3 aPosition) { Write(m_mousePosition, aPosition); }
     void AddScroll(Vector2 aDelta);
-    void SetTouches(std::vector<Touch> aTouches) { m_touches = std::move(aTouches); }
-    void SetAcceleration(Vector3 aAcceleration) { m_acceleration = aAcceleration; }
-    void SetJoystickNames(std::optional<std::vector<std::string>> aNames) { m_joystickNames = std::move(aNames); }
+    void SetTouches(std::vector<Touch> aTouches) { Write(m_touches, std::move(aTouches)); }
+    void SetAcceleration(Vector3 aAcceleration) { Write(m_acceleration, aAcceleration); }
+    void SetJoystickNames(std::optional<std::vector<std::string>> aNames) { Write(m_joystickNames, std::move(aNames)); }
     // Adds a joystick by name (a connect), or drops the last one of that name (a disconnect).
     void ConnectJoystick(const std::string& aName, bool aConnected);
-    void AppendInputString(std::string_view aText) { m_inputString += aText; }
+    void AppendInputString(std::string_view aText)
+    {
+        m_inputString += aText;
+        Advance();
+    }
     void SetRearPad(bool aEnabled, Vector2 aSize);
-    void SetRearTouches(std::vector<Touch> aTouches) { m_rearTouches = std::move(aTouches); }
+    void SetRearTouches(std::vector<Touch> aTouches) { Write(m_rearTouches, std::move(aTouches)); }
 
 private:
+    static std::uint64_t NextVersion();
+    void Advance() { m_version = NextVersion(); }
+    template <class T, class V>
+    void Write(T& aField, V&& aValue)
+    {
+        aField = std::forward<V>(aValue);
+        Advance();
+    }
     static void Apply(KeyStatus& aStatus, bool aDown);
     float BoundKeys(const InputConfig::Axis& aAxis) const;
+    void MergeJoystickButton(int aButton);
 
     std::array<KeyStatus, KEY_CODE_COUNT> m_keys{};
+    // "joystick button N" merged with that button on every joystick, kept on each write
+    // so that reading it is one look-up.
+    std::array<KeyStatus, JOYSTICK_BUTTONS> m_anyJoystickButtons{};
+    // The keys with an edge this frame: the next frame clears only those.
+    std::vector<std::size_t> m_keysWithEdges;
     std::map<std::string, KeyStatus, std::less<>> m_buttons;
     std::map<std::string, float, std::less<>> m_axes;
     Vector3 m_mousePosition;
@@ -92,6 +121,7 @@ private:
     bool m_rearPadEnabled = false;
     Vector2 m_rearPadSize;
     std::vector<Touch> m_rearTouches;
+    std::uint64_t m_version = NextVersion();
 };
 
 } // namespace engine

@@ -43,6 +43,33 @@ const DefaultCodes& DefaultActionCodes()
     return codes;
 }
 
+template <std::size_t N>
+std::array<engine::InputAxisId, N> Resolved(const std::array<std::string, N>& aNames)
+{
+    std::array<engine::InputAxisId, N> ids;
+    for (std::size_t i = 0; i < N; ++i)
+    {
+        ids[i] = engine::InputAxisId(aNames[i]);
+    }
+    return ids;
+}
+
+// The joysticks' own stick axes, resolved once.
+const engine::InputAxisId& JoystickAxisId(int aSlot, int aAxis)
+{
+    using PerJoystick =
+        std::array<std::array<engine::InputAxisId, TqControllerConst::MAX_AXIS>, TqControllerConst::MAX_JOYSTICK>;
+    static const PerJoystick ids = [] {
+        PerJoystick resolved;
+        for (std::size_t j = 0; j < resolved.size(); ++j)
+        {
+            resolved[j] = Resolved(TqControllerConst::FormattedJoystickAllAxisNames[j]);
+        }
+        return resolved;
+    }();
+    return ids[static_cast<std::size_t>(aSlot - 1)][static_cast<std::size_t>(aAxis)];
+}
+
 std::string JoystickAxisName(int aSlot, int aAxis)
 {
     return "joystick " + std::to_string(aSlot) + " axis " + std::to_string(aAxis);
@@ -119,12 +146,11 @@ float TqControllerBase::GetAxis(eAxis aAxis) const
         const int axis = static_cast<int>(aAxis);
         if (slot >= 1 && slot <= TqControllerConst::MAX_JOYSTICK)
         {
-            return EngineAxis(TqControllerConst::FormattedJoystickAllAxisNames[static_cast<std::size_t>(slot - 1)]
-                                                                              [static_cast<std::size_t>(axis)]);
+            return EngineAxis(JoystickAxisId(slot, axis));
         }
         return EngineAxis(JoystickAxisName(slot, axis));
     }
-    return EngineAxis(arDefaultAxisNames[static_cast<std::size_t>(aAxis)]);
+    return EngineAxis(DefaultAxis(aAxis));
 }
 
 bool TqControllerBase::HasAxisActivity() const
@@ -187,6 +213,16 @@ std::string TqControllerBase::GetButtonName(int aButtonId) const
 float TqControllerBase::EngineAxis(std::string_view aName)
 {
     return aName.empty() ? 0.0f : engine::Input::GetAxis(aName);
+}
+
+float TqControllerBase::EngineAxis(const engine::InputAxisId& aAxis)
+{
+    return aAxis.Name().empty() ? 0.0f : engine::Input::GetAxis(aAxis);
+}
+
+std::array<engine::InputAxisId, TqControllerBase::AXIS_COUNT> TqControllerBase::DefaultAxisIds()
+{
+    return Resolved(arDefaultAxisNames);
 }
 
 void TqControllerBase::Raise(TqControllerEvent& aEvent, eControllerType aType)

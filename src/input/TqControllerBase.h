@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/Input.h"
+
 #include "input/TqInput_Old.h"
 #include "input/eControllerType.h"
 
@@ -101,6 +103,9 @@ public:
 protected:
     // The engine axis a default name stands for; an empty name reads 0.
     static float EngineAxis(std::string_view aName);
+    static float EngineAxis(const engine::InputAxisId& aAxis);
+    // The resolved id of an axis's default name ("Horizontal" for Axis0, ...).
+    const engine::InputAxisId& DefaultAxis(eAxis aAxis) const { return m_defaultAxes[static_cast<std::size_t>(aAxis)]; }
     float AxisButtonDeadZone() const { return m_axisButtonDeadZone; }
     eInputEvent& Evt() { return m_evt; }
 
@@ -112,6 +117,10 @@ private:
     std::string m_joystickEngineName;
     float m_axisButtonDeadZone = 0.5f;
     eInputEvent m_evt;
+    // Shared by the activity check, navigation and the reads, so each axis is read once a frame.
+    std::array<engine::InputAxisId, AXIS_COUNT> m_defaultAxes = DefaultAxisIds();
+
+    static std::array<engine::InputAxisId, AXIS_COUNT> DefaultAxisIds();
 };
 
 ENGINE_ENUM(TqControllerBase::eJoyStickAxisState, "Tq_SnowboardGame.LegacyInput.TqControllerBase.eJoyStickAxisState",

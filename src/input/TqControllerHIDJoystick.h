@@ -22,6 +22,10 @@ public:
     bool GetKeyDown(eKey aKey) const override;
     float GetAxis(eAxis aAxis) const override;
     bool HasActivity() const override;
+
+private:
+    engine::InputAxisId m_dpadX{"5th_Axis"};
+    engine::InputAxisId m_dpadY{"6th_Axis"};
 };
 
 } // namespace Tq_SnowboardGame::LegacyInput

@@ -32,6 +32,18 @@ bool TqControllerPad::IsJoystickConnected()
     return names && !names->empty();
 }
 
+bool TqControllerPad::HasKeyActivity() const
+{
+    for (std::size_t k = 0; k < MAPPED_ACTIONS; ++k)
+    {
+        if (GetKeyDown(static_cast<eKey>(k)))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 void TqControllerPad::PollPresence()
 {
     m_updateCnt -= 1;
@@ -114,17 +126,8 @@ bool TqControllerPad::PushedBeyond(const std::vector<eAxis>& aAxes, bool aNegati
     return false;
 }
 
-bool TqControllerPad::EngineKeyUp(std::string_view aName)
-{
-    return engine::Input::GetKeyUp(aName);
-}
-
-bool TqControllerPad::EngineKey(std::string_view aName)
-{
-    return engine::Input::GetKey(aName);
-}
-
-float TqControllerPad::SummedAxis(std::string_view aFirst, std::string_view aSecond, float aSecondSign)
+float TqControllerPad::SummedAxis(const engine::InputAxisId& aFirst, const engine::InputAxisId& aSecond,
+                                  float aSecondSign)
 {
     return engine::Mathf::Clamp(EngineAxis(aFirst) + aSecondSign * EngineAxis(aSecond), -1.0f, 1.0f);
 }

@@ -15,8 +15,12 @@ class TqControllerPad : public TqControllerBase
 public:
     static constexpr int m_updateTotalCnt = 120;
     static constexpr float NAVIGATION_THRESHOLD = 0.5f;
+    // The pads map actions 0-9 to keys; the rest read nothing.
+    static constexpr std::size_t MAPPED_ACTIONS = 10;
 
     bool IsAvailable() const override { return m_isConnected; }
+    // Asks only the mapped actions.
+    bool HasKeyActivity() const override;
     // The engine lists at least one joystick name.
     static bool IsJoystickConnected();
 
@@ -31,9 +35,8 @@ protected:
     void PollPresence();
     // Steps every tracked axis, then raises at most one horizontal and one vertical event.
     void Navigate(float aDeadZone);
-    static bool EngineKeyUp(std::string_view aName);
-    static bool EngineKey(std::string_view aName);
-    static float SummedAxis(std::string_view aFirst, std::string_view aSecond, float aSecondSign = 1.0f);
+    static float SummedAxis(const engine::InputAxisId& aFirst, const engine::InputAxisId& aSecond,
+                            float aSecondSign = 1.0f);
 
     bool m_isConnected = false;
 

@@ -6,8 +6,6 @@
 #include "input/TqControllerJoystick.h"
 
 #include <array>
-#include <optional>
-#include <string_view>
 
 namespace Tq_SnowboardGame::LegacyInput
 {
@@ -18,44 +16,46 @@ namespace
 using eKey = TqInput_Old::eKey;
 using eAxis = TqInput_Old::eAxis;
 
-constexpr float PAD_DEAD_ZONE = 0.5f;
-constexpr std::string_view BACK_KEY = "escape";
-constexpr std::string_view BUTTON_0 = "joystick button 0";
-constexpr std::string_view BUTTON_1 = "joystick button 1";
-constexpr std::string_view BUTTON_8 = "joystick button 8";
+using engine::KeyCode;
 
-// Up to two engine key names per action; empty where the pad has nothing.
-using KeyTable = std::array<std::array<std::string_view, 2>, 10>;
+constexpr float PAD_DEAD_ZONE = 0.5f;
+constexpr KeyCode BACK_KEY = KeyCode::Escape;
+constexpr KeyCode BUTTON_0 = KeyCode::JoystickButton0;
+constexpr KeyCode BUTTON_1 = KeyCode::JoystickButton1;
+constexpr KeyCode BUTTON_8 = KeyCode::JoystickButton8;
+
+// Up to two engine keys per mapped action; None where the pad has nothing.
+using KeyTable = std::array<std::array<KeyCode, 2>, TqControllerPad::MAPPED_ACTIONS>;
 
 constexpr KeyTable HID_KEYS = {{{},
                                 {},
                                 {},
                                 {},
-                                {"joystick button 0"},
-                                {"joystick button 2"},
-                                {"joystick button 3"},
-                                {"joystick button 1"},
-                                {"pause", "return"},
+                                {KeyCode::JoystickButton0},
+                                {KeyCode::JoystickButton2},
+                                {KeyCode::JoystickButton3},
+                                {KeyCode::JoystickButton1},
+                                {KeyCode::Pause, KeyCode::Return},
                                 {}}};
 constexpr KeyTable TV_KEYS = {{{},
                                {},
                                {},
                                {},
-                               {"joystick button 0"},
-                               {"joystick button 2"},
-                               {"joystick button 3"},
-                               {"joystick button 1"},
-                               {"joystick button 7"},
-                               {"joystick button 8"}}};
+                               {KeyCode::JoystickButton0},
+                               {KeyCode::JoystickButton2},
+                               {KeyCode::JoystickButton3},
+                               {KeyCode::JoystickButton1},
+                               {KeyCode::JoystickButton7},
+                               {KeyCode::JoystickButton8}}};
 constexpr KeyTable PAD_KEYS = {{{},
                                 {},
                                 {},
                                 {},
-                                {"joystick button 0"},
-                                {"joystick button 2"},
-                                {"joystick button 3"},
-                                {"joystick button 1"},
-                                {"joystick button 7"},
+                                {KeyCode::JoystickButton0},
+                                {KeyCode::JoystickButton2},
+                                {KeyCode::JoystickButton3},
+                                {KeyCode::JoystickButton1},
+                                {KeyCode::JoystickButton7},
                                 {}}};
 
 enum class Query
@@ -65,89 +65,35 @@ enum class Query
     Down,
 };
 
-// An engine key name parsed once; a name the engine does not know is asked by name, so
-// the read still reports it.
-struct TableKey
+bool Ask(KeyCode aKey, Query aQuery)
 {
-    std::string_view name;
-    std::optional<engine::KeyCode> code;
-};
-using ResolvedTable = std::array<std::array<TableKey, 2>, 10>;
-
-ResolvedTable Resolve(const KeyTable& aTable)
-{
-    ResolvedTable resolved{};
-    for (std::size_t action = 0; action < aTable.size(); ++action)
-    {
-        for (std::size_t slot = 0; slot < aTable[action].size(); ++slot)
-        {
-            const std::string_view name = aTable[action][slot];
-            resolved[action][slot] = {name, name.empty() ? std::nullopt : engine::ParseKeyCode(name)};
-        }
-    }
-    return resolved;
-}
-
-bool Ask(const TableKey& aKey, Query aQuery)
-{
-    if (aKey.code)
-    {
-        switch (aQuery)
-        {
-            case Query::Held:
-                return engine::Input::GetKey(*aKey.code);
-            case Query::Up:
-                return engine::Input::GetKeyUp(*aKey.code);
-            case Query::Down:
-                return engine::Input::GetKeyDown(*aKey.code);
-        }
-        return false;
-    }
     switch (aQuery)
     {
         case Query::Held:
-            return engine::Input::GetKey(aKey.name);
+            return engine::Input::GetKey(aKey);
         case Query::Up:
-            return engine::Input::GetKeyUp(aKey.name);
+            return engine::Input::GetKeyUp(aKey);
         case Query::Down:
-            return engine::Input::GetKeyDown(aKey.name);
+            return engine::Input::GetKeyDown(aKey);
     }
     return false;
 }
 
-bool AskTable(const ResolvedTable& aTable, eKey aKey, Query aQuery)
+bool AskTable(const KeyTable& aTable, eKey aKey, Query aQuery)
 {
     const auto index = static_cast<std::size_t>(aKey);
     if (index >= aTable.size())
     {
         return false;
     }
-    for (const TableKey& key : aTable[index])
+    for (KeyCode key : aTable[index])
     {
-        if (!key.name.empty() && Ask(key, aQuery))
+        if (key != KeyCode::None && Ask(key, aQuery))
         {
             return true;
         }
     }
     return false;
-}
-
-const ResolvedTable& HidKeys()
-{
-    static const ResolvedTable table = Resolve(HID_KEYS);
-    return table;
-}
-
-const ResolvedTable& TvKeys()
-{
-    static const ResolvedTable table = Resolve(TV_KEYS);
-    return table;
-}
-
-const ResolvedTable& PadKeys()
-{
-    static const ResolvedTable table = Resolve(PAD_KEYS);
-    return table;
 }
 
 bool IsDeviceAxis(eAxis aAxis)
@@ -166,7 +112,7 @@ TqControllerHIDJoystick::TqControllerHIDJoystick()
 
 void TqControllerHIDJoystick::Update()
 {
-    if (EngineKeyUp(BACK_KEY))
+    if (engine::Input::GetKeyUp(BACK_KEY))
     {
         OnDeviceBack(eControllerType::HID);
     }
@@ -175,11 +121,11 @@ void TqControllerHIDJoystick::Update()
     {
         return;
     }
-    if (EngineKeyUp(BUTTON_0))
+    if (engine::Input::GetKeyUp(BUTTON_0))
     {
         OnOk(Type());
     }
-    else if (EngineKeyUp(BUTTON_1))
+    else if (engine::Input::GetKeyUp(BUTTON_1))
     {
         OnCancel(Type());
     }
@@ -192,17 +138,17 @@ void TqControllerHIDJoystick::Update()
 
 bool TqControllerHIDJoystick::GetKey(eKey aKey) const
 {
-    return AskTable(HidKeys(), aKey, Query::Held);
+    return AskTable(HID_KEYS, aKey, Query::Held);
 }
 
 bool TqControllerHIDJoystick::GetKeyUp(eKey aKey) const
 {
-    return AskTable(HidKeys(), aKey, Query::Up);
+    return AskTable(HID_KEYS, aKey, Query::Up);
 }
 
 bool TqControllerHIDJoystick::GetKeyDown(eKey aKey) const
 {
-    return AskTable(HidKeys(), aKey, Query::Down);
+    return AskTable(HID_KEYS, aKey, Query::Down);
 }
 
 float TqControllerHIDJoystick::GetAxis(eAxis aAxis) const
@@ -210,10 +156,10 @@ float TqControllerHIDJoystick::GetAxis(eAxis aAxis) const
     switch (aAxis)
     {
         case eAxis::Axis0:
-            return SummedAxis("Horizontal", "5th_Axis");
+            return SummedAxis(DefaultAxis(eAxis::Axis0), m_dpadX);
         case eAxis::Axis1:
             // The D-pad's vertical axis is positive downwards.
-            return SummedAxis("Vertical", "6th_Axis", -1.0f);
+            return SummedAxis(DefaultAxis(eAxis::Axis1), m_dpadY, -1.0f);
         default:
             return IsDeviceAxis(aAxis) ? TqControllerBase::GetAxis(aAxis) : 0.0f;
     }
@@ -233,7 +179,7 @@ TqControllerAmazon::TqControllerAmazon()
 
 void TqControllerAmazon::Update()
 {
-    if (EngineKeyUp(BACK_KEY))
+    if (engine::Input::GetKeyUp(BACK_KEY))
     {
         OnDeviceBack(Type());
     }
@@ -243,7 +189,7 @@ void TqControllerAmazon::Update()
         return;
     }
     // Button 8 confirms on its release, once per press, like button 0.
-    if (GetKeyUp(eKey::Action4) || EngineKeyUp(BUTTON_8))
+    if (GetKeyUp(eKey::Action4) || engine::Input::GetKeyUp(BUTTON_8))
     {
         OnOk(Type());
     }
@@ -260,17 +206,17 @@ void TqControllerAmazon::Update()
 
 bool TqControllerAmazon::GetKey(eKey aKey) const
 {
-    return AskTable(TvKeys(), aKey, Query::Held);
+    return AskTable(TV_KEYS, aKey, Query::Held);
 }
 
 bool TqControllerAmazon::GetKeyUp(eKey aKey) const
 {
-    return AskTable(TvKeys(), aKey, aKey == eKey::Action9 ? Query::Held : Query::Up);
+    return AskTable(TV_KEYS, aKey, aKey == eKey::Action9 ? Query::Held : Query::Up);
 }
 
 bool TqControllerAmazon::GetKeyDown(eKey aKey) const
 {
-    return AskTable(TvKeys(), aKey, aKey == eKey::Action9 ? Query::Held : Query::Down);
+    return AskTable(TV_KEYS, aKey, aKey == eKey::Action9 ? Query::Held : Query::Down);
 }
 
 float TqControllerAmazon::GetAxis(eAxis aAxis) const
@@ -278,9 +224,9 @@ float TqControllerAmazon::GetAxis(eAxis aAxis) const
     switch (aAxis)
     {
         case eAxis::Axis0:
-            return SummedAxis("Horizontal", "Horizontal3");
+            return SummedAxis(DefaultAxis(eAxis::Axis0), DefaultAxis(eAxis::Axis4));
         case eAxis::Axis1:
-            return SummedAxis("Vertical", "Vertical3");
+            return SummedAxis(DefaultAxis(eAxis::Axis1), DefaultAxis(eAxis::Axis5));
         default:
             return IsDeviceAxis(aAxis) ? TqControllerBase::GetAxis(aAxis) : 0.0f;
     }
@@ -310,7 +256,7 @@ void TqControllerJoystick::Update()
     {
         OnOk(Type());
     }
-    else if (EngineKeyUp(BUTTON_1))
+    else if (engine::Input::GetKeyUp(BUTTON_1))
     {
         OnCancel(Type());
     }
@@ -323,17 +269,17 @@ void TqControllerJoystick::Update()
 
 bool TqControllerJoystick::GetKey(eKey aKey) const
 {
-    return AskTable(PadKeys(), aKey, Query::Held);
+    return AskTable(PAD_KEYS, aKey, Query::Held);
 }
 
 bool TqControllerJoystick::GetKeyUp(eKey aKey) const
 {
-    return AskTable(PadKeys(), aKey, Query::Up);
+    return AskTable(PAD_KEYS, aKey, Query::Up);
 }
 
 bool TqControllerJoystick::GetKeyDown(eKey aKey) const
 {
-    return AskTable(PadKeys(), aKey, Query::Down);
+    return AskTable(PAD_KEYS, aKey, Query::Down);
 }
 
 float TqControllerJoystick::GetAxis(eAxis aAxis) const
@@ -341,9 +287,9 @@ float TqControllerJoystick::GetAxis(eAxis aAxis) const
     switch (aAxis)
     {
         case eAxis::Axis0:
-            return SummedAxis("Horizontal", "Horizontal2");
+            return SummedAxis(DefaultAxis(eAxis::Axis0), DefaultAxis(eAxis::Axis2));
         case eAxis::Axis1:
-            return SummedAxis("Vertical", "Vertical2");
+            return SummedAxis(DefaultAxis(eAxis::Axis1), DefaultAxis(eAxis::Axis3));
         default:
             return IsDeviceAxis(aAxis) ? TqControllerBase::GetAxis(aAxis) : 0.0f;
     }

@@ -1,6 +1,7 @@
 #include "input/TqControllerJoystick.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/input/ScriptedInputBackend.h"
 
 #include "support/TestWorld.h"
@@ -95,4 +96,23 @@ TEST_F(TqControllerJoystickTest, StickAxesSumBothSticksClamped)
     EXPECT_FLOAT_EQ(pad.GetAxis(eAxis::Axis2), 0.6f);
     EXPECT_FLOAT_EQ(pad.GetAxis(eAxis::Axis4), 0.75f);
     EXPECT_FLOAT_EQ(pad.GetAxis(eAxis::Axis6), 0.0f);
+}
+
+TEST_F(TqControllerJoystickTest, ReadsSeeAChangeMadeBetweenTwoReadsOfOneFrame)
+{
+    world.Step();
+    const bool idle = pad.HasActivity();
+    engine::Input::State().SetAxis("Horizontal2", 0.5f);
+    const bool pushed = pad.HasActivity();
+    const float stick = pad.GetAxis(eAxis::Axis0);
+    engine::Input::State().SetKey(engine::KeyCode::LeftArrow, true);
+    const float withArrow = pad.GetAxis(eAxis::Axis0);
+    engine::Input::State().SetKey(engine::KeyCode::Joystick2Button3, true);
+
+    EXPECT_FALSE(idle);
+    EXPECT_TRUE(pushed);
+    EXPECT_FLOAT_EQ(stick, 0.5f);
+    EXPECT_FLOAT_EQ(pad.GetAxis(eAxis::Axis2), 0.5f);
+    EXPECT_FLOAT_EQ(withArrow, -0.5f);
+    EXPECT_TRUE(pad.GetKeyDown(eKey::Action6)) << "a button of the second joystick";
 }

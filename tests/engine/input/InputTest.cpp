@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/input/InputBackend.h"
+#include "engine/input/InputConfig.h"
 #include "engine/input/InputState.h"
 #include "engine/input/TouchScreenKeyboard.h"
 
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -86,6 +88,82 @@ TEST(Input, AnyJoystickButtonNameMatchesEverySlot)
     EXPECT_TRUE(Input::GetButton("Fire3"));
     EXPECT_TRUE(Input::AnyKey());
     EXPECT_TRUE(Input::AnyKeyDown());
+}
+
+TEST(Input, AnyJoystickButtonFollowsEachJoystickUntilAllLetGo)
+{
+    test::TestWorld world;
+    Input::State().SetKey(KeyCode::Joystick2Button4, true);
+    Input::State().SetKey(KeyCode::Joystick4Button4, true);
+    world.Step();
+    Input::State().SetKey(KeyCode::Joystick2Button4, false);
+    const KeyReading oneLetGo = {Input::GetKey(KeyCode::JoystickButton4), Input::GetKeyDown(KeyCode::JoystickButton4),
+                                 Input::GetKeyUp(KeyCode::JoystickButton4)};
+    world.Step();
+    const bool upLastsOneFrame = Input::GetKeyUp(KeyCode::JoystickButton4);
+    Input::State().SetKey(KeyCode::Joystick4Button4, false);
+    const KeyReading bothLetGo = {Input::GetKey(KeyCode::JoystickButton4), Input::GetKeyDown(KeyCode::JoystickButton4),
+                                  Input::GetKeyUp("joystick button 4")};
+    Input::State().SetKey(KeyCode::Joystick5Button4, true);
+    Input::ResetInputAxes();
+
+    EXPECT_TRUE(oneLetGo.held && !oneLetGo.down && oneLetGo.up);
+    EXPECT_FALSE(upLastsOneFrame);
+    EXPECT_TRUE(!bothLetGo.held && !bothLetGo.down && bothLetGo.up);
+    EXPECT_FALSE(Input::GetKey(KeyCode::JoystickButton4)) << "reset lets go of every joystick";
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::JoystickButton4));
+}
+
+TEST(Input, AxisIdSeesEachChangeMadeBetweenTwoReadsOfOneFrame)
+{
+    test::TestWorld world;
+    const engine::InputAxisId horizontal("Horizontal");
+    world.Step();
+    Input::State().SetAxis("Horizontal", 0.25f);
+    const float scripted = Input::GetAxis(horizontal);
+    Input::State().SetAxis("Horizontal", -0.5f);
+    const float rescripted = Input::GetAxis(horizontal);
+    Input::State().SetKey(KeyCode::D, true);
+    const float withKey = Input::GetAxis(horizontal);
+
+    EXPECT_FLOAT_EQ(scripted, 0.25f);
+    EXPECT_FLOAT_EQ(rescripted, -0.5f);
+    EXPECT_FLOAT_EQ(withKey, 0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis(horizontal), Input::GetAxis("Horizontal"));
+    EXPECT_FLOAT_EQ(Input::GetAxis(engine::InputAxisId()), 0.0f);
+}
+
+TEST(Input, AxisIdFollowsARebindingAndAnotherEnginesState)
+{
+    const engine::InputAxisId throttle("Throttle");
+    {
+        test::TestWorld world;
+        const engine::InputConfig shipped = engine::InputConfig::Current();
+        EXPECT_FLOAT_EQ(Input::GetAxis(throttle), 0.0f);
+        std::string error;
+        engine::InputConfig::SetCurrent(
+            *engine::InputConfig::Parse(R"({"axes": [{"name": "Throttle", "positive": ["w"]}]})", error));
+        Input::State().SetKey(KeyCode::W, true);
+        const float bound = Input::GetAxis(throttle);
+        engine::InputConfig::SetCurrent(
+            *engine::InputConfig::Parse(R"({"axes": [{"name": "Throttle", "negative": ["w"]}]})", error));
+        const float rebound = Input::GetAxis(throttle);
+        engine::InputConfig::SetCurrent(shipped);
+
+        EXPECT_FLOAT_EQ(bound, 1.0f);
+        EXPECT_FLOAT_EQ(rebound, -1.0f) << "nothing pressed changed, only the binding";
+        EXPECT_FLOAT_EQ(Input::GetAxis(throttle), 0.0f);
+        EXPECT_EQ(world.Logs().Count("unknown axis \"Throttle\""), 1);
+    }
+    const engine::InputAxisId horizontal("Horizontal");
+    {
+        test::TestWorld first;
+        Input::State().SetAxis("Horizontal", 1.0f);
+        ASSERT_FLOAT_EQ(Input::GetAxis(horizontal), 1.0f);
+    }
+    test::TestWorld second;
+    second.Step();
+    EXPECT_FLOAT_EQ(Input::GetAxis(horizontal), 0.0f);
 }
 
 TEST(Input, AxisHoldsItsValueUntilChanged)
