@@ -12,6 +12,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace engine
@@ -26,6 +27,10 @@ constexpr int LAYER_COUNT = 32;
 constexpr int COLLISION_GROUP = btBroadphaseProxy::DefaultFilter;
 constexpr int COLLISION_MASK = btBroadphaseProxy::AllFilter;
 constexpr Vector3 DEFAULT_GRAVITY{0.0f, -9.81f, 0.0f};
+// The resting tree is rebuilt when at least this many of its leaves, and this share of
+// them (one in REBALANCE_SHARE), came or went since the last rebuild.
+constexpr int REBALANCE_MIN_LEAVES = 16;
+constexpr int REBALANCE_SHARE = 10;
 
 struct Surface
 {
@@ -859,12 +864,28 @@ void BulletWorld::Step(float aDeltaTime)
     }
     ApplyDrag(aDeltaTime);
     m_world->stepSimulation(aDeltaTime, 0, aDeltaTime);
+    BalanceRestingTree();
     WriteBackBodies();
     m_contacts.Gather(*m_dispatcher);
     m_locked = true;
     m_contacts.Dispatch();
     m_locked = false;
     ApplyPending();
+}
+
+// Bullet grows its tree of resting objects by insertion as statics settle, which leaves
+// it lopsided (a track mesh's box spans the others), and every ray and pair search walks
+// the extra nodes. A rebuild from the top once a scene has settled costs about what the
+// lopsided tree costs in a few steps.
+void BulletWorld::BalanceRestingTree()
+{
+    btDbvt& resting = m_broadphase->m_sets[1];
+    const int change = std::abs(resting.m_leaves - m_balancedLeaves);
+    if (change >= std::max(REBALANCE_MIN_LEAVES, m_balancedLeaves / REBALANCE_SHARE))
+    {
+        resting.optimizeTopDown();
+        m_balancedLeaves = resting.m_leaves;
+    }
 }
 
 // Only colliders whose transform (or a parent) changed since the last step are looked

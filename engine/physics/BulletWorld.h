@@ -101,6 +101,7 @@ private:
     void SyncBody(Rigidbody& aBody);
     void ApplyDrag(float aDeltaTime);
     void WriteBackBodies();
+    void BalanceRestingTree();
     static void ClampAngularVelocity(Rigidbody& aBody);
 
     std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
@@ -125,6 +126,8 @@ private:
     std::array<std::uint32_t, 32> m_layerMasks;
     Vector3 m_gravity;
     std::uint64_t m_nextSequence = 1;
+    // Leaves of the broadphase's resting tree when it was last rebuilt.
+    int m_balancedLeaves = 0;
     bool m_locked = false;
 };
 

@@ -1,4 +1,6 @@
 #include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Objects.h"
@@ -8,6 +10,7 @@
 #include "PhysicsScene.h"
 #include "support/TestWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <gtest/gtest.h>
 
@@ -127,4 +130,32 @@ TEST(RestingWorld, AStillKinematicBodyKeepsTheVelocityItsPosesGive)
     EXPECT_NEAR(still.GetVelocity().x, 0.1f / STEP, 1e-3f);
     world.Step();
     EXPECT_EQ(still.GetVelocity(), resting);
+}
+
+// The resting tree is rebuilt once the scene settles: every static is still found where it
+// is, and one moved after the rebuild is found at its new place.
+TEST(RestingWorld, StaticsAreFoundAfterTheRestingTreeIsRebuilt)
+{
+    constexpr int BOXES = 40;
+    test::TestWorld world;
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < BOXES; ++i)
+    {
+        boxes.push_back(&test::MakeStaticBox({3.0f * static_cast<float>(i), 0.0f, 0.0f}, Vector3::One()));
+    }
+    world.Step(5);
+    const btDbvt& resting =
+        static_cast<const btDbvtBroadphase*>(PhysicsWorld::Get().Bullet().World().getBroadphase())->m_sets[1];
+    ASSERT_EQ(resting.m_leaves, BOXES);
+    EXPECT_LE(btDbvt::maxdepth(resting.m_root), 8) << "a rebuilt tree of 40 leaves";
+    for (int i = 0; i < BOXES; ++i)
+    {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({3.0f * static_cast<float>(i), 5.0f, 0.0f}, Vector3::Down(), hit, 10.0f));
+        EXPECT_EQ(&hit.collider->GetSceneObject(), boxes[i]);
+    }
+    boxes.front()->GetTransform().SetPosition({0.0f, 0.0f, 9.0f});
+    world.Step();
+    EXPECT_TRUE(Physics::Raycast({0.0f, 5.0f, 9.0f}, Vector3::Down(), 10.0f));
+    EXPECT_FALSE(Physics::Raycast({0.0f, 5.0f, 0.0f}, Vector3::Down(), 10.0f));
 }
