@@ -234,19 +234,23 @@ void SnowboardHUD::UpdateTimerText()
     }
     previousTimespanMs = milliseconds;
     // Whole hours are not shown.
-    const auto minutes = static_cast<int>((milliseconds / MS_PER_MINUTE) % 60);
-    const auto seconds = static_cast<int>((milliseconds / 1000) % 60);
-    char text[16];
-    if (boardercross)
+    const ClockFace face{static_cast<int>((milliseconds / MS_PER_MINUTE) % 60),
+                         static_cast<int>((milliseconds / 1000) % 60),
+                         boardercross ? static_cast<int>(milliseconds % 1000) / 10 : -1};
+    if (face != timerTextFace)
     {
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", minutes, seconds,
-                      static_cast<int>(milliseconds % 1000) / 10);
+        timerTextFace = face;
+        char text[16];
+        if (boardercross)
+        {
+            std::snprintf(text, sizeof text, "%02d:%02d:%02d", face.minutes, face.seconds, face.centiseconds);
+        }
+        else
+        {
+            std::snprintf(text, sizeof text, "%02d:%02d", face.minutes, face.seconds);
+        }
+        timerText = text;
     }
-    else
-    {
-        std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-    }
-    timerText = text;
     if (engine::KitText* label = timeText.Get())
     {
         label->SetText(timerText);
