@@ -10,6 +10,7 @@
 
 #include "content/SnowboardConst.h"
 #include "framework/TqHUD.h"
+#include "rules/CastCache.h"
 
 #include <array>
 #include <cstdint>
@@ -338,4 +339,5 @@ private:
     engine::EventToken touchToken;
     engine::EventToken backToken;
     engine::EventToken startToken;
+    mutable CastCache<SnowboardController> m_playerController;
 };

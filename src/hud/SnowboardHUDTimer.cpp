@@ -37,8 +37,7 @@ const engine::Color TIMER_RED = {1.0f, 0.0f, 0.0f, 1.0f};
 
 const SnowboardGame* ActiveSnowboardGame()
 {
-    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
-    return world ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
+    return SnowboardGame::Active();
 }
 
 const Tq_GameplayFramework::TqGameState* ActiveGameState()

@@ -59,8 +59,7 @@ SnowboardScoringComponent* ScoringOf(TqPawn* aPawn)
 
 const SnowboardGame* ActiveSnowboardGame()
 {
-    const TqWorldInfo* world = TqWorldInfo::Instance();
-    return world ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
+    return SnowboardGame::Active();
 }
 
 bool IsMultiplayerRun()
