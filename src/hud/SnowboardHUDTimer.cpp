@@ -198,12 +198,13 @@ void SnowboardHUD::UpdateTimeSteps()
     }
     if (!isCountdownPlaying)
     {
-        if (IsBoardercross() && TimeAttackTimeLeft() <= static_cast<double>(BOARDERCROSS_COUNTDOWN_AMOUNT))
+        const bool boardercross = IsBoardercross();
+        if (boardercross && TimeAttackTimeLeft() <= static_cast<double>(BOARDERCROSS_COUNTDOWN_AMOUNT))
         {
             isCountdownPlaying = true;
             StartCoroutine(BoardercrossCountDown());
         }
-        else if (!IsBoardercross() && state->TimeRemaining <= COUNTDOWN_START_SECONDS)
+        else if (!boardercross && state->TimeRemaining <= COUNTDOWN_START_SECONDS)
         {
             isCountdownPlaying = true;
             StartCoroutine(CountDown());
@@ -218,13 +219,14 @@ void SnowboardHUD::UpdateTimeSteps()
 
 void SnowboardHUD::UpdateTimerText()
 {
-    const Tq_GameplayFramework::TqGameState* state = ActiveGameState();
+    const SnowboardGame* game = ActiveSnowboardGame();
+    const Tq_GameplayFramework::TqGameState* state = game ? game->GameState() : nullptr;
     // The timer stops with the run; the clock is set again for the replay.
     if (!state || state->TimeRemaining == Tq_GameplayFramework::TqGameState::INVALID_GAME_TIME || state->GameOver)
     {
         return;
     }
-    const bool boardercross = IsBoardercross();
+    const bool boardercross = game->gameMode == eSnowboardGameMode::Boardercross;
     const double left = std::max(0.0, boardercross ? TimeAttackTimeLeft() : state->TimeRemaining);
     const auto milliseconds = static_cast<std::int64_t>(std::floor(left * MS_PER_SECOND));
     if (milliseconds == previousTimespanMs)

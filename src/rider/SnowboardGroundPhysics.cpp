@@ -16,6 +16,7 @@
 #include "hud/SnowboardScoringHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
+#include "rules/CastCache.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 
 using engine::ForceMode;
@@ -204,8 +205,10 @@ void SnowboardGroundPhysics::UpdateHorizontalFriction()
 
 float SnowboardGroundPhysics::SpeedBoostFactor(const SnowboardPawn* aPawn)
 {
+    // Asked every physics step, of the same display.
+    static CastCache<const SnowboardHUD> hudCast;
     const Tq_GameplayFramework::TqController* controller = aPawn ? aPawn->Controller() : nullptr;
-    const auto* hud = controller ? dynamic_cast<const SnowboardHUD*>(controller->HUD()) : nullptr;
+    const SnowboardHUD* hud = controller ? hudCast(controller->HUD()) : nullptr;
     const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
     const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->SpeedBoost() : nullptr;
     return boost ? boost->SpeedBoostMultiplier() : 1.0f;
