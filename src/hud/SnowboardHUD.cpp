@@ -798,11 +798,15 @@ void SnowboardHUD::DriveBoostEffect()
 {
     using namespace Tq_GameplayFramework;
     const SnowboardGame* game = SnowboardGame::Active();
+    if (!game || game->gameMode != eSnowboardGameMode::Boardercross)
+    {
+        return;
+    }
     const TqController* owner = Controller();
     const TqCameraManager* manager = owner ? owner->CameraManager() : nullptr;
     const PrecipitatonSpawner* spawner = manager ? manager->GetComponent<PrecipitatonSpawner>() : nullptr;
     BoostFX* boost = spawner ? spawner->GetBoostFX() : nullptr;
-    if (!game || game->gameMode != eSnowboardGameMode::Boardercross || !boost)
+    if (!boost)
     {
         return;
     }
