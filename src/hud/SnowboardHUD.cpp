@@ -431,7 +431,7 @@ void SnowboardHUD::OnSnowflakePickedUp()
 
 SnowboardController* SnowboardHUD::PlayerController() const
 {
-    return dynamic_cast<SnowboardController*>(Controller());
+    return m_playerController(Controller());
 }
 
 SnowboardPlayerProfile* SnowboardHUD::CurrentProfile() const
@@ -730,7 +730,7 @@ bool SnowboardHUD::RespawnPawn()
     using namespace Tq_GameplayFramework;
     TqController* owner = Controller();
     auto* rider = owner ? dynamic_cast<SnowboardPawn*>(owner->Pawn()) : nullptr;
-    const auto* game = dynamic_cast<SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
+    const SnowboardGame* game = SnowboardGame::Active();
     if (!rider || !game)
     {
         return true;
@@ -780,7 +780,7 @@ double SnowboardHUD::TimeAttackTimeLeft() const
     }
     const TqController* owner = Controller();
     const auto* state = owner ? dynamic_cast<const SnowboardPlayerState*>(owner->PlayerState()) : nullptr;
-    const auto* game = dynamic_cast<const SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
+    const SnowboardGame* game = SnowboardGame::Active();
     const TqGameState* gameState = game ? game->GameState() : nullptr;
     if (!state || !gameState)
     {
@@ -798,12 +798,16 @@ double SnowboardHUD::TimeAttackTimeLeft() const
 void SnowboardHUD::DriveBoostEffect()
 {
     using namespace Tq_GameplayFramework;
-    const auto* game = dynamic_cast<SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
+    const SnowboardGame* game = SnowboardGame::Active();
+    if (!game || game->gameMode != eSnowboardGameMode::Boardercross)
+    {
+        return;
+    }
     const TqController* owner = Controller();
     const TqCameraManager* manager = owner ? owner->CameraManager() : nullptr;
     const PrecipitatonSpawner* spawner = manager ? manager->GetComponent<PrecipitatonSpawner>() : nullptr;
     BoostFX* boost = spawner ? spawner->GetBoostFX() : nullptr;
-    if (!game || game->gameMode != eSnowboardGameMode::Boardercross || !boost)
+    if (!boost)
     {
         return;
     }
@@ -815,12 +819,17 @@ void SnowboardHUD::DriveBoostEffect()
 
 void SnowboardHUD::ShowBoardercrossSpeed()
 {
+    // Asked first: outside boardercross nothing else is needed.
+    if (!SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Boardercross))
+    {
+        return;
+    }
     const SnowboardScoringHUD* scoring = m_scoringHUD.Get();
     const Tq_GameplayFramework::TqController* owner = Controller();
     const auto* rider = owner ? dynamic_cast<const SnowboardPawn*>(owner->Pawn()) : nullptr;
     const engine::Rigidbody* body = rider ? rider->Body() : nullptr;
     const SnowboardPlayerProfile* profile = CurrentProfile();
-    if (!scoring || !body || !profile || !SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Boardercross))
+    if (!scoring || !body || !profile)
     {
         return;
     }
@@ -856,7 +865,7 @@ void SnowboardHUD::ShowSpeedGlow(const SnowboardScoringHUD& aScoring)
 void SnowboardHUD::WatchTimeAttack()
 {
     using namespace Tq_GameplayFramework;
-    auto* game = dynamic_cast<SnowboardGame*>(TqWorldInfo::Instance()->ActiveGame());
+    SnowboardGame* game = SnowboardGame::Active();
     const TqController* owner = Controller();
     const TqPlayerState* state = owner ? owner->PlayerState() : nullptr;
     const TqGameState* gameState = game ? game->GameState() : nullptr;

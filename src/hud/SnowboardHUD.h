@@ -10,6 +10,7 @@
 
 #include "content/SnowboardConst.h"
 #include "framework/TqHUD.h"
+#include "rules/CastCache.h"
 
 #include <array>
 #include <cstdint>
@@ -319,7 +320,18 @@ private:
     engine::Ref<engine::KitText> timeText;
     std::array<engine::Ref<engine::KitToggle>, 5> letterSlots;
     engine::Ref<engine::KitText> stanceLabel;
+    // What the timer shows; centiseconds only in boardercross (-1 otherwise).
+    struct ClockFace
+    {
+        int minutes = -1;
+        int seconds = -1;
+        int centiseconds = -1;
+        bool operator==(const ClockFace&) const = default;
+    };
     std::string timerText;
+    // The face timerText was written for: the text changes once a second outside
+    // boardercross while the milliseconds change every frame.
+    ClockFace timerTextFace;
     std::string stanceText;
     bool timerRed = false;
     std::int64_t previousTimespanMs = -1;
@@ -331,4 +343,5 @@ private:
     engine::EventToken touchToken;
     engine::EventToken backToken;
     engine::EventToken startToken;
+    mutable CastCache<SnowboardController> m_playerController;
 };

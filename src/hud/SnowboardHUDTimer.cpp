@@ -37,8 +37,7 @@ const engine::Color TIMER_RED = {1.0f, 0.0f, 0.0f, 1.0f};
 
 const SnowboardGame* ActiveSnowboardGame()
 {
-    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
-    return world ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
+    return SnowboardGame::Active();
 }
 
 const Tq_GameplayFramework::TqGameState* ActiveGameState()
@@ -199,12 +198,13 @@ void SnowboardHUD::UpdateTimeSteps()
     }
     if (!isCountdownPlaying)
     {
-        if (IsBoardercross() && TimeAttackTimeLeft() <= static_cast<double>(BOARDERCROSS_COUNTDOWN_AMOUNT))
+        const bool boardercross = IsBoardercross();
+        if (boardercross && TimeAttackTimeLeft() <= static_cast<double>(BOARDERCROSS_COUNTDOWN_AMOUNT))
         {
             isCountdownPlaying = true;
             StartCoroutine(BoardercrossCountDown());
         }
-        else if (!IsBoardercross() && state->TimeRemaining <= COUNTDOWN_START_SECONDS)
+        else if (!boardercross && state->TimeRemaining <= COUNTDOWN_START_SECONDS)
         {
             isCountdownPlaying = true;
             StartCoroutine(CountDown());
@@ -219,13 +219,14 @@ void SnowboardHUD::UpdateTimeSteps()
 
 void SnowboardHUD::UpdateTimerText()
 {
-    const Tq_GameplayFramework::TqGameState* state = ActiveGameState();
+    const SnowboardGame* game = ActiveSnowboardGame();
+    const Tq_GameplayFramework::TqGameState* state = game ? game->GameState() : nullptr;
     // The timer stops with the run; the clock is set again for the replay.
     if (!state || state->TimeRemaining == Tq_GameplayFramework::TqGameState::INVALID_GAME_TIME || state->GameOver)
     {
         return;
     }
-    const bool boardercross = IsBoardercross();
+    const bool boardercross = game->gameMode == eSnowboardGameMode::Boardercross;
     const double left = std::max(0.0, boardercross ? TimeAttackTimeLeft() : state->TimeRemaining);
     const auto milliseconds = static_cast<std::int64_t>(std::floor(left * MS_PER_SECOND));
     if (milliseconds == previousTimespanMs)
@@ -234,19 +235,23 @@ void SnowboardHUD::UpdateTimerText()
     }
     previousTimespanMs = milliseconds;
     // Whole hours are not shown.
-    const auto minutes = static_cast<int>((milliseconds / MS_PER_MINUTE) % 60);
-    const auto seconds = static_cast<int>((milliseconds / 1000) % 60);
-    char text[16];
-    if (boardercross)
+    const ClockFace face{static_cast<int>((milliseconds / MS_PER_MINUTE) % 60),
+                         static_cast<int>((milliseconds / 1000) % 60),
+                         boardercross ? static_cast<int>(milliseconds % 1000) / 10 : -1};
+    if (face != timerTextFace)
     {
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", minutes, seconds,
-                      static_cast<int>(milliseconds % 1000) / 10);
+        timerTextFace = face;
+        char text[16];
+        if (boardercross)
+        {
+            std::snprintf(text, sizeof text, "%02d:%02d:%02d", face.minutes, face.seconds, face.centiseconds);
+        }
+        else
+        {
+            std::snprintf(text, sizeof text, "%02d:%02d", face.minutes, face.seconds);
+        }
+        timerText = text;
     }
-    else
-    {
-        std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-    }
-    timerText = text;
     if (engine::KitText* label = timeText.Get())
     {
         label->SetText(timerText);

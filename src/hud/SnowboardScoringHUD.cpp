@@ -360,7 +360,7 @@ void SnowboardScoringHUD::Update()
 SnowboardPlayerState* SnowboardScoringHUD::PlayerState() const
 {
     const Tq_GameplayFramework::TqController* controller = m_playerController.Get();
-    return controller ? dynamic_cast<SnowboardPlayerState*>(controller->PlayerState()) : nullptr;
+    return controller ? m_playerStateCast(controller->PlayerState()) : nullptr;
 }
 
 std::int64_t SnowboardScoringHUD::TotalPoints() const
@@ -954,7 +954,7 @@ void SnowboardScoringHUD::UpdateForcedMessage()
         return;
     }
     const Tq_GameplayFramework::TqController* controller = m_playerController.Get();
-    const auto* rider = controller ? dynamic_cast<const SnowboardPawn*>(controller->Pawn()) : nullptr;
+    const SnowboardPawn* rider = controller ? m_riderCast(controller->Pawn()) : nullptr;
     if (!rider)
     {
         return;

@@ -6,6 +6,7 @@
 
 #include "hud/SnowboardScoringComboSlider.h"
 #include "hud/SnowboardScoringMessage.h"
+#include "rules/CastCache.h"
 #include "rules/SnowboardScoringSpecialTrick.h"
 #include "rules/SnowboardScoringTrick.h"
 
@@ -31,6 +32,7 @@ class TqPawn;
 } // namespace Tq_GameplayFramework
 
 class PointsRoller;
+class SnowboardPawn;
 class SnowboardPlayerState;
 class SnowboardScoringComponent;
 class SnowboardScoringMessageManager;
@@ -241,4 +243,6 @@ private:
     std::string m_tutorialTask;
     std::string m_racerSwapClips;
     std::vector<std::string> m_playedSounds;
+    mutable CastCache<SnowboardPlayerState> m_playerStateCast;
+    mutable CastCache<const SnowboardPawn> m_riderCast;
 };

@@ -131,7 +131,7 @@ void SnowboardController::LateUpdate()
 
 SnowboardPawn* SnowboardController::Pawn() const
 {
-    return dynamic_cast<SnowboardPawn*>(TqController::Pawn());
+    return m_pawn(TqController::Pawn());
 }
 
 void SnowboardController::SetPawnSteeringInput(float aValue)

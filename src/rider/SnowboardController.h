@@ -8,6 +8,7 @@
 #include "framework/TqController.h"
 #include "rider/SnowboardGrabTrick.h"
 #include "rider/SnowboardGrindTrick.h"
+#include "rules/CastCache.h"
 
 #include <functional>
 
@@ -116,4 +117,6 @@ private:
                    bool& aHandActive);
     void ReleaseGrab(bool& aHandActive);
     static void OfferMagnitude(float& aGathered, float aValue);
+
+    mutable CastCache<SnowboardPawn> m_pawn;
 };

@@ -16,6 +16,7 @@
 #include "hud/SnowboardScoringHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
+#include "rules/CastCache.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 
 using engine::ForceMode;
@@ -140,10 +141,13 @@ void SnowboardGroundPhysics::PhysicsModeFixedUpdate()
     ApplySteeringTorque();
     AlignTowardsGroundNormal();
     DoStanceSwitchSpring();
-    ApplyMinimumSpeedForce();
-    ApplyExtraBoostForce();
+    // Both pushes and the drag read these; nothing between them changes their inputs.
+    const bool cutForces = ShouldCutExtraForces();
+    const float speedMultiplier = pawn->GetSpeedMultiplier();
+    ApplyMinimumSpeedForce(cutForces, speedMultiplier);
+    ApplyExtraBoostForce(cutForces);
     ApplyBrakeFriction();
-    UpdateAirDrag();
+    UpdateAirDrag(speedMultiplier);
     ApplyDownforce();
     UpdateIdleCheck();
 }
@@ -201,8 +205,10 @@ void SnowboardGroundPhysics::UpdateHorizontalFriction()
 
 float SnowboardGroundPhysics::SpeedBoostFactor(const SnowboardPawn* aPawn)
 {
+    // Asked every physics step, of the same display.
+    static CastCache<const SnowboardHUD> hudCast;
     const Tq_GameplayFramework::TqController* controller = aPawn ? aPawn->Controller() : nullptr;
-    const auto* hud = controller ? dynamic_cast<const SnowboardHUD*>(controller->HUD()) : nullptr;
+    const SnowboardHUD* hud = controller ? hudCast(controller->HUD()) : nullptr;
     const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
     const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->SpeedBoost() : nullptr;
     return boost ? boost->SpeedBoostMultiplier() : 1.0f;
@@ -294,22 +300,21 @@ void SnowboardGroundPhysics::DoStanceSwitchSpring()
     body.AddTorque(torque, ForceMode::Force);
 }
 
-void SnowboardGroundPhysics::ApplyMinimumSpeedForce()
+void SnowboardGroundPhysics::ApplyMinimumSpeedForce(bool aCutForces, float aSpeedMultiplier)
 {
     const SnowboardPawn& pawn = *Pawn();
-    if (ShouldCutExtraForces() || pawn.GetBrakeInput() > 0.0f)
+    if (aCutForces || pawn.GetBrakeInput() > 0.0f)
     {
         return;
     }
     Rigidbody& body = *Body();
-    const float force =
-        MinimumSpeedForce(body.GetVelocity().Magnitude(), pawn.GetSpeedMultiplier(), SpeedBoostFactor(&pawn));
+    const float force = MinimumSpeedForce(body.GetVelocity().Magnitude(), aSpeedMultiplier, SpeedBoostFactor(&pawn));
     body.AddForce(RidingAxis() * force, ForceMode::Force);
 }
 
-void SnowboardGroundPhysics::ApplyExtraBoostForce()
+void SnowboardGroundPhysics::ApplyExtraBoostForce(bool aCutForces)
 {
-    if (ShouldCutExtraForces())
+    if (aCutForces)
     {
         return;
     }
@@ -360,7 +365,7 @@ void SnowboardGroundPhysics::ApplyBrakeFriction()
     previousVelocity = velocity;
 }
 
-void SnowboardGroundPhysics::UpdateAirDrag()
+void SnowboardGroundPhysics::UpdateAirDrag(float aSpeedMultiplier)
 {
     const SnowboardPawn& pawn = *Pawn();
     float drag = airDrag;
@@ -378,7 +383,7 @@ void SnowboardGroundPhysics::UpdateAirDrag()
         drag = Mathf::Lerp(airDrag, airDrag * brakeDragMultiplier, -input);
     }
     // A speed multiplier above 1 lowers the drag.
-    Body()->SetDrag(drag * ((1.0f - pawn.GetSpeedMultiplier()) / statFrictionModDownscale + 1.0f));
+    Body()->SetDrag(drag * ((1.0f - aSpeedMultiplier) / statFrictionModDownscale + 1.0f));
 }
 
 void SnowboardGroundPhysics::ApplyDownforce()

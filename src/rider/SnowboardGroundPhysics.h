@@ -78,10 +78,10 @@ private:
     void ApplySteeringTorque();
     void AlignTowardsGroundNormal();
     void DoStanceSwitchSpring();
-    void ApplyMinimumSpeedForce();
-    void ApplyExtraBoostForce();
+    void ApplyMinimumSpeedForce(bool aCutForces, float aSpeedMultiplier);
+    void ApplyExtraBoostForce(bool aCutForces);
     void ApplyBrakeFriction();
-    void UpdateAirDrag();
+    void UpdateAirDrag(float aSpeedMultiplier);
     void ApplyDownforce();
     void UpdateIdleCheck();
     void LandSkidFinished();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
@@ -20,6 +21,7 @@
 #include "rider/eSnowboardPawnMode.h"
 #include "rider/eWinLoseReaction.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine
@@ -332,4 +334,14 @@ private:
     }
 
     engine::Ref<engine::Rigidbody> m_body;
+    // The mesh centre is asked for several times a frame; it is kept with the mesh, its
+    // pose version and its local box that it was worked out from.
+    struct MeshCenterCache
+    {
+        engine::ObjectId mesh;
+        std::uint64_t poseVersion = 0;
+        engine::Bounds localBounds;
+        engine::Vector3 center;
+    };
+    mutable MeshCenterCache m_meshCenter;
 };

@@ -479,7 +479,7 @@ void SnowboardPawnAudioComponent::UpdateBoostSound(const SnowboardPawn& aPawn, b
     }
     // A local player implies a controller.
     const Tq_GameplayFramework::TqController& controller = *aPawn.Controller();
-    const auto* hud = dynamic_cast<const SnowboardHUD*>(controller.HUD());
+    const SnowboardHUD* hud = m_hudCast(controller.HUD());
     const Tq_GameplayFramework::TqPlayerState* playerState = controller.PlayerState();
     const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
     const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->SpeedBoost() : nullptr;

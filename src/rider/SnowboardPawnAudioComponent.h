@@ -6,6 +6,7 @@
 #include "engine/scene/Routine.h"
 
 #include "rider/SnowboardPawnComponent.h"
+#include "rules/CastCache.h"
 
 #include <string_view>
 
@@ -15,6 +16,7 @@ class Collision;
 class SceneObject;
 } // namespace engine
 
+class SnowboardHUD;
 class SnowboardPawn;
 
 // The rider's sounds: board on snow and rails, carving, braking, wind, the speed boost,
@@ -152,4 +154,6 @@ private:
     // Puts the clip on the source and plays it, when the source exists and the sound is on.
     void PlayOneShot(engine::AudioSource* aSource, engine::AudioClip* aClip);
     engine::Routine ReenableCollisionSound();
+
+    CastCache<const SnowboardHUD> m_hudCast;
 };

@@ -11,6 +11,9 @@
 #include "rider/SnowboardPhysicsComponent.h"
 #include "rules/SnowboardPlayerInfo.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace
 {
 // Stat used for every multiplier when the controller has no game player.
@@ -30,6 +33,14 @@ const SnowboardPhysicsDefinition& PhysicsTuning()
     static const SnowboardPhysicsDefinition fallback;
     const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
     return database ? database->PhysicsDefinition : fallback;
+}
+
+// Exact equality, with -0 and +0 told apart, for inputs whose results are kept.
+bool SameBits(engine::Vector3 a, engine::Vector3 b)
+{
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
 }
 } // namespace
 
@@ -147,7 +158,19 @@ engine::Vector3 SnowboardPawn::GetMeshCenter() const
 {
     const SnowboardCharacterDresser* dresser = CharacterDresser();
     const engine::SkinnedMeshRenderer* mesh = dresser ? dresser->CharacterMesh() : nullptr;
-    return mesh ? mesh->GetBounds().center : GetTransform().GetPosition();
+    if (!mesh)
+    {
+        return GetTransform().GetPosition();
+    }
+    const engine::Bounds local = mesh->GetLocalBounds();
+    const std::uint64_t version = mesh->GetTransform().PoseVersion();
+    MeshCenterCache& cache = m_meshCenter;
+    if (cache.mesh != mesh->GetInstanceId() || cache.poseVersion != version ||
+        !SameBits(cache.localBounds.center, local.center) || !SameBits(cache.localBounds.extents, local.extents))
+    {
+        cache = {mesh->GetInstanceId(), version, local, mesh->GetBounds().center};
+    }
+    return cache.center;
 }
 
 bool SnowboardPawn::IsMovingBackwards() const

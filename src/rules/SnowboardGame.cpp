@@ -47,6 +47,7 @@
 #include "presentation/BlobShadow.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
+#include "rules/CastCache.h"
 #include "rules/SnowboardLevelInfo.h"
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowflakeRandomGenerator.h"
@@ -780,9 +781,16 @@ void SnowboardGame::StopParseProfiling()
 
 bool SnowboardGame::IsActiveGameMode(eSnowboardGameMode aMode)
 {
-    const TqWorldInfo* world = TqWorldInfo::Instance();
-    const auto* game = world ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
+    const SnowboardGame* game = Active();
     return game && game->gameMode == aMode;
+}
+
+SnowboardGame* SnowboardGame::Active()
+{
+    // Asked many times a frame, of the same game.
+    static CastCache<SnowboardGame> cast;
+    const TqWorldInfo* world = TqWorldInfo::Instance();
+    return world ? cast(world->ActiveGame()) : nullptr;
 }
 
 void SnowboardGame::StartGame()
@@ -810,7 +818,7 @@ void SnowboardGame::RespawnPawns()
 {
     for (TqController* controller : Controllers())
     {
-        if (!dynamic_cast<SnowboardController*>(controller) || !controller->RequiresPawnRespawn)
+        if (!controller->RequiresPawnRespawn || !dynamic_cast<SnowboardController*>(controller))
         {
             continue;
         }

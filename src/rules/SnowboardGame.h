@@ -77,6 +77,8 @@ public:
     // Whether the world's active rules object is a game of this kind running that mode;
     // any other rules object, or none, runs no mode of the game.
     static bool IsActiveGameMode(eSnowboardGameMode aMode);
+    // The world's active rules object when it is a game of this kind, else null.
+    static SnowboardGame* Active();
 
     eSnowboardGameMode gameMode = eSnowboardGameMode::None;
     std::int32_t completionExpGain = 0;

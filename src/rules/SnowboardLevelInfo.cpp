@@ -10,6 +10,7 @@
 #include "framework/TqCameraManager.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
+#include "rules/CastCache.h"
 #include "rules/SnowboardPlayerInfo.h"
 
 ENGINE_REGISTER_CLASS(SnowboardLevelInfo);
@@ -67,7 +68,9 @@ const engine::ClassInfo& SnowboardLevelInfo::StaticClass()
 
 SnowboardLevelInfo* SnowboardLevelInfo::Instance()
 {
-    return dynamic_cast<SnowboardLevelInfo*>(TqLevelInfo::Instance());
+    // Asked many times a frame, of the same level.
+    static CastCache<SnowboardLevelInfo> cast;
+    return cast(TqLevelInfo::Instance());
 }
 
 void SnowboardLevelInfo::OnEnable()

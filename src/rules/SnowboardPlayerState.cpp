@@ -59,8 +59,7 @@ SnowboardScoringComponent* ScoringOf(TqPawn* aPawn)
 
 const SnowboardGame* ActiveSnowboardGame()
 {
-    const TqWorldInfo* world = TqWorldInfo::Instance();
-    return world ? dynamic_cast<const SnowboardGame*>(world->ActiveGame()) : nullptr;
+    return SnowboardGame::Active();
 }
 
 bool IsMultiplayerRun()
@@ -150,7 +149,7 @@ void SnowboardPlayerState::RecordRideFigures()
         return;
     }
     const TqController* controller = Controller.Get();
-    const auto* rider = controller ? dynamic_cast<const SnowboardPawn*>(controller->Pawn()) : nullptr;
+    const SnowboardPawn* rider = controller ? m_riderCast(controller->Pawn()) : nullptr;
     const engine::Rigidbody* body = rider ? rider->Body() : nullptr;
     if (!body)
     {

@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 
 #include "framework/TqPlayerState.h"
+#include "rules/CastCache.h"
 #include "rules/SnowboardScoringTrick.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ namespace Tq_GameplayFramework
 class TqPawn;
 }
 
+class SnowboardPawn;
 class SnowboardScoringComponent;
 
 // What one player did in one run: the score from banked tricks (never in boardercross,
@@ -90,4 +92,5 @@ private:
     float m_AirborneTime = 0.0f;
     float m_TotalBoostTime = 0.0f;
     engine::Ref<Tq_GameplayFramework::TqController> m_boundController;
+    CastCache<const SnowboardPawn> m_riderCast;
 };

@@ -35,6 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
 #include <string>
 
 // The pause menu of a run on a shipped track: the HUD's toggles, the refusals, resume,
@@ -192,6 +196,37 @@ TEST_F(PauseMenu, BackStartAndFocusLossToggleThePauseAndItsMenu)
     EXPECT_FALSE(menu->IsTrickListOpen());
     Raise(TqControllerBase::onDeviceBack);
     EXPECT_FALSE(Paused());
+}
+
+// The clock's text is written again only when the shown minutes or seconds change; it
+// still follows the clock each second, and stands while the run is paused.
+TEST_F(PauseMenu, TheTimerShowsTheRunsClockAndStandsWhilePaused)
+{
+    Begin();
+    const auto shown = []() {
+        const auto milliseconds = static_cast<long long>(std::floor(std::max(0.0, State()->TimeRemaining) * 1000.0));
+        char text[16];
+        std::snprintf(text, sizeof text, "%02lld:%02lld", (milliseconds / 60000) % 60, (milliseconds / 1000) % 60);
+        return std::string(text);
+    };
+    std::set<std::string> texts;
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        world.Step();
+        ASSERT_EQ(Hud()->TimerText(), shown()) << "frame " << frame;
+        texts.insert(Hud()->TimerText());
+    }
+    EXPECT_GE(texts.size(), 3u) << "three seconds pass";
+
+    Hud()->pause_game();
+    ASSERT_TRUE(Paused());
+    const std::string paused = Hud()->TimerText();
+    world.Step(120);
+    EXPECT_EQ(Hud()->TimerText(), paused);
+    Hud()->resume_game();
+    world.Step(60);
+    EXPECT_EQ(Hud()->TimerText(), shown());
+    EXPECT_NE(Hud()->TimerText(), paused);
 }
 
 TEST_F(PauseMenu, RefusedDuringTheCountdownAfterTheEndAndInTheReplay)

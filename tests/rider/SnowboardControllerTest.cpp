@@ -2,6 +2,7 @@
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 
 #include "content/SnowboardConst.h"
@@ -162,6 +163,32 @@ protected:
 };
 
 } // namespace
+
+// The rider and the game are cast once and kept; each follows a new possession, a new
+// active game and one that is gone.
+TEST_F(SnowboardControllerTest, TheRiderAndTheGameFollowPossessionAndTheWorldsGame)
+{
+    EXPECT_EQ(controller->Pawn(), pawn);
+    SnowboardPawn* first = pawn;
+    SnowboardPlayerController* firstController = controller;
+    MakeRider(eSnowboardPawnMode::OnGround);
+    firstController->Posess(pawn);
+    EXPECT_EQ(firstController->Pawn(), pawn);
+    EXPECT_NE(firstController->Pawn(), first);
+    engine::DestroyImmediate(&pawn->GetSceneObject());
+    EXPECT_EQ(firstController->Pawn(), nullptr);
+
+    SetActiveGameMode(eSnowboardGameMode::Boardercross);
+    SnowboardGame* boardercross = SnowboardGame::Active();
+    ASSERT_NE(boardercross, nullptr);
+    EXPECT_TRUE(SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Boardercross));
+    SetActiveGameMode(eSnowboardGameMode::Tutorial);
+    EXPECT_NE(SnowboardGame::Active(), boardercross);
+    EXPECT_TRUE(SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial));
+    engine::DestroyImmediate(&SnowboardGame::Active()->GetSceneObject());
+    EXPECT_EQ(SnowboardGame::Active(), nullptr);
+    EXPECT_FALSE(SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial));
+}
 
 TEST_F(SnowboardControllerTest, StrongestOfferWinsPerInputAndTiesKeepTheFirst)
 {

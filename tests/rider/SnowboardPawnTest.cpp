@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/EnumInfo.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +14,7 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerResults.h"
 #include "framework/TqPlayerState.h"
+#include "rider/SnowboardCharacterDresser.h"
 #include "rules/SnowboardPlayerInfo.h"
 #include "support/TestWorld.h"
 
@@ -396,6 +398,42 @@ TEST_F(SnowboardPawnTest, MovingBackwardsNeedsMoreThanTheThreshold)
     EXPECT_TRUE(pawn->IsMovingBackwards());
     pawn->SetReversedStance(true);
     EXPECT_FALSE(pawn->IsMovingBackwards());
+}
+
+// The centre is kept between asks; it follows the mesh's moves, its box and a new mesh.
+TEST_F(SnowboardPawnTest, MeshCenterFollowsTheMeshItsPoseAndItsBox)
+{
+    using engine::Vector3;
+    const auto near = [](Vector3 aGot, Vector3 aWant) {
+        return (aGot - aWant).Magnitude() < TOLERANCE
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << aGot.x << ", " << aGot.y << ", " << aGot.z;
+    };
+    EXPECT_TRUE(near(pawn->GetMeshCenter(), rider->GetTransform().GetPosition())) << "no mesh: the rider's place";
+    auto* dresser = rider->AddComponent<SnowboardCharacterDresser>();
+    pawn->characterDresser = dresser;
+    const auto meshAt = [](Vector3 aPlace, Vector3 aBoxCenter) {
+        engine::SceneObject* object = engine::SceneObject::Create("Mesh");
+        object->GetTransform().SetPosition(aPlace);
+        auto* mesh = object->AddComponent<engine::SkinnedMeshRenderer>();
+        mesh->localBoundsCenter = aBoxCenter;
+        mesh->localBoundsSize = Vector3::One();
+        return mesh;
+    };
+    engine::SkinnedMeshRenderer* mesh = meshAt({1.0f, 2.0f, 3.0f}, {0.0f, 1.0f, 0.0f});
+    dresser->characterMesh = mesh;
+    EXPECT_TRUE(near(pawn->GetMeshCenter(), {1.0f, 3.0f, 3.0f}));
+    EXPECT_TRUE(near(pawn->GetMeshCenter(), {1.0f, 3.0f, 3.0f}));
+
+    mesh->GetTransform().SetPosition({4.0f, 2.0f, 3.0f});
+    EXPECT_TRUE(near(pawn->GetMeshCenter(), {4.0f, 3.0f, 3.0f})) << "moved";
+    mesh->GetTransform().SetParent(&rider->GetTransform());
+    rider->GetTransform().SetPosition({0.0f, 0.0f, 1.0f});
+    EXPECT_TRUE(near(pawn->GetMeshCenter(), {4.0f, 3.0f, 4.0f})) << "moved with its parent";
+    mesh->localBoundsCenter = {0.0f, 2.0f, 0.0f};
+    EXPECT_TRUE(near(pawn->GetMeshCenter(), {4.0f, 4.0f, 4.0f})) << "its box changed";
+    dresser->characterMesh = meshAt({-1.0f, 0.0f, 0.0f}, Vector3::Zero());
+    EXPECT_TRUE(near(pawn->GetMeshCenter(), {-1.0f, 0.0f, 0.0f})) << "another mesh";
 }
 
 TEST_F(SnowboardPawnTest, MultipliersComeFromTheGamePlayersStats)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+// A dynamic_cast kept for the last object that passed it. The per-frame look-ups (the
+// active game, the level info, a controller's rider) cast the same object frame after
+// frame, and a live object keeps its class. Matched by instance id, so a new object at a
+// reused address is cast afresh; a failed cast is not kept (a base class's constructor
+// fails the cast its finished object passes). Not for an object inside its destructor.
+template <class To>
+class CastCache
+{
+public:
+    template <class From>
+    To* operator()(From* aObject)
+    {
+        if (aObject == nullptr)
+        {
+            return nullptr;
+        }
+        const engine::ObjectId id = aObject->GetInstanceId();
+        if (id != m_id)
+        {
+            To* cast = dynamic_cast<To*>(aObject);
+            if (cast == nullptr)
+            {
+                return nullptr;
+            }
+            m_id = id;
+            m_cast = cast;
+        }
+        return m_cast;
+    }
+
+private:
+    engine::ObjectId m_id;
+    To* m_cast = nullptr;
+};
