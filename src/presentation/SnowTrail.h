@@ -5,7 +5,7 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/render/TrailRenderer.h"
 
-#include "presentation/KeptCast.h"
+#include "rules/CastCache.h"
 
 #include <memory>
 
@@ -68,5 +68,5 @@ private:
     engine::Vector3 _lastPosition;
     float _distanceMoved = 0.0f;
     // The level's sun is read for each point laid.
-    KeptCast<Tq_GameplayFramework::TqLevelInfo, SnowboardLevelInfo> m_levelCast;
+    CastCache<SnowboardLevelInfo> m_levelCast;
 };

@@ -6,7 +6,7 @@
 #include "engine/reflection/EnumInfo.h"
 
 #include "framework/TqPawnViewpoint.h"
-#include "presentation/KeptCast.h"
+#include "rules/CastCache.h"
 
 #include <cstdint>
 #include <limits>
@@ -187,7 +187,7 @@ private:
     engine::Vector3 lastPosition;
     engine::Vector3 m_direction;
     mutable engine::Ref<SnowboardScoringComponent> m_boostOwner;
-    KeptCast<Tq_GameplayFramework::TqPawn, SnowboardPawn> m_targetCast;
+    CastCache<SnowboardPawn> m_targetCast;
     // The target place of the last ordinary placement.
     engine::Vector3 lastTargetPlace;
 };

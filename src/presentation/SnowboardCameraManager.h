@@ -5,7 +5,7 @@
 
 #include "foundation/TqTimer.h"
 #include "framework/TqCameraManager.h"
-#include "presentation/KeptCast.h"
+#include "rules/CastCache.h"
 
 #include <limits>
 
@@ -64,7 +64,7 @@ private:
     bool YCullRefreshPending = true;
     int lastCullUpdatedIndex = 0;
     bool isInit = false;
-    KeptCast<Tq_GameplayFramework::TqController, SnowboardController> m_controllerCast;
-    KeptCast<Tq_GameplayFramework::TqPlayerState, SnowboardPlayerState> m_stateCast;
-    KeptCast<Tq_GameplayFramework::TqLevelInfo, SnowboardLevelInfo> m_levelCast;
+    CastCache<SnowboardController> m_controllerCast;
+    CastCache<SnowboardPlayerState> m_stateCast;
+    CastCache<SnowboardLevelInfo> m_levelCast;
 };

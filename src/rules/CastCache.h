@@ -11,8 +11,9 @@ template <class To>
 class CastCache
 {
 public:
+    // Const so that a const look-up can keep its cast: the cache is not the owner's state.
     template <class From>
-    To* operator()(From* aObject)
+    To* operator()(From* aObject) const
     {
         if (aObject == nullptr)
         {
@@ -33,6 +34,6 @@ public:
     }
 
 private:
-    engine::ObjectId m_id;
-    To* m_cast = nullptr;
+    mutable engine::ObjectId m_id;
+    mutable To* m_cast = nullptr;
 };
