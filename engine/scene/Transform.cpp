@@ -33,6 +33,27 @@ bool Same(const Quaternion& a, const Quaternion& b)
 {
     return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
 }
+
+// Objects spinning at one rate turn by the same angle about the same axis every frame, so
+// the last turn is kept and they share one sine and cosine. Keyed bitwise, the result is
+// always the one AngleAxis gives.
+struct LastTurn
+{
+    float degrees;
+    Vector3 axis;
+    Quaternion turn;
+};
+// Starts as the turn AngleAxis gives about no axis.
+constinit LastTurn s_lastTurn{0.0f, Vector3::Zero(), Quaternion::Identity()};
+
+Quaternion Turn(float aDegrees, const Vector3& aAxis)
+{
+    if (std::memcmp(&aDegrees, &s_lastTurn.degrees, sizeof(float)) != 0 || !Same(aAxis, s_lastTurn.axis))
+    {
+        s_lastTurn = {aDegrees, aAxis, Quaternion::AngleAxis(aDegrees, aAxis)};
+    }
+    return s_lastTurn.turn;
+}
 } // namespace
 
 Vector3 Transform::ComputePosition() const
@@ -233,17 +254,17 @@ void Transform::Rotate(const Vector3& aAxis, float aDegrees, Space aSpace)
 {
     if (aSpace == Space::Self)
     {
-        SetLocalRotation(m_localRotation * Quaternion::AngleAxis(aDegrees, aAxis));
+        SetLocalRotation(m_localRotation * Turn(aDegrees, aAxis));
     }
     else
     {
-        SetRotation(Quaternion::AngleAxis(aDegrees, aAxis) * GetRotation());
+        SetRotation(Turn(aDegrees, aAxis) * GetRotation());
     }
 }
 
 void Transform::RotateAround(const Vector3& aPoint, const Vector3& aAxis, float aDegrees)
 {
-    const Quaternion delta = Quaternion::AngleAxis(aDegrees, aAxis);
+    const Quaternion delta = Turn(aDegrees, aAxis);
     SetPosition(aPoint + delta * (GetPosition() - aPoint));
     SetRotation(delta * GetRotation());
 }

@@ -138,6 +138,22 @@ TEST_F(TransformTest, RotationsInSelfAndWorldSpaceAndAroundAPoint)
     ExpectNear(t.Forward(), Vector3(0, 0, 1));
 }
 
+// Turns by one angle about one axis share a kept result; any other angle or axis gets its own.
+TEST_F(TransformTest, SpinsByOtherAnglesOrAxesAreNotTheKeptTurn)
+{
+    engine::Transform& a = Make("a");
+    engine::Transform& b = Make("b");
+    a.Rotate(Vector3::Up(), 90.0f);
+    b.Rotate(Vector3::Up(), 90.0f);
+    ExpectNear(b.Forward(), Vector3::Right());
+    b.Rotate(Vector3::Up(), -90.0f);
+    ExpectNear(b.Forward(), Vector3::Forward());
+    b.Rotate(Vector3::Right(), -90.0f);
+    ExpectNear(b.Forward(), Vector3::Up());
+    a.Rotate(Vector3::Up(), 90.0f);
+    ExpectNear(a.Forward(), Vector3::Back());
+}
+
 TEST_F(TransformTest, FindBySlashPathAndChildOrder)
 {
     engine::Transform& root = Make("root");
