@@ -167,6 +167,7 @@ void Engine::RunStartPass()
             continue;
         }
         component->m_started = true;
+        AddToHookLists(*component);
         Guarded(*component, "Start", [component] { component->Start(); });
     }
     m_pendingStart.erase(m_pendingStart.begin() + static_cast<std::ptrdiff_t>(kept), m_pendingStart.end());
@@ -203,47 +204,50 @@ std::size_t Engine::HookListIndex(unsigned aHook)
 
 void Engine::RunUpdates(unsigned aHook)
 {
-    std::vector<ListEntry>& list = m_hookLists[HookListIndex(aHook)];
-    for (std::size_t i = 0; i < list.size(); ++i)
+    switch (aHook)
     {
-        Component* component = list[i].component;
+        case Component::HOOK_FIXED_UPDATE:
+            RunHook<&Component::FixedUpdate>(m_hookLists[0], aHook, "FixedUpdate");
+            break;
+        case Component::HOOK_UPDATE:
+            RunHook<&Component::Update>(m_hookLists[1], aHook, "Update");
+            break;
+        default:
+            RunHook<&Component::LateUpdate>(m_hookLists[2], aHook, "LateUpdate");
+            break;
+    }
+}
+
+// The list holds only components that are started and enabled, so each entry is a call.
+template <void (Component::*Hook)()>
+void Engine::RunHook(std::vector<ListEntry>& aList, unsigned aHook, const char* aName)
+{
+    for (std::size_t i = 0; i < aList.size(); ++i)
+    {
+        Component* component = aList[i].component;
         if (!component)
         {
             continue;
         }
         if (!(component->m_hooks & aHook))
         {
-            list[i].component = nullptr;
+            aList[i].component = nullptr;
             m_listsDirty = true;
             continue;
         }
-        if (!component->m_started || !component->m_enableCalled)
-        {
-            continue;
-        }
-        const ListEntry visited = list[i];
-        const std::size_t size = list.size();
-        switch (aHook)
-        {
-            case Component::HOOK_FIXED_UPDATE:
-                Guarded(*component, "FixedUpdate", [component] { component->FixedUpdate(); });
-                break;
-            case Component::HOOK_UPDATE:
-                Guarded(*component, "Update", [component] { component->Update(); });
-                break;
-            default:
-                Guarded(*component, "LateUpdate", [component] { component->LateUpdate(); });
-                break;
-        }
-        // Components woken by the call may sit before this one: carry on after it, so
-        // none runs twice or is skipped.
-        if (list.size() != size)
+        assert(component->m_started && component->m_enableCalled);
+        const ListEntry visited = aList[i];
+        const std::size_t size = aList.size();
+        Guarded(*component, aName, [component] { (component->*Hook)(); });
+        // Components woken or enabled by the call may sit before this one: carry on after
+        // it, so none runs twice or is skipped.
+        if (aList.size() != size)
         {
             const auto next =
-                std::upper_bound(list.begin(), list.end(), visited, [](const ListEntry& a, const ListEntry& b) {
+                std::upper_bound(aList.begin(), aList.end(), visited, [](const ListEntry& a, const ListEntry& b) {
                     return RunsBefore(a.order, a.sequence, b.order, b.sequence);
                 });
-            i = static_cast<std::size_t>(next - list.begin()) - 1;
+            i = static_cast<std::size_t>(next - aList.begin()) - 1;
         }
     }
 }
@@ -633,26 +637,59 @@ void Engine::RemoveFromLists(Component& aComponent)
         return;
     }
     NullEntry(m_components, aComponent, m_listsDirty);
-    for (std::vector<ListEntry>& list : m_hookLists)
-    {
-        NullEntry(list, aComponent, m_listsDirty);
-    }
+    RemoveFromHookLists(aComponent);
     StopRoutines(aComponent);
     CancelInvokes(aComponent, {});
 }
 
 // The lists stay sorted by (order, sequence) even with holes, so the entry is found by
 // binary search.
+// A component disabled and enabled again within a frame leaves holes with its own key
+// before its live entry, so the whole run of that key is looked at.
 void Engine::NullEntry(std::vector<ListEntry>& aList, const Component& aComponent, bool& aRemoved)
 {
     auto it =
         std::lower_bound(aList.begin(), aList.end(), aComponent, [](const ListEntry& entry, const Component& key) {
             return RunsBefore(entry.order, entry.sequence, key.m_order, key.m_sequence);
         });
-    if (it != aList.end() && it->component == &aComponent)
+    for (; it != aList.end() && it->order == aComponent.m_order && it->sequence == aComponent.m_sequence; ++it)
     {
-        it->component = nullptr;
-        aRemoved = true;
+        if (it->component == &aComponent)
+        {
+            it->component = nullptr;
+            aRemoved = true;
+            return;
+        }
+    }
+}
+
+void Engine::InsertEntry(std::vector<ListEntry>& aList, Component& aComponent)
+{
+    const ListEntry entry{aComponent.m_order, aComponent.m_sequence, &aComponent};
+    const auto position =
+        std::upper_bound(aList.begin(), aList.end(), entry, [](const ListEntry& a, const ListEntry& b) {
+            return RunsBefore(a.order, a.sequence, b.order, b.sequence);
+        });
+    aList.insert(position, entry);
+}
+
+// Called when a component becomes started and enabled: the update pass visits it from now.
+void Engine::AddToHookLists(Component& aComponent)
+{
+    for (const unsigned hook : {Component::HOOK_FIXED_UPDATE, Component::HOOK_UPDATE, Component::HOOK_LATE_UPDATE})
+    {
+        if (aComponent.m_hooks & hook)
+        {
+            InsertEntry(m_hookLists[HookListIndex(hook)], aComponent);
+        }
+    }
+}
+
+void Engine::RemoveFromHookLists(const Component& aComponent)
+{
+    for (std::vector<ListEntry>& list : m_hookLists)
+    {
+        NullEntry(list, aComponent, m_listsDirty);
     }
 }
 
@@ -680,22 +717,7 @@ void Engine::AwakeAndEnable(Component& aComponent)
     {
         aComponent.m_awoken = true;
         aComponent.m_order = aComponent.ExecutionOrder();
-        const ListEntry entry{aComponent.m_order, aComponent.m_sequence, &aComponent};
-        const auto insert = [&entry](std::vector<ListEntry>& aList) {
-            const auto position =
-                std::upper_bound(aList.begin(), aList.end(), entry, [](const ListEntry& a, const ListEntry& b) {
-                    return RunsBefore(a.order, a.sequence, b.order, b.sequence);
-                });
-            aList.insert(position, entry);
-        };
-        insert(m_components);
-        for (const unsigned hook : {Component::HOOK_FIXED_UPDATE, Component::HOOK_UPDATE, Component::HOOK_LATE_UPDATE})
-        {
-            if (aComponent.m_hooks & hook)
-            {
-                insert(m_hookLists[HookListIndex(hook)]);
-            }
-        }
+        InsertEntry(m_components, aComponent);
         m_pendingStart.emplace_back(&aComponent);
         m_startPassNeeded = true;
         Guarded(aComponent, "Awake", [&aComponent] { aComponent.Awake(); });
@@ -705,6 +727,10 @@ void Engine::AwakeAndEnable(Component& aComponent)
     {
         aComponent.m_enableCalled = true;
         m_startPassNeeded = m_startPassNeeded || !aComponent.m_started;
+        if (aComponent.m_started)
+        {
+            AddToHookLists(aComponent);
+        }
         Guarded(aComponent, "OnEnable", [&aComponent] { aComponent.OnEnable(); });
     }
 }
@@ -716,6 +742,7 @@ void Engine::CallDisable(Component& aComponent)
         return;
     }
     aComponent.m_enableCalled = false;
+    RemoveFromHookLists(aComponent);
     Guarded(aComponent, "OnDisable", [&aComponent] { aComponent.OnDisable(); });
 }
 

@@ -100,6 +100,7 @@ private:
     friend class SceneObject;
     friend class Transform;
 
+    struct ListEntry;
     struct RoutineRecord;
     struct InvokeRecord;
     struct DelayedDestroy;
@@ -125,6 +126,8 @@ private:
     void RunStartPass();
     void RunFixedSteps();
     void RunUpdates(unsigned aHook);
+    template <void (Component::*Hook)()>
+    void RunHook(std::vector<ListEntry>& aList, unsigned aHook, const char* aName);
     static std::size_t HookListIndex(unsigned aHook);
     void RunInvokes();
     void RunRoutines();
@@ -155,11 +158,16 @@ private:
         Component* component;
     };
     std::vector<ListEntry> m_components;
-    // The same order, per update hook, holding only components whose class may still
-    // use that hook; one found not to is dropped on its next visit.
+    // The same order, per update hook, holding only components that are started and
+    // enabled and whose class may still use that hook; one found not to is dropped on its
+    // next visit. Disabled and inactive components leave these lists, so the per-frame
+    // passes never walk past them.
     static constexpr std::size_t HOOK_LIST_COUNT = 3;
     std::vector<ListEntry> m_hookLists[HOOK_LIST_COUNT];
     static void NullEntry(std::vector<ListEntry>& aList, const Component& aComponent, bool& aRemoved);
+    static void InsertEntry(std::vector<ListEntry>& aList, Component& aComponent);
+    void AddToHookLists(Component& aComponent);
+    void RemoveFromHookLists(const Component& aComponent);
     std::vector<Ref<Component>> m_pendingStart;
     // Set when a component joins m_pendingStart or is enabled; a pass with it clear
     // would find only components still waiting to be enabled, so it is skipped.

@@ -33,14 +33,33 @@ bool Same(const Quaternion& a, const Quaternion& b)
 {
     return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
 }
+
+// Objects spinning at one rate turn by the same angle about the same axis every frame, so
+// the last turn is kept and they share one sine and cosine. Keyed bitwise, the result is
+// always the one AngleAxis gives.
+struct LastTurn
+{
+    float degrees;
+    Vector3 axis;
+    Quaternion turn;
+};
+// Starts as the turn AngleAxis gives about no axis.
+constinit LastTurn s_lastTurn{0.0f, Vector3::Zero(), Quaternion::Identity()};
+
+Quaternion Turn(float aDegrees, const Vector3& aAxis)
+{
+    if (std::memcmp(&aDegrees, &s_lastTurn.degrees, sizeof(float)) != 0 || !Same(aAxis, s_lastTurn.axis))
+    {
+        s_lastTurn = {aDegrees, aAxis, Quaternion::AngleAxis(aDegrees, aAxis)};
+    }
+    return s_lastTurn.turn;
+}
 } // namespace
 
-Vector3 Transform::GetPosition() const
+Vector3 Transform::ComputePosition() const
 {
-    if (!m_worldValid)
-    {
-        UpdateWorldPose();
-    }
+    m_worldPosition = m_parent ? m_parent->WorldMatrix().MultiplyPoint3x4(m_localPosition) : m_localPosition;
+    m_valid |= POSITION_VALID;
     return m_worldPosition;
 }
 
@@ -54,16 +73,14 @@ void Transform::SetLocalPosition(const Vector3& aPosition)
     if (!Same(aPosition, m_localPosition))
     {
         m_localPosition = aPosition;
-        MarkPoseChanged();
+        LocalChanged();
     }
 }
 
-Quaternion Transform::GetRotation() const
+Quaternion Transform::ComputeRotation() const
 {
-    if (!m_worldValid)
-    {
-        UpdateWorldPose();
-    }
+    m_worldRotation = m_parent ? m_parent->GetRotation() * m_localRotation : m_localRotation;
+    m_valid |= ROTATION_VALID;
     return m_worldRotation;
 }
 
@@ -74,7 +91,7 @@ void Transform::SetRotation(const Quaternion& aRotation)
     if (!Same(local, m_localRotation))
     {
         m_localRotation = local;
-        MarkPoseChanged();
+        LocalChanged();
     }
 }
 
@@ -84,7 +101,7 @@ void Transform::SetLocalRotation(const Quaternion& aRotation)
     if (!Same(local, m_localRotation))
     {
         m_localRotation = local;
-        MarkPoseChanged();
+        LocalChanged();
     }
 }
 
@@ -93,62 +110,51 @@ void Transform::SetLocalScale(const Vector3& aScale)
     if (!Same(aScale, m_localScale))
     {
         m_localScale = aScale;
-        MarkPoseChanged();
+        LocalChanged();
     }
 }
 
-// The same products, in the same order, as walking the parent chain on every read; the
-// matrices only when asked for, since most reads want a position or a rotation.
-void Transform::UpdateWorldPose() const
+// The same products, in the same order, as walking the parent chain on every read. Each
+// part is made only when asked for: a position needs the parent's matrix, a rotation the
+// parent's rotation, so reading a bone's position never builds the chain's rotations.
+// The local matrix is kept apart: most world changes come from a moving parent.
+const Matrix4x4& Transform::ComputeWorldMatrix() const
 {
-    if (m_parent)
+    if (!m_localMatrixValid)
     {
-        m_worldPosition = m_parent->WorldMatrix().MultiplyPoint3x4(m_localPosition);
-        m_worldRotation = m_parent->GetRotation() * m_localRotation;
+        m_localMatrix = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+        m_localMatrixValid = true;
     }
-    else
-    {
-        m_worldPosition = m_localPosition;
-        m_worldRotation = m_localRotation;
-    }
-    m_worldValid = true;
-}
-
-const Matrix4x4& Transform::WorldMatrix() const
-{
-    if (!m_worldValid)
-    {
-        UpdateWorldPose();
-    }
-    if (!m_matrixValid)
-    {
-        const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-        m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
-        m_matrixValid = true;
-    }
+    m_worldMatrix = m_parent ? m_parent->WorldMatrix() * m_localMatrix : m_localMatrix;
+    m_valid |= MATRIX_VALID;
     return m_worldMatrix;
 }
 
 const Matrix4x4& Transform::InverseWorldMatrix() const
 {
-    if (!m_worldValid || !m_inverseValid)
+    if (!(m_valid & INVERSE_VALID))
     {
         m_worldInverse = WorldMatrix().Inverse();
-        m_inverseValid = true;
+        m_valid |= INVERSE_VALID;
     }
     return m_worldInverse;
 }
 
-// A transform already marked has its whole subtree marked, so the walk stops there.
+void Transform::LocalChanged()
+{
+    m_localMatrixValid = false;
+    MarkPoseChanged();
+}
+
+// A read makes its transform and every parent valid in some part, so a transform with
+// nothing valid has a subtree with nothing valid, and the walk stops there.
 void Transform::MarkPoseChanged()
 {
-    if (!m_worldValid)
+    if (m_valid == 0)
     {
         return;
     }
-    m_worldValid = false;
-    m_matrixValid = false;
-    m_inverseValid = false;
+    m_valid = 0;
     ++m_poseVersion;
     if (m_poseWatched && !m_poseQueued)
     {
@@ -248,17 +254,17 @@ void Transform::Rotate(const Vector3& aAxis, float aDegrees, Space aSpace)
 {
     if (aSpace == Space::Self)
     {
-        SetLocalRotation(m_localRotation * Quaternion::AngleAxis(aDegrees, aAxis));
+        SetLocalRotation(m_localRotation * Turn(aDegrees, aAxis));
     }
     else
     {
-        SetRotation(Quaternion::AngleAxis(aDegrees, aAxis) * GetRotation());
+        SetRotation(Turn(aDegrees, aAxis) * GetRotation());
     }
 }
 
 void Transform::RotateAround(const Vector3& aPoint, const Vector3& aAxis, float aDegrees)
 {
-    const Quaternion delta = Quaternion::AngleAxis(aDegrees, aAxis);
+    const Quaternion delta = Turn(aDegrees, aAxis);
     SetPosition(aPoint + delta * (GetPosition() - aPoint));
     SetRotation(delta * GetRotation());
 }

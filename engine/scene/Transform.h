@@ -29,11 +29,11 @@ public:
     static const ClassInfo& StaticClass();
     const ClassInfo& GetClass() const override;
 
-    Vector3 GetPosition() const;
+    Vector3 GetPosition() const { return (m_valid & POSITION_VALID) ? m_worldPosition : ComputePosition(); }
     void SetPosition(const Vector3& aPosition);
     Vector3 GetLocalPosition() const { return m_localPosition; }
     void SetLocalPosition(const Vector3& aPosition);
-    Quaternion GetRotation() const;
+    Quaternion GetRotation() const { return (m_valid & ROTATION_VALID) ? m_worldRotation : ComputeRotation(); }
     void SetRotation(const Quaternion& aRotation);
     Quaternion GetLocalRotation() const { return m_localRotation; }
     void SetLocalRotation(const Quaternion& aRotation);
@@ -107,8 +107,12 @@ private:
     void RemoveChild(Transform* aChild);
     // Marks this transform and its subtree for recomputation.
     void MarkPoseChanged();
-    void UpdateWorldPose() const;
-    const Matrix4x4& WorldMatrix() const;
+    // A local value changed: drops the local matrix too.
+    void LocalChanged();
+    Vector3 ComputePosition() const;
+    Quaternion ComputeRotation() const;
+    const Matrix4x4& WorldMatrix() const { return (m_valid & MATRIX_VALID) ? m_worldMatrix : ComputeWorldMatrix(); }
+    const Matrix4x4& ComputeWorldMatrix() const;
     const Matrix4x4& InverseWorldMatrix() const;
     static void MarkHierarchyChanged() { ++s_hierarchyVersion; }
 
@@ -117,16 +121,22 @@ private:
     Vector3 m_localScale = Vector3::One();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
-    // The cached world pose, valid while m_worldValid (the matrices while their own
-    // flags are set too); a parent that is not valid implies children that are not
-    // valid either.
+    // The cached world pose, each part valid while its bit in m_valid is set; a parent
+    // with no part valid implies children with no part valid either.
+    enum ValidBits : std::uint8_t
+    {
+        POSITION_VALID = 1u << 0,
+        ROTATION_VALID = 1u << 1,
+        MATRIX_VALID = 1u << 2,
+        INVERSE_VALID = 1u << 3,
+    };
     mutable Vector3 m_worldPosition;
     mutable Quaternion m_worldRotation;
     mutable Matrix4x4 m_worldMatrix;
     mutable Matrix4x4 m_worldInverse;
-    mutable bool m_worldValid = false;
-    mutable bool m_matrixValid = false;
-    mutable bool m_inverseValid = false;
+    mutable Matrix4x4 m_localMatrix;
+    mutable std::uint8_t m_valid = 0;
+    mutable bool m_localMatrixValid = false;
     std::uint64_t m_poseVersion = 1;
     bool m_poseWatched = false;
     bool m_poseQueued = false;

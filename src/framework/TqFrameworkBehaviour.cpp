@@ -63,7 +63,7 @@ Tq_Timers::TqTimerHandle TqFrameworkBehaviour::AddTimer(std::shared_ptr<Tq_Timer
     return Tq_Timers::TqTimerHandle(aTimer);
 }
 
-void TqFrameworkBehaviour::TickTimers()
+void TqFrameworkBehaviour::TickOwnedTimers()
 {
     const double deltaTime = engine::Time::DeltaTime();
     // Indexed walks with the length read each step: actions may append timers, which

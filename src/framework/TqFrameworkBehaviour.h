@@ -61,7 +61,14 @@ public:
                                       T1 Arg1, T2 Arg2, T3 Arg3, T4 Arg4, bool IsCountUpTimer, int LoopCount = 0);
 
     // One pass over the timers with this frame's scaled step, then drops the inactive ones.
-    void TickTimers();
+    // Inline, as most components own no timer and call this every frame.
+    void TickTimers()
+    {
+        if (!timers.empty() || !m_ownedTimers.empty())
+        {
+            TickOwnedTimers();
+        }
+    }
     // Takes every occurrence of the timer out of the ticked list.
     void RemoveTimer(const Tq_Timers::TqTimer* oldTimer);
     // The running timers; the pointers hold until the next tick.
@@ -86,6 +93,7 @@ protected:
 
 private:
     Tq_Timers::TqTimerHandle AddTimer(std::shared_ptr<Tq_Timers::TqTimer> aTimer);
+    void TickOwnedTimers();
     static void Broadcast(std::string_view aMessage, const std::any* aArgument);
 
     static inline std::vector<engine::Ref<TqFrameworkBehaviour>> allBehaviours;

@@ -76,11 +76,15 @@ void TqWorldInfo::OnApplicationQuit()
 
 TqWorldInfo* TqWorldInfo::Instance()
 {
+    if (TqWorldInfo* live = sInstance.Get())
+    {
+        return live;
+    }
     // The engine's own quit flag, raised at the same moment as applicationQuitting, belongs
     // to the running engine, so a fresh engine may make its world object again.
     const bool mayCreate =
         engine::Engine::HasInstance() && engine::Application::IsPlaying() && !engine::Application::IsQuitting();
-    if (!sInstance && mayCreate)
+    if (mayCreate)
     {
         engine::SceneObject* object = engine::SceneObject::Create(WORLD_OBJECT_NAME);
         sInstance = object->AddComponent<TqWorldInfo>();

@@ -251,6 +251,43 @@ TEST_F(LifecycleTest, ComponentWokenAheadInTheOrderDuringUpdateMakesNoneRunTwice
     EXPECT_EQ(test::JournalOf("Update"), (Lines{"early:Update", "maker:Update", "last:Update"}));
 }
 
+// The per-frame passes hold only enabled components: one switched off and on again, even
+// twice inside a pass, runs once in its place, and a destroy still finds it.
+TEST_F(LifecycleTest, ComponentSwitchedOffAndOnKeepsItsPlaceAndRunsOnce)
+{
+    Probe* first = MakeProbe("first");
+    Probe* toggled = MakeProbe("toggled");
+    MakeProbe("last");
+    world.Step();
+    toggled->SetEnabled(false);
+    Journal().clear();
+    world.Step();
+    EXPECT_EQ(test::JournalOf("Update"), (Lines{"first:Update", "last:Update"}));
+
+    toggled->SetEnabled(true);
+    const auto flip = [toggled] {
+        toggled->SetEnabled(false);
+        toggled->SetEnabled(true);
+    };
+    first->onUpdate = [flip](Probe& aSelf) {
+        aSelf.onUpdate = nullptr;
+        flip();
+    };
+    toggled->onUpdate = [flip](Probe& aSelf) {
+        aSelf.onUpdate = nullptr;
+        flip();
+    };
+    first->onLateUpdate = [toggled](Probe& aSelf) {
+        aSelf.onLateUpdate = nullptr;
+        engine::DestroyImmediate(toggled);
+    };
+    Journal().clear();
+    world.Step();
+    EXPECT_EQ(test::JournalOf("Update"), (Lines{"first:Update", "toggled:Update", "last:Update"}));
+    EXPECT_EQ(test::JournalOf("LateUpdate"), (Lines{"first:LateUpdate", "last:LateUpdate"}));
+    EXPECT_EQ(test::JournalOf("OnDestroy"), (Lines{"toggled:OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, QuitRaisesQuitWithTheFlagSetThenTeardownDisables)
 {
     MakeProbe("a")->onUpdate = [](Probe&) { engine::Application::Quit(); };

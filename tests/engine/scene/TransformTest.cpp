@@ -67,6 +67,36 @@ TEST_F(TransformTest, CachedWorldPoseIsRecomputedAfterAnAncestorMoves)
     ExpectNear(leaf.LocalToWorldMatrix().MultiplyPoint3x4(Vector3::Zero()), Vector3(6, 1, 0));
 }
 
+// Position, rotation, matrices and each local matrix are cached apart and built only when
+// read: a change to any local value reaches every part read before it, whichever was read.
+TEST_F(TransformTest, EachCachedPartFollowsEveryLocalChange)
+{
+    engine::Transform& root = Make("root");
+    engine::Transform& middle = Make("middle");
+    engine::Transform& leaf = Make("leaf");
+    middle.SetParent(&root, false);
+    leaf.SetParent(&middle, false);
+    middle.SetLocalPosition(Vector3(0, 1, 0));
+    leaf.SetLocalPosition(Vector3(0, 0, 1));
+    ExpectNear(leaf.GetPosition(), Vector3(0, 1, 1));
+    middle.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    ExpectNear(leaf.GetPosition(), Vector3(1, 1, 0));
+    ExpectNear(leaf.Forward(), Vector3(1, 0, 0));
+    middle.SetLocalScale(Vector3(2, 2, 2));
+    ExpectNear(leaf.GetPosition(), Vector3(2, 1, 0));
+    ExpectNear(leaf.TransformPoint(Vector3(0, 0, 1)), Vector3(4, 1, 0));
+    middle.SetLocalPosition(Vector3(0, 3, 0));
+    ExpectNear(leaf.TransformPoint(Vector3(0, 0, 1)), Vector3(4, 3, 0));
+
+    root.SetLocalRotation(Quaternion::Euler(0, -90, 0));
+    ExpectNear(leaf.Forward(), Vector3(0, 0, 1));
+    const std::uint64_t version = leaf.PoseVersion();
+    root.SetLocalPosition(Vector3(1, 0, 0));
+    EXPECT_NE(leaf.PoseVersion(), version);
+    ExpectNear(leaf.GetPosition(), Vector3(1, 3, 2));
+    ExpectNear(leaf.InverseTransformPoint(Vector3(1, 3, 4)), Vector3(0, 0, 1));
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalPose)
 {
     engine::Transform& parent = Make("parent");
@@ -106,6 +136,22 @@ TEST_F(TransformTest, RotationsInSelfAndWorldSpaceAndAroundAPoint)
 
     t.LookAt(Vector3(0, 0, 5));
     ExpectNear(t.Forward(), Vector3(0, 0, 1));
+}
+
+// Turns by one angle about one axis share a kept result; any other angle or axis gets its own.
+TEST_F(TransformTest, SpinsByOtherAnglesOrAxesAreNotTheKeptTurn)
+{
+    engine::Transform& a = Make("a");
+    engine::Transform& b = Make("b");
+    a.Rotate(Vector3::Up(), 90.0f);
+    b.Rotate(Vector3::Up(), 90.0f);
+    ExpectNear(b.Forward(), Vector3::Right());
+    b.Rotate(Vector3::Up(), -90.0f);
+    ExpectNear(b.Forward(), Vector3::Forward());
+    b.Rotate(Vector3::Right(), -90.0f);
+    ExpectNear(b.Forward(), Vector3::Up());
+    a.Rotate(Vector3::Up(), 90.0f);
+    ExpectNear(a.Forward(), Vector3::Back());
 }
 
 TEST_F(TransformTest, FindBySlashPathAndChildOrder)
