@@ -51,11 +51,6 @@ std::string Component::ToString() const
     return (m_object ? m_object->GetName() : std::string("?")) + " (" + std::string(GetClass().Name()) + ")";
 }
 
-Transform& Component::GetTransform() const
-{
-    return m_object->GetTransform();
-}
-
 const std::string& Component::GetName() const
 {
     return m_object->GetName();
@@ -82,11 +77,6 @@ void Component::SetEnabled(bool aEnabled)
     {
         Engine::Instance().OnEnabledChanged(*this);
     }
-}
-
-bool Component::IsActiveAndEnabled() const
-{
-    return m_enabled && m_enableCalled;
 }
 
 RoutineHandle Component::StartCoroutine(Routine aRoutine)

@@ -84,7 +84,7 @@ public:
 
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool aEnabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return m_enabled && m_enableCalled; }
 
     template <class T>
     T* GetComponent() const;
@@ -141,6 +141,11 @@ private:
 
 namespace engine
 {
+
+inline Transform& Component::GetTransform() const
+{
+    return m_object->GetTransform();
+}
 
 template <class T>
 T* Component::GetComponent() const

@@ -15,11 +15,6 @@ constexpr double MIN_FIXED_STEP = 0.0001;
 
 Time::State Time::s_state;
 
-float Time::DeltaTime()
-{
-    return static_cast<float>(s_state.inFixedStep ? s_state.fixedDeltaTime : s_state.deltaTime);
-}
-
 float Time::UnscaledDeltaTime()
 {
     return static_cast<float>(s_state.unscaledDeltaTime);

@@ -13,7 +13,11 @@ class Engine;
 class Time
 {
 public:
-    static float DeltaTime();
+    // Inline: game code reads it many times a frame.
+    static float DeltaTime()
+    {
+        return static_cast<float>(s_state.inFixedStep ? s_state.fixedDeltaTime : s_state.deltaTime);
+    }
     static float UnscaledDeltaTime();
     static float GameTime();
     static float UnscaledTime();

@@ -158,13 +158,19 @@ void Transform::MarkPoseChanged()
     ++m_poseVersion;
     if (m_poseWatched && !m_poseQueued)
     {
-        m_poseQueued = true;
-        s_watchedMoves.emplace_back(this);
+        QueueWatchedMove();
     }
     for (Transform* child : m_children)
     {
         child->MarkPoseChanged();
     }
+}
+
+// Out of line, so the subtree walk above stays a small loop.
+void Transform::QueueWatchedMove()
+{
+    m_poseQueued = true;
+    s_watchedMoves.emplace_back(this);
 }
 
 void Transform::TakeWatchedMoves(std::vector<Ref<Transform>>& aMoves)

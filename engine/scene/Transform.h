@@ -107,6 +107,7 @@ private:
     void RemoveChild(Transform* aChild);
     // Marks this transform and its subtree for recomputation.
     void MarkPoseChanged();
+    [[gnu::noinline]] void QueueWatchedMove();
     // A local value changed: drops the local matrix too.
     void LocalChanged();
     Vector3 ComputePosition() const;
