@@ -1,7 +1,6 @@
 #include "rules/SnowboardPickup.h"
 
 #include "engine/core/Log.h"
-#include "engine/math/Quaternion.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -28,8 +27,6 @@
 #include "rules/SnowboardPlayerState.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 using namespace Tq_GameplayFramework;
 
@@ -86,20 +83,6 @@ std::string_view ByQuality(std::string_view aHigh, std::string_view aMedium)
         return aHigh;
     }
     return quality == eQualityLevel::Med ? aMedium : std::string_view();
-}
-
-// Every pickup turns by the same step in a frame, so the step's rotation is worked out
-// once for all of them: kept with the angle it was made for (compared bit for bit).
-engine::Quaternion SpinStep(float aDegrees)
-{
-    static std::uint32_t degreesBits = std::bit_cast<std::uint32_t>(0.0f);
-    static engine::Quaternion step = engine::Quaternion::AngleAxis(0.0f, engine::Vector3::Up());
-    if (std::bit_cast<std::uint32_t>(aDegrees) != degreesBits)
-    {
-        degreesBits = std::bit_cast<std::uint32_t>(aDegrees);
-        step = engine::Quaternion::AngleAxis(aDegrees, engine::Vector3::Up());
-    }
-    return step;
 }
 } // namespace
 
@@ -161,9 +144,7 @@ void SnowboardPickup::PrepareCollider()
 void SnowboardPickup::Update()
 {
     TqFrameworkBehaviour::Update();
-    // As Rotate about the own up axis, with the shared step.
-    engine::Transform& transform = GetTransform();
-    transform.SetLocalRotation(transform.GetLocalRotation() * SpinStep(SPIN_SPEED * engine::Time::DeltaTime()));
+    GetTransform().Rotate(engine::Vector3::Up(), SPIN_SPEED * engine::Time::DeltaTime());
 }
 
 void SnowboardPickup::Hide()
