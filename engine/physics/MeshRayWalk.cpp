@@ -71,25 +71,37 @@ private:
     const btCollisionObject& m_object;
 };
 
+// One part of a mesh as Bullet hands it out, read-only, until unlocked.
+struct LockedPart
+{
+    const unsigned char* vertices = nullptr;
+    const unsigned char* indices = nullptr;
+    int vertexCount = 0;
+    int vertexStride = 0;
+    int indexStride = 0;
+    int faceCount = 0;
+    PHY_ScalarType vertexType = PHY_FLOAT;
+    PHY_ScalarType indexType = PHY_INTEGER;
+};
+
+LockedPart Lock(const btStridingMeshInterface& aMesh, int aPart)
+{
+    LockedPart part;
+    aMesh.getLockedReadOnlyVertexIndexBase(&part.vertices, part.vertexCount, part.vertexType, part.vertexStride,
+                                           &part.indices, part.indexStride, part.faceCount, part.indexType, aPart);
+    return part;
+}
+
 // The mesh layouts Bullet's node callback reads: float or double vertices, int or short
 // indices.
 bool IsReadable(const btStridingMeshInterface& aMesh)
 {
-    for (int part = 0; part < aMesh.getNumSubParts(); ++part)
+    for (int index = 0; index < aMesh.getNumSubParts(); ++index)
     {
-        const unsigned char* vertices = nullptr;
-        const unsigned char* indices = nullptr;
-        int vertexCount = 0;
-        int vertexStride = 0;
-        int indexStride = 0;
-        int faceCount = 0;
-        PHY_ScalarType vertexType = PHY_FLOAT;
-        PHY_ScalarType indexType = PHY_INTEGER;
-        aMesh.getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType, vertexStride, &indices, indexStride,
-                                               faceCount, indexType, part);
-        aMesh.unLockReadOnlyVertexBase(part);
-        if ((vertexType != PHY_FLOAT && vertexType != PHY_DOUBLE) ||
-            (indexType != PHY_INTEGER && indexType != PHY_SHORT))
+        const LockedPart part = Lock(aMesh, index);
+        aMesh.unLockReadOnlyVertexBase(index);
+        if ((part.vertexType != PHY_FLOAT && part.vertexType != PHY_DOUBLE) ||
+            (part.indexType != PHY_INTEGER && part.indexType != PHY_SHORT))
         {
             return false;
         }
@@ -100,25 +112,16 @@ bool IsReadable(const btStridingMeshInterface& aMesh)
 // btBvhTriangleMeshShape's node callback: one triangle, scaled, to the triangle callback.
 void ReportTriangle(const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback, int aPart, int aTriangle)
 {
-    const unsigned char* vertices = nullptr;
-    const unsigned char* indices = nullptr;
-    int vertexCount = 0;
-    int vertexStride = 0;
-    int indexStride = 0;
-    int faceCount = 0;
-    PHY_ScalarType vertexType = PHY_FLOAT;
-    PHY_ScalarType indexType = PHY_INTEGER;
-    aMesh.getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType, vertexStride, &indices, indexStride,
-                                           faceCount, indexType, aPart);
-    const unsigned char* face = indices + aTriangle * indexStride;
+    const LockedPart part = Lock(aMesh, aPart);
+    const unsigned char* face = part.indices + aTriangle * part.indexStride;
     const btVector3& scaling = aMesh.getScaling();
     btVector3 triangle[3];
     for (int corner = 2; corner >= 0; --corner)
     {
-        const int index = indexType == PHY_SHORT ? reinterpret_cast<const unsigned short*>(face)[corner]
-                                                 : reinterpret_cast<const unsigned int*>(face)[corner];
-        const unsigned char* vertex = vertices + index * vertexStride;
-        if (vertexType == PHY_FLOAT)
+        const int index = part.indexType == PHY_SHORT ? reinterpret_cast<const unsigned short*>(face)[corner]
+                                                      : reinterpret_cast<const unsigned int*>(face)[corner];
+        const unsigned char* vertex = part.vertices + index * part.vertexStride;
+        if (part.vertexType == PHY_FLOAT)
         {
             const float* at = reinterpret_cast<const float*>(vertex);
             triangle[corner] = btVector3(at[0] * scaling.getX(), at[1] * scaling.getY(), at[2] * scaling.getZ());

@@ -26,6 +26,26 @@ class TransformTest : public ::testing::Test
 {
 protected:
     engine::Transform& Make(const char* aName) { return engine::SceneObject::Create(aName)->GetTransform(); }
+
+    struct Chain
+    {
+        engine::Transform& root;
+        engine::Transform& middle;
+        engine::Transform& leaf;
+    };
+
+    // root → middle 1 up → leaf 1 forward.
+    Chain MakeChain()
+    {
+        engine::Transform& root = Make("root");
+        engine::Transform& middle = Make("middle");
+        engine::Transform& leaf = Make("leaf");
+        middle.SetParent(&root, false);
+        leaf.SetParent(&middle, false);
+        middle.SetLocalPosition(Vector3(0, 1, 0));
+        leaf.SetLocalPosition(Vector3(0, 0, 1));
+        return {root, middle, leaf};
+    }
     test::TestWorld world;
 };
 
@@ -51,13 +71,7 @@ TEST_F(TransformTest, ChildWorldPoseFollowsTheParentRotationAndScale)
 
 TEST_F(TransformTest, CachedWorldPoseIsRecomputedAfterAnAncestorMoves)
 {
-    engine::Transform& root = Make("root");
-    engine::Transform& middle = Make("middle");
-    engine::Transform& leaf = Make("leaf");
-    middle.SetParent(&root, false);
-    leaf.SetParent(&middle, false);
-    middle.SetLocalPosition(Vector3(0, 1, 0));
-    leaf.SetLocalPosition(Vector3(0, 0, 1));
+    auto [root, middle, leaf] = MakeChain();
     ExpectNear(leaf.GetPosition(), Vector3(0, 1, 1));
     const std::uint64_t version = leaf.PoseVersion();
     root.SetPosition(Vector3(5, 0, 0));
@@ -71,13 +85,7 @@ TEST_F(TransformTest, CachedWorldPoseIsRecomputedAfterAnAncestorMoves)
 // read: a change to any local value reaches every part read before it, whichever was read.
 TEST_F(TransformTest, EachCachedPartFollowsEveryLocalChange)
 {
-    engine::Transform& root = Make("root");
-    engine::Transform& middle = Make("middle");
-    engine::Transform& leaf = Make("leaf");
-    middle.SetParent(&root, false);
-    leaf.SetParent(&middle, false);
-    middle.SetLocalPosition(Vector3(0, 1, 0));
-    leaf.SetLocalPosition(Vector3(0, 0, 1));
+    auto [root, middle, leaf] = MakeChain();
     ExpectNear(leaf.GetPosition(), Vector3(0, 1, 1));
     middle.SetLocalRotation(Quaternion::Euler(0, 90, 0));
     ExpectNear(leaf.GetPosition(), Vector3(1, 1, 0));
