@@ -149,7 +149,8 @@ void BroadphaseWalk::RayTest(const btCollisionWorld& aWorld, const btVector3& aF
     Walk<false>(DbvtOf(aWorld), span, [&](btCollisionObject& aObject) {
         if (aCallback.m_closestHitFraction != btScalar(0.0f) && aCallback.needsCollision(aObject.getBroadphaseHandle()))
         {
-            MeshRayWalk::RayTestSingle(fromPose, toPose, aObject, aCallback);
+            btCollisionWorld::rayTestSingle(fromPose, toPose, &aObject, aObject.getCollisionShape(),
+                                            aObject.getWorldTransform(), aCallback);
         }
     });
 }

@@ -10,35 +10,6 @@ namespace engine
 
 namespace
 {
-// Bullet's own bridge from a mesh's triangle test to a world ray callback.
-class TriangleBridge final : public btTriangleRaycastCallback
-{
-public:
-    TriangleBridge(const btVector3& aFrom, const btVector3& aTo, btCollisionWorld::RayResultCallback& aCallback,
-                   const btCollisionObject& aObject, const btTransform& aPose)
-        : btTriangleRaycastCallback(aFrom, aTo, aCallback.m_flags)
-        , m_callback(aCallback)
-        , m_object(aObject)
-        , m_pose(aPose)
-    {
-    }
-
-    btScalar reportHit(const btVector3& aNormal, btScalar aFraction, int aPart, int aTriangle) override
-    {
-        btCollisionWorld::LocalShapeInfo shape;
-        shape.m_shapePart = aPart;
-        shape.m_triangleIndex = aTriangle;
-        const btVector3 normal = m_pose.getBasis() * aNormal;
-        btCollisionWorld::LocalRayResult result(&m_object, &shape, normal, aFraction);
-        return m_callback.addSingleResult(result, true);
-    }
-
-private:
-    btCollisionWorld::RayResultCallback& m_callback;
-    const btCollisionObject& m_object;
-    btTransform m_pose;
-};
-
 // Bullet's own bridge from a mesh's triangle sweep test to a world sweep callback.
 class SweepBridge final : public btTriangleConvexcastCallback
 {
@@ -275,12 +246,6 @@ const btQuantizedBvh* WalkableTree(const btBvhTriangleMeshShape& aMesh, const bt
 }
 } // namespace
 
-bool MeshRayWalk::PerformRaycast(const btBvhTriangleMeshShape& aMesh, btTriangleCallback& aCallback,
-                                 const btVector3& aFrom, const btVector3& aTo)
-{
-    return PerformConvexcast(aMesh, aCallback, aFrom, aTo, btVector3(0, 0, 0), btVector3(0, 0, 0));
-}
-
 bool MeshRayWalk::PerformConvexcast(const btBvhTriangleMeshShape& aMesh, btTriangleCallback& aCallback,
                                     const btVector3& aFrom, const btVector3& aTo, const btVector3& aCastMin,
                                     const btVector3& aCastMax)
@@ -292,27 +257,6 @@ bool MeshRayWalk::PerformConvexcast(const btBvhTriangleMeshShape& aMesh, btTrian
     }
     WalkTree(*tree, *aMesh.getMeshInterface(), aCallback, SetUp(*tree, aFrom, aTo, aCastMin, aCastMax));
     return true;
-}
-
-void MeshRayWalk::RayTestSingle(const btTransform& aFrom, const btTransform& aTo, btCollisionObject& aObject,
-                                btCollisionWorld::RayResultCallback& aCallback)
-{
-    const btCollisionShape* shape = aObject.getCollisionShape();
-    if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
-    {
-        // rayTestSingle's way into a triangle mesh, in the mesh's own frame.
-        const btTransform& pose = aObject.getWorldTransform();
-        const btTransform toMesh = pose.inverse();
-        const btVector3 from = toMesh * aFrom.getOrigin();
-        const btVector3 to = toMesh * aTo.getOrigin();
-        TriangleBridge bridge(from, to, aCallback, aObject, pose);
-        bridge.m_hitFraction = aCallback.m_closestHitFraction;
-        if (PerformRaycast(static_cast<const btBvhTriangleMeshShape&>(*shape), bridge, from, to))
-        {
-            return;
-        }
-    }
-    btCollisionWorld::rayTestSingle(aFrom, aTo, &aObject, shape, aObject.getWorldTransform(), aCallback);
 }
 
 void MeshRayWalk::ObjectQuerySingle(const btConvexShape& aShape, const btTransform& aFrom, const btTransform& aTo,

@@ -315,12 +315,11 @@ void ExpectSameTriangles(const TriangleLog& aBullet, const TriangleLog& aWalked)
 }
 } // namespace
 
-TEST_F(BroadphaseWalkTest, MeshWalksHandOverBulletsTriangles)
+TEST_F(BroadphaseWalkTest, MeshSweepsHandOverBulletsTriangles)
 {
-    // A fan of rays (and boxes swept along them) over the mesh in its own frame: steep and
-    // grazing, long and short, some along an axis, some starting below it.
+    // A fan of boxes swept over the mesh in its own frame: steep and grazing, long and
+    // short, some along an axis, some starting below it.
     constexpr int STEPS = 9;
-    int reported = 0;
     int swept = 0;
     for (int i = 0; i < STEPS; ++i)
     {
@@ -328,14 +327,7 @@ TEST_F(BroadphaseWalkTest, MeshWalksHandOverBulletsTriangles)
         {
             const btVector3 from(-11.0f + 2.7f * i, 4.0f - j, -10.5f + 2.6f * j);
             const btVector3 to = from + btVector3(1.5f * (j - 4), -10.0f + 0.5f * i, i == j ? 0.0f : 0.8f * (i - 3));
-            SCOPED_TRACE(testing::Message() << "ray " << i << ", " << j);
-            TriangleLog bullet;
-            TriangleLog walked;
-            Mesh().performRaycast(&bullet, from, to);
-            ASSERT_TRUE(MeshRayWalk::PerformRaycast(Mesh(), walked, from, to));
-            ExpectSameTriangles(bullet, walked);
-            reported += static_cast<int>(bullet.entries.size());
-
+            SCOPED_TRACE(testing::Message() << "sweep " << i << ", " << j);
             const btVector3 castMin(-0.3f, -0.2f * (i % 3), -0.4f);
             const btVector3 castMax(0.3f, 0.25f, 0.1f * j);
             TriangleLog bulletSweep;
@@ -346,6 +338,5 @@ TEST_F(BroadphaseWalkTest, MeshWalksHandOverBulletsTriangles)
             swept += static_cast<int>(bulletSweep.entries.size());
         }
     }
-    EXPECT_GT(reported, STEPS * STEPS);
-    EXPECT_GT(swept, reported);
+    EXPECT_GT(swept, STEPS * STEPS);
 }
