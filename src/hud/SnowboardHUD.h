@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -10,7 +11,6 @@
 
 #include "content/SnowboardConst.h"
 #include "framework/TqHUD.h"
-#include "rules/CastCache.h"
 
 #include <array>
 #include <cstdint>

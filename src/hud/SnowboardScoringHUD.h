@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 
 #include "hud/SnowboardScoringComboSlider.h"
 #include "hud/SnowboardScoringMessage.h"
-#include "rules/CastCache.h"
 #include "rules/SnowboardScoringSpecialTrick.h"
 #include "rules/SnowboardScoringTrick.h"
 

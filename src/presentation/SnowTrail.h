@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/core/CastCache.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/render/TrailRenderer.h"
-
-#include "rules/CastCache.h"
 
 #include <memory>
 

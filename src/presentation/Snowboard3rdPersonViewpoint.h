@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/EnumInfo.h"
 
 #include "framework/TqPawnViewpoint.h"
-#include "rules/CastCache.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 #include "foundation/TqTimer.h"
 #include "framework/TqCameraManager.h"
-#include "rules/CastCache.h"
 
 #include <limits>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CastCache.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -8,7 +9,6 @@
 #include "framework/TqController.h"
 #include "rider/SnowboardGrabTrick.h"
 #include "rider/SnowboardGrindTrick.h"
-#include "rules/CastCache.h"
 
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "rider/SnowboardGroundPhysics.h"
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -16,7 +17,6 @@
 #include "hud/SnowboardScoringHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
-#include "rules/CastCache.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 
 using engine::ForceMode;

@@ -2,11 +2,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CastCache.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Routine.h"
 
 #include "rider/SnowboardPawnComponent.h"
-#include "rules/CastCache.h"
 
 #include <string_view>
 

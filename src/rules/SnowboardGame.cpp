@@ -1,5 +1,6 @@
 #include "rules/SnowboardGame.h"
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
@@ -47,7 +48,6 @@
 #include "presentation/BlobShadow.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
-#include "rules/CastCache.h"
 #include "rules/SnowboardLevelInfo.h"
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowflakeRandomGenerator.h"

@@ -1,5 +1,6 @@
 #include "rules/SnowboardLevelInfo.h"
 
+#include "engine/core/CastCache.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Camera.h"
@@ -10,7 +11,6 @@
 #include "framework/TqCameraManager.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
-#include "rules/CastCache.h"
 #include "rules/SnowboardPlayerInfo.h"
 
 ENGINE_REGISTER_CLASS(SnowboardLevelInfo);

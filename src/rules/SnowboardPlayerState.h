@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/CastCache.h"
 #include "engine/math/Vector3.h"
 
 #include "framework/TqPlayerState.h"
-#include "rules/CastCache.h"
 #include "rules/SnowboardScoringTrick.h"
 
 #include <cstdint>

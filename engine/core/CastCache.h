@@ -2,9 +2,8 @@
 
 #include "engine/core/Object.h"
 
-// A dynamic_cast kept for the last object that passed it. The per-frame look-ups (the
-// active game, the level info, a controller's rider) cast the same object frame after
-// frame, and a live object keeps its class. Matched by instance id, so a new object at a
+// A dynamic_cast kept for the last object that passed it. Per-frame look-ups cast the
+// same object frame after frame, and a live object keeps its class. Matched by instance id, so a new object at a
 // reused address is cast afresh; a failed cast is not kept (a base class's constructor
 // fails the cast its finished object passes). Not for an object inside its destructor.
 template <class To>

@@ -1,4 +1,4 @@
-#include "rules/CastCache.h"
+#include "engine/core/CastCache.h"
 
 #include <gtest/gtest.h>
 
