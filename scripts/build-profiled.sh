@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the game and the benchmarks optimised by a profile of the game's own play: an
+# instrumented game rides every track and plays the main session, then everything is
+# built again using what it recorded. The benchmarks' figures for a shipped build are
+# measured on it (bench/README.md). Outputs are the same as the plain build's.
+# Usage: build-profiled.sh [BUILD_DIR] (default build-profiled/)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${1:-$root/build-profiled}"
+# Compiled directly: a cached object could have been built by another profile.
+no_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
+
+# Always from scratch, so no object or profile of an earlier source survives.
+rm -rf "$build_dir"
+SNOWBOARD_BUILD_TARGET=snowboard bash "$root/scripts/setup.sh" "$build_dir" "${no_launcher[@]}" -DSNOWBOARD_PGO=GENERATE
+
+game="$build_dir/apps/snowboard/snowboard"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+train() {
+    local name="$1"
+    shift
+    if ! "$game" "$@" --data "$work/$name" >"$work/$name.log" 2>&1; then
+        cat "$work/$name.log" >&2
+        exit 1
+    fi
+}
+train ride ride all
+train play play
+
+cmake -S "$root" -B "$build_dir" -DSNOWBOARD_PGO=USE >/dev/null
+benches=()
+for source in "$root"/bench/*.cpp; do
+    benches+=("$(basename "$source" .cpp)")
+done
+cmake --build "$build_dir" --parallel "${SNOWBOARD_JOBS:-$(nproc)}" --target snowboard "${benches[@]}"
+echo "profile-guided build in $build_dir"
