@@ -149,8 +149,7 @@ void BroadphaseWalk::RayTest(const btCollisionWorld& aWorld, const btVector3& aF
     Walk<false>(DbvtOf(aWorld), span, [&](btCollisionObject& aObject) {
         if (aCallback.m_closestHitFraction != btScalar(0.0f) && aCallback.needsCollision(aObject.getBroadphaseHandle()))
         {
-            btCollisionWorld::rayTestSingle(fromPose, toPose, &aObject, aObject.getCollisionShape(),
-                                            aObject.getWorldTransform(), aCallback);
+            MeshRayWalk::RayTestSingle(fromPose, toPose, aObject, aCallback);
         }
     });
 }

@@ -1,11 +1,15 @@
 #include "engine/physics/BroadphaseWalk.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/MeshRayWalk.h"
+#include "engine/physics/Physics.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -339,4 +343,74 @@ TEST_F(BroadphaseWalkTest, MeshSweepsHandOverBulletsTriangles)
         }
     }
     EXPECT_GT(swept, STEPS * STEPS);
+}
+
+TEST_F(BroadphaseWalkTest, MeshRaysHandOverBulletsTriangles)
+{
+    // The mesh's cells are 2.5 wide from -10, so rays at those coordinates run along the
+    // edges of cells and of the tree's boxes.
+    constexpr float DOWN = -Physics::MAX_QUERY_DISTANCE;
+    const struct
+    {
+        const char* name;
+        btVector3 from;
+        btVector3 to;
+    } rays[] = {
+        {"straight down", {1.3f, 5.0f, -2.2f}, {1.3f, -5.0f, -2.2f}},
+        {"endless down, clamped", {-3.1f, 8.0f, 4.4f}, {-3.1f, 8.0f + DOWN, 4.4f}},
+        {"straight up from below", {2.2f, -6.0f, 3.3f}, {2.2f, 6.0f, 3.3f}},
+        {"along x through the bumps", {-12.0f, -1.3f, 0.7f}, {12.0f, -1.3f, 0.7f}},
+        {"along -z through the bumps", {4.1f, -1.2f, 12.0f}, {4.1f, -1.2f, -12.0f}},
+        {"down a cell corner", {-5.0f, 5.0f, 2.5f}, {-5.0f, -5.0f, 2.5f}},
+        {"down the mesh's edge", {-10.0f, 5.0f, -10.0f}, {-10.0f, -5.0f, -10.0f}},
+        {"along a cell edge", {-12.0f, -1.4f, 0.0f}, {12.0f, -1.4f, 0.0f}},
+        {"inside the boxes, sloping", {-1.0f, -1.45f, -1.0f}, {3.0f, -1.1f, 6.0f}},
+        {"inside the boxes, short", {0.4f, -1.3f, 0.6f}, {0.5f, -1.35f, 0.61f}},
+        {"above the mesh, missing", {-4.0f, 3.0f, -4.0f}, {4.0f, 3.0f, 4.0f}},
+        {"diagonal through it all", {-11.0f, 4.0f, -11.0f}, {11.0f, -4.0f, 11.0f}},
+    };
+    for (const auto& ray : rays)
+    {
+        SCOPED_TRACE(ray.name);
+        TriangleLog bullet;
+        TriangleLog walked;
+        Mesh().performRaycast(&bullet, ray.from, ray.to);
+        ASSERT_TRUE(MeshRayWalk::PerformRaycast(Mesh(), walked, ray.from, ray.to));
+        ExpectSameTriangles(bullet, walked);
+    }
+
+    // A fan of rays over the mesh: steep and grazing, long and short, some along an axis,
+    // some starting below it.
+    constexpr int STEPS = 9;
+    int reported = 0;
+    for (int i = 0; i < STEPS; ++i)
+    {
+        for (int j = 0; j < STEPS; ++j)
+        {
+            const btVector3 from(-11.0f + 2.7f * i, 4.0f - j, -10.5f + 2.6f * j);
+            const btVector3 to = from + btVector3(1.5f * (j - 4), -10.0f + 0.5f * i, i == j ? 0.0f : 0.8f * (i - 3));
+            SCOPED_TRACE(testing::Message() << "ray " << i << ", " << j);
+            TriangleLog bullet;
+            TriangleLog walked;
+            Mesh().performRaycast(&bullet, from, to);
+            ASSERT_TRUE(MeshRayWalk::PerformRaycast(Mesh(), walked, from, to));
+            ExpectSameTriangles(bullet, walked);
+            reported += static_cast<int>(bullet.entries.size());
+        }
+    }
+    EXPECT_GT(reported, STEPS * STEPS);
+}
+
+TEST_F(BroadphaseWalkTest, MeshWalksLeaveUnusualRaysToBullet)
+{
+    const btVector3 zero(0, 0, 0);
+    const btVector3 from(1.0f, 2.0f, 3.0f);
+    const btVector3 nowhere(std::nanf(""), 0.0f, 0.0f);
+    const btVector3 far(std::numeric_limits<float>::infinity(), 0.0f, 0.0f);
+    TriangleLog log;
+    EXPECT_FALSE(MeshRayWalk::PerformRaycast(Mesh(), log, from, from));
+    EXPECT_FALSE(MeshRayWalk::PerformRaycast(Mesh(), log, from, nowhere));
+    EXPECT_FALSE(MeshRayWalk::PerformRaycast(Mesh(), log, far, from));
+    EXPECT_FALSE(MeshRayWalk::PerformConvexcast(Mesh(), log, from, -from, nowhere, zero));
+    EXPECT_TRUE(log.entries.empty());
 }
