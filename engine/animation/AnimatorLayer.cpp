@@ -192,6 +192,28 @@ void AnimatorLayer::AdvanceFade(float aSeconds)
     }
 }
 
+// In line with its one caller, which tries every candidate each frame.
+inline bool AnimatorLayer::CanFire(const Transition& aTransition, float aPreviousTime,
+                                   const AnimatorParameters& aParameters) const
+{
+    if (aTransition.from >= 0 && aTransition.from != m_current)
+    {
+        return false;
+    }
+    if (aTransition.from < 0 && aTransition.to == m_current && !aTransition.canTransitionToSelf)
+    {
+        return false;
+    }
+    for (const Condition& condition : aTransition.conditions)
+    {
+        if (!aParameters.Holds(condition.parameter, condition.mode, condition.threshold))
+        {
+            return false;
+        }
+    }
+    return ExitTimePassed(aTransition, aPreviousTime);
+}
+
 void AnimatorLayer::TakeTransition(float aPreviousTime, AnimatorParameters& aParameters)
 {
     // Any-state transitions are tried before the current state's own, each in file order.
@@ -218,24 +240,6 @@ void AnimatorLayer::TakeTransition(float aPreviousTime, AnimatorParameters& aPar
             return;
         }
     }
-}
-
-bool AnimatorLayer::CanFire(const Transition& aTransition, float aPreviousTime,
-                            const AnimatorParameters& aParameters) const
-{
-    if (aTransition.from >= 0 && aTransition.from != m_current)
-    {
-        return false;
-    }
-    if (aTransition.from < 0 && aTransition.to == m_current && !aTransition.canTransitionToSelf)
-    {
-        return false;
-    }
-    const bool conditionsHold =
-        std::all_of(aTransition.conditions.begin(), aTransition.conditions.end(), [&](const Condition& aCondition) {
-            return aParameters.Holds(aCondition.parameter, aCondition.mode, aCondition.threshold);
-        });
-    return conditionsHold && ExitTimePassed(aTransition, aPreviousTime);
 }
 
 bool AnimatorLayer::ExitTimePassed(const Transition& aTransition, float aPreviousTime) const

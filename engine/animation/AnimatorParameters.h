@@ -33,12 +33,45 @@ public:
     const AnimatorParameterValue& At(int aIndex) const { return m_values[static_cast<std::size_t>(aIndex)]; }
     AnimatorParameterValue& At(int aIndex) { return m_values[static_cast<std::size_t>(aIndex)]; }
 
-    bool Holds(int aIndex, AnimatorConditionMode aMode, float aThreshold) const;
+    // Inline: the layers test every candidate transition's conditions each frame.
+    bool Holds(int aIndex, AnimatorConditionMode aMode, float aThreshold) const
+    {
+        const AnimatorParameterValue& value = At(aIndex);
+        switch (value.type)
+        {
+            case AnimatorControllerParameterType::Bool:
+            case AnimatorControllerParameterType::Trigger:
+                return Compare(value.boolValue ? 1.0f : 0.0f, aMode, aThreshold);
+            case AnimatorControllerParameterType::Int:
+                return Compare(static_cast<float>(value.intValue), aMode, aThreshold);
+            case AnimatorControllerParameterType::Float:
+                return Compare(value.floatValue, aMode, aThreshold);
+        }
+        return false;
+    }
     // Clears the parameter when it is a trigger.
     void Consume(int aIndex);
 
 private:
-    static bool Compare(float aValue, AnimatorConditionMode aMode, float aThreshold);
+    static bool Compare(float aValue, AnimatorConditionMode aMode, float aThreshold)
+    {
+        switch (aMode)
+        {
+            case AnimatorConditionMode::Greater:
+                return aValue > aThreshold;
+            case AnimatorConditionMode::Less:
+                return aValue < aThreshold;
+            case AnimatorConditionMode::Equals:
+                return aValue == aThreshold;
+            case AnimatorConditionMode::NotEqual:
+                return aValue != aThreshold;
+            case AnimatorConditionMode::If:
+                return aValue != 0.0f;
+            case AnimatorConditionMode::IfNot:
+                return aValue == 0.0f;
+        }
+        return false;
+    }
 
     std::vector<AnimatorParameterValue> m_values;
 };

@@ -144,11 +144,6 @@ void TrailRenderer::AddPoint(std::unique_ptr<TrailPoint> aPoint, Vector3 aPositi
     ++m_pointsLaid;
 }
 
-void TrailRenderer::UpdatePoint(TrailPoint& aPoint, float aDeltaTime)
-{
-    aPoint.timeActive += aDeltaTime;
-}
-
 void TrailRenderer::UpdateTrails(float aDeltaTime)
 {
     AgeTrail(m_activeTrail, aDeltaTime);
@@ -161,9 +156,10 @@ void TrailRenderer::UpdateTrails(float aDeltaTime)
 
 void TrailRenderer::AgeTrail(Points& aTrail, float aDeltaTime)
 {
+    // Ageing is the same for every kind of point: no per-point virtual call.
     for (const auto& point : aTrail)
     {
-        UpdatePoint(*point, aDeltaTime);
+        point->timeActive += aDeltaTime;
     }
     // The newest point of an emitting trail is its head and stays.
     while (!aTrail.empty() && aTrail.front()->timeActive > trailData.lifeTime &&

@@ -108,7 +108,6 @@ protected:
     virtual void Reset();
     virtual void AddPoint(std::unique_ptr<TrailPoint> aPoint, Vector3 aPosition);
     virtual void InitialiseNewPoint(TrailPoint& /*aPoint*/) {}
-    virtual void UpdatePoint(TrailPoint& aPoint, float aDeltaTime);
 
     // The emitting state follows the emit flag.
     void UpdateEmitState();

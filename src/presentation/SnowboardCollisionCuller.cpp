@@ -25,7 +25,8 @@ bool IsFar(engine::Vector3 aFrom, engine::Vector3 aTo, float aDistance)
     return (aTo - aFrom).SqrMagnitude() >= aDistance * aDistance;
 }
 
-bool IsWithin(const engine::Bounds& aBounds, engine::Vector3 aPosition, float aDistance)
+// In line with the scans, which test most of the list.
+inline bool IsWithin(const engine::Bounds& aBounds, engine::Vector3 aPosition, float aDistance)
 {
     const engine::Vector3 nearest = engine::Vector3::Max(aBounds.Min(), engine::Vector3::Min(aBounds.Max(), aPosition));
     return (aPosition - nearest).SqrMagnitude() <= aDistance * aDistance;
