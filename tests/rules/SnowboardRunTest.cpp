@@ -403,6 +403,26 @@ TEST_F(SnowboardRunTest, TheStanceLabelFollowsTheStanceAndTheLanguage)
     EXPECT_EQ(hud->StanceText(), "Switch");
 }
 
+// The game checks every frame whether a rider waits for a respawn and takes it up at once.
+TEST_F(SnowboardRunTest, ARiderWaitingForARespawnIsRespawnedByTheGame)
+{
+    inject = false;
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", false, false)));
+    RideToTheEnd(8.0f);
+    SnowboardPawn* rider = RideSession::FindRider();
+    Tq_GameplayFramework::TqController* controller = rider ? rider->Controller() : nullptr;
+    ASSERT_NE(controller, nullptr);
+    const float ridden = rider->GetTransform().GetPosition().z;
+    ASSERT_GT(ridden, 20.0f);
+    world.Step(5);
+    EXPECT_GT(rider->GetTransform().GetPosition().z, ridden) << "no respawn without a request";
+    controller->RequiresPawnRespawn = true;
+    world.Step();
+    EXPECT_FALSE(controller->RequiresPawnRespawn);
+    world.Step(2);
+    EXPECT_LT(rider->GetTransform().GetPosition().z, 20.0f) << "back at the start";
+}
+
 // The speed text's outline is the boost glow: lit exactly while the rider is boosting.
 TEST_F(SnowboardRunTest, TheSpeedometerGlowsWhileTheRiderIsBoosting)
 {
