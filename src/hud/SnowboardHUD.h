@@ -3,6 +3,7 @@
 #include "engine/core/CastCache.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/localization/LanguageCode.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ class AudioSource;
 class KitButton;
 class KitText;
 class KitToggle;
+class Localization;
 class SceneObject;
 struct KitPointerEvent;
 } // namespace engine
@@ -333,6 +336,16 @@ private:
     // boardercross while the milliseconds change every frame.
     ClockFace timerTextFace;
     std::string stanceText;
+    // What stanceText was looked up from: the same key in the same language and tables
+    // gives the same text, so the look-up runs only when one of them changes.
+    struct StanceTextSource
+    {
+        const char* key = nullptr;
+        engine::LanguageCode language = engine::LanguageCode::EN;
+        std::filesystem::path::string_type tablesFolder;
+        bool Matches(const char* aKey, const engine::Localization& aLocalization) const;
+    };
+    StanceTextSource stanceTextSource;
     bool timerRed = false;
     std::int64_t previousTimespanMs = -1;
     bool isCountdownPlaying = false;

@@ -275,7 +275,13 @@ void SnowboardHUD::UpdateStanceText()
     {
         key = "ingame_regular_text";
     }
-    std::string text = engine::Localization::Instance().Get(key);
+    engine::Localization& localization = engine::Localization::Instance();
+    if (stanceTextSource.Matches(key, localization))
+    {
+        return;
+    }
+    stanceTextSource = {key, localization.CurrentLanguage(), localization.TablesFolder().native()};
+    std::string text = localization.Get(key);
     if (text != stanceText)
     {
         stanceText = std::move(text);
@@ -284,4 +290,10 @@ void SnowboardHUD::UpdateStanceText()
             label->SetText(stanceText);
         }
     }
+}
+
+bool SnowboardHUD::StanceTextSource::Matches(const char* aKey, const engine::Localization& aLocalization) const
+{
+    return key == aKey && language == aLocalization.CurrentLanguage() &&
+           tablesFolder == aLocalization.TablesFolder().native();
 }

@@ -138,18 +138,18 @@ void SnowboardGroundPhysics::PhysicsModeFixedUpdate()
         leg->brakeTorque = GROUND_BRAKE_TORQUE;
     }
     UpdateHorizontalFriction();
-    ApplySteeringTorque();
-    AlignTowardsGroundNormal();
-    DoStanceSwitchSpring();
+    ApplySteeringTorque(*body, *pawn);
+    AlignTowardsGroundNormal(*body, *pawn);
+    DoStanceSwitchSpring(*body, *pawn);
     // Both pushes and the drag read these; nothing between them changes their inputs.
     const bool cutForces = ShouldCutExtraForces();
     const float speedMultiplier = pawn->GetSpeedMultiplier();
-    ApplyMinimumSpeedForce(cutForces, speedMultiplier);
-    ApplyExtraBoostForce(cutForces);
-    ApplyBrakeFriction();
-    UpdateAirDrag(speedMultiplier);
-    ApplyDownforce();
-    UpdateIdleCheck();
+    ApplyMinimumSpeedForce(*body, *pawn, cutForces, speedMultiplier);
+    ApplyExtraBoostForce(*body, *pawn, cutForces);
+    ApplyBrakeFriction(*body, *pawn);
+    UpdateAirDrag(*body, *pawn, speedMultiplier);
+    ApplyDownforce(*body);
+    UpdateIdleCheck(*body, *pawn);
 }
 
 Vector3 SnowboardGroundPhysics::GetVelocityAlignmentTargetVector() const
@@ -247,100 +247,90 @@ void SnowboardGroundPhysics::UpdateCenterOfMass()
     Body()->SetCenterOfMass(physicsComponent->GetValidCenterOfMass(localContact));
 }
 
-void SnowboardGroundPhysics::ApplySteeringTorque()
+void SnowboardGroundPhysics::ApplySteeringTorque(Rigidbody& aBody, const SnowboardPawn& aPawn)
 {
-    Rigidbody& body = *Body();
-    body.SetMaxAngularVelocity(AngleSpring::ALIGN_MAX_ANGULAR_VELOCITY);
-    const float torque = SteeringTorque(body.GetVelocity().Magnitude());
-    body.AddTorque(physicsComponent->GetTransform().Up() * torque * Pawn()->GetSteerInput(), ForceMode::Force);
+    aBody.SetMaxAngularVelocity(AngleSpring::ALIGN_MAX_ANGULAR_VELOCITY);
+    const float torque = SteeringTorque(aBody.GetVelocity().Magnitude());
+    aBody.AddTorque(physicsComponent->GetTransform().Up() * torque * aPawn.GetSteerInput(), ForceMode::Force);
 }
 
-void SnowboardGroundPhysics::AlignTowardsGroundNormal()
+void SnowboardGroundPhysics::AlignTowardsGroundNormal(Rigidbody& aBody, const SnowboardPawn& aPawn)
 {
-    Rigidbody& body = *Body();
-    const SnowboardPawn& pawn = *Pawn();
     const engine::Transform& rider = physicsComponent->GetTransform();
     const Vector3 normal = physicsComponent->interpolatedGroundNormal;
-    const Vector3 velocity = body.GetVelocity();
+    const Vector3 velocity = aBody.GetVelocity();
 
     const float bank = Mathf::Clamp(Vector3::Dot(velocity / MaxSteeringBankSpeed, rider.Forward()), -1.0f, 1.0f);
-    const Vector3 banked = Quaternion::AngleAxis(bank * pawn.GetSteerInput() * MaxSteeringBankAngle,
+    const Vector3 banked = Quaternion::AngleAxis(bank * aPawn.GetSteerInput() * MaxSteeringBankAngle,
                                                  Vector3::Cross(normal, rider.Right())) *
                            normal;
 
     const float lean = Mathf::Clamp01(velocity.Magnitude() / MaxBrakeLeanSpeed);
     const Vector3 leanAxis = Vector3::Cross(banked, -velocity.Normalized()).Normalized();
-    const Vector3 target = Quaternion::AngleAxis(lean * MaxBrakeLeanAngle * pawn.GetBrakeInput(), leanAxis) * banked;
-    UprightSpring.AlignToNormal(body, target, rider.Up(), 1.0f);
+    const Vector3 target = Quaternion::AngleAxis(lean * MaxBrakeLeanAngle * aPawn.GetBrakeInput(), leanAxis) * banked;
+    UprightSpring.AlignToNormal(aBody, target, rider.Up(), 1.0f);
 }
 
-void SnowboardGroundPhysics::DoStanceSwitchSpring()
+void SnowboardGroundPhysics::DoStanceSwitchSpring(Rigidbody& aBody, const SnowboardPawn& aPawn)
 {
-    const SnowboardPawn& pawn = *Pawn();
-    if (!pawn.reorienting)
+    if (!aPawn.reorienting)
     {
         return;
     }
-    Rigidbody& body = *Body();
     const Vector3 target = physicsComponent->ReorientTargetVector;
-    const Vector3 forward = pawn.GetForwardVector();
+    const Vector3 forward = aPawn.GetForwardVector();
     if (Vector3::Dot(target, forward) >= 0.0f)
     {
-        stanceSwitchSpring.AlignToNormal(body, target, forward, 1.0f);
+        stanceSwitchSpring.AlignToNormal(aBody, target, forward, 1.0f);
         return;
     }
     // The spring cannot start a turn from behind the rider: spin at a constant torque
     // in the chosen direction until the target is within 90 degrees.
-    body.SetMaxAngularVelocity(AngleSpring::ALIGN_MAX_ANGULAR_VELOCITY);
+    aBody.SetMaxAngularVelocity(AngleSpring::ALIGN_MAX_ANGULAR_VELOCITY);
     Vector3 torque = physicsComponent->GetTransform().Up() * stanceSwitchSpring.maxTorque;
     if (physicsComponent->ReorientDirection == eReorientDirection::Left)
     {
         torque = -torque;
     }
-    body.AddTorque(torque, ForceMode::Force);
+    aBody.AddTorque(torque, ForceMode::Force);
 }
 
-void SnowboardGroundPhysics::ApplyMinimumSpeedForce(bool aCutForces, float aSpeedMultiplier)
+void SnowboardGroundPhysics::ApplyMinimumSpeedForce(Rigidbody& aBody, const SnowboardPawn& aPawn, bool aCutForces,
+                                                    float aSpeedMultiplier)
 {
-    const SnowboardPawn& pawn = *Pawn();
-    if (aCutForces || pawn.GetBrakeInput() > 0.0f)
+    if (aCutForces || aPawn.GetBrakeInput() > 0.0f)
     {
         return;
     }
-    Rigidbody& body = *Body();
-    const float force = MinimumSpeedForce(body.GetVelocity().Magnitude(), aSpeedMultiplier, SpeedBoostFactor(&pawn));
-    body.AddForce(RidingAxis() * force, ForceMode::Force);
+    const float force = MinimumSpeedForce(aBody.GetVelocity().Magnitude(), aSpeedMultiplier, SpeedBoostFactor(&aPawn));
+    aBody.AddForce(RidingAxis() * force, ForceMode::Force);
 }
 
-void SnowboardGroundPhysics::ApplyExtraBoostForce(bool aCutForces)
+void SnowboardGroundPhysics::ApplyExtraBoostForce(Rigidbody& aBody, const SnowboardPawn& aPawn, bool aCutForces)
 {
     if (aCutForces)
     {
         return;
     }
-    Rigidbody& body = *Body();
-    const SnowboardPawn& pawn = *Pawn();
-    const float input = pawn.preparingToJump ? 1.0f : pawn.GetSpeedInput();
-    const float speedShare = Mathf::Clamp01(body.GetVelocity().Magnitude() / speedModeMaxForceSpeed);
+    const float input = aPawn.preparingToJump ? 1.0f : aPawn.GetSpeedInput();
+    const float speedShare = Mathf::Clamp01(aBody.GetVelocity().Magnitude() / speedModeMaxForceSpeed);
     float force = input * Mathf::Lerp(speedmodeMinForce, speedmodeMaxForce, speedShare);
     if (physicsComponent->OnLoop())
     {
         force += loopForwardBoostForce;
     }
-    body.AddForce(RidingAxis() * force, ForceMode::Force);
+    aBody.AddForce(RidingAxis() * force, ForceMode::Force);
 }
 
-void SnowboardGroundPhysics::ApplyBrakeFriction()
+void SnowboardGroundPhysics::ApplyBrakeFriction(Rigidbody& aBody, const SnowboardPawn& aPawn)
 {
-    const SnowboardPawn& pawn = *Pawn();
-    if (pawn.preparingToJump)
+    if (aPawn.preparingToJump)
     {
         return;
     }
-    Rigidbody& body = *Body();
-    const Vector3 velocity = body.GetVelocity();
-    float brake = pawn.GetBrakeInput();
-    if (pawn.GetSpeedInput() <= 0.0f)
+    const Vector3 velocity = aBody.GetVelocity();
+    float brake = aPawn.GetBrakeInput();
+    if (aPawn.GetSpeedInput() <= 0.0f)
     {
         brake = Mathf::Max(SlowBrakeInput(velocity.Magnitude()), brake);
     }
@@ -349,7 +339,7 @@ void SnowboardGroundPhysics::ApplyBrakeFriction()
     const Vector3 normal = physicsComponent->GroundNormal();
     const Vector3 normalVelocity = physicsComponent->GetVelocityVectorAlongSurfaceNormal();
     const float step = engine::Time::FixedDeltaTime();
-    const float mass = body.GetMass();
+    const float mass = aBody.GetMass();
     float normalForce = 0.0f;
     if (Vector3::Dot(normalVelocity, normal) <= 0.0f)
     {
@@ -361,16 +351,15 @@ void SnowboardGroundPhysics::ApplyBrakeFriction()
 
     // Braking bites only while the board is turned across its travel.
     const Vector3 travel = physicsComponent->GetVelocityVectorAlongSurface().Normalized();
-    body.AddForce(-travel * friction * brake * (1.0f - alongTravel), ForceMode::Force);
+    aBody.AddForce(-travel * friction * brake * (1.0f - alongTravel), ForceMode::Force);
     previousVelocity = velocity;
 }
 
-void SnowboardGroundPhysics::UpdateAirDrag(float aSpeedMultiplier)
+void SnowboardGroundPhysics::UpdateAirDrag(Rigidbody& aBody, const SnowboardPawn& aPawn, float aSpeedMultiplier)
 {
-    const SnowboardPawn& pawn = *Pawn();
     float drag = airDrag;
-    const float input = pawn.GetSpeedInput();
-    if (pawn.preparingToJump)
+    const float input = aPawn.GetSpeedInput();
+    if (aPawn.preparingToJump)
     {
         drag = airDrag * speedModeDragMultiplier;
     }
@@ -383,19 +372,18 @@ void SnowboardGroundPhysics::UpdateAirDrag(float aSpeedMultiplier)
         drag = Mathf::Lerp(airDrag, airDrag * brakeDragMultiplier, -input);
     }
     // A speed multiplier above 1 lowers the drag.
-    Body()->SetDrag(drag * ((1.0f - aSpeedMultiplier) / statFrictionModDownscale + 1.0f));
+    aBody.SetDrag(drag * ((1.0f - aSpeedMultiplier) / statFrictionModDownscale + 1.0f));
 }
 
-void SnowboardGroundPhysics::ApplyDownforce()
+void SnowboardGroundPhysics::ApplyDownforce(Rigidbody& aBody)
 {
-    Rigidbody& body = *Body();
-    const float share = Mathf::Clamp01(body.GetVelocity().Magnitude() / maxDownforceVelocity);
-    body.AddForce(-physicsComponent->GroundNormal() * share * maxDownforce, ForceMode::Force);
+    const float share = Mathf::Clamp01(aBody.GetVelocity().Magnitude() / maxDownforceVelocity);
+    aBody.AddForce(-physicsComponent->GroundNormal() * share * maxDownforce, ForceMode::Force);
 }
 
-void SnowboardGroundPhysics::UpdateIdleCheck()
+void SnowboardGroundPhysics::UpdateIdleCheck(const Rigidbody& aBody, const SnowboardPawn& aPawn)
 {
-    const float speed = Body()->GetVelocity().Magnitude();
+    const float speed = aBody.GetVelocity().Magnitude();
     if (IdleTimer != nullptr)
     {
         // Only speeding up cancels; a timer that fired stays set, so no new one starts
@@ -407,7 +395,7 @@ void SnowboardGroundPhysics::UpdateIdleCheck()
         }
         return;
     }
-    if (Pawn()->GetBrakeInput() > 0.0f && speed < physicsComponent->idleVelocity &&
+    if (aPawn.GetBrakeInput() > 0.0f && speed < physicsComponent->idleVelocity &&
         physicsComponent->DistanceAboveLowestAltitude() < distanceAboveLowestAltitudeToCutForces)
     {
         IdleTimer = physicsComponent->SetTimer(

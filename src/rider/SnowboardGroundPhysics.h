@@ -75,15 +75,17 @@ public:
 
 private:
     void UpdateCenterOfMass();
-    void ApplySteeringTorque();
-    void AlignTowardsGroundNormal();
-    void DoStanceSwitchSpring();
-    void ApplyMinimumSpeedForce(bool aCutForces, float aSpeedMultiplier);
-    void ApplyExtraBoostForce(bool aCutForces);
-    void ApplyBrakeFriction();
-    void UpdateAirDrag(float aSpeedMultiplier);
-    void ApplyDownforce();
-    void UpdateIdleCheck();
+    // The physics step's parts take the rider and its body found once at the step's start.
+    void ApplySteeringTorque(engine::Rigidbody& aBody, const SnowboardPawn& aPawn);
+    void AlignTowardsGroundNormal(engine::Rigidbody& aBody, const SnowboardPawn& aPawn);
+    void DoStanceSwitchSpring(engine::Rigidbody& aBody, const SnowboardPawn& aPawn);
+    void ApplyMinimumSpeedForce(engine::Rigidbody& aBody, const SnowboardPawn& aPawn, bool aCutForces,
+                                float aSpeedMultiplier);
+    void ApplyExtraBoostForce(engine::Rigidbody& aBody, const SnowboardPawn& aPawn, bool aCutForces);
+    void ApplyBrakeFriction(engine::Rigidbody& aBody, const SnowboardPawn& aPawn);
+    void UpdateAirDrag(engine::Rigidbody& aBody, const SnowboardPawn& aPawn, float aSpeedMultiplier);
+    void ApplyDownforce(engine::Rigidbody& aBody);
+    void UpdateIdleCheck(const engine::Rigidbody& aBody, const SnowboardPawn& aPawn);
     void LandSkidFinished();
     void SetPawnIdle();
     // The automatic brake of a rider without speed input, 0..1.

@@ -816,6 +816,16 @@ void SnowboardGame::Update()
 
 void SnowboardGame::RespawnPawns()
 {
+    // Asked every frame, and nearly always no rider waits: the list of the live
+    // controllers is copied only when one does.
+    const auto waits = [](const engine::Ref<TqController>& aController) {
+        const TqController* controller = aController.Get();
+        return controller && controller->RequiresPawnRespawn;
+    };
+    if (std::none_of(controllers.begin(), controllers.end(), waits))
+    {
+        return;
+    }
     for (TqController* controller : Controllers())
     {
         if (!controller->RequiresPawnRespawn || !dynamic_cast<SnowboardController*>(controller))

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/localization/Localization.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassInfo.h"
@@ -210,6 +211,13 @@ protected:
         return scoring ? scoring->m_messageManager.Get() : nullptr;
     }
 
+    SnowboardHUD* Hud() const
+    {
+        const SnowboardPlayerState* player = Player();
+        const auto* controller = player ? player->Controller.Get() : nullptr;
+        return controller ? dynamic_cast<SnowboardHUD*>(controller->HUD()) : nullptr;
+    }
+
     // The boardercross speedometer's value and unit.
     std::string SpeedLabels() const
     {
@@ -363,6 +371,56 @@ TEST_F(SnowboardRunTest, ABoardercrossRunScoresTheTimeLeftAtTheFinish)
     EXPECT_LT(player->TimeAttackTimeLeft, 55.0);
     EXPECT_EQ(player->Score, player->BaseTimeAttackScore);
     EXPECT_NEAR(static_cast<double>(player->Score), 7500.0 * player->TimeAttackTimeLeft, 1.0);
+}
+
+// The label is looked up again only when the stance or the language changes: each change
+// shows on the frame after it.
+TEST_F(SnowboardRunTest, TheStanceLabelFollowsTheStanceAndTheLanguage)
+{
+    inject = false;
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", false, false)));
+    SnowboardPawn* rider = RideSession::FindRider();
+    const SnowboardHUD* hud = Hud();
+    ASSERT_TRUE(rider && hud);
+    ASSERT_EQ(rider->Stance(), eStanceType::Regular);
+    // In the air the stance stays as it is set: the hop off the start after the GO.
+    for (int frame = 0; frame < 1000 && rider->PawnMode() != eSnowboardPawnMode::InAir; ++frame)
+    {
+        world.Step();
+    }
+    ASSERT_EQ(rider->PawnMode(), eSnowboardPawnMode::InAir);
+    EXPECT_EQ(hud->StanceText(), "Regular");
+    rider->SetReversedStance(true);
+    world.Step();
+    EXPECT_EQ(hud->StanceText(), "Switch");
+    engine::Localization& localization = engine::Localization::Instance();
+    localization.SetLanguage(engine::LanguageCode::RU);
+    world.Step();
+    const std::string russian = hud->StanceText();
+    localization.SetLanguage(engine::LanguageCode::EN);
+    EXPECT_EQ(russian, "Свитч");
+    world.Step();
+    EXPECT_EQ(hud->StanceText(), "Switch");
+}
+
+// The game checks every frame whether a rider waits for a respawn and takes it up at once.
+TEST_F(SnowboardRunTest, ARiderWaitingForARespawnIsRespawnedByTheGame)
+{
+    inject = false;
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", false, false)));
+    RideToTheEnd(8.0f);
+    SnowboardPawn* rider = RideSession::FindRider();
+    Tq_GameplayFramework::TqController* controller = rider ? rider->Controller() : nullptr;
+    ASSERT_NE(controller, nullptr);
+    const float ridden = rider->GetTransform().GetPosition().z;
+    ASSERT_GT(ridden, 20.0f);
+    world.Step(5);
+    EXPECT_GT(rider->GetTransform().GetPosition().z, ridden) << "no respawn without a request";
+    controller->RequiresPawnRespawn = true;
+    world.Step();
+    EXPECT_FALSE(controller->RequiresPawnRespawn);
+    world.Step(2);
+    EXPECT_LT(rider->GetTransform().GetPosition().z, 20.0f) << "back at the start";
 }
 
 // The speed text's outline is the boost glow: lit exactly while the rider is boosting.
