@@ -4,6 +4,7 @@
 #include "engine/physics/MassProperties.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsState.h"
+#include "engine/physics/StaticBounds.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -944,7 +945,7 @@ void BulletWorld::SyncStandalone(Collider& aCollider)
     const btTransform pose = ToBullet(position, rotation) * state.shapeOffset;
     state.object->setWorldTransform(pose);
     state.object->setInterpolationWorldTransform(pose);
-    m_world->updateSingleAabb(state.object.get());
+    UpdateStaticAabb(*m_world, *m_broadphase, *state.object);
 }
 
 void BulletWorld::SyncBodies()
