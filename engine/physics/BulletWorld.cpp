@@ -828,7 +828,7 @@ void BulletWorld::RebuildBody(Rigidbody& aBody)
         state.autoInertia = FromBullet(computed.inertia);
         state.autoInertiaRotation = FromBullet(computed.inertiaRotation);
     }
-    aBody.ApplyMassProperties();
+    aBody.SetMassProperties();
     const btTransform fromMassFrame = state.massFrame.inverse();
     for (const MassProperties::Child& child : children)
     {

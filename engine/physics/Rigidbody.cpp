@@ -427,6 +427,12 @@ void Rigidbody::ApplyMassProperties()
     {
         return;
     }
+    SetMassProperties();
+    m_state->body->updateInertiaTensor();
+}
+
+void Rigidbody::SetMassProperties()
+{
     BodyState& state = *m_state;
     const Vector3 centre = GetCenterOfMass();
     state.massFrame = btTransform(ToBullet(GetInertiaTensorRotation()), ToBullet(centre));
@@ -439,7 +445,6 @@ void Rigidbody::ApplyMassProperties()
     {
         state.body->setMassProps(m_mass, ToBullet(GetInertiaTensor()));
     }
-    state.body->updateInertiaTensor();
 }
 
 // Bullet's own gravity, damping, sleeping and gyroscopic terms are off: the layer
