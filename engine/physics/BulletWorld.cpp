@@ -798,11 +798,6 @@ void BulletWorld::RefreshBody(Rigidbody& aBody)
 void BulletWorld::RebuildBody(Rigidbody& aBody)
 {
     BodyState& state = *PhysicsAccess::State(aBody);
-    btCompoundShape& compound = *state.compound;
-    while (compound.getNumChildShapes() > 0)
-    {
-        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-    }
     std::erase_if(state.colliders, [](const Ref<Collider>& aRef) { return !aRef; });
     const Transform& transform = aBody.GetTransform();
     state.syncedPosition = transform.GetPosition();
@@ -830,14 +825,17 @@ void BulletWorld::RebuildBody(Rigidbody& aBody)
     }
     aBody.SetMassProperties();
     const btTransform fromMassFrame = state.massFrame.inverse();
+    std::vector<BodyShape::Child>& shapeChildren = m_shapeChildren;
+    shapeChildren.clear();
     for (const MassProperties::Child& child : children)
     {
-        compound.addChildShape(fromMassFrame * child.frame, const_cast<btCollisionShape*>(child.shape));
+        shapeChildren.push_back({fromMassFrame * child.frame, const_cast<btCollisionShape*>(child.shape)});
     }
     if (children.empty())
     {
-        compound.addChildShape(fromMassFrame, state.placeholder.get());
+        shapeChildren.push_back({fromMassFrame, state.placeholder.get()});
     }
+    state.compound->ReplaceChildren(shapeChildren);
     const btTransform bodyPose = objectPose * state.massFrame;
     state.body->setWorldTransform(bodyPose);
     state.body->setInterpolationWorldTransform(bodyPose);

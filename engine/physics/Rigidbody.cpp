@@ -68,7 +68,7 @@ void Rigidbody::Awake()
     BodyState& state = *m_state;
     state.tag.body = this;
     state.placeholder = std::make_unique<btEmptyShape>();
-    state.compound = std::make_unique<btCompoundShape>(false);
+    state.compound = std::make_unique<BodyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(m_mass, nullptr, state.compound.get(), btVector3(1, 1, 1));
     info.m_linearDamping = 0.0f;
     info.m_angularDamping = 0.0f;
