@@ -1,5 +1,6 @@
 #include "engine/physics/MeshShape.h"
 
+#include <cstring>
 #include <emmintrin.h>
 
 namespace engine
@@ -105,6 +106,12 @@ struct QueryBox
     }
 };
 
+template <class T>
+bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 static_assert(sizeof(btQuantizedBvhNode) == sizeof(__m128i), "a quantized node is one 16-byte load");
 } // namespace
 
@@ -112,6 +119,25 @@ MeshShape::MeshShape(btTriangleIndexVertexArray& aMesh)
     : btBvhTriangleMeshShape(&aMesh, true)
     , m_mesh(aMesh)
 {
+}
+
+void MeshShape::getAabb(const btTransform& aPose, btVector3& aAabbMin, btVector3& aAabbMax) const
+{
+    const btScalar margin = getMargin();
+    Bounds& kept = m_bounds;
+    const bool same = kept.known && SameBits(kept.pose, aPose) && SameBits(kept.localMin, m_localAabbMin) &&
+                      SameBits(kept.localMax, m_localAabbMax) && SameBits(kept.margin, margin);
+    if (!same)
+    {
+        btBvhTriangleMeshShape::getAabb(aPose, kept.min, kept.max);
+        kept.pose = aPose;
+        kept.localMin = m_localAabbMin;
+        kept.localMax = m_localAabbMax;
+        kept.margin = margin;
+        kept.known = true;
+    }
+    aAabbMin = kept.min;
+    aAabbMax = kept.max;
 }
 
 // btQuantizedBvh::walkStacklessQuantizedTree over the whole tree: a leaf that overlaps

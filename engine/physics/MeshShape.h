@@ -17,9 +17,25 @@ public:
 
     void processAllTriangles(btTriangleCallback* aCallback, const btVector3& aAabbMin,
                              const btVector3& aAabbMax) const override;
+    // Bullet's box for a pose, kept for the next ask: the contact step asks for the same
+    // resting pose several times a step.
+    void getAabb(const btTransform& aPose, btVector3& aAabbMin, btVector3& aAabbMax) const override;
 
 private:
+    // What the kept box was made from, and the box.
+    struct Bounds
+    {
+        btTransform pose;
+        btVector3 localMin;
+        btVector3 localMax;
+        btScalar margin = 0.0f;
+        btVector3 min;
+        btVector3 max;
+        bool known = false;
+    };
+
     btTriangleIndexVertexArray& m_mesh;
+    mutable Bounds m_bounds;
 };
 
 } // namespace engine

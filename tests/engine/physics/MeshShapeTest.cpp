@@ -90,3 +90,33 @@ TEST(MeshShape, ReportsBulletsTrianglesInBulletsOrder)
         EXPECT_GT(reported, 20) << "many boxes meet the mesh";
     }
 }
+
+// The kept box follows every input of Bullet's: the pose, the mesh's scale and the margin.
+TEST(MeshShape, KeptBoxFollowsPoseScaleAndMargin)
+{
+    Terrain ours;
+    Terrain bullets;
+    MeshShape shape(*ours.mesh);
+    btBvhTriangleMeshShape reference(bullets.mesh.get(), true);
+    const auto expectSame = [&](const btTransform& aPose, const char* aWhat) {
+        btVector3 minA;
+        btVector3 maxA;
+        btVector3 minB;
+        btVector3 maxB;
+        shape.getAabb(aPose, minA, maxA);
+        reference.getAabb(aPose, minB, maxB);
+        EXPECT_EQ(minA, minB) << aWhat;
+        EXPECT_EQ(maxA, maxB) << aWhat;
+    };
+    const btTransform still(btQuaternion(0.1f, 0.2f, 0.3f), btVector3(1.0f, 2.0f, 3.0f));
+    expectSame(still, "first ask");
+    expectSame(still, "asked again");
+    expectSame(btTransform(btQuaternion(0.3f, 0.2f, 0.1f), btVector3(1.0f, 2.0f, 3.0f)), "a new pose");
+    expectSame(still, "the first pose again");
+    shape.setLocalScaling(btVector3(2.0f, 1.0f, 1.0f));
+    reference.setLocalScaling(btVector3(2.0f, 1.0f, 1.0f));
+    expectSame(still, "a new scale");
+    shape.setMargin(0.2f);
+    reference.setMargin(0.2f);
+    expectSame(still, "a new margin");
+}
