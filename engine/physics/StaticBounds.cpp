@@ -2,6 +2,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
+#include <xmmintrin.h>
+
 namespace engine
 {
 
@@ -22,6 +24,20 @@ void Unlink(btDbvtProxy& aProxy, btDbvtProxy*& aList)
     {
         aProxy.links[1]->links[0] = aProxy.links[0];
     }
+}
+
+// Bullet's Intersect and Contain of the leaf and the box, on four lanes: every
+// comparison must hold, so a NaN anywhere fails both, as it fails Bullet's.
+bool LeafHolds(const btDbvtVolume& aLeaf, const btVector3& aMin, const btVector3& aMax)
+{
+    const __m128 leafMin = _mm_loadu_ps(&aLeaf.Mins()[0]);
+    const __m128 leafMax = _mm_loadu_ps(&aLeaf.Maxs()[0]);
+    const __m128 min = _mm_loadu_ps(&aMin[0]);
+    const __m128 max = _mm_loadu_ps(&aMax[0]);
+    const __m128 intersects = _mm_and_ps(_mm_cmple_ps(leafMin, max), _mm_cmpge_ps(leafMax, min));
+    const __m128 contains = _mm_and_ps(_mm_cmple_ps(leafMin, min), _mm_cmpge_ps(leafMax, max));
+    constexpr int XYZ = 0b0111;
+    return (_mm_movemask_ps(_mm_and_ps(intersects, contains)) & XYZ) == XYZ;
 }
 
 void Link(btDbvtProxy& aProxy, btDbvtProxy*& aList)
@@ -54,9 +70,7 @@ void UpdateStaticAabb(btCollisionWorld& aWorld, btDbvtBroadphase& aBroadphase, b
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     min -= threshold;
     max += threshold;
-    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-    const btDbvtVolume& leaf = proxy->leaf->volume;
-    if (!Intersect(leaf, box) || !leaf.Contain(box))
+    if (!LeafHolds(proxy->leaf->volume, min, max))
     {
         aBroadphase.setAabb(proxy, min, max, aWorld.getDispatcher());
         return;
