@@ -1,9 +1,11 @@
 #include "engine/physics/BulletWorld.h"
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/MassProperties.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsState.h"
+#include "engine/physics/StaticBounds.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -637,7 +639,7 @@ void BulletWorld::AddStandalone(Collider& aCollider, Rigidbody* aRides)
     state.syncedRotation = transform.GetRotation();
     state.syncedVersion = transform.PoseVersion();
     transform.WatchPose();
-    const btTransform pose = ToBullet(state.syncedPosition, state.syncedRotation) * state.shapeOffset;
+    const btTransform pose = Compose(ToBullet(state.syncedPosition, state.syncedRotation), state.shapeOffset);
     object.setWorldTransform(pose);
     object.setInterpolationWorldTransform(pose);
     m_world->addCollisionObject(&object, COLLISION_GROUP, COLLISION_MASK);
@@ -797,11 +799,6 @@ void BulletWorld::RefreshBody(Rigidbody& aBody)
 void BulletWorld::RebuildBody(Rigidbody& aBody)
 {
     BodyState& state = *PhysicsAccess::State(aBody);
-    btCompoundShape& compound = *state.compound;
-    while (compound.getNumChildShapes() > 0)
-    {
-        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-    }
     std::erase_if(state.colliders, [](const Ref<Collider>& aRef) { return !aRef; });
     const Transform& transform = aBody.GetTransform();
     state.syncedPosition = transform.GetPosition();
@@ -816,9 +813,10 @@ void BulletWorld::RebuildBody(Rigidbody& aBody)
         const Collider& collider = *entry.Get();
         const ColliderState& colliderState = *PhysicsAccess::State(collider);
         const Transform& colliderTransform = collider.GetTransform();
-        children.push_back({colliderState.shape.get(),
-                            toObject * ToBullet(colliderTransform.GetPosition(), colliderTransform.GetRotation()) *
-                                colliderState.shapeOffset});
+        children.push_back(
+            {colliderState.shape.get(),
+             Compose(Compose(toObject, ToBullet(colliderTransform.GetPosition(), colliderTransform.GetRotation())),
+                     colliderState.shapeOffset)});
     }
     if (!aBody.MassPropertiesAllSet())
     {
@@ -827,17 +825,20 @@ void BulletWorld::RebuildBody(Rigidbody& aBody)
         state.autoInertia = FromBullet(computed.inertia);
         state.autoInertiaRotation = FromBullet(computed.inertiaRotation);
     }
-    aBody.ApplyMassProperties();
+    aBody.SetMassProperties();
     const btTransform fromMassFrame = state.massFrame.inverse();
+    std::vector<BodyShape::Child>& shapeChildren = m_shapeChildren;
+    shapeChildren.clear();
     for (const MassProperties::Child& child : children)
     {
-        compound.addChildShape(fromMassFrame * child.frame, const_cast<btCollisionShape*>(child.shape));
+        shapeChildren.push_back({Compose(fromMassFrame, child.frame), const_cast<btCollisionShape*>(child.shape)});
     }
     if (children.empty())
     {
-        compound.addChildShape(fromMassFrame, state.placeholder.get());
+        shapeChildren.push_back({fromMassFrame, state.placeholder.get()});
     }
-    const btTransform bodyPose = objectPose * state.massFrame;
+    state.compound->ReplaceChildren(shapeChildren);
+    const btTransform bodyPose = Compose(objectPose, state.massFrame);
     state.body->setWorldTransform(bodyPose);
     state.body->setInterpolationWorldTransform(bodyPose);
     state.body->updateInertiaTensor();
@@ -941,10 +942,10 @@ void BulletWorld::SyncStandalone(Collider& aCollider)
     }
     state.syncedPosition = position;
     state.syncedRotation = rotation;
-    const btTransform pose = ToBullet(position, rotation) * state.shapeOffset;
+    const btTransform pose = Compose(ToBullet(position, rotation), state.shapeOffset);
     state.object->setWorldTransform(pose);
     state.object->setInterpolationWorldTransform(pose);
-    m_world->updateSingleAabb(state.object.get());
+    UpdateStaticAabb(*m_world, *m_broadphase, *state.object);
 }
 
 void BulletWorld::SyncBodies()
@@ -981,7 +982,7 @@ void BulletWorld::SyncBody(Rigidbody& aBody)
         rotation = state.moveRotation.value_or(rotation);
         state.movePosition.reset();
         state.moveRotation.reset();
-        const btTransform pose = ToBullet(position, rotation) * state.massFrame;
+        const btTransform pose = Compose(ToBullet(position, rotation), state.massFrame);
         body.setWorldTransform(pose);
         // A kinematic body keeps its previous pose here, so the step derives its velocity.
         if (!(moving && aBody.IsKinematic()))
@@ -1042,7 +1043,7 @@ void BulletWorld::WriteBackBodies()
         // the values it holds.
         if (transform.PoseVersion() != state.writtenVersion || !SameBits(bodyPose, state.writtenPose))
         {
-            const btTransform objectPose = bodyPose * state.massFrame.inverse();
+            const btTransform objectPose = Compose(bodyPose, state.massFrame.inverse());
             transform.SetPositionAndRotation(FromBullet(objectPose.getOrigin()), FromBullet(objectPose.getRotation()));
         }
         state.syncedPosition = transform.GetPosition();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BodyShape.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/MassProperties.h"
 
@@ -115,8 +116,9 @@ private:
     // Scratch lists of the standalone sync, kept so a step allocates nothing.
     std::vector<Ref<Transform>> m_moves;
     std::vector<Collider*> m_moved;
-    // Scratch list of a body rebuild.
+    // Scratch lists of a body rebuild.
     std::vector<MassProperties::Child> m_children;
+    std::vector<BodyShape::Child> m_shapeChildren;
     std::size_t m_standaloneHoles = 0;
     std::vector<Ref<Rigidbody>> m_bodies;
     std::vector<Ref<WheelCollider>> m_wheels;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -137,7 +138,7 @@ Bounds Collider::GetBounds() const
     {
         return Bounds(transform.GetPosition(), Vector3::Zero());
     }
-    const btTransform pose = ToBullet(transform.GetPosition(), transform.GetRotation()) * m_state->shapeOffset;
+    const btTransform pose = Compose(ToBullet(transform.GetPosition(), transform.GetRotation()), m_state->shapeOffset);
     btVector3 min;
     btVector3 max;
     m_state->shape->getAabb(pose, min, max);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/MeshShape.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -86,7 +87,7 @@ bool MeshCollider::BuildShape(ColliderState& aState) const
         static_cast<int>(aState.indices.size() / 3), aState.indices.data(), static_cast<int>(3 * sizeof(int)),
         static_cast<int>(aState.vertices.size()), static_cast<btScalar*>(aState.vertices.front()),
         static_cast<int>(sizeof(btVector3)));
-    aState.shape = std::make_unique<btBvhTriangleMeshShape>(aState.meshData.get(), true);
+    aState.shape = std::make_unique<MeshShape>(*aState.meshData);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BodyShape.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -62,7 +63,7 @@ struct BodyState
     CollisionTag tag;
     // Stands in for the children while a body has no collider, so its bounds stay valid.
     std::unique_ptr<btEmptyShape> placeholder;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<BodyShape> compound;
     std::unique_ptr<btRigidBody> body;
     // The colliders in the compound's child order.
     std::vector<Ref<Collider>> colliders;

@@ -68,7 +68,7 @@ void Rigidbody::Awake()
     BodyState& state = *m_state;
     state.tag.body = this;
     state.placeholder = std::make_unique<btEmptyShape>();
-    state.compound = std::make_unique<btCompoundShape>(false);
+    state.compound = std::make_unique<BodyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(m_mass, nullptr, state.compound.get(), btVector3(1, 1, 1));
     info.m_linearDamping = 0.0f;
     info.m_angularDamping = 0.0f;
@@ -427,6 +427,12 @@ void Rigidbody::ApplyMassProperties()
     {
         return;
     }
+    SetMassProperties();
+    m_state->body->updateInertiaTensor();
+}
+
+void Rigidbody::SetMassProperties()
+{
     BodyState& state = *m_state;
     const Vector3 centre = GetCenterOfMass();
     state.massFrame = btTransform(ToBullet(GetInertiaTensorRotation()), ToBullet(centre));
@@ -439,7 +445,6 @@ void Rigidbody::ApplyMassProperties()
     {
         state.body->setMassProps(m_mass, ToBullet(GetInertiaTensor()));
     }
-    state.body->updateInertiaTensor();
 }
 
 // Bullet's own gravity, damping, sleeping and gyroscopic terms are off: the layer

@@ -128,6 +128,8 @@ private:
 
     // Pushes mass, inertia, centre of mass, flags and locks into the Bullet body.
     void ApplyMassProperties();
+    // The same, leaving the world inertia to the caller, who sets a new pose first.
+    void SetMassProperties();
     // Centre of mass, inertia and its rotation all set by hand: the computed ones are
     // never read until one is reset (which rebuilds the body).
     bool MassPropertiesAllSet() const { return m_centerOfMass && m_inertiaTensor && m_inertiaTensorRotation; }

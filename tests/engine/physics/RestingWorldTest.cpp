@@ -159,3 +159,28 @@ TEST(RestingWorld, StaticsAreFoundAfterTheRestingTreeIsRebuilt)
     EXPECT_TRUE(Physics::Raycast({0.0f, 5.0f, 9.0f}, Vector3::Down(), 10.0f));
     EXPECT_FALSE(Physics::Raycast({0.0f, 5.0f, 0.0f}, Vector3::Down(), 10.0f));
 }
+
+// A rebuild sets the body's world inertia once, after its new pose and mass frame.
+TEST(RestingWorld, ARebuiltBodysWorldInertiaFollowsItsNewPose)
+{
+    test::TestWorld world;
+    Rigidbody& body = test::MakeDynamicBox({0.0f, 5.0f, 0.0f}, {1.0f, 2.0f, 3.0f}, 1.0f);
+    world.Step();
+    body.GetTransform().SetRotation(Quaternion::Euler(30.0f, 40.0f, 50.0f));
+    body.SetInertiaTensorRotation(Quaternion::Euler(10.0f, 0.0f, 20.0f));
+    body.SetCenterOfMass({0.1f, 0.2f, 0.3f});
+
+    const btCollisionObjectArray& objects = PhysicsWorld::Get().Bullet().World().getCollisionObjectArray();
+    const btRigidBody* bullet = nullptr;
+    for (int i = 0; i < objects.size(); ++i)
+    {
+        bullet = bullet ? bullet : btRigidBody::upcast(objects[i]);
+    }
+    ASSERT_NE(bullet, nullptr);
+    const btMatrix3x3& basis = bullet->getWorldTransform().getBasis();
+    const btMatrix3x3 expected = basis.scaled(bullet->getInvInertiaDiagLocal()) * basis.transpose();
+    for (int row = 0; row < 3; ++row)
+    {
+        EXPECT_EQ(bullet->getInvInertiaTensorWorld()[row], expected[row]) << "row " << row;
+    }
+}

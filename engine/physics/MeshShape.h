@@ -1,0 +1,41 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+// A triangle mesh collider's shape: Bullet's own, with the contact step's search of the
+// mesh's quantized tree for the triangles a box overlaps run as a leaner loop (the
+// nodes' boxes tested eight lanes at a time, the mesh's arrays read once per search).
+// Bullet's node order, tests and triangle values, so every contact is Bullet's to the
+// bit. Private to engine/physics.
+namespace engine
+{
+
+class MeshShape final : public btBvhTriangleMeshShape
+{
+public:
+    explicit MeshShape(btTriangleIndexVertexArray& aMesh);
+
+    void processAllTriangles(btTriangleCallback* aCallback, const btVector3& aAabbMin,
+                             const btVector3& aAabbMax) const override;
+    // Bullet's box for a pose, kept for the next ask: the contact step asks for the same
+    // resting pose several times a step.
+    void getAabb(const btTransform& aPose, btVector3& aAabbMin, btVector3& aAabbMax) const override;
+
+private:
+    // What the kept box was made from, and the box.
+    struct Bounds
+    {
+        btTransform pose;
+        btVector3 localMin;
+        btVector3 localMax;
+        btScalar margin = 0.0f;
+        btVector3 min;
+        btVector3 max;
+        bool known = false;
+    };
+
+    btTriangleIndexVertexArray& m_mesh;
+    mutable Bounds m_bounds;
+};
+
+} // namespace engine
