@@ -1,5 +1,6 @@
 #include "engine/physics/MeshRayWalk.h"
 
+#include "engine/physics/MeshPart.h"
 #include "engine/physics/RayBox.h"
 
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
@@ -74,69 +75,10 @@ private:
     const btCollisionObject& m_object;
 };
 
-// One part of a mesh as Bullet hands it out, read-only, until unlocked.
-struct LockedPart
-{
-    const unsigned char* vertices = nullptr;
-    const unsigned char* indices = nullptr;
-    int vertexCount = 0;
-    int vertexStride = 0;
-    int indexStride = 0;
-    int faceCount = 0;
-    PHY_ScalarType vertexType = PHY_FLOAT;
-    PHY_ScalarType indexType = PHY_INTEGER;
-};
-
-LockedPart Lock(const btStridingMeshInterface& aMesh, int aPart)
-{
-    LockedPart part;
-    aMesh.getLockedReadOnlyVertexIndexBase(&part.vertices, part.vertexCount, part.vertexType, part.vertexStride,
-                                           &part.indices, part.indexStride, part.faceCount, part.indexType, aPart);
-    return part;
-}
-
-// The mesh layouts Bullet's node callback reads: float or double vertices, int or short
-// indices.
-bool IsReadable(const btStridingMeshInterface& aMesh)
-{
-    for (int index = 0; index < aMesh.getNumSubParts(); ++index)
-    {
-        const LockedPart part = Lock(aMesh, index);
-        aMesh.unLockReadOnlyVertexBase(index);
-        if ((part.vertexType != PHY_FLOAT && part.vertexType != PHY_DOUBLE) ||
-            (part.indexType != PHY_INTEGER && part.indexType != PHY_SHORT))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-// btBvhTriangleMeshShape's node callback: one triangle, scaled, to the triangle callback.
+// Bullet's node callback locks the part for each triangle it reports.
 void ReportTriangle(const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback, int aPart, int aTriangle)
 {
-    const LockedPart part = Lock(aMesh, aPart);
-    const unsigned char* face = part.indices + aTriangle * part.indexStride;
-    const btVector3& scaling = aMesh.getScaling();
-    btVector3 triangle[3];
-    for (int corner = 2; corner >= 0; --corner)
-    {
-        const int index = part.indexType == PHY_SHORT ? reinterpret_cast<const unsigned short*>(face)[corner]
-                                                      : reinterpret_cast<const unsigned int*>(face)[corner];
-        const unsigned char* vertex = part.vertices + index * part.vertexStride;
-        if (part.vertexType == PHY_FLOAT)
-        {
-            const float* at = reinterpret_cast<const float*>(vertex);
-            triangle[corner] = btVector3(at[0] * scaling.getX(), at[1] * scaling.getY(), at[2] * scaling.getZ());
-        }
-        else
-        {
-            const double* at = reinterpret_cast<const double*>(vertex);
-            triangle[corner] = btVector3(btScalar(at[0]) * scaling.getX(), btScalar(at[1]) * scaling.getY(),
-                                         btScalar(at[2]) * scaling.getZ());
-        }
-    }
-    aCallback.processTriangle(triangle, aPart, aTriangle);
+    ReportMeshTriangle(LockMeshPart(aMesh, aPart), aMesh.getScaling(), aCallback, aPart, aTriangle);
     aMesh.unLockReadOnlyVertexBase(aPart);
 }
 
@@ -297,7 +239,7 @@ const btQuantizedBvh* WalkableTree(const btBvhTriangleMeshShape& aMesh, const bt
     const btScalar length2 = (aTo - aFrom).length2();
     if (!tree || !mesh || !tree->isQuantized() || tree->getQuantizedNodeArray().size() == 0 ||
         length2 < SIMD_EPSILON * SIMD_EPSILON || !std::isfinite(length2) ||
-        !std::isfinite((aCastMax - aCastMin).length2()) || !IsReadable(*mesh))
+        !std::isfinite((aCastMax - aCastMin).length2()) || !IsReadableMesh(*mesh))
     {
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "engine/physics/MeshShape.h"
 
+#include "engine/physics/MeshPart.h"
+
 #include <cstring>
 #include <emmintrin.h>
 
@@ -17,69 +19,6 @@ struct TreeMode : btQuantizedBvh
         return aTree.*(&TreeMode::m_traversalMode) == TRAVERSAL_STACKLESS;
     }
 };
-
-// One part of the mesh as Bullet's node callback reads it.
-struct Part
-{
-    const unsigned char* vertices = nullptr;
-    const unsigned char* indices = nullptr;
-    int vertexCount = 0;
-    int vertexStride = 0;
-    int indexStride = 0;
-    int faceCount = 0;
-    PHY_ScalarType vertexType = PHY_FLOAT;
-    PHY_ScalarType indexType = PHY_INTEGER;
-};
-
-Part Lock(const btTriangleIndexVertexArray& aMesh, int aPart)
-{
-    Part part;
-    aMesh.getLockedReadOnlyVertexIndexBase(&part.vertices, part.vertexCount, part.vertexType, part.vertexStride,
-                                           &part.indices, part.indexStride, part.faceCount, part.indexType, aPart);
-    return part;
-}
-
-// The layouts Bullet's node callback reads: float or double vertices, int or short indices.
-bool IsReadable(const btTriangleIndexVertexArray& aMesh)
-{
-    for (int index = 0; index < aMesh.getNumSubParts(); ++index)
-    {
-        const Part part = Lock(aMesh, index);
-        aMesh.unLockReadOnlyVertexBase(index);
-        if ((part.vertexType != PHY_FLOAT && part.vertexType != PHY_DOUBLE) ||
-            (part.indexType != PHY_INTEGER && part.indexType != PHY_SHORT))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-// btBvhTriangleMeshShape's node callback: one triangle, corners last to first, scaled.
-void ReportTriangle(const Part& aPart, const btVector3& aScaling, btTriangleCallback& aCallback, int aPartId,
-                    int aTriangle)
-{
-    const unsigned char* face = aPart.indices + aTriangle * aPart.indexStride;
-    btVector3 triangle[3];
-    for (int corner = 2; corner >= 0; --corner)
-    {
-        const int index = aPart.indexType == PHY_SHORT ? reinterpret_cast<const unsigned short*>(face)[corner]
-                                                       : reinterpret_cast<const unsigned int*>(face)[corner];
-        const unsigned char* vertex = aPart.vertices + index * aPart.vertexStride;
-        if (aPart.vertexType == PHY_FLOAT)
-        {
-            const float* at = reinterpret_cast<const float*>(vertex);
-            triangle[corner] = btVector3(at[0] * aScaling.getX(), at[1] * aScaling.getY(), at[2] * aScaling.getZ());
-        }
-        else
-        {
-            const double* at = reinterpret_cast<const double*>(vertex);
-            triangle[corner] = btVector3(btScalar(at[0]) * aScaling.getX(), btScalar(at[1]) * aScaling.getY(),
-                                         btScalar(at[2]) * aScaling.getZ());
-        }
-    }
-    aCallback.processTriangle(triangle, aPartId, aTriangle);
-}
 
 // A node's box overlaps the query's when, on every axis, the node's minimum is at most
 // the query's maximum and the query's minimum at most the node's maximum: the node's
@@ -147,7 +86,7 @@ void MeshShape::processAllTriangles(btTriangleCallback* aCallback, const btVecto
 {
     btOptimizedBvh* tree = const_cast<MeshShape*>(this)->getOptimizedBvh();
     if (!tree || !tree->isQuantized() || !TreeMode::Stackless(*tree) || tree->getQuantizedNodeArray().size() == 0 ||
-        !IsReadable(m_mesh))
+        !IsReadableMesh(m_mesh))
     {
         btBvhTriangleMeshShape::processAllTriangles(aCallback, aAabbMin, aAabbMax);
         return;
@@ -161,7 +100,7 @@ void MeshShape::processAllTriangles(btTriangleCallback* aCallback, const btVecto
     const btQuantizedBvhNode* node = &tree->getQuantizedNodeArray()[0];
     const int end = node->isLeafNode() ? 1 : node->getEscapeIndex();
     int lockedId = -1;
-    Part part;
+    MeshPart part;
     for (int index = 0; index < end;)
     {
         const bool overlaps = query.Overlaps(*node);
@@ -171,10 +110,10 @@ void MeshShape::processAllTriangles(btTriangleCallback* aCallback, const btVecto
             if (node->getPartId() != lockedId)
             {
                 lockedId = node->getPartId();
-                part = Lock(m_mesh, lockedId);
+                part = LockMeshPart(m_mesh, lockedId);
                 m_mesh.unLockReadOnlyVertexBase(lockedId);
             }
-            ReportTriangle(part, scaling, *aCallback, lockedId, node->getTriangleIndex());
+            ReportMeshTriangle(part, scaling, *aCallback, lockedId, node->getTriangleIndex());
         }
         const int step = overlaps || leaf ? 1 : node->getEscapeIndex();
         node += step;
