@@ -46,6 +46,19 @@ struct Span
     }
 };
 
+// Doubles the pending nodes' room, moving them to the heap the first time.
+void Spill(const btDbvtNode**& aPending, const btDbvtNode** aLocal, std::vector<const btDbvtNode*>& aSpilled,
+           std::size_t aDepth, std::size_t& aCapacity)
+{
+    if (aPending == aLocal)
+    {
+        aSpilled.assign(aPending, aPending + aDepth);
+    }
+    aCapacity *= 2;
+    aSpilled.resize(aCapacity);
+    aPending = aSpilled.data();
+}
+
 // btDbvt's ray walk: Bullet's test on the node's box less a swept shape's extents. A ray's
 // zero extents are left out of the lanes, as x - 0 is x.
 template <bool Swept>
@@ -60,7 +73,7 @@ inline bool Crosses(const Span& aSpan, const btDbvtVolume& aVolume)
         upper = _mm_sub_ps(upper, aSpan.extentMinLanes);
     }
     bool undecided = false;
-    const bool crosses = aSpan.ray.Crosses(lower, upper, undecided);
+    const bool crosses = aSpan.ray.CrossesFromFinite(lower, upper, undecided);
     if (!undecided)
     {
         return crosses;
@@ -70,8 +83,9 @@ inline bool Crosses(const Span& aSpan, const btDbvtVolume& aVolume)
 }
 
 // btDbvt::rayTestInternal's order: a crossed node's second child is walked before its
-// first. The pending nodes live on the call's stack and move to the heap only for a tree
-// deeper than any this engine builds.
+// first, so the walk goes on into the second and keeps only the first pending. The
+// pending nodes live on the call's stack and move to the heap only for a tree deeper
+// than any this engine builds.
 template <bool Swept, typename Visit>
 void WalkTree(const btDbvtNode* aRoot, const Span& aSpan, const Visit& aVisit)
 {
@@ -84,33 +98,30 @@ void WalkTree(const btDbvtNode* aRoot, const Span& aSpan, const Visit& aVisit)
     std::vector<const btDbvtNode*> spilled;
     const btDbvtNode** pending = local.data();
     std::size_t capacity = LOCAL_NODES;
-    std::size_t depth = 1;
-    pending[0] = aRoot;
-    do
+    std::size_t depth = 0;
+    const btDbvtNode* node = aRoot;
+    for (;;)
     {
-        const btDbvtNode* node = pending[--depth];
-        if (!Crosses<Swept>(aSpan, node->volume))
+        if (Crosses<Swept>(aSpan, node->volume))
         {
-            continue;
-        }
-        if (node->isleaf())
-        {
-            aVisit(*static_cast<btCollisionObject*>(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject));
-            continue;
-        }
-        if (depth + 2 > capacity)
-        {
-            if (pending == local.data())
+            if (node->isinternal())
             {
-                spilled.assign(pending, pending + depth);
+                if (depth == capacity)
+                {
+                    Spill(pending, local.data(), spilled, depth, capacity);
+                }
+                pending[depth++] = node->childs[0];
+                node = node->childs[1];
+                continue;
             }
-            capacity *= 2;
-            spilled.resize(capacity);
-            pending = spilled.data();
+            aVisit(*static_cast<btCollisionObject*>(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject));
         }
-        pending[depth++] = node->childs[0];
-        pending[depth++] = node->childs[1];
-    } while (depth > 0);
+        if (depth == 0)
+        {
+            return;
+        }
+        node = pending[--depth];
+    }
 }
 
 // btDbvtBroadphase::rayTest's order: the dynamic set, then the fixed one.

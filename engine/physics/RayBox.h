@@ -73,6 +73,20 @@ struct RayBox
         return !aUndecided && entry <= exit && entry < lambdaMax && exit > 0.0f;
     }
 
+    // As Crosses, for a ray whose start and inverse are finite (the inverse is never zero):
+    // the six distances are then NaN only where a bound is, so one test of the box finds
+    // both an inverted box and a NaN.
+    bool CrossesFromFinite(__m128 aLower, __m128 aUpper, bool& aUndecided) const
+    {
+        const __m128 toLower = _mm_mul_ps(_mm_sub_ps(aLower, fromLanes), inverseLanes);
+        const __m128 toUpper = _mm_mul_ps(_mm_sub_ps(aUpper, fromLanes), inverseLanes);
+        constexpr int THREE_AXES = 0b0111;
+        aUndecided = (_mm_movemask_ps(_mm_cmpnle_ps(aLower, aUpper)) & THREE_AXES) != 0;
+        const float entry = HighestOfThree(_mm_min_ps(toLower, toUpper));
+        const float exit = LowestOfThree(_mm_max_ps(toLower, toUpper));
+        return !aUndecided && entry <= exit && entry < lambdaMax && exit > 0.0f;
+    }
+
 private:
     static float LowestOfThree(__m128 aLanes)
     {

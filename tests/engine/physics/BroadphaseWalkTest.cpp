@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -339,4 +340,68 @@ TEST_F(BroadphaseWalkTest, MeshSweepsHandOverBulletsTriangles)
         }
     }
     EXPECT_GT(swept, STEPS * STEPS);
+}
+
+namespace
+{
+// The most nodes a walk that crosses every node keeps pending at once: one for each turn
+// into a second child on the way down.
+int MostPending(const btDbvtNode* aNode)
+{
+    if (!aNode || aNode->isleaf())
+    {
+        return 0;
+    }
+    return std::max(MostPending(aNode->childs[0]), 1 + MostPending(aNode->childs[1]));
+}
+} // namespace
+
+TEST(BroadphaseWalkDeepTreeTest, ARayThroughADeepTreeFindsWhatBulletFinds)
+{
+    // Boxes in a row, inserted one by one into the tree of resting objects, grow it into a
+    // chain deeper than the walk keeps on its stack.
+    constexpr int BOXES = 300;
+    constexpr int SETTLING_PASSES = 4;
+    constexpr int LOCAL_NODES = 64;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+    const btBoxShape box(btVector3(0.4f, 0.4f, 0.4f));
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    world.setForceUpdateAllAabbs(false);
+    for (int i = 0; i < BOXES; ++i)
+    {
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(const_cast<btBoxShape*>(&box));
+        object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(float(i), 0.01f * (i % 7), 0)));
+        object->forceActivationState(ISLAND_SLEEPING);
+        world.addCollisionObject(object.get());
+        objects.push_back(std::move(object));
+        world.performDiscreteCollisionDetection();
+    }
+    for (int pass = 0; pass < SETTLING_PASSES; ++pass)
+    {
+        world.performDiscreteCollisionDetection();
+    }
+    ASSERT_GT(std::max(MostPending(broadphase.m_sets[0].m_root), MostPending(broadphase.m_sets[1].m_root)),
+              LOCAL_NODES);
+
+    const btVector3 from(-5, 0.1f, 0.05f);
+    const btVector3 to(BOXES + 5, 0.1f, 0.05f);
+    btCollisionWorld::AllHitsRayResultCallback bullet(from, to);
+    btCollisionWorld::AllHitsRayResultCallback walked(from, to);
+    world.rayTest(from, to, bullet);
+    BroadphaseWalk::RayTest(world, from, to, walked);
+    ASSERT_EQ(bullet.m_collisionObjects.size(), BOXES);
+    ASSERT_EQ(bullet.m_collisionObjects.size(), walked.m_collisionObjects.size());
+    for (int hit = 0; hit < bullet.m_collisionObjects.size(); ++hit)
+    {
+        EXPECT_EQ(bullet.m_collisionObjects[hit], walked.m_collisionObjects[hit]);
+        EXPECT_EQ(bullet.m_hitFractions[hit], walked.m_hitFractions[hit]);
+    }
+    for (auto& object : objects)
+    {
+        world.removeCollisionObject(object.get());
+    }
 }
