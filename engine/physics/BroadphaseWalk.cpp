@@ -82,14 +82,47 @@ inline bool Crosses(const Span& aSpan, const btDbvtVolume& aVolume)
     return aSpan.ray.CrossesAsBullet(aVolume.Mins() - aSpan.extentMax, aVolume.Maxs() - aSpan.extentMin);
 }
 
+constexpr int FIRST_CROSSES = RayBox::FIRST_CROSSES;
+constexpr int SECOND_CROSSES = RayBox::SECOND_CROSSES;
+
+// Both children of an internal node at once, as FIRST_CROSSES and SECOND_CROSSES.
+template <bool Swept>
+inline int ChildrenCrossing(const Span& aSpan, const btDbvtNode& aNode)
+{
+    const btDbvtVolume& first = aNode.childs[0]->volume;
+    const btDbvtVolume& second = aNode.childs[1]->volume;
+#if defined(__SSE2__)
+    __m128 lower0 = RayBox::Lanes(first.Mins());
+    __m128 upper0 = RayBox::Lanes(first.Maxs());
+    __m128 lower1 = RayBox::Lanes(second.Mins());
+    __m128 upper1 = RayBox::Lanes(second.Maxs());
+    if constexpr (Swept)
+    {
+        lower0 = _mm_sub_ps(lower0, aSpan.extentMaxLanes);
+        upper0 = _mm_sub_ps(upper0, aSpan.extentMinLanes);
+        lower1 = _mm_sub_ps(lower1, aSpan.extentMaxLanes);
+        upper1 = _mm_sub_ps(upper1, aSpan.extentMinLanes);
+    }
+    // An inverted or NaN box (see RayBox::CrossesFromFinite) takes the tests one by one.
+    constexpr int THREE_AXES = 0b0111;
+    if (((_mm_movemask_ps(_mm_cmpnle_ps(lower0, upper0)) | _mm_movemask_ps(_mm_cmpnle_ps(lower1, upper1))) &
+         THREE_AXES) == 0)
+    {
+        return aSpan.ray.CrossesBothFromFinite(lower0, upper0, lower1, upper1);
+    }
+#endif
+    return (Crosses<Swept>(aSpan, first) ? FIRST_CROSSES : 0) | (Crosses<Swept>(aSpan, second) ? SECOND_CROSSES : 0);
+}
+
 // btDbvt::rayTestInternal's order: a crossed node's second child is walked before its
-// first, so the walk goes on into the second and keeps only the first pending. The
-// pending nodes live on the call's stack and move to the heap only for a tree deeper
+// first. Both children are tested together; the walk goes on into a crossed second child
+// and keeps a crossed first one pending (a box's test does not depend on when it runs).
+// The pending nodes live on the call's stack and move to the heap only for a tree deeper
 // than any this engine builds.
 template <bool Swept, typename Visit>
 void WalkTree(const btDbvtNode* aRoot, const Span& aSpan, const Visit& aVisit)
 {
-    if (!aRoot)
+    if (!aRoot || !Crosses<Swept>(aSpan, aRoot->volume))
     {
         return;
     }
@@ -102,18 +135,25 @@ void WalkTree(const btDbvtNode* aRoot, const Span& aSpan, const Visit& aVisit)
     const btDbvtNode* node = aRoot;
     for (;;)
     {
-        if (Crosses<Swept>(aSpan, node->volume))
+        if (node->isinternal())
         {
-            if (node->isinternal())
+            const int crossing = ChildrenCrossing<Swept>(aSpan, *node);
+            if (crossing == (FIRST_CROSSES | SECOND_CROSSES))
             {
                 if (depth == capacity)
                 {
                     Spill(pending, local.data(), spilled, depth, capacity);
                 }
                 pending[depth++] = node->childs[0];
-                node = node->childs[1];
+            }
+            if (crossing != 0)
+            {
+                node = node->childs[(crossing & SECOND_CROSSES) ? 1 : 0];
                 continue;
             }
+        }
+        else
+        {
             aVisit(*static_cast<btCollisionObject*>(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject));
         }
         if (depth == 0)
