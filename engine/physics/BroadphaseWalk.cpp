@@ -216,16 +216,17 @@ void BroadphaseWalk::ConvexSweepTest(const btCollisionWorld& aWorld, const btCon
     btVector3 shapeMax;
     {
         // Between two unturned poses Bullet's turn is exactly none: the difference is the
-        // identity, its quaternion (0, 0, 0, 1), its angle 2 acos(1) = 0.
+        // identity, its quaternion (0, 0, 0, 1), its angle 2 acos(1) = 0. The start's
+        // basis, made again from its quaternion, is then the identity too.
         btVector3 angularVelocity(0, 0, 0);
+        btTransform start;
+        start.setIdentity();
         if (!(aFrom.getBasis() == btMatrix3x3::getIdentity() && aTo.getBasis() == btMatrix3x3::getIdentity()))
         {
             btVector3 linearVelocity;
             btTransformUtil::calculateVelocity(aFrom, aTo, 1.0f, linearVelocity, angularVelocity);
+            start.setRotation(aFrom.getRotation());
         }
-        btTransform start;
-        start.setIdentity();
-        start.setRotation(aFrom.getRotation());
         aShape.calculateTemporalAabb(start, btVector3(0, 0, 0), angularVelocity, 1.0f, shapeMin, shapeMax);
     }
     Span span;

@@ -149,6 +149,22 @@ public:
     }
 };
 
+// Logs the objects a walk hands to the broadphase filter, in order.
+template <typename Base>
+class Reached : public Base
+{
+public:
+    using Base::Base;
+
+    bool needsCollision(btBroadphaseProxy* aProxy) const override
+    {
+        objects.push_back(static_cast<const btCollisionObject*>(aProxy->m_clientObject));
+        return Base::needsCollision(aProxy);
+    }
+
+    mutable std::vector<const btCollisionObject*> objects;
+};
+
 // Every hit of a sweep, in the order the narrow phase reports them.
 class AllSweeps : public btCollisionWorld::ConvexResultCallback
 {
@@ -215,11 +231,12 @@ TEST_F(BroadphaseWalkTest, RaysFindWhatBulletFinds)
         ExpectSame(bullet.m_hitNormalWorld, walked.m_hitNormalWorld);
         ExpectSame(bullet.m_hitPointWorld, walked.m_hitPointWorld);
 
-        SolidOnly<btCollisionWorld::AllHitsRayResultCallback> bulletAll(segment.from, segment.to);
-        SolidOnly<btCollisionWorld::AllHitsRayResultCallback> walkedAll(segment.from, segment.to);
+        Reached<SolidOnly<btCollisionWorld::AllHitsRayResultCallback>> bulletAll(segment.from, segment.to);
+        Reached<SolidOnly<btCollisionWorld::AllHitsRayResultCallback>> walkedAll(segment.from, segment.to);
         bulletAll.m_collisionFilterMask = walkedAll.m_collisionFilterMask = segment.mask;
         World().rayTest(segment.from, segment.to, bulletAll);
         BroadphaseWalk::RayTest(World(), segment.from, segment.to, walkedAll);
+        EXPECT_EQ(bulletAll.objects, walkedAll.objects);
         ASSERT_EQ(bulletAll.m_collisionObjects.size(), walkedAll.m_collisionObjects.size());
         for (int hit = 0; hit < bulletAll.m_collisionObjects.size(); ++hit)
         {
@@ -247,6 +264,7 @@ TEST_F(BroadphaseWalkTest, SweepsFindWhatBulletFinds)
         {&small, btQuaternion::getIdentity(), btQuaternion::getIdentity()},
         {&large, btQuaternion::getIdentity(), btQuaternion::getIdentity()},
         {&box, turned, btQuaternion(btVector3(1, 0, 0), -0.4f)},
+        {&box, btQuaternion::getIdentity(), btQuaternion::getIdentity()},
     };
     for (const auto& cast : casts)
     {
@@ -265,11 +283,12 @@ TEST_F(BroadphaseWalkTest, SweepsFindWhatBulletFinds)
             ExpectSame(bullet.m_hitNormalWorld, walked.m_hitNormalWorld);
             ExpectSame(bullet.m_hitPointWorld, walked.m_hitPointWorld);
 
-            SolidOnly<AllSweeps> bulletAll;
-            SolidOnly<AllSweeps> walkedAll;
+            Reached<SolidOnly<AllSweeps>> bulletAll;
+            Reached<SolidOnly<AllSweeps>> walkedAll;
             bulletAll.m_collisionFilterMask = walkedAll.m_collisionFilterMask = segment.mask;
             World().convexSweepTest(cast.shape, from, to, bulletAll);
             BroadphaseWalk::ConvexSweepTest(World(), *cast.shape, from, to, walkedAll);
+            EXPECT_EQ(bulletAll.objects, walkedAll.objects);
             ASSERT_EQ(bulletAll.hits.size(), walkedAll.hits.size());
             for (std::size_t hit = 0; hit < bulletAll.hits.size(); ++hit)
             {
@@ -355,22 +374,6 @@ int MostPending(const btDbvtNode* aNode)
     }
     return std::max(MostPending(aNode->childs[0]), 1 + MostPending(aNode->childs[1]));
 }
-
-// Logs the objects a walk hands to the broadphase filter, in order.
-template <typename Base>
-class Reached : public Base
-{
-public:
-    using Base::Base;
-
-    bool needsCollision(btBroadphaseProxy* aProxy) const override
-    {
-        objects.push_back(static_cast<const btCollisionObject*>(aProxy->m_clientObject));
-        return Base::needsCollision(aProxy);
-    }
-
-    mutable std::vector<const btCollisionObject*> objects;
-};
 
 // A ray's and a small sphere's walks from aFrom to aTo reach the objects Bullet's reach,
 // in the same order, with the same hits.
