@@ -46,6 +46,19 @@ struct Span
     }
 };
 
+// Doubles the pending nodes' room, moving them to the heap the first time.
+void Spill(const btDbvtNode**& aPending, const btDbvtNode** aLocal, std::vector<const btDbvtNode*>& aSpilled,
+           std::size_t aDepth, std::size_t& aCapacity)
+{
+    if (aPending == aLocal)
+    {
+        aSpilled.assign(aPending, aPending + aDepth);
+    }
+    aCapacity *= 2;
+    aSpilled.resize(aCapacity);
+    aPending = aSpilled.data();
+}
+
 // btDbvt's ray walk: Bullet's test on the node's box less a swept shape's extents. A ray's
 // zero extents are left out of the lanes, as x - 0 is x.
 template <bool Swept>
@@ -60,7 +73,7 @@ inline bool Crosses(const Span& aSpan, const btDbvtVolume& aVolume)
         upper = _mm_sub_ps(upper, aSpan.extentMinLanes);
     }
     bool undecided = false;
-    const bool crosses = aSpan.ray.Crosses(lower, upper, undecided);
+    const bool crosses = aSpan.ray.CrossesFromFinite(lower, upper, undecided);
     if (!undecided)
     {
         return crosses;
@@ -69,13 +82,47 @@ inline bool Crosses(const Span& aSpan, const btDbvtVolume& aVolume)
     return aSpan.ray.CrossesAsBullet(aVolume.Mins() - aSpan.extentMax, aVolume.Maxs() - aSpan.extentMin);
 }
 
+constexpr int FIRST_CROSSES = RayBox::FIRST_CROSSES;
+constexpr int SECOND_CROSSES = RayBox::SECOND_CROSSES;
+
+// Both children of an internal node at once, as FIRST_CROSSES and SECOND_CROSSES.
+template <bool Swept>
+inline int ChildrenCrossing(const Span& aSpan, const btDbvtNode& aNode)
+{
+    const btDbvtVolume& first = aNode.childs[0]->volume;
+    const btDbvtVolume& second = aNode.childs[1]->volume;
+#if defined(__SSE2__)
+    __m128 lower0 = RayBox::Lanes(first.Mins());
+    __m128 upper0 = RayBox::Lanes(first.Maxs());
+    __m128 lower1 = RayBox::Lanes(second.Mins());
+    __m128 upper1 = RayBox::Lanes(second.Maxs());
+    if constexpr (Swept)
+    {
+        lower0 = _mm_sub_ps(lower0, aSpan.extentMaxLanes);
+        upper0 = _mm_sub_ps(upper0, aSpan.extentMinLanes);
+        lower1 = _mm_sub_ps(lower1, aSpan.extentMaxLanes);
+        upper1 = _mm_sub_ps(upper1, aSpan.extentMinLanes);
+    }
+    // An inverted or NaN box (see RayBox::CrossesFromFinite) takes the tests one by one.
+    constexpr int THREE_AXES = 0b0111;
+    if (((_mm_movemask_ps(_mm_cmpnle_ps(lower0, upper0)) | _mm_movemask_ps(_mm_cmpnle_ps(lower1, upper1))) &
+         THREE_AXES) == 0)
+    {
+        return aSpan.ray.CrossesBothFromFinite(lower0, upper0, lower1, upper1);
+    }
+#endif
+    return (Crosses<Swept>(aSpan, first) ? FIRST_CROSSES : 0) | (Crosses<Swept>(aSpan, second) ? SECOND_CROSSES : 0);
+}
+
 // btDbvt::rayTestInternal's order: a crossed node's second child is walked before its
-// first. The pending nodes live on the call's stack and move to the heap only for a tree
-// deeper than any this engine builds.
+// first. Both children are tested together; the walk goes on into a crossed second child
+// and keeps a crossed first one pending (a box's test does not depend on when it runs).
+// The pending nodes live on the call's stack and move to the heap only for a tree deeper
+// than any this engine builds.
 template <bool Swept, typename Visit>
 void WalkTree(const btDbvtNode* aRoot, const Span& aSpan, const Visit& aVisit)
 {
-    if (!aRoot)
+    if (!aRoot || !Crosses<Swept>(aSpan, aRoot->volume))
     {
         return;
     }
@@ -84,33 +131,37 @@ void WalkTree(const btDbvtNode* aRoot, const Span& aSpan, const Visit& aVisit)
     std::vector<const btDbvtNode*> spilled;
     const btDbvtNode** pending = local.data();
     std::size_t capacity = LOCAL_NODES;
-    std::size_t depth = 1;
-    pending[0] = aRoot;
-    do
+    std::size_t depth = 0;
+    const btDbvtNode* node = aRoot;
+    for (;;)
     {
-        const btDbvtNode* node = pending[--depth];
-        if (!Crosses<Swept>(aSpan, node->volume))
+        if (node->isinternal())
         {
-            continue;
+            const int crossing = ChildrenCrossing<Swept>(aSpan, *node);
+            if (crossing == (FIRST_CROSSES | SECOND_CROSSES))
+            {
+                if (depth == capacity)
+                {
+                    Spill(pending, local.data(), spilled, depth, capacity);
+                }
+                pending[depth++] = node->childs[0];
+            }
+            if (crossing != 0)
+            {
+                node = node->childs[(crossing & SECOND_CROSSES) ? 1 : 0];
+                continue;
+            }
         }
-        if (node->isleaf())
+        else
         {
             aVisit(*static_cast<btCollisionObject*>(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject));
-            continue;
         }
-        if (depth + 2 > capacity)
+        if (depth == 0)
         {
-            if (pending == local.data())
-            {
-                spilled.assign(pending, pending + depth);
-            }
-            capacity *= 2;
-            spilled.resize(capacity);
-            pending = spilled.data();
+            return;
         }
-        pending[depth++] = node->childs[0];
-        pending[depth++] = node->childs[1];
-    } while (depth > 0);
+        node = pending[--depth];
+    }
 }
 
 // btDbvtBroadphase::rayTest's order: the dynamic set, then the fixed one.
@@ -164,16 +215,17 @@ void BroadphaseWalk::ConvexSweepTest(const btCollisionWorld& aWorld, const btCon
     btVector3 shapeMax;
     {
         // Between two unturned poses Bullet's turn is exactly none: the difference is the
-        // identity, its quaternion (0, 0, 0, 1), its angle 2 acos(1) = 0.
+        // identity, its quaternion (0, 0, 0, 1), its angle 2 acos(1) = 0. The start's
+        // basis, made again from its quaternion, is then the identity too.
         btVector3 angularVelocity(0, 0, 0);
+        btTransform start;
+        start.setIdentity();
         if (!(aFrom.getBasis() == btMatrix3x3::getIdentity() && aTo.getBasis() == btMatrix3x3::getIdentity()))
         {
             btVector3 linearVelocity;
             btTransformUtil::calculateVelocity(aFrom, aTo, 1.0f, linearVelocity, angularVelocity);
+            start.setRotation(aFrom.getRotation());
         }
-        btTransform start;
-        start.setIdentity();
-        start.setRotation(aFrom.getRotation());
         aShape.calculateTemporalAabb(start, btVector3(0, 0, 0), angularVelocity, 1.0f, shapeMin, shapeMax);
     }
     Span span;

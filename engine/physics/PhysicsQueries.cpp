@@ -15,6 +15,22 @@ namespace engine
 
 namespace
 {
+// PhysicsQueries::Accepts, kept inline for the broadphase filter, which runs it on every
+// collider of every body a query's walk reaches.
+inline bool Passes(const Collider& aCollider, const QueryFilter& aFilter)
+{
+    const int layer = aCollider.GetSceneObject().GetLayer();
+    if (aCollider.IsTrigger() || !((aFilter.layerMask >> layer) & 1) || !aCollider.IsInWorld())
+    {
+        return false;
+    }
+    if (aFilter.skipIgnoreRaycastLayer && layer == Physics::IGNORE_RAYCAST_LAYER)
+    {
+        return false;
+    }
+    return !aFilter.ignoreBody || aCollider.GetAttachedRigidbody() != aFilter.ignoreBody;
+}
+
 int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* aInfo)
 {
     // For a compound, Bullet reports the child's index as the triangle index.
@@ -250,16 +266,7 @@ private:
 
 bool PhysicsQueries::Accepts(const Collider& aCollider, const QueryFilter& aFilter)
 {
-    const int layer = aCollider.GetSceneObject().GetLayer();
-    if (aCollider.IsTrigger() || !((aFilter.layerMask >> layer) & 1) || !aCollider.IsInWorld())
-    {
-        return false;
-    }
-    if (aFilter.skipIgnoreRaycastLayer && layer == Physics::IGNORE_RAYCAST_LAYER)
-    {
-        return false;
-    }
-    return !aFilter.ignoreBody || aCollider.GetAttachedRigidbody() != aFilter.ignoreBody;
+    return Passes(aCollider, aFilter);
 }
 
 bool PhysicsQueries::IsCandidate(const btCollisionObject& aObject, const QueryFilter& aFilter)
@@ -271,7 +278,7 @@ bool PhysicsQueries::IsCandidate(const btCollisionObject& aObject, const QueryFi
     }
     if (const Collider* collider = tag->collider.Get())
     {
-        return Accepts(*collider, aFilter);
+        return Passes(*collider, aFilter);
     }
     // A body is worth the narrow phase only if one of its colliders could be accepted.
     const Rigidbody* body = tag->body.Get();
@@ -282,7 +289,7 @@ bool PhysicsQueries::IsCandidate(const btCollisionObject& aObject, const QueryFi
     for (const Ref<Collider>& child : PhysicsAccess::State(*body)->colliders)
     {
         const Collider* collider = child.Get();
-        if (collider && Accepts(*collider, aFilter))
+        if (collider && Passes(*collider, aFilter))
         {
             return true;
         }

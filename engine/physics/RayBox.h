@@ -22,7 +22,12 @@ struct RayBox
 #if defined(__SSE2__)
     __m128 fromLanes;
     __m128 inverseLanes;
+    __m128 lambdaMaxLanes;
 #endif
+
+    // What a test of two boxes at once answers for each box crossed.
+    static constexpr int FIRST_CROSSES = 0b0011;
+    static constexpr int SECOND_CROSSES = 0b1100;
 
     // As Bullet's walks set it up from the unit direction.
     void Aim(const btVector3& aFrom, const btVector3& aDirection, btScalar aLambdaMax)
@@ -38,6 +43,7 @@ struct RayBox
 #if defined(__SSE2__)
         fromLanes = Lanes(from);
         inverseLanes = Lanes(inverse);
+        lambdaMaxLanes = _mm_set1_ps(lambdaMax);
 #endif
     }
 
@@ -73,7 +79,52 @@ struct RayBox
         return !aUndecided && entry <= exit && entry < lambdaMax && exit > 0.0f;
     }
 
+    // As Crosses, for a ray whose start and inverse are finite (the inverse is never zero):
+    // the six distances are then NaN only where a bound is, so one test of the box finds
+    // both an inverted box and a NaN.
+    bool CrossesFromFinite(__m128 aLower, __m128 aUpper, bool& aUndecided) const
+    {
+        const __m128 toLower = _mm_mul_ps(_mm_sub_ps(aLower, fromLanes), inverseLanes);
+        const __m128 toUpper = _mm_mul_ps(_mm_sub_ps(aUpper, fromLanes), inverseLanes);
+        constexpr int THREE_AXES = 0b0111;
+        aUndecided = (_mm_movemask_ps(_mm_cmpnle_ps(aLower, aUpper)) & THREE_AXES) != 0;
+        const float entry = HighestOfThree(_mm_min_ps(toLower, toUpper));
+        const float exit = LowestOfThree(_mm_max_ps(toLower, toUpper));
+        return !aUndecided && entry <= exit && entry < lambdaMax && exit > 0.0f;
+    }
+
+    // CrossesFromFinite's answers for two boxes that are neither inverted nor NaN, as
+    // FIRST_CROSSES and SECOND_CROSSES, with both boxes' axes in the lanes together.
+    int CrossesBothFromFinite(__m128 aLower0, __m128 aUpper0, __m128 aLower1, __m128 aUpper1) const
+    {
+        const __m128 toLower0 = _mm_mul_ps(_mm_sub_ps(aLower0, fromLanes), inverseLanes);
+        const __m128 toUpper0 = _mm_mul_ps(_mm_sub_ps(aUpper0, fromLanes), inverseLanes);
+        const __m128 toLower1 = _mm_mul_ps(_mm_sub_ps(aLower1, fromLanes), inverseLanes);
+        const __m128 toUpper1 = _mm_mul_ps(_mm_sub_ps(aUpper1, fromLanes), inverseLanes);
+        const __m128 entries = HighestOfThreeEach(_mm_min_ps(toLower0, toUpper0), _mm_min_ps(toLower1, toUpper1));
+        const __m128 exits = LowestOfThreeEach(_mm_max_ps(toLower0, toUpper0), _mm_max_ps(toLower1, toUpper1));
+        const __m128 crosses =
+            _mm_and_ps(_mm_and_ps(_mm_cmple_ps(entries, exits), _mm_cmplt_ps(entries, lambdaMaxLanes)),
+                       _mm_cmpgt_ps(exits, _mm_setzero_ps()));
+        // Lanes 0 and 1 hold the first box's answer, 2 and 3 the second's.
+        return _mm_movemask_ps(crosses);
+    }
+
 private:
+    // (x0, y0, x1, y1) against (z0, z0, z1, z1), then each pair against itself swapped:
+    // the first vector's three axes in lanes 0 and 1, the second's in 2 and 3.
+    static __m128 HighestOfThreeEach(__m128 a, __m128 b)
+    {
+        const __m128 pairs = _mm_max_ps(_mm_movelh_ps(a, b), _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 2, 2, 2)));
+        return _mm_max_ps(pairs, _mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(2, 3, 0, 1)));
+    }
+
+    static __m128 LowestOfThreeEach(__m128 a, __m128 b)
+    {
+        const __m128 pairs = _mm_min_ps(_mm_movelh_ps(a, b), _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 2, 2, 2)));
+        return _mm_min_ps(pairs, _mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(2, 3, 0, 1)));
+    }
+
     static float LowestOfThree(__m128 aLanes)
     {
         const __m128 low = _mm_min_ss(aLanes, _mm_shuffle_ps(aLanes, aLanes, _MM_SHUFFLE(1, 1, 1, 1)));

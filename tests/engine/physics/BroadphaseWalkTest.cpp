@@ -8,6 +8,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -151,6 +152,22 @@ public:
     }
 };
 
+// Logs the objects a walk hands to the broadphase filter, in order.
+template <typename Base>
+class Reached : public Base
+{
+public:
+    using Base::Base;
+
+    bool needsCollision(btBroadphaseProxy* aProxy) const override
+    {
+        objects.push_back(static_cast<const btCollisionObject*>(aProxy->m_clientObject));
+        return Base::needsCollision(aProxy);
+    }
+
+    mutable std::vector<const btCollisionObject*> objects;
+};
+
 // Every hit of a sweep, in the order the narrow phase reports them.
 class AllSweeps : public btCollisionWorld::ConvexResultCallback
 {
@@ -217,11 +234,12 @@ TEST_F(BroadphaseWalkTest, RaysFindWhatBulletFinds)
         ExpectSame(bullet.m_hitNormalWorld, walked.m_hitNormalWorld);
         ExpectSame(bullet.m_hitPointWorld, walked.m_hitPointWorld);
 
-        SolidOnly<btCollisionWorld::AllHitsRayResultCallback> bulletAll(segment.from, segment.to);
-        SolidOnly<btCollisionWorld::AllHitsRayResultCallback> walkedAll(segment.from, segment.to);
+        Reached<SolidOnly<btCollisionWorld::AllHitsRayResultCallback>> bulletAll(segment.from, segment.to);
+        Reached<SolidOnly<btCollisionWorld::AllHitsRayResultCallback>> walkedAll(segment.from, segment.to);
         bulletAll.m_collisionFilterMask = walkedAll.m_collisionFilterMask = segment.mask;
         World().rayTest(segment.from, segment.to, bulletAll);
         BroadphaseWalk::RayTest(World(), segment.from, segment.to, walkedAll);
+        EXPECT_EQ(bulletAll.objects, walkedAll.objects);
         ASSERT_EQ(bulletAll.m_collisionObjects.size(), walkedAll.m_collisionObjects.size());
         for (int hit = 0; hit < bulletAll.m_collisionObjects.size(); ++hit)
         {
@@ -249,6 +267,7 @@ TEST_F(BroadphaseWalkTest, SweepsFindWhatBulletFinds)
         {&small, btQuaternion::getIdentity(), btQuaternion::getIdentity()},
         {&large, btQuaternion::getIdentity(), btQuaternion::getIdentity()},
         {&box, turned, btQuaternion(btVector3(1, 0, 0), -0.4f)},
+        {&box, btQuaternion::getIdentity(), btQuaternion::getIdentity()},
     };
     for (const auto& cast : casts)
     {
@@ -267,11 +286,12 @@ TEST_F(BroadphaseWalkTest, SweepsFindWhatBulletFinds)
             ExpectSame(bullet.m_hitNormalWorld, walked.m_hitNormalWorld);
             ExpectSame(bullet.m_hitPointWorld, walked.m_hitPointWorld);
 
-            SolidOnly<AllSweeps> bulletAll;
-            SolidOnly<AllSweeps> walkedAll;
+            Reached<SolidOnly<AllSweeps>> bulletAll;
+            Reached<SolidOnly<AllSweeps>> walkedAll;
             bulletAll.m_collisionFilterMask = walkedAll.m_collisionFilterMask = segment.mask;
             World().convexSweepTest(cast.shape, from, to, bulletAll);
             BroadphaseWalk::ConvexSweepTest(World(), *cast.shape, from, to, walkedAll);
+            EXPECT_EQ(bulletAll.objects, walkedAll.objects);
             ASSERT_EQ(bulletAll.hits.size(), walkedAll.hits.size());
             for (std::size_t hit = 0; hit < bulletAll.hits.size(); ++hit)
             {
@@ -413,4 +433,120 @@ TEST_F(BroadphaseWalkTest, MeshWalksLeaveUnusualRaysToBullet)
     EXPECT_FALSE(MeshRayWalk::PerformRaycast(Mesh(), log, far, from));
     EXPECT_FALSE(MeshRayWalk::PerformConvexcast(Mesh(), log, from, -from, nowhere, zero));
     EXPECT_TRUE(log.entries.empty());
+}
+
+namespace
+{
+// The most nodes a walk that crosses every node keeps pending at once: one for each turn
+// into a second child on the way down.
+int MostPending(const btDbvtNode* aNode)
+{
+    if (!aNode || aNode->isleaf())
+    {
+        return 0;
+    }
+    return std::max(MostPending(aNode->childs[0]), 1 + MostPending(aNode->childs[1]));
+}
+
+// A ray's and a small sphere's walks from aFrom to aTo reach the objects Bullet's reach,
+// in the same order, with the same hits.
+void ExpectSameReached(btCollisionWorld& aWorld, const btVector3& aFrom, const btVector3& aTo, std::size_t aReached)
+{
+    Reached<btCollisionWorld::AllHitsRayResultCallback> bullet(aFrom, aTo);
+    Reached<btCollisionWorld::AllHitsRayResultCallback> walked(aFrom, aTo);
+    aWorld.rayTest(aFrom, aTo, bullet);
+    BroadphaseWalk::RayTest(aWorld, aFrom, aTo, walked);
+    EXPECT_EQ(bullet.objects.size(), aReached);
+    EXPECT_EQ(bullet.objects, walked.objects);
+    ASSERT_EQ(bullet.m_collisionObjects.size(), walked.m_collisionObjects.size());
+    for (int hit = 0; hit < bullet.m_collisionObjects.size(); ++hit)
+    {
+        EXPECT_EQ(bullet.m_collisionObjects[hit], walked.m_collisionObjects[hit]);
+        EXPECT_EQ(bullet.m_hitFractions[hit], walked.m_hitFractions[hit]);
+    }
+
+    const btSphereShape sphere(0.2f);
+    const btTransform fromPose(btQuaternion::getIdentity(), aFrom);
+    const btTransform toPose(btQuaternion::getIdentity(), aTo);
+    Reached<AllSweeps> bulletSweep;
+    Reached<AllSweeps> walkedSweep;
+    aWorld.convexSweepTest(&sphere, fromPose, toPose, bulletSweep);
+    BroadphaseWalk::ConvexSweepTest(aWorld, sphere, fromPose, toPose, walkedSweep);
+    EXPECT_EQ(bulletSweep.objects, walkedSweep.objects);
+    ASSERT_EQ(bulletSweep.hits.size(), walkedSweep.hits.size());
+    for (std::size_t hit = 0; hit < bulletSweep.hits.size(); ++hit)
+    {
+        EXPECT_EQ(bulletSweep.hits[hit].object, walkedSweep.hits[hit].object);
+        EXPECT_EQ(bulletSweep.hits[hit].fraction, walkedSweep.hits[hit].fraction);
+    }
+}
+} // namespace
+
+TEST(BroadphaseWalkInsideOutTest, AnInsideOutBoxIsCrossedAsBulletCrossesIt)
+{
+    // Bullet compares each axis's entry only with the other axes' exits, so of a box turned
+    // inside out along x it crosses some and misses others that a box the right way out
+    // would be crossed by. A wide box beside it makes the pair's parent span it.
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+    btBoxShape insideOut(btVector3(-0.4f, 0.4f, 0.4f));
+    btBoxShape wide(btVector3(2, 0.4f, 0.4f));
+    btCollisionObject inverted;
+    inverted.setCollisionShape(&insideOut);
+    btCollisionObject beside;
+    beside.setCollisionShape(&wide);
+    beside.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 0, 5)));
+    world.addCollisionObject(&inverted);
+    world.addCollisionObject(&beside);
+
+    ExpectSameReached(world, {-5, 0, 0}, {5, 0, 0}, 1);
+    ExpectSameReached(world, {-1, -0.8f, 0}, {1, 1.2f, 0}, 0);
+    world.removeCollisionObject(&beside);
+    world.removeCollisionObject(&inverted);
+}
+
+TEST(BroadphaseWalkDeepTreeTest, ARayThroughADeepTreeFindsWhatBulletFinds)
+{
+    // Boxes in a row, inserted one by one into the tree of resting objects, grow it into a
+    // chain deeper than the walk keeps on its stack. One in the middle has no height (NaN),
+    // which Bullet's tree takes into some of its boxes; its box test passes over the NaN
+    // axis.
+    constexpr int BOXES = 300;
+    constexpr int UNPLACED = BOXES / 2;
+    constexpr int SETTLING_PASSES = 4;
+    constexpr int LOCAL_NODES = 64;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+    const btBoxShape box(btVector3(0.4f, 0.4f, 0.4f));
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    world.setForceUpdateAllAabbs(false);
+    for (int i = 0; i < BOXES; ++i)
+    {
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(const_cast<btBoxShape*>(&box));
+        const float height = i == UNPLACED ? std::numeric_limits<float>::quiet_NaN() : 0.01f * (i % 7);
+        object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(float(i), height, 0)));
+        object->forceActivationState(ISLAND_SLEEPING);
+        world.addCollisionObject(object.get());
+        objects.push_back(std::move(object));
+        world.performDiscreteCollisionDetection();
+    }
+    for (int pass = 0; pass < SETTLING_PASSES; ++pass)
+    {
+        world.performDiscreteCollisionDetection();
+    }
+    ASSERT_GT(std::max(MostPending(broadphase.m_sets[0].m_root), MostPending(broadphase.m_sets[1].m_root)),
+              LOCAL_NODES);
+
+    const btVector3 from(-5, 0.1f, 0.05f);
+    const btVector3 to(BOXES + 5, 0.1f, 0.05f);
+    ExpectSameReached(world, from, to, BOXES);
+    for (auto& object : objects)
+    {
+        world.removeCollisionObject(object.get());
+    }
 }
