@@ -663,6 +663,22 @@ void Engine::NullEntry(std::vector<ListEntry>& aList, const Component& aComponen
     }
 }
 
+bool Engine::HasLiveEntry(const std::vector<ListEntry>& aList, const Component& aComponent)
+{
+    auto it =
+        std::lower_bound(aList.begin(), aList.end(), aComponent, [](const ListEntry& entry, const Component& key) {
+            return RunsBefore(entry.order, entry.sequence, key.m_order, key.m_sequence);
+        });
+    for (; it != aList.end() && it->order == aComponent.m_order && it->sequence == aComponent.m_sequence; ++it)
+    {
+        if (it->component == &aComponent)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Engine::InsertEntry(std::vector<ListEntry>& aList, Component& aComponent)
 {
     const ListEntry entry{aComponent.m_order, aComponent.m_sequence, &aComponent};
@@ -826,6 +842,22 @@ void Engine::OnEnabledChanged(Component& aComponent)
     else
     {
         CallDisable(aComponent);
+    }
+}
+
+// The entry keeps its place in run order, so the component runs where it always did. One
+// stopped but not yet visited is still listed and only needs its bit back.
+void Engine::ResumeUpdate(Component& aComponent)
+{
+    if (aComponent.m_hooks & Component::HOOK_UPDATE)
+    {
+        return;
+    }
+    aComponent.m_hooks |= Component::HOOK_UPDATE;
+    std::vector<ListEntry>& list = m_hookLists[HookListIndex(Component::HOOK_UPDATE)];
+    if (aComponent.m_started && aComponent.m_enableCalled && !HasLiveEntry(list, aComponent))
+    {
+        InsertEntry(list, aComponent);
     }
 }
 
