@@ -222,7 +222,9 @@ void Engine::RunUpdates(unsigned aHook)
 template <void (Component::*Hook)()>
 void Engine::RunHook(std::vector<ListEntry>& aList, unsigned aHook, const char* aName)
 {
-    for (std::size_t i = 0; i < aList.size(); ++i)
+    // Only a call can change the list, so its length is read again only after one did.
+    std::size_t size = aList.size();
+    for (std::size_t i = 0; i < size; ++i)
     {
         Component* component = aList[i].component;
         if (!component)
@@ -237,12 +239,12 @@ void Engine::RunHook(std::vector<ListEntry>& aList, unsigned aHook, const char* 
         }
         assert(component->m_started && component->m_enableCalled);
         const ListEntry visited = aList[i];
-        const std::size_t size = aList.size();
         Guarded(*component, aName, [component] { (component->*Hook)(); });
         // Components woken or enabled by the call may sit before this one: carry on after
         // it, so none runs twice or is skipped.
         if (aList.size() != size)
         {
+            size = aList.size();
             const auto next =
                 std::upper_bound(aList.begin(), aList.end(), visited, [](const ListEntry& a, const ListEntry& b) {
                     return RunsBefore(a.order, a.sequence, b.order, b.sequence);
