@@ -70,18 +70,22 @@ Quaternion Matrix4x4::Rotation() const
     return Quaternion::FromBasis(xAxis, yAxis, zAxis);
 }
 
+// Each column of the result is the four columns of a weighted by that column of b, summed
+// in order. The columns of a are read once into locals: writing the result could alias
+// them as far as the compiler knows, and it would read them again for every column.
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b)
 {
-    Matrix4x4 result;
-    for (int column = 0; column < 4; ++column)
-    {
-        for (int row = 0; row < 4; ++row)
-        {
-            result.m(row, column) = a.m(row, 0) * b.m(0, column) + a.m(row, 1) * b.m(1, column) +
-                                    a.m(row, 2) * b.m(2, column) + a.m(row, 3) * b.m(3, column);
-        }
-    }
-    return result;
+    const Vector4 a0 = a.GetColumn(0);
+    const Vector4 a1 = a.GetColumn(1);
+    const Vector4 a2 = a.GetColumn(2);
+    const Vector4 a3 = a.GetColumn(3);
+    const auto column = [&](int aIndex) {
+        const Vector4 w = b.GetColumn(aIndex);
+        return Vector4(
+            a0.x * w.x + a1.x * w.y + a2.x * w.z + a3.x * w.w, a0.y * w.x + a1.y * w.y + a2.y * w.z + a3.y * w.w,
+            a0.z * w.x + a1.z * w.y + a2.z * w.z + a3.z * w.w, a0.w * w.x + a1.w * w.y + a2.w * w.z + a3.w * w.w);
+    };
+    return {column(0), column(1), column(2), column(3)};
 }
 
 } // namespace engine

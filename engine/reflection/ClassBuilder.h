@@ -21,6 +21,18 @@ namespace detail
 {
 void WarnWrongArgument(const std::string& aClassName, const std::string& aMethodName, const std::any* aArgument,
                        const std::type_info& aExpected);
+
+// The class a member function pointer's member was declared in.
+template <class M>
+struct MemberOwner
+{
+    using type = void;
+};
+template <class C, class R, class... A>
+struct MemberOwner<R (C::*)(A...)>
+{
+    using type = C;
+};
 } // namespace detail
 
 // Builds the field table of T (whose base, when reflected, is Base) inside
@@ -43,6 +55,11 @@ public:
     {
         m_definition.fullName = std::move(aFullName);
         m_definition.isAbstract = std::is_abstract_v<T>;
+        m_definition.type = &typeid(T);
+        if constexpr (requires { &T::Update; })
+        {
+            m_definition.updateOwner = &typeid(typename detail::MemberOwner<decltype(&T::Update)>::type);
+        }
         if constexpr (!std::is_void_v<Base>)
         {
             static_assert(std::is_base_of_v<Base, T>, "Base must be a base class of T");

@@ -33,6 +33,8 @@ ClassInfo::ClassInfo(Definition aDefinition)
     , m_toBase(aDefinition.toBase)
     , m_fromObject(aDefinition.fromObject)
     , m_create(aDefinition.create)
+    , m_type(aDefinition.type)
+    , m_updateOwner(aDefinition.updateOwner)
 {
     if (m_base)
     {
@@ -59,6 +61,12 @@ bool ClassInfo::IsA(const ClassInfo& aClass) const
         }
     }
     return false;
+}
+
+bool ClassInfo::RunsUpdateOf(const std::type_info& aOwner, const Object& aObject) const
+{
+    // A subclass registered without its own table would report its base's Update.
+    return m_type && m_updateOwner && *m_type == typeid(aObject) && *m_updateOwner == aOwner;
 }
 
 const FieldInfo* ClassInfo::FindField(std::string_view aName) const

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine
@@ -44,6 +45,9 @@ public:
         void* (*toBase)(void*) = nullptr;
         void* (*fromObject)(Object*) = nullptr;
         std::unique_ptr<Object> (*create)() = nullptr;
+        // The C++ class, and the class declaring the Update it runs (null when it has none).
+        const std::type_info* type = nullptr;
+        const std::type_info* updateOwner = nullptr;
     };
 
     explicit ClassInfo(Definition aDefinition);
@@ -57,6 +61,9 @@ public:
     const ClassInfo* Base() const { return m_base; }
     bool IsA(const ClassInfo& aClass) const;
     bool IsAbstract() const { return m_isAbstract; }
+    // True when this table is the object's own class's and that class runs aOwner's
+    // Update, so a base can tell that no subclass replaced its per-frame work.
+    bool RunsUpdateOf(const std::type_info& aOwner, const Object& aObject) const;
 
     const std::vector<FieldInfo>& OwnFields() const { return m_ownFields; }
     // Base class fields first, then this class's, each in declaration order.
@@ -108,6 +115,8 @@ private:
     void* (*m_toBase)(void*);
     void* (*m_fromObject)(Object*);
     std::unique_ptr<Object> (*m_create)();
+    const std::type_info* m_type;
+    const std::type_info* m_updateOwner;
 };
 
 } // namespace engine

@@ -46,6 +46,18 @@ void Component::LateUpdate()
     m_hooks &= ~HOOK_LATE_UPDATE;
 }
 
+void Component::ResumeUpdate()
+{
+    if (Engine::HasInstance())
+    {
+        Engine::Instance().ResumeUpdate(*this);
+    }
+    else
+    {
+        m_hooks |= HOOK_UPDATE;
+    }
+}
+
 std::string Component::ToString() const
 {
     return (m_object ? m_object->GetName() : std::string("?")) + " (" + std::string(GetClass().Name()) + ")";

@@ -22,6 +22,8 @@ class Transform;
 // else holds Ref<T>. The engine calls the hooks below in the frame order written in
 // docs/architecture.md. Overrides never call these base hooks: the base bodies of the
 // per-frame hooks tell the engine that a class does not use them, so it stops calling.
+// A class whose Update has nothing to do for a while may call the base body to stop, and
+// ResumeUpdate once it has work again.
 class Component : public Object
 {
 public:
@@ -107,6 +109,9 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view aMethod) const;
     bool IsInvoking() const;
+
+    // Update is called again, at its place in run order, after the base Update stopped it.
+    void ResumeUpdate();
 
     // Messages to this component's object (see SceneObject::SendMessage).
     void SendMessage(std::string_view aMethod, bool aRequireReceiver = false) const;

@@ -222,7 +222,9 @@ void Engine::RunUpdates(unsigned aHook)
 template <void (Component::*Hook)()>
 void Engine::RunHook(std::vector<ListEntry>& aList, unsigned aHook, const char* aName)
 {
-    for (std::size_t i = 0; i < aList.size(); ++i)
+    // Only a call can change the list, so its length is read again only after one did.
+    std::size_t size = aList.size();
+    for (std::size_t i = 0; i < size; ++i)
     {
         Component* component = aList[i].component;
         if (!component)
@@ -237,12 +239,12 @@ void Engine::RunHook(std::vector<ListEntry>& aList, unsigned aHook, const char* 
         }
         assert(component->m_started && component->m_enableCalled);
         const ListEntry visited = aList[i];
-        const std::size_t size = aList.size();
         Guarded(*component, aName, [component] { (component->*Hook)(); });
         // Components woken or enabled by the call may sit before this one: carry on after
         // it, so none runs twice or is skipped.
         if (aList.size() != size)
         {
+            size = aList.size();
             const auto next =
                 std::upper_bound(aList.begin(), aList.end(), visited, [](const ListEntry& a, const ListEntry& b) {
                     return RunsBefore(a.order, a.sequence, b.order, b.sequence);
@@ -663,6 +665,22 @@ void Engine::NullEntry(std::vector<ListEntry>& aList, const Component& aComponen
     }
 }
 
+bool Engine::HasLiveEntry(const std::vector<ListEntry>& aList, const Component& aComponent)
+{
+    auto it =
+        std::lower_bound(aList.begin(), aList.end(), aComponent, [](const ListEntry& entry, const Component& key) {
+            return RunsBefore(entry.order, entry.sequence, key.m_order, key.m_sequence);
+        });
+    for (; it != aList.end() && it->order == aComponent.m_order && it->sequence == aComponent.m_sequence; ++it)
+    {
+        if (it->component == &aComponent)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Engine::InsertEntry(std::vector<ListEntry>& aList, Component& aComponent)
 {
     const ListEntry entry{aComponent.m_order, aComponent.m_sequence, &aComponent};
@@ -826,6 +844,22 @@ void Engine::OnEnabledChanged(Component& aComponent)
     else
     {
         CallDisable(aComponent);
+    }
+}
+
+// The entry keeps its place in run order, so the component runs where it always did. One
+// stopped but not yet visited is still listed and only needs its bit back.
+void Engine::ResumeUpdate(Component& aComponent)
+{
+    if (aComponent.m_hooks & Component::HOOK_UPDATE)
+    {
+        return;
+    }
+    aComponent.m_hooks |= Component::HOOK_UPDATE;
+    std::vector<ListEntry>& list = m_hookLists[HookListIndex(Component::HOOK_UPDATE)];
+    if (aComponent.m_started && aComponent.m_enableCalled && !HasLiveEntry(list, aComponent))
+    {
+        InsertEntry(list, aComponent);
     }
 }
 

@@ -109,6 +109,7 @@ private:
     void OnComponentAttached(Component& aComponent);
     void OnActiveChanged(SceneObject& aObject, bool aWasActive);
     void OnEnabledChanged(Component& aComponent);
+    void ResumeUpdate(Component& aComponent);
     void OnParentChanged(SceneObject& aObject, bool aWasActive);
     void MoveTree(SceneObject& aObject, Scene& aScene);
     void AwakeAndEnable(Component& aComponent);
@@ -166,6 +167,7 @@ private:
     std::vector<ListEntry> m_hookLists[HOOK_LIST_COUNT];
     static void NullEntry(std::vector<ListEntry>& aList, const Component& aComponent, bool& aRemoved);
     static void InsertEntry(std::vector<ListEntry>& aList, Component& aComponent);
+    static bool HasLiveEntry(const std::vector<ListEntry>& aList, const Component& aComponent);
     void AddToHookLists(Component& aComponent);
     void RemoveFromHookLists(const Component& aComponent);
     std::vector<Ref<Component>> m_pendingStart;

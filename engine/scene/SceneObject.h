@@ -159,11 +159,18 @@ template <class T>
 const std::vector<void*>& SceneObject::LookUp() const
 {
     const std::type_info* type = &typeid(T);
-    for (const ComponentLookup& lookup : m_lookups)
+    for (std::size_t i = 0; i < m_lookups.size(); ++i)
     {
-        if (lookup.type == type)
+        if (m_lookups[i].type == type)
         {
-            return lookup.found;
+            // Each hit moves a step to the front, so the types asked for every frame are
+            // found first. Walks over an earlier answer keep going: a swap keeps its storage.
+            if (i > 0)
+            {
+                std::swap(m_lookups[i], m_lookups[i - 1]);
+                --i;
+            }
+            return m_lookups[i].found;
         }
     }
     std::vector<void*> found;

@@ -9,6 +9,7 @@
 #include "framework/TqWorldInfo.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace Tq_GameplayFramework
 {
@@ -32,9 +33,25 @@ void TqFrameworkBehaviour::OnEnable()
     allBehaviours.emplace_back(this);
 }
 
+// With no timer and no subclass Update, the per-frame call has nothing to do: the engine
+// stops calling until a timer is set.
 void TqFrameworkBehaviour::Update()
 {
-    TickTimers();
+    if (!timers.empty() || !m_ownedTimers.empty())
+    {
+        TickOwnedTimers();
+        return;
+    }
+    if (m_updateUse == UpdateUse::Unknown)
+    {
+        // The class never changes once constructed, so it is asked once.
+        m_updateUse =
+            GetClass().RunsUpdateOf(typeid(TqFrameworkBehaviour), *this) ? UpdateUse::Own : UpdateUse::Replaced;
+    }
+    if (m_updateUse == UpdateUse::Own)
+    {
+        Component::Update();
+    }
 }
 
 void TqFrameworkBehaviour::OnDisable()
@@ -60,6 +77,7 @@ Tq_Timers::TqTimerHandle TqFrameworkBehaviour::AddTimer(std::shared_ptr<Tq_Timer
 {
     timers.push_back(aTimer.get());
     m_ownedTimers.push_back(aTimer);
+    ResumeUpdate();
     return Tq_Timers::TqTimerHandle(aTimer);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/TqTimer.h"
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -26,7 +27,8 @@ using FrameworkEventArgs = std::vector<std::any>;
 // registry through which framework events reach every scene object holding one; it also
 // owns a list of hand-ticked timers that its per-frame update advances on scaled time, so
 // they stand still while the component is disabled or the game is paused. A derived
-// OnEnable/OnDisable calls the base one; a derived Update calls TickTimers itself.
+// OnEnable/OnDisable calls the base one; a derived Update calls TickTimers itself. One
+// with no timer and no Update of its own leaves the update pass until a timer is set.
 class TqFrameworkBehaviour : public engine::Component
 {
     ENGINE_CLASS(TqFrameworkBehaviour)
@@ -99,6 +101,14 @@ private:
     static inline std::vector<engine::Ref<TqFrameworkBehaviour>> allBehaviours;
     // Every timer not yet freed; the tick list above holds the running ones.
     std::vector<std::shared_ptr<Tq_Timers::TqTimer>> m_ownedTimers;
+    // Whether the object's class runs this Update or a subclass's, found on first need.
+    enum class UpdateUse : std::uint8_t
+    {
+        Unknown,
+        Own,
+        Replaced,
+    };
+    UpdateUse m_updateUse = UpdateUse::Unknown;
 };
 
 template <class T1>

@@ -91,7 +91,23 @@ class TimerOwner : public TqFrameworkBehaviour
     ENGINE_CLASS(TimerOwner)
 };
 
+// A framework component with an Update of its own, calling the base as subclasses do.
+class OwnUpdater : public TqFrameworkBehaviour
+{
+    ENGINE_CLASS(OwnUpdater)
+
+public:
+    void Update() override
+    {
+        TqFrameworkBehaviour::Update();
+        ++updates;
+    }
+
+    int updates = 0;
+};
+
 ENGINE_REGISTER_CLASS(EventReceiver);
+ENGINE_REGISTER_CLASS(OwnUpdater);
 ENGINE_REGISTER_CLASS(PlainReceiver);
 ENGINE_REGISTER_CLASS(FailingReceiver);
 ENGINE_REGISTER_CLASS(Enabler);
@@ -141,6 +157,13 @@ const engine::ClassInfo& TimerOwner::StaticClass()
 {
     static const engine::ClassInfo info =
         engine::ClassBuilder<TimerOwner, TqFrameworkBehaviour>("Tests.TimerOwner").Build();
+    return info;
+}
+
+const engine::ClassInfo& OwnUpdater::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<OwnUpdater, TqFrameworkBehaviour>("Tests.OwnUpdater").Build();
     return info;
 }
 
@@ -326,6 +349,44 @@ TEST_F(TqFrameworkBehaviourTest, TimerMadeByAnActionIsTickedInTheSamePass)
 
     EXPECT_EQ(innerFired, 1);
     EXPECT_TRUE(owner->Timers().empty());
+}
+
+// An owner with no timer is no longer called each frame; a timer set later still ticks
+// from its place in run order, whether set by an earlier component's timer in the same
+// pass or while the owner is disabled.
+TEST_F(TqFrameworkBehaviourTest, IdleOwnerTicksTimersSetLater)
+{
+    auto* first = engine::SceneObject::Create("First")->AddComponent<TimerOwner>();
+    auto* idle = engine::SceneObject::Create("Idle")->AddComponent<TimerOwner>();
+    world.Step(3);
+    int fired = 0;
+    first->SetTimer(
+        0.0f,
+        [idle, &fired] {
+            idle->SetTimer(
+                0.0f, [&fired] { ++fired; }, false);
+        },
+        false);
+    world.Step();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(idle->OwnedTimerCount(), 0u);
+
+    world.Step(3);
+    idle->SetEnabled(false);
+    idle->SetTimer(
+        0.5f, [&fired] { ++fired; }, false);
+    world.Step(3);
+    EXPECT_EQ(fired, 1);
+    idle->SetEnabled(true);
+    world.Step(3);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(TqFrameworkBehaviourTest, SubclassWithItsOwnUpdateIsCalledWithoutTimers)
+{
+    auto* updater = engine::SceneObject::Create("Updater")->AddComponent<OwnUpdater>();
+    world.Step(3);
+    EXPECT_EQ(updater->updates, 3);
 }
 
 TEST_F(TqFrameworkBehaviourTest, PausedTimerStaysListedAndStoppedTimerLeaves)

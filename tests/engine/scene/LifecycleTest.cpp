@@ -208,6 +208,14 @@ TEST_F(LifecycleTest, ComponentLookUpsFollowAddsAndRemovals)
     EXPECT_EQ(object->GetComponents<Probe>(), (std::vector<Probe*>{first, second}));
     EXPECT_EQ(object->GetComponents<engine::Component>().size(), before + 2);
 
+    // A look-up of another type during a walk moves the kept answers, not the walk.
+    std::vector<Probe*> walked;
+    object->ForEachComponent<Probe>([&](Probe& aProbe) {
+        walked.push_back(&aProbe);
+        EXPECT_NE(object->GetComponent<engine::Component>(), nullptr);
+    });
+    EXPECT_EQ(walked, (std::vector<Probe*>{first, second}));
+
     engine::DestroyImmediate(first);
     EXPECT_EQ(object->GetComponent<Probe>(), second);
     EXPECT_EQ(object->GetComponents<Probe>(), (std::vector<Probe*>{second}));
