@@ -163,9 +163,10 @@ const std::vector<void*>& SceneObject::LookUp() const
     {
         if (m_lookups[i].type == type)
         {
-            // Each hit moves a step to the front, so the types asked for every frame are
-            // found first. Walks over an earlier answer keep going: a swap keeps its storage.
-            if (i > 0)
+            // A hit past the first two moves a step to the front, so the types asked for
+            // every frame are found first, and two asked in turn do not trade places every
+            // time. Walks over an earlier answer keep going: a swap keeps its storage.
+            if (i > 1)
             {
                 std::swap(m_lookups[i], m_lookups[i - 1]);
                 --i;
