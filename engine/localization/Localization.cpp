@@ -101,6 +101,7 @@ bool Localization::HasKey(std::string_view aKey)
 void Localization::SetTablesFolder(std::filesystem::path aFolder)
 {
     m_folder = std::move(aFolder);
+    ++m_revision;
     m_tables.clear();
     m_reportedMissing.clear();
 }
@@ -114,6 +115,7 @@ bool Localization::SetLanguage(LanguageCode aCode)
         return false;
     }
     m_current = aCode;
+    ++m_revision;
     TableFor(aCode);
     RaiseLanguageChanged();
     return true;

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/localization/LanguageCode.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -39,6 +40,9 @@ public:
 
     const std::filesystem::path& TablesFolder() const { return m_folder; }
     LanguageCode CurrentLanguage() const { return m_current; }
+    // Moves whenever a text could change (a new tables folder or language), so a caller
+    // keeping a looked-up text can tell it is still current without looking it up again.
+    std::uint64_t Revision() const { return m_revision; }
     // The set system language, else the environment's, else English.
     LanguageCode SystemLanguage() const;
 
@@ -67,6 +71,7 @@ private:
 
     std::filesystem::path m_folder;
     LanguageCode m_current = FALLBACK_LANGUAGE;
+    std::uint64_t m_revision = 0;
     std::optional<LanguageCode> m_systemLanguage;
     std::map<LanguageCode, Table> m_tables;
     std::set<std::string, std::less<>> m_reportedMissing;

@@ -74,9 +74,7 @@ struct RayBox
         constexpr int THREE_AXES = 0b0111;
         aUndecided = (_mm_movemask_ps(_mm_or_ps(_mm_cmpunord_ps(toLower, toUpper), _mm_cmpgt_ps(aLower, aUpper))) &
                       THREE_AXES) != 0;
-        const float entry = HighestOfThree(_mm_min_ps(toLower, toUpper));
-        const float exit = LowestOfThree(_mm_max_ps(toLower, toUpper));
-        return !aUndecided && entry <= exit && entry < lambdaMax && exit > 0.0f;
+        return !aUndecided && SlabsCross(toLower, toUpper);
     }
 
     // As Crosses, for a ray whose start and inverse are finite (the inverse is never zero):
@@ -88,9 +86,7 @@ struct RayBox
         const __m128 toUpper = _mm_mul_ps(_mm_sub_ps(aUpper, fromLanes), inverseLanes);
         constexpr int THREE_AXES = 0b0111;
         aUndecided = (_mm_movemask_ps(_mm_cmpnle_ps(aLower, aUpper)) & THREE_AXES) != 0;
-        const float entry = HighestOfThree(_mm_min_ps(toLower, toUpper));
-        const float exit = LowestOfThree(_mm_max_ps(toLower, toUpper));
-        return !aUndecided && entry <= exit && entry < lambdaMax && exit > 0.0f;
+        return !aUndecided && SlabsCross(toLower, toUpper);
     }
 
     // CrossesFromFinite's answers for two boxes that are neither inverted nor NaN, as
@@ -111,6 +107,15 @@ struct RayBox
     }
 
 private:
+    // The slab test on one box's distances to its lower and upper sides: the latest entry
+    // against the earliest exit, inside the ray's length.
+    bool SlabsCross(__m128 aToLower, __m128 aToUpper) const
+    {
+        const float entry = HighestOfThree(_mm_min_ps(aToLower, aToUpper));
+        const float exit = LowestOfThree(_mm_max_ps(aToLower, aToUpper));
+        return entry <= exit && entry < lambdaMax && exit > 0.0f;
+    }
+
     // (x0, y0, x1, y1) against (z0, z0, z1, z1), then each pair against itself swapped:
     // the first vector's three axes in lanes 0 and 1, the second's in 2 and 3.
     static __m128 HighestOfThreeEach(__m128 a, __m128 b)

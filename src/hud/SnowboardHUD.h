@@ -3,7 +3,6 @@
 #include "engine/core/CastCache.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/localization/LanguageCode.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -15,7 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,7 +24,6 @@ class AudioSource;
 class KitButton;
 class KitText;
 class KitToggle;
-class Localization;
 class SceneObject;
 struct KitPointerEvent;
 } // namespace engine
@@ -336,16 +333,10 @@ private:
     // boardercross while the milliseconds change every frame.
     ClockFace timerTextFace;
     std::string stanceText;
-    // What stanceText was looked up from: the same key in the same language and tables
+    // What stanceText was looked up from: the same key at the same localization revision
     // gives the same text, so the look-up runs only when one of them changes.
-    struct StanceTextSource
-    {
-        const char* key = nullptr;
-        engine::LanguageCode language = engine::LanguageCode::EN;
-        std::filesystem::path::string_type tablesFolder;
-        bool Matches(const char* aKey, const engine::Localization& aLocalization) const;
-    };
-    StanceTextSource stanceTextSource;
+    const char* stanceTextKey = nullptr;
+    std::uint64_t stanceTextRevision = 0;
     bool timerRed = false;
     std::int64_t previousTimespanMs = -1;
     bool isCountdownPlaying = false;

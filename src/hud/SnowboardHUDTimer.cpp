@@ -276,11 +276,12 @@ void SnowboardHUD::UpdateStanceText()
         key = "ingame_regular_text";
     }
     engine::Localization& localization = engine::Localization::Instance();
-    if (stanceTextSource.Matches(key, localization))
+    if (key == stanceTextKey && localization.Revision() == stanceTextRevision)
     {
         return;
     }
-    stanceTextSource = {key, localization.CurrentLanguage(), localization.TablesFolder().native()};
+    stanceTextKey = key;
+    stanceTextRevision = localization.Revision();
     std::string text = localization.Get(key);
     if (text != stanceText)
     {
@@ -290,10 +291,4 @@ void SnowboardHUD::UpdateStanceText()
             label->SetText(stanceText);
         }
     }
-}
-
-bool SnowboardHUD::StanceTextSource::Matches(const char* aKey, const engine::Localization& aLocalization) const
-{
-    return key == aKey && language == aLocalization.CurrentLanguage() &&
-           tablesFolder == aLocalization.TablesFolder().native();
 }
