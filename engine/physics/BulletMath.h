@@ -2,9 +2,12 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <xmmintrin.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
-// Bullet's transform product on four lanes. Private to engine/physics.
+// Bullet's transform product on four lanes where the processor has them. Private to
+// engine/physics.
 namespace engine
 {
 
@@ -13,6 +16,7 @@ namespace engine
 // Bullet's scalar build leaves them.
 inline btTransform Compose(const btTransform& a, const btTransform& b)
 {
+#if defined(__SSE2__)
     const btMatrix3x3& A = a.getBasis();
     const btMatrix3x3& B = b.getBasis();
     const __m128 xyz = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
@@ -40,6 +44,9 @@ inline btTransform Compose(const btTransform& a, const btTransform& b)
     _mm_storeu_ps(&result.getBasis()[2][0], rows[2]);
     _mm_storeu_ps(&result.getOrigin()[0], origin);
     return result;
+#else
+    return a * b;
+#endif
 }
 
 } // namespace engine

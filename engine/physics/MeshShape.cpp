@@ -3,7 +3,9 @@
 #include "engine/physics/MeshPart.h"
 
 #include <cstring>
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace engine
 {
@@ -21,11 +23,12 @@ struct TreeMode : btQuantizedBvh
 };
 
 // A node's box overlaps the query's when, on every axis, the node's minimum is at most
-// the query's maximum and the query's minimum at most the node's maximum: the node's
-// eight 16-bit lanes (three minima, three maxima, its index) less the query's maxima,
-// and the query's minima less the node's, both saturating, are all zero.
+// the query's maximum and the query's minimum at most the node's maximum. On lanes: the
+// node's eight 16-bit lanes (three minima, three maxima, its index) less the query's
+// maxima, and the query's minima less the node's, both saturating, are all zero.
 struct QueryBox
 {
+#if defined(__SSE2__)
     __m128i maxima;
     __m128i minima;
 
@@ -43,6 +46,22 @@ struct QueryBox
         const __m128i apart = _mm_or_si128(_mm_subs_epu16(node, maxima), _mm_subs_epu16(minima, node));
         return _mm_movemask_epi8(_mm_cmpeq_epi16(apart, _mm_setzero_si128())) == 0xFFFF;
     }
+#else
+    unsigned short minima[3];
+    unsigned short maxima[3];
+
+    QueryBox(const unsigned short (&aMin)[3], const unsigned short (&aMax)[3])
+        : minima{aMin[0], aMin[1], aMin[2]}
+        , maxima{aMax[0], aMax[1], aMax[2]}
+    {
+    }
+
+    bool Overlaps(const btQuantizedBvhNode& aNode) const
+    {
+        return testQuantizedAabbAgainstQuantizedAabb(minima, maxima, aNode.m_quantizedAabbMin,
+                                                     aNode.m_quantizedAabbMax) != 0;
+    }
+#endif
 };
 
 template <class T>
@@ -51,7 +70,9 @@ bool SameBits(const T& a, const T& b)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+#if defined(__SSE2__)
 static_assert(sizeof(btQuantizedBvhNode) == sizeof(__m128i), "a quantized node is one 16-byte load");
+#endif
 } // namespace
 
 MeshShape::MeshShape(btTriangleIndexVertexArray& aMesh)

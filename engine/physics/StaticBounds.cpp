@@ -2,7 +2,9 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
+#if defined(__SSE2__)
 #include <xmmintrin.h>
+#endif
 
 namespace engine
 {
@@ -26,10 +28,12 @@ void Unlink(btDbvtProxy& aProxy, btDbvtProxy*& aList)
     }
 }
 
-// Bullet's Intersect and Contain of the leaf and the box, on four lanes: every
-// comparison must hold, so a NaN anywhere fails both, as it fails Bullet's.
+// Bullet's Intersect and Contain of the leaf and the box, on four lanes where the
+// processor has them: every comparison must hold, so a NaN anywhere fails both, as it
+// fails Bullet's.
 bool LeafHolds(const btDbvtVolume& aLeaf, const btVector3& aMin, const btVector3& aMax)
 {
+#if defined(__SSE2__)
     const __m128 leafMin = _mm_loadu_ps(&aLeaf.Mins()[0]);
     const __m128 leafMax = _mm_loadu_ps(&aLeaf.Maxs()[0]);
     const __m128 min = _mm_loadu_ps(&aMin[0]);
@@ -38,6 +42,10 @@ bool LeafHolds(const btDbvtVolume& aLeaf, const btVector3& aMin, const btVector3
     const __m128 contains = _mm_and_ps(_mm_cmple_ps(leafMin, min), _mm_cmpge_ps(leafMax, max));
     constexpr int XYZ = 0b0111;
     return (_mm_movemask_ps(_mm_and_ps(intersects, contains)) & XYZ) == XYZ;
+#else
+    const btDbvtVolume box = btDbvtVolume::FromMM(aMin, aMax);
+    return Intersect(aLeaf, box) && aLeaf.Contain(box);
+#endif
 }
 
 void Link(btDbvtProxy& aProxy, btDbvtProxy*& aList)
