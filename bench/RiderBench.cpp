@@ -243,8 +243,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("goals: a fixed-step frame under %.0f us; a 3-minute ride at least %.0fx real time (x_real_time); "
-                "a steady ride frame at most 120k instructions (scripts/count-frame-instructions.sh)\n",
+    std::printf("goals: a fixed-step frame under %.0f us; a 3-minute ride at least %.0fx real time (x_real_time, "
+                "in the shipped build of scripts/build-profiled.sh); a steady ride frame at most 120k instructions "
+                "(scripts/count-frame-instructions.sh)\n",
                 GOAL_FRAME_MICROSECONDS, GOAL_REAL_TIME_FACTOR);
     return 0;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game and the benchmarks optimised by a profile of the game's own play: an
 # instrumented game rides every track and plays the main session, then everything is
-# built again using what it recorded. The benchmarks' figures for a shipped build are
-# measured on it (bench/README.md). Outputs are the same as the plain build's.
+# built again using what it recorded. Both stages optimise across the whole program
+# (link-time optimisation), so the profile's hot paths are inlined across libraries too.
+# The benchmarks' figures for a shipped build are measured on it (bench/README.md).
+# Outputs are the same as the plain build's.
 # Usage: build-profiled.sh [BUILD_DIR] (default build-profiled/)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,7 +14,8 @@ no_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
 
 # Always from scratch, so no object or profile of an earlier source survives.
 rm -rf "$build_dir"
-SNOWBOARD_BUILD_TARGET=snowboard bash "$root/scripts/setup.sh" "$build_dir" "${no_launcher[@]}" -DSNOWBOARD_PGO=GENERATE
+SNOWBOARD_BUILD_TARGET=snowboard bash "$root/scripts/setup.sh" "$build_dir" "${no_launcher[@]}" -DSNOWBOARD_PGO=GENERATE \
+    -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
 
 game="$build_dir/apps/snowboard/snowboard"
 work="$(mktemp -d)"
