@@ -108,8 +108,8 @@ std::int32_t ServerManager::GetUUIDCount(const std::string& aUUID, ServerCallbac
 std::int32_t ServerManager::GetVersion(ServerCallback callBack, const std::string& aVersionCheckURL)
 {
     const int noCache = engine::Random::Global().Range(0, std::numeric_limits<std::int32_t>::max());
-    return Start(engine::WebClient::Instance().Get(aVersionCheckURL + NO_CACHE_QUERY + std::to_string(noCache)),
-                 std::move(callBack), true)
+    return StartJob(engine::WebClient::Instance().Get(aVersionCheckURL + NO_CACHE_QUERY + std::to_string(noCache)),
+                    std::move(callBack), true)
         ->JobId();
 }
 
@@ -126,11 +126,11 @@ std::shared_ptr<ServerJob> ServerManager::Post(const std::string& aData, ServerC
 {
     engine::WebForm form;
     form.AddField(DATA_FIELD, Encription::SimpleTripleDes(aData, aKey, aIv));
-    return Start(engine::WebClient::Instance().Post(aUrl, form), std::move(aCallBack), aListed);
+    return StartJob(engine::WebClient::Instance().Post(aUrl, form), std::move(aCallBack), aListed);
 }
 
-std::shared_ptr<ServerJob> ServerManager::Start(std::unique_ptr<engine::WebRequest> aRequest, ServerCallback aCallBack,
-                                                bool aListed)
+std::shared_ptr<ServerJob> ServerManager::StartJob(std::unique_ptr<engine::WebRequest> aRequest,
+                                                   ServerCallback aCallBack, bool aListed)
 {
     auto job = std::make_shared<ServerJob>(std::move(aRequest), std::move(aCallBack), JOB_COUNT++);
     if (aListed)

@@ -85,8 +85,8 @@ public:
 private:
     std::shared_ptr<ServerJob> Post(const std::string& aData, ServerCallback aCallBack, const std::string& aUrl,
                                     std::string_view aKey, std::string_view aIv, bool aListed);
-    std::shared_ptr<ServerJob> Start(std::unique_ptr<engine::WebRequest> aRequest, ServerCallback aCallBack,
-                                     bool aListed);
+    std::shared_ptr<ServerJob> StartJob(std::unique_ptr<engine::WebRequest> aRequest, ServerCallback aCallBack,
+                                        bool aListed);
 
     // Every job whose routine runs on this manager, listed or not.
     std::vector<std::shared_ptr<ServerJob>> m_running;

@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +44,13 @@ public:
     bool IsEmpty() const { return !m_text || m_text->empty(); }
 
     friend bool operator==(const TqNetworkText& a, std::string_view b) { return a.Str() == b; }
+    // Two texts would match the one above both ways round. A template, so that only a text
+    // takes it: a plain overload would tie with the one above for a std::string.
+    template <std::same_as<TqNetworkText> Text>
+    friend bool operator==(const TqNetworkText& a, const Text& b)
+    {
+        return a.Str() == b.Str();
+    }
 
 private:
     static const std::string& EmptyText();
