@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The kill test: SIGKILL at random moments of `snowboard profile` and of a profile save
-# loop, KILLS times each, and after every kill a reopen must read the last or the
-# previous committed state, with nothing reported damaged or kept aside.
+# The kill test: SIGKILL at random moments of `snowboard profile`, of a profile save
+# loop, of the results screen's apply-and-save and of a store purchase, KILLS times each,
+# and after every kill a reopen must read the last or the previous committed state, with
+# nothing reported damaged or kept aside, and a purchase credited exactly once.
 # Usage: killtest.sh [BUILD_DIR (default build)] [KILLS (default 100)]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,6 +11,9 @@ kills="${2:-100}"
 game="$build_dir/apps/snowboard/snowboard"
 loop="$build_dir/fuzz/ProfileSaveLoop"
 apply="$build_dir/fuzz/ResultsApplyLoop"
+purchase="$build_dir/fuzz/PurchaseLoop"
+# The amateur bundle's experience, doubled while no shop screen marked the first bundle.
+bundle=20000
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # What start-up says about a store or a profile it could not use.
@@ -162,7 +166,57 @@ results_kills() {
     echo "killtest: $kills kills of the results screen's apply-and-save ($landed after its save), every run applied fully once"
 }
 
+# "P E": the store's pending transactions at a start and the saved experience once the
+# store has delivered them, or the end of the test.
+purchase_state() {
+    "$purchase" "$1" --check >"$work/purchase-check.log" 2>&1 || fail "purchase check failed: $(tail -n 5 "$work/purchase-check.log")"
+    if grep -Eq "$damage" "$work/purchase-check.log"; then
+        fail "purchase reopen: $(grep -E "$damage" "$work/purchase-check.log")"
+    fi
+    local pending exp
+    pending="$(sed -n 's/^pending \([0-9]*\)$/\1/p' "$work/purchase-check.log")"
+    exp="$(sed -n 's/^experience \([0-9]*\)$/\1/p' "$work/purchase-check.log")"
+    [ -n "$pending" ] && [ -n "$exp" ] || fail "purchase reopen printed no state: $(tail -n 5 "$work/purchase-check.log")"
+    echo "$pending $exp"
+}
+
+purchase_kills() {
+    local data="$work/purchase"
+    local state before span
+    state="$(purchase_state "$data")" || exit 1
+    before="${state#* }"
+    span="$(duration_ms "$purchase" "$work/purchase-timing")"
+    local pending_kills=0 answered_kills=0
+    for ((i = 1; i <= kills; i++)); do
+        "$purchase" "$data" >"$work/purchase.log" 2>&1 &
+        local pid=$!
+        pause "$span"
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        local answered pending now
+        answered="$(grep -c '^answered$' "$work/purchase.log" || true)"
+        state="$(purchase_state "$data")" || exit 1
+        pending="${state% *}"
+        now="${state#* }"
+        [ "$pending" -le 1 ] || fail "purchase kill $i: $pending transactions pending"
+        pending_kills=$((pending_kills + pending))
+        # The store commits the purchase before it tells the game: once told, it is credited.
+        if [ "$answered" -gt 0 ]; then
+            answered_kills=$((answered_kills + 1))
+            [ "$now" -eq $((before + bundle)) ] || fail "purchase kill $i: answered, experience $now after $before"
+        elif [ "$now" -ne "$before" ] && [ "$now" -ne $((before + bundle)) ]; then
+            fail "purchase kill $i: experience $now after $before"
+        fi
+        # Delivered again once and finished: the next start finds nothing pending.
+        state="$(purchase_state "$data")" || exit 1
+        [ "$state" = "0 $now" ] || fail "purchase kill $i: a second start gave '$state' after experience $now"
+        before="$now"
+    done
+    echo "killtest: $kills kills of a store purchase ($pending_kills while pending, $answered_kills after the store's answer), every purchase credited at most once and every answered one once"
+}
+
 profile_kills
 save_loop_kills
 results_kills
+purchase_kills
 echo "killtest: passed"

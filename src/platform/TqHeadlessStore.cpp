@@ -11,6 +11,7 @@
 #include "engine/storage/StoredSettings.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 ENGINE_REGISTER_CLASS(TqPlugin::TqStoreScript);
@@ -23,6 +24,40 @@ namespace
 {
 
 constexpr char OWNED_SEPARATOR = '\n';
+constexpr char PENDING_SEPARATOR = '\n';
+constexpr char PENDING_FIELD_SEPARATOR = '\t';
+constexpr const char* RECEIPT_PREFIX = "receipt:";
+
+// One stored pending line; none when it is not an id, a tab and a store id.
+std::optional<PendingTransaction> ParsePending(const std::string& aLine)
+{
+    const std::size_t tab = aLine.find(PENDING_FIELD_SEPARATOR);
+    if (tab == std::string::npos || tab == 0 || tab + 1 == aLine.size())
+    {
+        return std::nullopt;
+    }
+    return PendingTransaction{aLine.substr(0, tab), aLine.substr(tab + 1)};
+}
+
+std::vector<std::string> PendingLines()
+{
+    std::vector<std::string> lines;
+    std::istringstream stored(engine::StoredSettings::GetString(TqHeadlessStore::PENDING_KEY));
+    for (std::string line; std::getline(stored, line, PENDING_SEPARATOR);)
+    {
+        if (!line.empty())
+        {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+bool HasPending(const std::vector<PendingTransaction>& aPending, const std::string& aStoreId)
+{
+    return std::any_of(aPending.begin(), aPending.end(),
+                       [&aStoreId](const PendingTransaction& aRecord) { return aRecord.storeSpecificId == aStoreId; });
+}
 
 } // namespace
 
@@ -155,6 +190,23 @@ std::vector<std::string> TqHeadlessStore::OwnedProducts() const
     return owned;
 }
 
+std::vector<PendingTransaction> TqHeadlessStore::PendingTransactions() const
+{
+    std::vector<PendingTransaction> pending;
+    const std::vector<std::string> lines = PendingLines();
+    for (std::size_t index = 0; index < lines.size(); ++index)
+    {
+        if (std::optional<PendingTransaction> record = ParsePending(lines[index]))
+        {
+            pending.push_back(std::move(*record));
+            continue;
+        }
+        engine::Log::Warning("Store: pending transaction record " + std::to_string(index + 1) +
+                             " is not an id and a product; it is kept and not delivered");
+    }
+    return pending;
+}
+
 const TqStoreListing* TqHeadlessStore::Listing(const std::string& aStoreId) const
 {
     const auto found = std::find_if(m_script.products.begin(), m_script.products.end(),
@@ -186,6 +238,7 @@ void TqHeadlessStore::AnswerInitialize()
         return;
     }
     const std::vector<std::string> owned = OwnedProducts();
+    const std::vector<PendingTransaction> pending = PendingTransactions();
     for (StoreProduct& product : m_products)
     {
         const TqStoreListing* listing = product.storeSpecificId.empty() ? nullptr : Listing(product.storeSpecificId);
@@ -200,17 +253,74 @@ void TqHeadlessStore::AnswerInitialize()
     }
     m_initialized = true;
     m_listener->OnInitialized(m_products);
-    // Owned non-consumables come back at every start, as after a reinstall.
+    // Owned non-consumables come back at every start, as after a reinstall; one still
+    // pending comes back once, with its transaction, below.
     for (const StoreProduct& product : m_products)
     {
         if (m_listener != nullptr && product.type != ProductType::Consumable &&
-            std::find(owned.begin(), owned.end(), product.storeSpecificId) != owned.end())
+            std::find(owned.begin(), owned.end(), product.storeSpecificId) != owned.end() &&
+            !HasPending(pending, product.storeSpecificId))
         {
             StoreProduct delivered = product;
             delivered.receipt = "restored:" + product.storeSpecificId;
             m_listener->ProcessPurchase(delivered);
         }
     }
+    DeliverPending(pending);
+}
+
+void TqHeadlessStore::DeliverPending(const std::vector<PendingTransaction>& aPending)
+{
+    for (const PendingTransaction& record : aPending)
+    {
+        const auto known = std::find_if(m_products.begin(), m_products.end(), [&record](const StoreProduct& aProduct) {
+            return aProduct.storeSpecificId == record.storeSpecificId;
+        });
+        StoreProduct delivered;
+        if (known != m_products.end())
+        {
+            delivered = *known;
+        }
+        else
+        {
+            // A product no longer registered is still the game's to finish.
+            delivered.id = record.storeSpecificId;
+            delivered.storeSpecificId = record.storeSpecificId;
+        }
+        delivered.transactionID = record.transactionID;
+        delivered.receipt = RECEIPT_PREFIX + record.transactionID;
+        Deliver(delivered);
+    }
+}
+
+void TqHeadlessStore::Deliver(const StoreProduct& aProduct)
+{
+    if (m_listener != nullptr && m_listener->ProcessPurchase(aProduct) == PurchaseProcessingResult::Complete)
+    {
+        Finish(aProduct.transactionID);
+    }
+}
+
+void TqHeadlessStore::KeepPending(const StoreProduct& aProduct)
+{
+    std::string stored = engine::StoredSettings::GetString(PENDING_KEY);
+    stored += aProduct.transactionID + PENDING_FIELD_SEPARATOR + aProduct.storeSpecificId + PENDING_SEPARATOR;
+    engine::StoredSettings::SetString(PENDING_KEY, stored);
+}
+
+void TqHeadlessStore::Finish(const std::string& aTransactionID)
+{
+    std::string kept;
+    for (const std::string& line : PendingLines())
+    {
+        const std::optional<PendingTransaction> record = ParsePending(line);
+        if (!record || record->transactionID != aTransactionID)
+        {
+            kept += line + PENDING_SEPARATOR;
+        }
+    }
+    engine::StoredSettings::SetString(PENDING_KEY, kept);
+    engine::StoredSettings::Save();
 }
 
 void TqHeadlessStore::AnswerPurchase(StoreProduct aProduct)
@@ -240,13 +350,16 @@ void TqHeadlessStore::AnswerPurchase(StoreProduct aProduct)
     }
     // Unique across runs: the game keeps the ids it credited.
     aProduct.transactionID = "headless." + engine::Guid::NewGuid();
-    aProduct.receipt = "receipt:" + aProduct.transactionID;
-    // The store counts the product as bought before it tells the game, as a real one does.
+    aProduct.receipt = RECEIPT_PREFIX + aProduct.transactionID;
+    // The store counts the product as bought, and the purchase as not yet finished, before
+    // it tells the game, as a real one does.
     if (aProduct.type != ProductType::Consumable)
     {
         Own(aProduct.storeSpecificId);
     }
-    m_listener->ProcessPurchase(aProduct);
+    KeepPending(aProduct);
+    engine::StoredSettings::Save();
+    Deliver(aProduct);
 }
 
 void TqHeadlessStore::Own(const std::string& aStoreId)
@@ -254,7 +367,6 @@ void TqHeadlessStore::Own(const std::string& aStoreId)
     std::string stored = engine::StoredSettings::GetString(OWNED_KEY);
     stored += aStoreId + OWNED_SEPARATOR;
     engine::StoredSettings::SetString(OWNED_KEY, stored);
-    engine::StoredSettings::Save();
 }
 
 } // namespace TqPlugin

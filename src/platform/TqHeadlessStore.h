@@ -106,16 +106,28 @@ public:
     std::vector<TqStoreListing> products;
 };
 
+// A completed purchase the game has not finished yet.
+struct PendingTransaction
+{
+    std::string transactionID;
+    std::string storeSpecificId;
+};
+
 // The headless purchasing component: it registers products, answers after a delay, sells
 // the listed products at their prices and completes, cancels or fails each purchase as
 // its script says. Owned non-consumables are kept in stored settings and delivered again
-// when the store starts, as a real store does after a reinstall.
+// when the store starts, as a real store does after a reinstall. A completed purchase is
+// kept pending in stored settings until the listener's ProcessPurchase returns Complete,
+// and a pending one is delivered again at the next start, so a process that dies before
+// the game finished a purchase does not lose it.
 class TqHeadlessStore : public engine::Component
 {
     ENGINE_CLASS(TqHeadlessStore)
 
 public:
     static constexpr const char* OWNED_KEY = "HeadlessStore.Owned";
+    // One line per pending transaction: its id, a tab, the product's store id.
+    static constexpr const char* PENDING_KEY = "HeadlessStore.Pending";
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* CANCEL = "cancel";
     static constexpr const char* FAIL = "fail";
@@ -138,6 +150,8 @@ public:
     TqStoreScript& Script() { return m_script; }
     void SetOutcome(const std::string& aStoreId, const std::string& aOutcome);
     std::vector<std::string> OwnedProducts() const;
+    // The readable pending records, oldest first; an unreadable line is logged and kept.
+    std::vector<PendingTransaction> PendingTransactions() const;
     bool IsInitialized() const { return m_initialized; }
 
 private:
@@ -147,6 +161,11 @@ private:
     void AnswerInitialize();
     void AnswerPurchase(StoreProduct aProduct);
     void Own(const std::string& aStoreId);
+    void DeliverPending(const std::vector<PendingTransaction>& aPending);
+    // Tells the listener; the transaction is finished once it answers Complete.
+    void Deliver(const StoreProduct& aProduct);
+    static void KeepPending(const StoreProduct& aProduct);
+    static void Finish(const std::string& aTransactionID);
 
     TqStoreScript m_script;
     std::vector<StoreProduct> m_products;

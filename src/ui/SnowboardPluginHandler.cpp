@@ -9,6 +9,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/EncryptedStore.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/text/TextFormat.h"
 
@@ -111,7 +112,9 @@ void ApplyUnlock(SnowboardPlayerProfile& aProfile, IAPKeys::ProductKeys aKey)
 std::vector<std::string> CreditedLedger()
 {
     std::vector<std::string> ledger;
-    std::istringstream stored(engine::StoredSettings::GetString(SnowboardPluginHandler::CREDITED_TRANSACTIONS));
+    // Under the profile's key, as the profile's save writes it.
+    engine::EncryptedStore::SetKey(TqSystemInfo::deviceUniqueIdentifier());
+    std::istringstream stored(engine::EncryptedStore::GetString(SnowboardPluginHandler::CREDITED_TRANSACTIONS, ""));
     for (std::string id; std::getline(stored, id, LEDGER_SEPARATOR);)
     {
         if (!id.empty())
@@ -371,12 +374,13 @@ void SnowboardPluginHandler::productPurchased(const std::string& productId, int 
         return;
     }
     const int granted = Credit(productId, reason);
-    // A paid purchase must survive a crash before the next scene switch.
-    profile->Save(TqSystemInfo::deviceUniqueIdentifier());
     if (!transaction.empty())
     {
         RememberCredited(transaction);
     }
+    // A paid purchase must survive a crash before the next scene switch; the store
+    // finishes the transaction only once this has returned.
+    profile->Save(TqSystemInfo::deviceUniqueIdentifier());
     productPurchasedDone.Raise(productId, granted, reason == ePurchaseSuccessReason::PURCHASE);
 }
 
@@ -444,8 +448,8 @@ void SnowboardPluginHandler::RememberCredited(const std::string& aTransaction)
     {
         stored += id + LEDGER_SEPARATOR;
     }
-    engine::StoredSettings::SetString(CREDITED_TRANSACTIONS, stored);
-    engine::StoredSettings::Save();
+    // Saved with the profile's credit, by the profile's save.
+    engine::EncryptedStore::SetString(CREDITED_TRANSACTIONS, stored);
 }
 
 void SnowboardPluginHandler::productPurchasedFail()

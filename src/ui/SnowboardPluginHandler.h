@@ -26,7 +26,8 @@ public:
     static constexpr int PRODUCT_LIST_REQUEST_MAX_COUNT = 10;
     static constexpr const char* OFFLINE_SESSIONS = "OfflineSessions";
     // The store transactions already credited, newest last, so a repeated report of one
-    // credits nothing.
+    // credits nothing. An entry of the encrypted store, saved in the same commit as the
+    // profile it was credited to: a process killed at any moment keeps both or neither.
     static constexpr const char* CREDITED_TRANSACTIONS = "SnowboardPluginHandler.Credited";
     static constexpr std::size_t CREDITED_TRANSACTIONS_KEPT = 200;
 

@@ -1,3 +1,5 @@
+#include "engine/storage/StoredSettings.h"
+
 #include "PlatformWorld.h"
 #include "platform/PluginDatabase.h"
 #include "platform/TqHeadlessStore.h"
@@ -5,6 +7,8 @@
 #include "platform/TqPlugins.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace TqPlugin;
 
@@ -167,4 +171,60 @@ TEST(TqIAPStoreTest, AStoreThatCannotConnectReportsItAndSellsNothing)
     platform.Wait(ANSWER_SECONDS);
     EXPECT_FALSE(iap.HasInitialized());
     EXPECT_EQ(outcomes.lines.size(), 1u);
+}
+
+TEST(TqIAPStoreTest, APurchaseTheGameDidNotFinishIsDeliveredAgainAtEachStartUntilItIs)
+{
+    test::PlatformWorld platform;
+    const std::string pro = StoreId(IAPKeys::ProductKeys::BUNDLE_PRO_EXP);
+    const std::string boards = StoreId(IAPKeys::ProductKeys::BUNDLE_UNLOCK_BOARDS);
+    std::vector<std::string> transactions;
+    const auto seen = [&transactions](const std::string&, int, TqIAP::ePurchaseSuccessReason) {
+        transactions.push_back(TqIAP::CurrentTransactionID());
+    };
+    {
+        Outcomes outcomes;
+        TqIAP& iap = ConnectedStore(platform);
+        // The process dies while the game handles the purchase: ProcessPurchase never returns.
+        const engine::EventToken killed = TqIAP::OnProductPurchasedEvent.Add(
+            [&](const std::string& aId, int aCount, TqIAP::ePurchaseSuccessReason aReason) {
+                seen(aId, aCount, aReason);
+                throw std::runtime_error("killed");
+            });
+        iap.PurchaseProduct(pro, 1);
+        platform.Wait(ANSWER_SECONDS);
+        iap.PurchaseProduct(boards, 1);
+        platform.Wait(ANSWER_SECONDS);
+        TqIAP::OnProductPurchasedEvent.Remove(killed);
+        EXPECT_EQ(platform.Logs().Count(engine::LogType::Error, "threw: killed"), 2);
+    }
+    ASSERT_EQ(transactions.size(), 2u);
+    ASSERT_EQ(TqHeadlessStore::Instance()->PendingTransactions().size(), 2u) << "kept before the game heard";
+
+    platform.Restart();
+    {
+        Outcomes outcomes;
+        const engine::EventToken token = TqIAP::OnProductPurchasedEvent.Add(seen);
+        ConnectedStore(platform);
+        TqIAP::OnProductPurchasedEvent.Remove(token);
+        EXPECT_EQ(outcomes.lines,
+                  (std::vector<std::string>{"ready", "RESTORE " + pro + " x1", "RESTORE " + boards + " x1"}))
+            << "both come back once, the owned pack with its transaction and not also as restored";
+        ASSERT_EQ(transactions.size(), 4u);
+        EXPECT_EQ(transactions[2], transactions[0]) << "the same transaction, so the game can tell it was credited";
+        EXPECT_EQ(transactions[3], transactions[1]);
+        EXPECT_TRUE(TqHeadlessStore::Instance()->PendingTransactions().empty()) << "finished once delivered";
+    }
+
+    engine::StoredSettings::SetString(TqHeadlessStore::PENDING_KEY, "not a record\n");
+    engine::StoredSettings::Save();
+    platform.Restart();
+    Outcomes outcomes;
+    ConnectedStore(platform);
+    EXPECT_EQ(outcomes.lines, (std::vector<std::string>{"ready", "RESTORE " + boards + " x1"}))
+        << "the finished bundle is not delivered again";
+    EXPECT_EQ(
+        platform.Logs().Count(engine::LogType::Warning, "pending transaction record 1 is not an id and a product"), 1);
+    EXPECT_EQ(engine::StoredSettings::GetString(TqHeadlessStore::PENDING_KEY), "not a record\n")
+        << "an unreadable record is kept as it is";
 }

@@ -28,6 +28,8 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -77,8 +79,13 @@ protected:
     void SetUp() override { StartProcess(); }
     void TearDown() override { engine::EncryptedStore::Close(); }
 
-    void StartProcess()
+    // aFirst runs before the glue subscribes to the store's events.
+    void StartProcess(const std::function<void()>& aFirst = {})
     {
+        if (aFirst)
+        {
+            aFirst();
+        }
         engine::EncryptedStore::Open(platform.Folder().Path());
         auto profile = Tq_GameplayFramework::TqPlayerProfile::Load<SnowboardPlayerProfile>(
             PROFILE_NAME, TqSystemInfo::deviceUniqueIdentifier());
@@ -94,11 +101,11 @@ protected:
         platform.World().Step();
     }
 
-    void Restart()
+    void Restart(const std::function<void()>& aFirst = {})
     {
         engine::EncryptedStore::Close();
         platform.Restart();
-        StartProcess();
+        StartProcess(aFirst);
     }
 
     // The loading screen's start of the services and of the store.
@@ -275,6 +282,50 @@ TEST_F(GlueFixture, AStorePurchaseIsCreditedExactlyOnceEvenWhenReportedAgainAndA
     auto& restarted = static_cast<const TqPlugin::TqIAPStore&>(*registry->IAP());
     const_cast<TqPlugin::TqIAPStoreController*>(restarted.Controller())->ProcessPurchase(repeated);
     EXPECT_EQ(Profile().profileEXP, before + 20'000) << "the ledger outlives the process";
+}
+
+TEST_F(GlueFixture, APurchaseCutOffBeforeOrAfterItsSavedCreditIsCreditedExactlyOnceAtTheNextStart)
+{
+    struct Kill
+    {
+        const char* when;
+        bool beforeTheGlue;
+        std::int64_t savedBeforeTheKill;
+    };
+    const std::string amateur = StoreId(ProductKeys::BUNDLE_AMATEUR_EXP);
+    for (const Kill& kill : {Kill{"before the credit", true, 0}, Kill{"after the saved credit", false, 20'000}})
+    {
+        SCOPED_TRACE(kill.when);
+        // The process dies inside the store's report: ProcessPurchase never returns.
+        engine::EventToken killer;
+        const auto subscribeKiller = [&killer] {
+            killer = TqIAP::OnProductPurchasedEvent.Add(
+                [](const std::string&, int, Reason) { throw std::runtime_error("killed"); });
+        };
+        Restart(kill.beforeTheGlue ? std::function<void()>(subscribeKiller) : std::function<void()>());
+        if (!kill.beforeTheGlue)
+        {
+            subscribeKiller();
+        }
+        StartServices();
+        const std::int64_t before = Profile().profileEXP;
+        registry->IAP()->PurchaseProduct(amateur, 1);
+        platform.Wait(STORE_SECONDS);
+        TqIAP::OnProductPurchasedEvent.Remove(killer);
+        ASSERT_EQ(platform.Logs().Count(engine::LogType::Error, "threw: killed"), 1);
+
+        Restart();
+        EXPECT_EQ(Profile().profileEXP, before + kill.savedBeforeTheKill);
+        DoneEvents done;
+        StartServices();
+        EXPECT_EQ(Profile().profileEXP, before + 20'000) << "delivered again and credited once";
+        EXPECT_EQ(done.lines.size(), kill.beforeTheGlue ? 1u : 0u);
+        EXPECT_EQ(platform.Logs().Count(engine::LogType::Warning, "was credited already"), kill.beforeTheGlue ? 0 : 1);
+
+        Restart();
+        StartServices();
+        EXPECT_EQ(Profile().profileEXP, before + 20'000) << "finished, so not delivered a third time";
+    }
 }
 
 TEST_F(GlueFixture, InitializeStartsTheServicesOnceAndAsksForTheProductListUntilItArrives)
