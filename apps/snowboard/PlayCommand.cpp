@@ -164,6 +164,20 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
+// Every input script the plan rides under plays whole, or one line names the first fault.
+bool ScriptsPlayable(const PlayerPlan& aPlan, const std::string& aPlanPath)
+{
+    for (const std::string& script : aPlan.Scripts())
+    {
+        if (const std::string problem = CourseAutopilot::FileProblem(Resolve(script)); !problem.empty())
+        {
+            std::cerr << "snowboard play: " << problem << " (an input script of " << aPlanPath << ")\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool KnownRider(const std::string& aRider)
 {
     const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
@@ -180,6 +194,10 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
     if (!plan)
     {
         std::cerr << "snowboard play: " << error << '\n';
+        return CommandLine::USAGE_ERROR;
+    }
+    if (!ScriptsPlayable(*plan, planPath))
+    {
         return CommandLine::USAGE_ERROR;
     }
     const std::unique_ptr<engine::Engine> engine = aMakeEngine();

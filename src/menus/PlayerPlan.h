@@ -61,9 +61,13 @@ public:
     static constexpr int MAX_NESTING = 8;
     static constexpr int MAX_REPEAT = 100;
 
-    // Null and a message naming the step when the text is not a valid plan.
+    // Null and a message naming the place ("LINE:COLUMN: ") and the step when the text is
+    // not a valid plan; Load's message starts with the file ("FILE:LINE:COLUMN: ").
     static std::optional<PlayerPlan> Parse(std::string_view aJson, std::string& aError);
     static std::optional<PlayerPlan> Load(const std::string& aPath, std::string& aError);
+
+    // The input scripts the plan's runs ride under, each once, in the plan's order.
+    std::vector<std::string> Scripts() const;
 
     std::vector<PlayerPlanStep> steps;
 };
