@@ -4,8 +4,11 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 namespace
@@ -16,7 +19,7 @@ constexpr int MAX_FRAMES = 10'000'000;
 // Longer than any run of the game; bounds the frame budget a time limit asks for.
 constexpr double MAX_TIME_LIMIT_MINUTES = 120.0;
 // Ten years either way.
-constexpr float MAX_CLOCK_SHIFT_HOURS = 87600.0f;
+constexpr double MAX_CLOCK_SHIFT_HOURS = 87600.0;
 
 std::string TimeLimitCheck(const std::string& aText)
 {
@@ -29,6 +32,81 @@ std::string TimeLimitCheck(const std::string& aText)
         std::ostringstream error;
         error << "takes minutes above 0 and at most " << MAX_TIME_LIMIT_MINUTES << ", not " << aText;
         return error.str();
+    }
+    return {};
+}
+
+// A whole number from 0 to the largest score the records hold; CLI11's own conversion
+// would take a longer one as that largest.
+std::string ScoreCheck(const std::string& aText)
+{
+    std::int64_t score = 0;
+    const char* end = aText.data() + aText.size();
+    const auto [stop, error] = std::from_chars(aText.data(), end, score);
+    if (aText.empty() || error != std::errc() || stop != end || score < 0)
+    {
+        return "takes a whole number from 0 to " + std::to_string(std::numeric_limits<std::int64_t>::max()) + ", not " +
+               aText;
+    }
+    return {};
+}
+
+std::string ClockShiftCheck(const std::string& aText)
+{
+    double hours = 0.0;
+    std::istringstream text(aText);
+    text >> hours;
+    const bool whole = text && text.peek() == std::char_traits<char>::eof();
+    if (!whole || !std::isfinite(hours) || std::abs(hours) > MAX_CLOCK_SHIFT_HOURS)
+    {
+        std::ostringstream error;
+        error << "takes hours from " << -MAX_CLOCK_SHIFT_HOURS << " to " << MAX_CLOCK_SHIFT_HOURS << ", not " << aText;
+        return error.str();
+    }
+    return {};
+}
+
+std::string FolderCheck(const std::string& aText)
+{
+    return aText.empty() ? "takes a folder, not an empty text" : std::string();
+}
+
+// CLI11 lists the arguments it did not expect as it met them, last first: the user reads
+// them in the order typed.
+std::string UnexpectedArguments(std::vector<std::string> aUnexpected, const std::vector<std::string>& aArguments)
+{
+    std::vector<std::string> ordered;
+    for (const std::string& argument : aArguments)
+    {
+        if (const auto found = std::find(aUnexpected.begin(), aUnexpected.end(), argument); found != aUnexpected.end())
+        {
+            ordered.push_back(argument);
+            aUnexpected.erase(found);
+        }
+    }
+    ordered.insert(ordered.end(), aUnexpected.begin(), aUnexpected.end());
+    std::string text =
+        ordered.size() == 1 ? "The following argument was not expected:" : "The following arguments were not expected:";
+    for (const std::string& argument : ordered)
+    {
+        text += " " + argument;
+    }
+    return text;
+}
+
+// CLI11 drops the empty value of "--data=" and takes the next argument in its place.
+std::string EmptyValue(const std::vector<std::string>& aArguments)
+{
+    for (const std::string& argument : aArguments)
+    {
+        if (argument == "--")
+        {
+            break;
+        }
+        if (argument.starts_with("--") && argument.ends_with("="))
+        {
+            return argument.substr(0, argument.size() - 1) + ": takes a value, not an empty text";
+        }
     }
     return {};
 }
@@ -120,7 +198,7 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
                             "the track of the posted score (default the first freestyle track)");
     leaderboard->add_flag("--post", aLine.post, "post a score record to the server");
     leaderboard->add_option("--score", aLine.score, "the score to post (default the best local one)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(ScoreCheck, "SCORE"));
     leaderboard->add_option("--server", aLine.server, "server host[:port] in place of the configured one");
 
     CLI::App* platform = aApp.add_subcommand(
@@ -194,12 +272,13 @@ void AddGlobalOptions(CLI::App& aApp, CommandLine& aLine)
     AddLanguage(aApp, aLine);
     aApp.add_option("--seed", aLine.seed, "seed of the game's random generator (default 1)");
     aApp.add_option("--assets", aLine.assets, "assets folder (default: $SNOWBOARD_ASSETS, else the game's own)");
-    aApp.add_option("--data", aLine.data, "folder for stored settings and profiles (default: $SNOWBOARD_DATA_DIR)");
+    aApp.add_option("--data", aLine.data, "folder for stored settings and profiles (default: $SNOWBOARD_DATA_DIR)")
+        ->check(CLI::Validator(FolderCheck, "FOLDER"));
     aApp.add_option("--device", aLine.device,
                     "the device the platform plays (phone, midphone, tablet, tvbox, tvstick; default: a desktop)");
     aApp.add_option("--clock-shift-hours", aLine.clockShiftHours,
                     "move the platform's clock by this many hours (24: the next day's daily reward)")
-        ->check(CLI::Range(-MAX_CLOCK_SHIFT_HOURS, MAX_CLOCK_SHIFT_HOURS));
+        ->check(CLI::Validator(ClockShiftCheck, "HOURS"));
     aApp.add_flag("--realtime", aLine.realtime, "pace frames by the wall clock instead of a fixed 1/60 s step");
     CLI::Option* verbose = aApp.add_flag_callback(
         "-v,--verbose", [&aLine] { aLine.verbosity = Verbosity::Verbose; }, "also show the game's info lines");
@@ -208,9 +287,9 @@ void AddGlobalOptions(CLI::App& aApp, CommandLine& aLine)
         ->excludes(verbose);
 }
 
-std::string UsageError(const CLI::Error& aError)
+std::string UsageError(const std::string& aError)
 {
-    return std::string("snowboard: ") + aError.what() + " (see 'snowboard --help')\n";
+    return "snowboard: " + aError + " (see 'snowboard --help')\n";
 }
 
 } // namespace
@@ -227,6 +306,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
     AddGlobalOptions(app, line);
     AddCommands(app, line);
 
+    if (const std::string problem = EmptyValue(aArguments); !problem.empty())
+    {
+        aExit = {USAGE_ERROR, UsageError(problem)};
+        return std::nullopt;
+    }
     try
     {
         // CLI11 takes the arguments last first.
@@ -243,9 +327,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
         aExit = {SUCCESS, std::string("snowboard ") + SNOWBOARD_VERSION + "\n"};
         return std::nullopt;
     }
+    catch (const CLI::ExtrasError&)
+    {
+        aExit = {USAGE_ERROR, UsageError(UnexpectedArguments(app.remaining(true), aArguments))};
+        return std::nullopt;
+    }
     catch (const CLI::ParseError& error)
     {
-        aExit = {USAGE_ERROR, UsageError(error)};
+        aExit = {USAGE_ERROR, UsageError(error.what())};
         return std::nullopt;
     }
     if (!app.get_subcommands().empty())

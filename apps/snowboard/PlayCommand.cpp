@@ -134,7 +134,8 @@ public:
         }
     }
 
-    void Summary(bool aCompleted, int aRuns)
+    // aStop: what stopped the plan, empty when it played to its end.
+    void Summary(bool aCompleted, int aRuns, const std::string& aStop)
     {
         const SnowboardPlayerProfile* profile = MainProfile();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
@@ -142,8 +143,8 @@ public:
         char speed[96];
         std::snprintf(speed, sizeof speed, "%.0f s of game time in %.2f s (%.0fx real time)", game, wall,
                       wall > 0.0 ? game / wall : 0.0);
-        m_out << "summary: " << (aCompleted ? "session played" : "session stopped") << ", " << aRuns
-              << (aRuns == 1 ? " run" : " runs");
+        m_out << "summary: " << (aCompleted ? "session played" : "session stopped")
+              << (aStop.empty() ? "" : " (" + aStop + ")") << ", " << aRuns << (aRuns == 1 ? " run" : " runs");
         if (profile != nullptr)
         {
             const std::int64_t gained = profile->profileEXP - m_startExp;
@@ -206,6 +207,12 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
         std::cerr << "snowboard play: no rider \"" << aLine.rider << "\" in the content\n";
         return CommandLine::USAGE_ERROR;
     }
+    if (!aLine.track.empty() && !PlayerPlanRunner::IsTrack(aLine.track))
+    {
+        std::cerr << "snowboard play: \"" << aLine.track
+                  << "\" is not a track (see 'snowboard --help' for the tracks)\n";
+        return CommandLine::USAGE_ERROR;
+    }
     Session session(*engine, aOut);
     // A damaged profile is kept aside by the start-up; the player hears it once.
     const engine::EventToken profileLine =
@@ -237,12 +244,14 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
     PlayerPlanOptions options{aLine.mode, aLine.track, aLine.runs};
     bool played = false;
     int runs = 0;
+    std::string stop;
     {
         PlayerPlanRunner runner(*engine, aOut, std::move(hooks), options);
         played = engine::SceneManager::LoadSceneNow(SnowboardConst::INTRO_SCENE) && runner.Run(*plan);
         runs = runner.RunsRidden();
+        stop = runner.Error();
     }
-    session.Summary(played, runs);
+    session.Summary(played, runs, stop);
     engine::SceneManager::SceneLoaded().Remove(menuToken);
     engine::Log::MessageReceived().Remove(profileLine);
     return played ? CommandLine::SUCCESS : CommandLine::RUN_FAILED;

@@ -115,6 +115,18 @@ struct PlanFault
     std::string error;
 };
 
+// A track by its id or its scene.
+const SnowboardLevelDefinition* FindLevel(std::string_view aTrack)
+{
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    if (database == nullptr || aTrack.empty())
+    {
+        return nullptr;
+    }
+    const SnowboardLevelDefinition* level = database->GetLevelDefinition(aTrack);
+    return level != nullptr ? level : database->GetLevelDefinationBySceneName(aTrack);
+}
+
 bool ParseSteps(const nlohmann::json& aList, std::vector<PlayerPlanStep>& aSteps, int aDepth,
                 const std::string& aPointer, PlanFault& aFault);
 
@@ -409,6 +421,11 @@ void PlayerPlanRunner::UsePlayer(std::unique_ptr<engine::InputBackend> aInner)
     m_listeners->player = std::make_unique<engine::KitPlayer>(m_engine, std::move(aInner));
 }
 
+bool PlayerPlanRunner::IsTrack(std::string_view aTrack)
+{
+    return FindLevel(aTrack) != nullptr;
+}
+
 std::string PlayerPlanRunner::ModeButton(std::string_view aMode)
 {
     static const std::pair<std::string_view, std::string_view> BUTTONS[] = {
@@ -516,22 +533,28 @@ bool PlayerPlanRunner::WaitScene(const std::string& aScene, float aTimeout)
 
 bool PlayerPlanRunner::BrowseTo(const std::string& aTrack)
 {
-    const std::string& wanted = m_options.track.empty() ? aTrack : m_options.track;
+    const bool chosen = !m_options.track.empty();
+    const std::string& wanted = chosen ? m_options.track : aTrack;
     const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
     if (!WaitScene(SnowboardConst::LEVEL_SELECTION, PlayerPlan::SCENE_TIMEOUT) || database == nullptr)
     {
         return false;
     }
+    // The plan's track is of the plan's mode: under another mode chosen on the command
+    // line the run takes the track the selection shows first.
+    const SnowboardLevelDefinition* level = FindLevel(wanted);
+    const bool shownTrack =
+        !chosen && !m_options.mode.empty() && (level == nullptr || level->Type() != SnowboardConst::GAME_MODE);
     const int count = database->GetModeLevelCount(SnowboardConst::GAME_MODE);
     for (int tries = 0; tries <= count; ++tries)
     {
         SnowboardPlayerProfile* profile = MainProfile();
         const SnowboardLevelDefinition* shown = profile != nullptr ? profile->GetCurrentLevelDefinition() : nullptr;
-        if (shown != nullptr && (shown->ID() == wanted || shown->SceneName() == wanted))
+        if (shown != nullptr && (shownTrack || shown->ID() == wanted || shown->SceneName() == wanted))
         {
-            m_out << "track " << LevelName(*shown) << ", " << (shown->IsUnlocked(profile) ? "playable" : "locked")
-                  << '\n';
-            return true;
+            const bool unlocked = shown->IsUnlocked(profile);
+            m_out << "track " << LevelName(*shown) << ", " << (unlocked ? "playable" : "locked") << '\n';
+            return unlocked || !chosen || Fail("the track " + LevelName(*shown) + " is locked");
         }
         if (tries < count && !Press(NEXT_TRACK_BUTTON, PlayerPlan::DEFAULT_TIMEOUT))
         {
@@ -821,7 +844,13 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     }
     if (action == "mode")
     {
-        const std::string mode = m_options.mode.empty() ? aStep.value : m_options.mode;
+        std::string mode = m_options.mode.empty() ? aStep.value : m_options.mode;
+        // A track chosen on the command line is ridden in its own mode unless one is chosen too.
+        if (const SnowboardLevelDefinition* level = FindLevel(m_options.track);
+            level != nullptr && m_options.mode.empty())
+        {
+            mode = engine::EnumName(level->Type());
+        }
         const std::string button = ModeButton(mode);
         if (button.empty())
         {

@@ -104,6 +104,8 @@ public:
 
     // The main-menu button of a mode name ("Freestyle" -> "FREESTYLE"), or empty.
     static std::string ModeButton(std::string_view aMode);
+    // Whether the content has that track, by id or scene.
+    static bool IsTrack(std::string_view aTrack);
 
 private:
     struct Listeners;
