@@ -120,10 +120,10 @@ public:
             return;
         }
         m_menuReached = true;
-        const double wall =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
+        // In seconds, as the summary gives the session's wall time.
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
         char line[160];
-        std::snprintf(line, sizeof line, "start-up: main menu after %.1f s of game time (%.0f ms of wall time)\n",
+        std::snprintf(line, sizeof line, "start-up: main menu after %.1f s of game time (%.3f s of wall time)\n",
                       static_cast<double>(engine::Time::UnscaledTime()), wall);
         m_out << line;
         if (const SnowboardPlayerProfile* profile = MainProfile())

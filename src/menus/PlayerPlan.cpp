@@ -388,8 +388,14 @@ PlayerPlanRunner::PlayerPlanRunner(engine::Engine& aEngine, std::ostream& aOut, 
 {
     Listeners* listeners = m_listeners.get();
     std::ostream* out = &m_out;
-    listeners->sceneToken = engine::SceneManager::SceneLoaded().Add(
-        [out](engine::Scene& aScene) { *out << "scene " << aScene.GetName() << '\n'; });
+    // A switch passes through the empty loading scene on its way; the player sees the
+    // overlay ("loading: ...") and then the scene switched to, which is all the line names.
+    listeners->sceneToken = engine::SceneManager::SceneLoaded().Add([out](engine::Scene& aScene) {
+        if (aScene.GetName() != SnowboardConst::DUMMY_SCENE)
+        {
+            *out << "scene " << aScene.GetName() << '\n';
+        }
+    });
     listeners->popupToken = PopUpController::onPopupOpen.Add([listeners] { listeners->popupOpened = true; });
     listeners->loadingToken = LoadingScreenHandler::Shown.Add([out](const LoadingScreenHandler& aOverlay) {
         *out << "loading: " << aOverlay.TitleText() << " (tip: " << aOverlay.TipText() << ")\n";
