@@ -292,25 +292,28 @@ std::string UsageError(const std::string& aError)
     return "snowboard: " + aError + " (see 'snowboard --help')\n";
 }
 
-} // namespace
-
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aArguments, Exit& aExit)
+// One parse into aLine: no exit when the line can run; else what to print, and whether
+// an option's value was wrong (the kind of error whose order CLI11 does not keep).
+struct Attempt
 {
-    CommandLine line;
+    std::optional<CommandLine::Exit> exit;
+    bool misvalued = false;
+};
+
+Attempt ParseOnce(const std::vector<std::string>& aArguments, CommandLine& aLine)
+{
+    if (const std::string problem = EmptyValue(aArguments); !problem.empty())
+    {
+        return {CommandLine::Exit{CommandLine::USAGE_ERROR, UsageError(problem)}, true};
+    }
     CLI::App app("Runs the game headless and prints what a player would notice.", "snowboard");
     app.footer(Footer);
     app.set_version_flag("--version", std::string("snowboard ") + SNOWBOARD_VERSION);
     app.require_subcommand(0, 1);
     // Options of the whole program are accepted after the command too.
     app.fallthrough();
-    AddGlobalOptions(app, line);
-    AddCommands(app, line);
-
-    if (const std::string problem = EmptyValue(aArguments); !problem.empty())
-    {
-        aExit = {USAGE_ERROR, UsageError(problem)};
-        return std::nullopt;
-    }
+    AddGlobalOptions(app, aLine);
+    AddCommands(app, aLine);
     try
     {
         // CLI11 takes the arguments last first.
@@ -319,27 +322,55 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
     }
     catch (const CLI::CallForHelp&)
     {
-        aExit = {SUCCESS, app.help()};
-        return std::nullopt;
+        return {CommandLine::Exit{CommandLine::SUCCESS, app.help()}};
     }
     catch (const CLI::CallForVersion&)
     {
-        aExit = {SUCCESS, std::string("snowboard ") + SNOWBOARD_VERSION + "\n"};
-        return std::nullopt;
+        return {CommandLine::Exit{CommandLine::SUCCESS, std::string("snowboard ") + SNOWBOARD_VERSION + "\n"}};
     }
     catch (const CLI::ExtrasError&)
     {
-        aExit = {USAGE_ERROR, UsageError(UnexpectedArguments(app.remaining(true), aArguments))};
-        return std::nullopt;
+        return {CommandLine::Exit{CommandLine::USAGE_ERROR,
+                                  UsageError(UnexpectedArguments(app.remaining(true), aArguments))}};
     }
     catch (const CLI::ParseError& error)
     {
-        aExit = {USAGE_ERROR, UsageError(error.what())};
-        return std::nullopt;
+        const bool misvalued = dynamic_cast<const CLI::ValidationError*>(&error) != nullptr ||
+                               dynamic_cast<const CLI::ConversionError*>(&error) != nullptr;
+        return {CommandLine::Exit{CommandLine::USAGE_ERROR, UsageError(error.what())}, misvalued};
     }
     if (!app.get_subcommands().empty())
     {
-        line.command = app.get_subcommands().front()->get_name();
+        aLine.command = app.get_subcommands().front()->get_name();
     }
-    return line;
+    return {};
+}
+
+} // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aArguments, Exit& aExit)
+{
+    CommandLine line;
+    const Attempt whole = ParseOnce(aArguments, line);
+    if (!whole.exit)
+    {
+        return line;
+    }
+    aExit = *whole.exit;
+    if (!whole.misvalued)
+    {
+        return std::nullopt;
+    }
+    // CLI11 checks the values in the order the options are defined: the first wrong one
+    // given is the one that makes the shortest start of the line fail so.
+    for (std::size_t count = 1; count < aArguments.size(); ++count)
+    {
+        CommandLine start;
+        if (const Attempt prefix = ParseOnce({aArguments.begin(), aArguments.begin() + count}, start); prefix.misvalued)
+        {
+            aExit = *prefix.exit;
+            break;
+        }
+    }
+    return std::nullopt;
 }

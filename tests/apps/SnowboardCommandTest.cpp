@@ -301,6 +301,9 @@ TEST(SnowboardCommandTest, TheCommandLineRefusesWhatItCannotUseBeforeRunning)
     } cases[] = {
         {{"play", "--foo", "--bar"}, {}, "The following arguments were not expected: --foo --bar ("},
         {{"ride", "Level1", "first", "second"}, {}, "were not expected: first second ("},
+        {{"play", "--runs", "0", "--mode", "Luge"}, {}, "snowboard: --runs: "},
+        {{"play", "--mode", "Luge", "--runs", "0"}, {}, "snowboard: --mode: "},
+        {{"--seed", "x", "--clock-shift-hours", "nan", "play"}, {}, "snowboard: Could not convert: --seed"},
         {{"play", "--track", "Nowhere"}, {}, "snowboard play: \"Nowhere\" is not a track"},
         {{"leaderboard", "--score", "-5"}, {}, "--score: takes a whole number from 0 to 9223372036854775807, not -5"},
         {{"leaderboard", "--score", "9223372036854775808"},
