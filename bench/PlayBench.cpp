@@ -40,13 +40,14 @@ void BM_StartUpToMainMenu(benchmark::State& aState)
     std::ofstream(plan) << R"({"steps": [{"waitScene": "main_menu", "timeout": 60}]})";
     for (auto _ : aState)
     {
-        const double ms = Match(Play(folder, "--plan '" + plan + "'"), std::regex(R"(\(([0-9.]+) ms of wall time\))"));
-        if (ms < 0.0)
+        const double seconds =
+            Match(Play(folder, "--plan '" + plan + "'"), std::regex(R"(\(([0-9.]+) s of wall time\))"));
+        if (seconds < 0.0)
         {
             aState.SkipWithError("the start-up did not reach the main menu");
             return;
         }
-        aState.SetIterationTime(ms / 1000.0);
+        aState.SetIterationTime(seconds);
     }
 }
 BENCHMARK(BM_StartUpToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

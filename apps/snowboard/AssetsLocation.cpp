@@ -9,6 +9,14 @@ namespace
 constexpr const char* ASSETS_VARIABLE = "SNOWBOARD_ASSETS";
 // Relative to the executable's folder after `cmake --install`.
 constexpr const char* INSTALLED_ASSETS = SNOWBOARD_INSTALLED_ASSETS;
+// The first asset every command reads: a folder without it is no assets folder.
+constexpr const char* FIRST_ASSET = "Scenes/SceneList.json";
+
+const char* AssetsVariable()
+{
+    const char* variable = std::getenv(ASSETS_VARIABLE);
+    return variable != nullptr && *variable != '\0' ? variable : nullptr;
+}
 
 std::filesystem::path InstalledAssets()
 {
@@ -30,7 +38,7 @@ std::filesystem::path AssetsLocation::Find(const std::filesystem::path& aGiven)
     {
         return aGiven;
     }
-    if (const char* variable = std::getenv(ASSETS_VARIABLE); variable != nullptr && *variable != '\0')
+    if (const char* variable = AssetsVariable())
     {
         return variable;
     }
@@ -39,4 +47,25 @@ std::filesystem::path AssetsLocation::Find(const std::filesystem::path& aGiven)
         return installed;
     }
     return SNOWBOARD_DEFAULT_ASSETS;
+}
+
+std::string AssetsLocation::Problem(const std::filesystem::path& aGiven)
+{
+    const std::filesystem::path folder = Find(aGiven);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(folder / FIRST_ASSET, error))
+    {
+        return {};
+    }
+    std::string origin = "the assets folder " + folder.string();
+    if (!aGiven.empty())
+    {
+        origin = "--assets " + folder.string();
+    }
+    else if (AssetsVariable() != nullptr)
+    {
+        origin = std::string(ASSETS_VARIABLE) + "=" + folder.string();
+    }
+    const bool isFolder = std::filesystem::is_directory(folder, error);
+    return origin + (isFolder ? std::string(" holds no assets (no ") + FIRST_ASSET + ")" : " is not a folder");
 }

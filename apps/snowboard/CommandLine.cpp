@@ -4,8 +4,11 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 namespace
@@ -16,7 +19,7 @@ constexpr int MAX_FRAMES = 10'000'000;
 // Longer than any run of the game; bounds the frame budget a time limit asks for.
 constexpr double MAX_TIME_LIMIT_MINUTES = 120.0;
 // Ten years either way.
-constexpr float MAX_CLOCK_SHIFT_HOURS = 87600.0f;
+constexpr double MAX_CLOCK_SHIFT_HOURS = 87600.0;
 
 std::string TimeLimitCheck(const std::string& aText)
 {
@@ -29,6 +32,81 @@ std::string TimeLimitCheck(const std::string& aText)
         std::ostringstream error;
         error << "takes minutes above 0 and at most " << MAX_TIME_LIMIT_MINUTES << ", not " << aText;
         return error.str();
+    }
+    return {};
+}
+
+// A whole number from 0 to the largest score the records hold; CLI11's own conversion
+// would take a longer one as that largest.
+std::string ScoreCheck(const std::string& aText)
+{
+    std::int64_t score = 0;
+    const char* end = aText.data() + aText.size();
+    const auto [stop, error] = std::from_chars(aText.data(), end, score);
+    if (aText.empty() || error != std::errc() || stop != end || score < 0)
+    {
+        return "takes a whole number from 0 to " + std::to_string(std::numeric_limits<std::int64_t>::max()) + ", not " +
+               aText;
+    }
+    return {};
+}
+
+std::string ClockShiftCheck(const std::string& aText)
+{
+    double hours = 0.0;
+    std::istringstream text(aText);
+    text >> hours;
+    const bool whole = text && text.peek() == std::char_traits<char>::eof();
+    if (!whole || !std::isfinite(hours) || std::abs(hours) > MAX_CLOCK_SHIFT_HOURS)
+    {
+        std::ostringstream error;
+        error << "takes hours from " << -MAX_CLOCK_SHIFT_HOURS << " to " << MAX_CLOCK_SHIFT_HOURS << ", not " << aText;
+        return error.str();
+    }
+    return {};
+}
+
+std::string FolderCheck(const std::string& aText)
+{
+    return aText.empty() ? "takes a folder, not an empty text" : std::string();
+}
+
+// CLI11 lists the arguments it did not expect as it met them, last first: the user reads
+// them in the order typed.
+std::string UnexpectedArguments(std::vector<std::string> aUnexpected, const std::vector<std::string>& aArguments)
+{
+    std::vector<std::string> ordered;
+    for (const std::string& argument : aArguments)
+    {
+        if (const auto found = std::find(aUnexpected.begin(), aUnexpected.end(), argument); found != aUnexpected.end())
+        {
+            ordered.push_back(argument);
+            aUnexpected.erase(found);
+        }
+    }
+    ordered.insert(ordered.end(), aUnexpected.begin(), aUnexpected.end());
+    std::string text =
+        ordered.size() == 1 ? "The following argument was not expected:" : "The following arguments were not expected:";
+    for (const std::string& argument : ordered)
+    {
+        text += " " + argument;
+    }
+    return text;
+}
+
+// CLI11 drops the empty value of "--data=" and takes the next argument in its place.
+std::string EmptyValue(const std::vector<std::string>& aArguments)
+{
+    for (const std::string& argument : aArguments)
+    {
+        if (argument == "--")
+        {
+            break;
+        }
+        if (argument.starts_with("--") && argument.ends_with("="))
+        {
+            return argument.substr(0, argument.size() - 1) + ": takes a value, not an empty text";
+        }
     }
     return {};
 }
@@ -120,7 +198,7 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
                             "the track of the posted score (default the first freestyle track)");
     leaderboard->add_flag("--post", aLine.post, "post a score record to the server");
     leaderboard->add_option("--score", aLine.score, "the score to post (default the best local one)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(ScoreCheck, "SCORE"));
     leaderboard->add_option("--server", aLine.server, "server host[:port] in place of the configured one");
 
     CLI::App* platform = aApp.add_subcommand(
@@ -194,12 +272,13 @@ void AddGlobalOptions(CLI::App& aApp, CommandLine& aLine)
     AddLanguage(aApp, aLine);
     aApp.add_option("--seed", aLine.seed, "seed of the game's random generator (default 1)");
     aApp.add_option("--assets", aLine.assets, "assets folder (default: $SNOWBOARD_ASSETS, else the game's own)");
-    aApp.add_option("--data", aLine.data, "folder for stored settings and profiles (default: $SNOWBOARD_DATA_DIR)");
+    aApp.add_option("--data", aLine.data, "folder for stored settings and profiles (default: $SNOWBOARD_DATA_DIR)")
+        ->check(CLI::Validator(FolderCheck, "FOLDER"));
     aApp.add_option("--device", aLine.device,
                     "the device the platform plays (phone, midphone, tablet, tvbox, tvstick; default: a desktop)");
     aApp.add_option("--clock-shift-hours", aLine.clockShiftHours,
                     "move the platform's clock by this many hours (24: the next day's daily reward)")
-        ->check(CLI::Range(-MAX_CLOCK_SHIFT_HOURS, MAX_CLOCK_SHIFT_HOURS));
+        ->check(CLI::Validator(ClockShiftCheck, "HOURS"));
     aApp.add_flag("--realtime", aLine.realtime, "pace frames by the wall clock instead of a fixed 1/60 s step");
     CLI::Option* verbose = aApp.add_flag_callback(
         "-v,--verbose", [&aLine] { aLine.verbosity = Verbosity::Verbose; }, "also show the game's info lines");
@@ -208,25 +287,33 @@ void AddGlobalOptions(CLI::App& aApp, CommandLine& aLine)
         ->excludes(verbose);
 }
 
-std::string UsageError(const CLI::Error& aError)
+std::string UsageError(const std::string& aError)
 {
-    return std::string("snowboard: ") + aError.what() + " (see 'snowboard --help')\n";
+    return "snowboard: " + aError + " (see 'snowboard --help')\n";
 }
 
-} // namespace
-
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aArguments, Exit& aExit)
+// One parse into aLine: no exit when the line can run; else what to print, and whether
+// an option's value was wrong (the kind of error whose order CLI11 does not keep).
+struct Attempt
 {
-    CommandLine line;
+    std::optional<CommandLine::Exit> exit;
+    bool misvalued = false;
+};
+
+Attempt ParseOnce(const std::vector<std::string>& aArguments, CommandLine& aLine)
+{
+    if (const std::string problem = EmptyValue(aArguments); !problem.empty())
+    {
+        return {CommandLine::Exit{CommandLine::USAGE_ERROR, UsageError(problem)}, true};
+    }
     CLI::App app("Runs the game headless and prints what a player would notice.", "snowboard");
     app.footer(Footer);
     app.set_version_flag("--version", std::string("snowboard ") + SNOWBOARD_VERSION);
     app.require_subcommand(0, 1);
     // Options of the whole program are accepted after the command too.
     app.fallthrough();
-    AddGlobalOptions(app, line);
-    AddCommands(app, line);
-
+    AddGlobalOptions(app, aLine);
+    AddCommands(app, aLine);
     try
     {
         // CLI11 takes the arguments last first.
@@ -235,22 +322,55 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aA
     }
     catch (const CLI::CallForHelp&)
     {
-        aExit = {SUCCESS, app.help()};
-        return std::nullopt;
+        return {CommandLine::Exit{CommandLine::SUCCESS, app.help()}};
     }
     catch (const CLI::CallForVersion&)
     {
-        aExit = {SUCCESS, std::string("snowboard ") + SNOWBOARD_VERSION + "\n"};
-        return std::nullopt;
+        return {CommandLine::Exit{CommandLine::SUCCESS, std::string("snowboard ") + SNOWBOARD_VERSION + "\n"}};
+    }
+    catch (const CLI::ExtrasError&)
+    {
+        return {CommandLine::Exit{CommandLine::USAGE_ERROR,
+                                  UsageError(UnexpectedArguments(app.remaining(true), aArguments))}};
     }
     catch (const CLI::ParseError& error)
     {
-        aExit = {USAGE_ERROR, UsageError(error)};
-        return std::nullopt;
+        const bool misvalued = dynamic_cast<const CLI::ValidationError*>(&error) != nullptr ||
+                               dynamic_cast<const CLI::ConversionError*>(&error) != nullptr;
+        return {CommandLine::Exit{CommandLine::USAGE_ERROR, UsageError(error.what())}, misvalued};
     }
     if (!app.get_subcommands().empty())
     {
-        line.command = app.get_subcommands().front()->get_name();
+        aLine.command = app.get_subcommands().front()->get_name();
     }
-    return line;
+    return {};
+}
+
+} // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& aArguments, Exit& aExit)
+{
+    CommandLine line;
+    const Attempt whole = ParseOnce(aArguments, line);
+    if (!whole.exit)
+    {
+        return line;
+    }
+    aExit = *whole.exit;
+    if (!whole.misvalued)
+    {
+        return std::nullopt;
+    }
+    // CLI11 checks the values in the order the options are defined: the first wrong one
+    // given is the one that makes the shortest start of the line fail so.
+    for (std::size_t count = 1; count < aArguments.size(); ++count)
+    {
+        CommandLine start;
+        if (const Attempt prefix = ParseOnce({aArguments.begin(), aArguments.begin() + count}, start); prefix.misvalued)
+        {
+            aExit = *prefix.exit;
+            break;
+        }
+    }
+    return std::nullopt;
 }

@@ -120,10 +120,10 @@ public:
             return;
         }
         m_menuReached = true;
-        const double wall =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
+        // In seconds, as the summary gives the session's wall time.
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
         char line[160];
-        std::snprintf(line, sizeof line, "start-up: main menu after %.1f s of game time (%.0f ms of wall time)\n",
+        std::snprintf(line, sizeof line, "start-up: main menu after %.1f s of game time (%.3f s of wall time)\n",
                       static_cast<double>(engine::Time::UnscaledTime()), wall);
         m_out << line;
         if (const SnowboardPlayerProfile* profile = MainProfile())
@@ -134,7 +134,8 @@ public:
         }
     }
 
-    void Summary(bool aCompleted, int aRuns)
+    // aStop: what stopped the plan, empty when it played to its end.
+    void Summary(bool aCompleted, int aRuns, const std::string& aStop)
     {
         const SnowboardPlayerProfile* profile = MainProfile();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
@@ -142,8 +143,8 @@ public:
         char speed[96];
         std::snprintf(speed, sizeof speed, "%.0f s of game time in %.2f s (%.0fx real time)", game, wall,
                       wall > 0.0 ? game / wall : 0.0);
-        m_out << "summary: " << (aCompleted ? "session played" : "session stopped") << ", " << aRuns
-              << (aRuns == 1 ? " run" : " runs");
+        m_out << "summary: " << (aCompleted ? "session played" : "session stopped")
+              << (aStop.empty() ? "" : " (" + aStop + ")") << ", " << aRuns << (aRuns == 1 ? " run" : " runs");
         if (profile != nullptr)
         {
             const std::int64_t gained = profile->profileEXP - m_startExp;
@@ -164,6 +165,20 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
+// Every input script the plan rides under plays whole, or one line names the first fault.
+bool ScriptsPlayable(const PlayerPlan& aPlan, const std::string& aPlanPath)
+{
+    for (const std::string& script : aPlan.Scripts())
+    {
+        if (const std::string problem = CourseAutopilot::FileProblem(Resolve(script)); !problem.empty())
+        {
+            std::cerr << "snowboard play: " << problem << " (an input script of " << aPlanPath << ")\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool KnownRider(const std::string& aRider)
 {
     const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
@@ -182,10 +197,20 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
         std::cerr << "snowboard play: " << error << '\n';
         return CommandLine::USAGE_ERROR;
     }
+    if (!ScriptsPlayable(*plan, planPath))
+    {
+        return CommandLine::USAGE_ERROR;
+    }
     const std::unique_ptr<engine::Engine> engine = aMakeEngine();
     if (!KnownRider(aLine.rider))
     {
         std::cerr << "snowboard play: no rider \"" << aLine.rider << "\" in the content\n";
+        return CommandLine::USAGE_ERROR;
+    }
+    if (!aLine.track.empty() && !PlayerPlanRunner::IsTrack(aLine.track))
+    {
+        std::cerr << "snowboard play: \"" << aLine.track
+                  << "\" is not a track (see 'snowboard --help' for the tracks)\n";
         return CommandLine::USAGE_ERROR;
     }
     Session session(*engine, aOut);
@@ -219,12 +244,14 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
     PlayerPlanOptions options{aLine.mode, aLine.track, aLine.runs};
     bool played = false;
     int runs = 0;
+    std::string stop;
     {
         PlayerPlanRunner runner(*engine, aOut, std::move(hooks), options);
         played = engine::SceneManager::LoadSceneNow(SnowboardConst::INTRO_SCENE) && runner.Run(*plan);
         runs = runner.RunsRidden();
+        stop = runner.Error();
     }
-    session.Summary(played, runs);
+    session.Summary(played, runs, stop);
     engine::SceneManager::SceneLoaded().Remove(menuToken);
     engine::Log::MessageReceived().Remove(profileLine);
     return played ? CommandLine::SUCCESS : CommandLine::RUN_FAILED;

@@ -7,12 +7,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/TextFormat.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitCamera.h"
 #include "engine/ui/KitPlayer.h"
 #include "engine/ui/KitText.h"
 
+#include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardMenuHelper.h"
@@ -24,6 +25,7 @@
 #include "ui/PopUpController.h"
 #include "ui/Utils.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,17 @@ void PrintTotals(const char* aWhen, std::ostream& aOut)
          << " freestyle, " << profile->CompletedBigairSessions() << " big air, " << profile->CompletedHalfpipeSessions()
          << " halfpipe, " << profile->CompletedBoardercrossSessions() << " boardercross, high score "
          << (best > 0 ? Utils::FormatN0(best) : std::string("-")) << ", "
-         << engine::TextFormat::Format("{0:0.0}", profile->TotalMetersGrinded()) << " m slid on rails\n";
+         << SnowboardConst::GetMeasurementValue(profile->TotalMetersGrinded(), eMeasurementType::MetersOrFeet, *profile,
+                                                "N1", true, false)
+         << " slid on rails\n";
+}
+
+// The figure of the gain label over the profile's experience: the screen writes it as
+// "+" before its "XP: {0}" text, which would read "+XP: 681" pasted into a line.
+std::string GainFigure(const std::string& aLabel)
+{
+    const std::size_t digit = aLabel.find_first_of("0123456789");
+    return digit == std::string::npos ? aLabel : "+" + aLabel.substr(digit);
 }
 
 std::string Shown(const engine::SceneObject* aObject)
@@ -256,7 +268,8 @@ void ResultsScreenWatcher::LateUpdate()
     if (!m_rolled && !screen->IsSimulating() && !gain.empty())
     {
         m_rolled = true;
-        *m_out << "  career total " << LabelText(*screen, CareerLabel()) << ", experience gained " << gain << "\n";
+        *m_out << "  career total " << LabelText(*screen, CareerLabel()) << ", experience gained " << GainFigure(gain)
+               << "\n";
         PrintTotals("after", *m_out);
     }
 }
@@ -313,9 +326,11 @@ bool ShowResultsScreen(engine::Engine& aEngine, std::ostream& aOut)
         if (!gain.empty() && !gainShown)
         {
             gainShown = true;
-            aOut << "  career " << careerBefore << " -> " << LabelText(*screen, career) << " (rolled in " << rollFrames
-                 << " frames)\n";
-            aOut << "  experience gained " << gain << "\n";
+            char rolled[32];
+            std::snprintf(rolled, sizeof rolled, "%.2f s", rollFrames * engine::Time::UnscaledDeltaTime());
+            aOut << "  career " << careerBefore << " -> " << LabelText(*screen, career) << " (rolled in " << rolled
+                 << ")\n";
+            aOut << "  experience gained " << GainFigure(gain) << "\n";
         }
         const bool rolling = !gain.empty();
         if (!screen->IsSimulating() && !rolling && (gainShown || frame > 0))

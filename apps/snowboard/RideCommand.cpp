@@ -45,11 +45,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace
@@ -368,9 +366,9 @@ int RunRideCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
         scenes = TrackScenes(aLine.argument);
     }
     const std::filesystem::path script = ScriptPath(aLine);
-    if (std::error_code error; !std::filesystem::is_regular_file(script, error) || !std::ifstream(script))
+    if (const std::string problem = CourseAutopilot::FileProblem(script); !problem.empty())
     {
-        std::cerr << "snowboard: cannot read the input script " << script.string() << '\n';
+        std::cerr << "snowboard: " << problem << '\n';
         return CommandLine::USAGE_ERROR;
     }
     if (scenes.empty())

@@ -5,6 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
+#include "content/SnowboardBoardDefinition.h"
+#include "content/SnowboardCharacterDefinition.h"
+#include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
@@ -24,6 +27,21 @@ SnowboardPlayerProfile* MainProfile()
     const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
     const Tq_GameplayFramework::TqPlayerInfo* player = world != nullptr ? world->GetMainPlayer() : nullptr;
     return player != nullptr ? dynamic_cast<SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
+}
+
+// The names the character room shows; the id only for one the content lacks.
+std::string RiderName(const std::string& aId)
+{
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    const SnowboardCharacterDefinition* rider = database != nullptr ? database->GetCharacterDefinition(aId) : nullptr;
+    return rider != nullptr ? rider->LocalizedName() : aId;
+}
+
+std::string BoardName(const std::string& aId)
+{
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    const SnowboardBoardDefinition* board = database != nullptr ? database->GetBoardDefinition(aId) : nullptr;
+    return board != nullptr ? board->Name() : aId;
 }
 
 std::string Percent(float aValue)
@@ -49,8 +67,9 @@ std::string ShopReporter::Choices()
     }
     const std::string rider = profile->GetCurrentCharacterID();
     const int outfit = profile->GetCharacterProgress(rider).outfitIndex;
-    return "next run: rider " + rider + " in outfit " + std::to_string(outfit) + " on " + profile->GetCurrentBoardID() +
-           ", " + (profile->GetCurrentStance() == eStanceType::Goofy ? "goofy" : "regular") + "; speed " +
+    return "next run: rider " + RiderName(rider) + " in outfit " + std::to_string(outfit) + " on the board " +
+           BoardName(profile->GetCurrentBoardID()) + ", " +
+           (profile->GetCurrentStance() == eStanceType::Goofy ? "goofy" : "regular") + "; speed " +
            Percent(profile->GetCombinedSpeed()) + ", spin " + Percent(profile->GetCombinedSpin()) + ", ollie " +
            Percent(profile->GetCombinedAir()) + ", balance " + Percent(profile->GetCombinedBalance());
 }

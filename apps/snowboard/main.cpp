@@ -216,14 +216,12 @@ int RunCommand(const CommandLine& aLine)
 // Where the game reads and stores; false with one line on stderr when it cannot.
 bool SetUpFolders(const CommandLine& aLine)
 {
-    const std::filesystem::path assets = AssetsLocation::Find(aLine.assets);
-    std::error_code error;
-    if (!std::filesystem::is_directory(assets, error))
+    if (const std::string problem = AssetsLocation::Problem(aLine.assets); !problem.empty())
     {
-        std::cerr << "snowboard: no assets folder at " << assets.string() << " (see 'snowboard --help')\n";
+        std::cerr << "snowboard: " << problem << " (see 'snowboard --help')\n";
         return false;
     }
-    engine::Resources::SetAssetsRoot(assets);
+    engine::Resources::SetAssetsRoot(AssetsLocation::Find(aLine.assets));
     // The text tables live with the other assets, wherever the game is started from.
     engine::Localization::Instance().SetTablesFolder(engine::Resources::AssetsRoot() / "Localization");
     if (aLine.data.empty())

@@ -5,6 +5,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/input/InputState.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "engine/reflection/JsonTextPlace.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
@@ -31,6 +32,7 @@ constexpr int MOUSE_BUTTON_COUNT = 3;
 // The Android configuration's navigationHidden: keys exposed, keys hidden.
 constexpr int SLIDE_OUT_OPEN = 1;
 constexpr int SLIDE_OUT_CLOSED = 2;
+constexpr const char* DEVICE_FORM = "\"device\" must be {\"model\", \"manufacturer\", \"android\"}";
 
 bool ReadNumber(const json& aValue, float& aOut)
 {
@@ -198,6 +200,17 @@ void ScriptedInputBackend::Load(std::string_view aJson)
 
 void ScriptedInputBackend::LoadDevice(const json& aDevice)
 {
+    DeviceFacts facts;
+    if (!ReadDevice(aDevice, facts))
+    {
+        Log::Error("ScriptedInputBackend: " + m_source + ": " + DEVICE_FORM + "; the desktop is kept");
+        return;
+    }
+    DeviceInfo::Set(std::move(facts));
+}
+
+bool ScriptedInputBackend::ReadDevice(const json& aDevice, DeviceFacts& aFacts)
+{
     const auto text = [&aDevice](const char* aField, std::string& aOut) {
         const auto found = aDevice.find(aField);
         if (found == aDevice.end())
@@ -207,17 +220,59 @@ void ScriptedInputBackend::LoadDevice(const json& aDevice)
         aOut = StringOf(*found);
         return found->is_string();
     };
-    DeviceFacts facts;
     const auto android = aDevice.is_object() ? aDevice.find("android") : aDevice.end();
     const bool androidOk = !aDevice.is_object() || android == aDevice.end() || android->is_boolean();
-    if (!aDevice.is_object() || !text("model", facts.model) || !text("manufacturer", facts.manufacturer) || !androidOk)
+    if (!aDevice.is_object() || !text("model", aFacts.model) || !text("manufacturer", aFacts.manufacturer) ||
+        !androidOk)
     {
-        Log::Error("ScriptedInputBackend: " + m_source +
-                   ": \"device\" must be {\"model\", \"manufacturer\", \"android\"}; the desktop is kept");
-        return;
+        return false;
     }
-    facts.isAndroid = android != aDevice.end() && android->get<bool>();
-    DeviceInfo::Set(std::move(facts));
+    aFacts.isAndroid = android != aDevice.end() && android->get<bool>();
+    return true;
+}
+
+std::string ScriptedInputBackend::Problem(std::string_view aJson)
+{
+    json root;
+    try
+    {
+        root = json::parse(aJson);
+    }
+    catch (const json::parse_error& error)
+    {
+        // The byte counts from 1 and names the last one read.
+        const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
+        return JsonTextPlace::AtByte(aJson, offset).ToString() + ": " + JsonTextPlace::Reason(error.what());
+    }
+    catch (const json::exception& error)
+    {
+        return JsonTextPlace::Reason(error.what());
+    }
+    const auto place = [aJson](const std::string& aPointer) {
+        return JsonTextPlace::OfValue(aJson, aPointer).ToString() + ": ";
+    };
+    const auto events = root.is_object() ? root.find("events") : root.end();
+    if (!root.is_object() || events == root.end())
+    {
+        return place("") + "a script is {\"events\": [...]}";
+    }
+    if (!events->is_array())
+    {
+        return place("/events") + "\"events\" is a list";
+    }
+    if (DeviceFacts facts; root.contains("device") && !ReadDevice(root.at("device"), facts))
+    {
+        return place("/device") + DEVICE_FORM;
+    }
+    for (std::size_t index = 0; index < events->size(); ++index)
+    {
+        Event event;
+        if (std::string error; !ParseEvent((*events)[index], event, error))
+        {
+            return place("/events/" + std::to_string(index)) + "entry " + std::to_string(index) + ": " + error;
+        }
+    }
+    return {};
 }
 
 bool ScriptedInputBackend::ParseEvent(const json& aEntry, Event& aEvent, std::string& aError)

@@ -17,6 +17,8 @@
 namespace engine
 {
 
+struct DeviceFacts;
+
 // Plays a timeline of input events, for tests, bots and the ride command.
 //
 // A script is {"events": [ ... ]}. Each event names when it happens, with exactly one of
@@ -53,13 +55,17 @@ namespace engine
 // The script may name the device it plays on, set when it loads (before the game picks
 // its controller): "device": {"model": "...", "manufacturer": "...", "android": true}.
 // Events due on the same frame apply in file order. A bad entry is logged with the file
-// and its index and skipped; the rest still play.
+// and its index and skipped; the rest still play. Commands refuse such a script before
+// they start (Problem), so a person's typo never plays as a run without input.
 class ScriptedInputBackend final : public InputBackend
 {
 public:
     // An unreadable or malformed file gives one log line and an empty timeline.
     static std::unique_ptr<ScriptedInputBackend> FromFile(const std::filesystem::path& aPath);
     static std::unique_ptr<ScriptedInputBackend> FromText(std::string_view aJson, std::string aSourceName);
+    // Why the text is not a script that plays whole, "LINE:COLUMN: what" (the place of the
+    // fault), or empty when every part of it plays.
+    static std::string Problem(std::string_view aJson);
 
     void Poll(InputState& aState) override;
 
@@ -141,6 +147,7 @@ private:
     static bool ParseDevice(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
     static bool ParsePad(const nlohmann::json& aEntry, Event& aEvent, std::string& aError);
     void LoadDevice(const nlohmann::json& aDevice);
+    static bool ReadDevice(const nlohmann::json& aDevice, DeviceFacts& aFacts);
     bool IsDue(const Event& aEvent) const;
     void Apply(const Event& aEvent, InputState& aState);
     void SubmitKeyboard(const Event& aEvent) const;

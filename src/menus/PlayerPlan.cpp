@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/InputBackend.h"
 #include "engine/localization/Localization.h"
+#include "engine/reflection/JsonTextPlace.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -106,21 +108,42 @@ std::string LevelName(const SnowboardLevelDefinition& aLevel)
     return aLevel.ID() + " (" + aLevel.SceneName() + ")";
 }
 
-bool ParseSteps(const nlohmann::json& aList, std::vector<PlayerPlanStep>& aSteps, int aDepth, std::string& aError);
+// Where a parse failed: the JSON pointer of the value at fault, and what is wrong with it.
+struct PlanFault
+{
+    std::string pointer;
+    std::string error;
+};
+
+// A track by its id or its scene.
+const SnowboardLevelDefinition* FindLevel(std::string_view aTrack)
+{
+    const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
+    if (database == nullptr || aTrack.empty())
+    {
+        return nullptr;
+    }
+    const SnowboardLevelDefinition* level = database->GetLevelDefinition(aTrack);
+    return level != nullptr ? level : database->GetLevelDefinationBySceneName(aTrack);
+}
+
+bool ParseSteps(const nlohmann::json& aList, std::vector<PlayerPlanStep>& aSteps, int aDepth,
+                const std::string& aPointer, PlanFault& aFault);
 
 bool ParseTimeout(const nlohmann::json& aEntry, PlayerPlanStep& aStep, std::string& aError)
 {
     return UiPlan::ParseTimeout(aEntry, aStep.timeout, aError);
 }
 
-bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, std::string& aError)
+bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, const std::string& aPointer,
+               PlanFault& aFault)
 {
     if (!aEntry.is_object())
     {
-        aError = "a step is not an object";
+        aFault.error = "a step is not an object";
         return false;
     }
-    if (!ParseTimeout(aEntry, aStep, aError))
+    if (!ParseTimeout(aEntry, aStep, aFault.error))
     {
         return false;
     }
@@ -133,7 +156,7 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
         aStep.action = action;
         if (!aEntry.at(action).is_string() || aEntry.at(action).get<std::string>().empty())
         {
-            aError = std::string("\"") + action + "\" takes a text";
+            aFault.error = std::string("\"") + action + "\" takes a text";
             return false;
         }
         aStep.value = aEntry.at(action).get<std::string>();
@@ -143,12 +166,12 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
             aStep.replay = replay.is_string() ? replay.get<std::string>() : std::string();
             if (aStep.replay != "skip" && aStep.replay != "watch")
             {
-                aError = "\"replay\" is \"watch\" or \"skip\"";
+                aFault.error = "\"replay\" is \"watch\" or \"skip\"";
                 return false;
             }
             if (aEntry.contains("pauseAt") != aEntry.contains("paused"))
             {
-                aError = "\"pauseAt\" and \"paused\" go together";
+                aFault.error = "\"pauseAt\" and \"paused\" go together";
                 return false;
             }
             if (aEntry.contains("pauseAt"))
@@ -156,18 +179,18 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
                 const nlohmann::json& at = aEntry.at("pauseAt");
                 if (!at.is_number() || at.get<double>() <= 0.0 || at.get<double>() > 3600.0)
                 {
-                    aError = "\"pauseAt\" takes seconds above 0, at most 3600";
+                    aFault.error = "\"pauseAt\" takes seconds above 0, at most 3600";
                     return false;
                 }
                 aStep.pauseAt = at.get<double>();
-                if (!ParseSteps(aEntry.at("paused"), aStep.paused, aDepth + 1, aError))
+                if (!ParseSteps(aEntry.at("paused"), aStep.paused, aDepth + 1, aPointer + "/paused", aFault))
                 {
                     return false;
                 }
             }
         }
         if (aStep.action == "ifPopup" && aEntry.contains("steps") &&
-            !ParseSteps(aEntry.at("steps"), aStep.steps, aDepth + 1, aError))
+            !ParseSteps(aEntry.at("steps"), aStep.steps, aDepth + 1, aPointer + "/steps", aFault))
         {
             return false;
         }
@@ -175,11 +198,12 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
         {
             if (!aEntry.contains("else") || !aEntry.at("else").is_string())
             {
-                aError = "\"scene\" needs an \"else\" scene";
+                aFault.error = "\"scene\" needs an \"else\" scene";
                 return false;
             }
             aStep.otherwise = aEntry.at("else").get<std::string>();
-            if (aEntry.contains("steps") && !ParseSteps(aEntry.at("steps"), aStep.steps, aDepth + 1, aError))
+            if (aEntry.contains("steps") &&
+                !ParseSteps(aEntry.at("steps"), aStep.steps, aDepth + 1, aPointer + "/steps", aFault))
             {
                 return false;
             }
@@ -193,7 +217,8 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
         const double limit = aStep.action == "frames" ? 100000.0 : 3600.0;
         if (!value.is_number() || value.get<double>() < 0.0 || value.get<double>() > limit)
         {
-            aError = "\"" + aStep.action + "\" takes a number from 0 to " + std::to_string(static_cast<int>(limit));
+            aFault.error =
+                "\"" + aStep.action + "\" takes a number from 0 to " + std::to_string(static_cast<int>(limit));
             return false;
         }
         aStep.number = value.get<double>();
@@ -222,35 +247,42 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
         }
         else
         {
-            aError = "\"repeat\" takes \"runs\" or a count from 0 to " + std::to_string(PlayerPlan::MAX_REPEAT);
+            aFault.error = "\"repeat\" takes \"runs\" or a count from 0 to " + std::to_string(PlayerPlan::MAX_REPEAT);
             return false;
         }
-        return aEntry.contains("steps") && ParseSteps(aEntry.at("steps"), aStep.steps, aDepth + 1, aError);
+        if (!aEntry.contains("steps"))
+        {
+            aFault.error = "\"repeat\" needs \"steps\"";
+            return false;
+        }
+        return ParseSteps(aEntry.at("steps"), aStep.steps, aDepth + 1, aPointer + "/steps", aFault);
     }
-    aError = "a step names no action";
+    aFault.error = "a step names no action";
     return false;
 }
 
-bool ParseSteps(const nlohmann::json& aList, std::vector<PlayerPlanStep>& aSteps, int aDepth, std::string& aError)
+bool ParseSteps(const nlohmann::json& aList, std::vector<PlayerPlanStep>& aSteps, int aDepth,
+                const std::string& aPointer, PlanFault& aFault)
 {
     if (!aList.is_array())
     {
-        aError = "\"steps\" is a list";
+        aFault = {aPointer, "\"steps\" is a list"};
         return false;
     }
     if (aDepth > PlayerPlan::MAX_NESTING)
     {
-        aError = "steps nested deeper than " + std::to_string(PlayerPlan::MAX_NESTING);
+        aFault = {aPointer, "steps nested deeper than " + std::to_string(PlayerPlan::MAX_NESTING)};
         return false;
     }
     std::size_t index = 0;
     for (const nlohmann::json& entry : aList)
     {
         PlayerPlanStep step;
-        std::string problem;
-        if (!ParseStep(entry, step, aDepth, problem))
+        const std::string pointer = aPointer + "/" + std::to_string(index);
+        PlanFault fault{pointer, {}};
+        if (!ParseStep(entry, step, aDepth, pointer, fault))
         {
-            aError = "step " + std::to_string(index) + ": " + problem;
+            aFault = {fault.pointer, "step " + std::to_string(index) + ": " + fault.error};
             return false;
         }
         aSteps.push_back(std::move(step));
@@ -259,28 +291,59 @@ bool ParseSteps(const nlohmann::json& aList, std::vector<PlayerPlanStep>& aSteps
     return true;
 }
 
+void CollectScripts(const std::vector<PlayerPlanStep>& aSteps, std::vector<std::string>& aScripts)
+{
+    for (const PlayerPlanStep& step : aSteps)
+    {
+        if (step.action == "ride" && std::find(aScripts.begin(), aScripts.end(), step.value) == aScripts.end())
+        {
+            aScripts.push_back(step.value);
+        }
+        CollectScripts(step.steps, aScripts);
+        CollectScripts(step.paused, aScripts);
+    }
+}
+
 } // namespace
 
 std::optional<PlayerPlan> PlayerPlan::Parse(std::string_view aJson, std::string& aError)
 {
-    const nlohmann::json document = nlohmann::json::parse(aJson, nullptr, false);
-    if (document.is_discarded() || !document.is_object() || !document.contains("steps"))
+    nlohmann::json document;
+    try
     {
-        aError = "a plan is {\"steps\": [...]}";
+        document = nlohmann::json::parse(aJson);
+    }
+    catch (const nlohmann::json::parse_error& error)
+    {
+        // The byte counts from 1 and names the last one read.
+        const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
+        aError = engine::JsonTextPlace::AtByte(aJson, offset).ToString() + ": " +
+                 engine::JsonTextPlace::Reason(error.what());
         return std::nullopt;
     }
+    catch (const nlohmann::json::exception& error)
+    {
+        aError = engine::JsonTextPlace::Reason(error.what());
+        return std::nullopt;
+    }
+    PlanFault fault;
     PlayerPlan plan;
-    if (!ParseSteps(document.at("steps"), plan.steps, 0, aError))
+    if (!document.is_object() || !document.contains("steps"))
     {
-        return std::nullopt;
+        fault.error = "a plan is {\"steps\": [...]}";
     }
-    return plan;
+    else if (ParseSteps(document.at("steps"), plan.steps, 0, "/steps", fault))
+    {
+        return plan;
+    }
+    aError = engine::JsonTextPlace::OfValue(aJson, fault.pointer).ToString() + ": " + fault.error;
+    return std::nullopt;
 }
 
 std::optional<PlayerPlan> PlayerPlan::Load(const std::string& aPath, std::string& aError)
 {
-    std::ifstream input(aPath);
-    if (!input)
+    std::ifstream input(aPath, std::ios::binary);
+    if (std::error_code error; !std::filesystem::is_regular_file(aPath, error) || !input)
     {
         aError = "cannot read the plan " + aPath;
         return std::nullopt;
@@ -290,9 +353,17 @@ std::optional<PlayerPlan> PlayerPlan::Load(const std::string& aPath, std::string
     std::optional<PlayerPlan> plan = Parse(content.str(), aError);
     if (!plan)
     {
-        aError = aPath + ": " + aError;
+        // A fault the reader could not place has no line and column.
+        aError = aPath + (std::isdigit(static_cast<unsigned char>(aError.front())) ? ":" : ": ") + aError;
     }
     return plan;
+}
+
+std::vector<std::string> PlayerPlan::Scripts() const
+{
+    std::vector<std::string> scripts;
+    CollectScripts(steps, scripts);
+    return scripts;
 }
 
 // The lines the session prints by itself: each scene, each popup as it opens.
@@ -317,8 +388,14 @@ PlayerPlanRunner::PlayerPlanRunner(engine::Engine& aEngine, std::ostream& aOut, 
 {
     Listeners* listeners = m_listeners.get();
     std::ostream* out = &m_out;
-    listeners->sceneToken = engine::SceneManager::SceneLoaded().Add(
-        [out](engine::Scene& aScene) { *out << "scene " << aScene.GetName() << '\n'; });
+    // A switch passes through the empty loading scene on its way; the player sees the
+    // overlay ("loading: ...") and then the scene switched to, which is all the line names.
+    listeners->sceneToken = engine::SceneManager::SceneLoaded().Add([out](engine::Scene& aScene) {
+        if (aScene.GetName() != SnowboardConst::DUMMY_SCENE)
+        {
+            *out << "scene " << aScene.GetName() << '\n';
+        }
+    });
     listeners->popupToken = PopUpController::onPopupOpen.Add([listeners] { listeners->popupOpened = true; });
     listeners->loadingToken = LoadingScreenHandler::Shown.Add([out](const LoadingScreenHandler& aOverlay) {
         *out << "loading: " << aOverlay.TitleText() << " (tip: " << aOverlay.TipText() << ")\n";
@@ -348,6 +425,11 @@ void PlayerPlanRunner::UsePlayer(std::unique_ptr<engine::InputBackend> aInner)
 {
     m_listeners->player.reset();
     m_listeners->player = std::make_unique<engine::KitPlayer>(m_engine, std::move(aInner));
+}
+
+bool PlayerPlanRunner::IsTrack(std::string_view aTrack)
+{
+    return FindLevel(aTrack) != nullptr;
 }
 
 std::string PlayerPlanRunner::ModeButton(std::string_view aMode)
@@ -457,22 +539,28 @@ bool PlayerPlanRunner::WaitScene(const std::string& aScene, float aTimeout)
 
 bool PlayerPlanRunner::BrowseTo(const std::string& aTrack)
 {
-    const std::string& wanted = m_options.track.empty() ? aTrack : m_options.track;
+    const bool chosen = !m_options.track.empty();
+    const std::string& wanted = chosen ? m_options.track : aTrack;
     const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance();
     if (!WaitScene(SnowboardConst::LEVEL_SELECTION, PlayerPlan::SCENE_TIMEOUT) || database == nullptr)
     {
         return false;
     }
+    // The plan's track is of the plan's mode: under another mode chosen on the command
+    // line the run takes the track the selection shows first.
+    const SnowboardLevelDefinition* level = FindLevel(wanted);
+    const bool shownTrack =
+        !chosen && !m_options.mode.empty() && (level == nullptr || level->Type() != SnowboardConst::GAME_MODE);
     const int count = database->GetModeLevelCount(SnowboardConst::GAME_MODE);
     for (int tries = 0; tries <= count; ++tries)
     {
         SnowboardPlayerProfile* profile = MainProfile();
         const SnowboardLevelDefinition* shown = profile != nullptr ? profile->GetCurrentLevelDefinition() : nullptr;
-        if (shown != nullptr && (shown->ID() == wanted || shown->SceneName() == wanted))
+        if (shown != nullptr && (shownTrack || shown->ID() == wanted || shown->SceneName() == wanted))
         {
-            m_out << "track " << LevelName(*shown) << ", " << (shown->IsUnlocked(profile) ? "playable" : "locked")
-                  << '\n';
-            return true;
+            const bool unlocked = shown->IsUnlocked(profile);
+            m_out << "track " << LevelName(*shown) << ", " << (unlocked ? "playable" : "locked") << '\n';
+            return unlocked || !chosen || Fail("the track " + LevelName(*shown) + " is locked");
         }
         if (tries < count && !Press(NEXT_TRACK_BUTTON, PlayerPlan::DEFAULT_TIMEOUT))
         {
@@ -762,7 +850,13 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     }
     if (action == "mode")
     {
-        const std::string mode = m_options.mode.empty() ? aStep.value : m_options.mode;
+        std::string mode = m_options.mode.empty() ? aStep.value : m_options.mode;
+        // A track chosen on the command line is ridden in its own mode unless one is chosen too.
+        if (const SnowboardLevelDefinition* level = FindLevel(m_options.track);
+            level != nullptr && m_options.mode.empty())
+        {
+            mode = engine::EnumName(level->Type());
+        }
         const std::string button = ModeButton(mode);
         if (button.empty())
         {

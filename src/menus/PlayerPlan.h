@@ -61,9 +61,13 @@ public:
     static constexpr int MAX_NESTING = 8;
     static constexpr int MAX_REPEAT = 100;
 
-    // Null and a message naming the step when the text is not a valid plan.
+    // Null and a message naming the place ("LINE:COLUMN: ") and the step when the text is
+    // not a valid plan; Load's message starts with the file ("FILE:LINE:COLUMN: ").
     static std::optional<PlayerPlan> Parse(std::string_view aJson, std::string& aError);
     static std::optional<PlayerPlan> Load(const std::string& aPath, std::string& aError);
+
+    // The input scripts the plan's runs ride under, each once, in the plan's order.
+    std::vector<std::string> Scripts() const;
 
     std::vector<PlayerPlanStep> steps;
 };
@@ -100,6 +104,8 @@ public:
 
     // The main-menu button of a mode name ("Freestyle" -> "FREESTYLE"), or empty.
     static std::string ModeButton(std::string_view aMode);
+    // Whether the content has that track, by id or scene.
+    static bool IsTrack(std::string_view aTrack);
 
 private:
     struct Listeners;

@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflection/JsonTextPlace.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -24,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -36,6 +38,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr std::string_view FOLLOW_COURSE = "course";
+constexpr const char* FOLLOW_FORM = "'follow' must be \"course\"";
+constexpr const char* SKILL_FORM = "'skill' must be a number from 0 to 1";
+constexpr const char* TOUCH_FORM = "'touch' must be true or false";
 // Shorter directions have no heading to steer by, m.
 constexpr float MIN_LENGTH = 0.01f;
 constexpr float DEFAULT_SKILL = 0.7f;
@@ -160,6 +165,22 @@ Vector3 Flat(Vector3 aVector)
     return {aVector.x, 0.0f, aVector.z};
 }
 
+bool IsCourseFollow(const nlohmann::json& aFollow)
+{
+    return aFollow.is_string() && aFollow.get<std::string>() == FOLLOW_COURSE;
+}
+
+// A skill past either end is taken at that end.
+bool ReadSkill(const nlohmann::json& aValue, float& aSkill)
+{
+    if (!aValue.is_number() || !std::isfinite(aValue.get<float>()))
+    {
+        return false;
+    }
+    aSkill = Mathf::Clamp01(aValue.get<float>());
+    return true;
+}
+
 } // namespace
 
 CourseAutopilot::CourseAutopilot(float aSkill, bool aTouch, std::unique_ptr<engine::ScriptedInputBackend> aScript)
@@ -190,23 +211,15 @@ std::unique_ptr<CourseAutopilot> CourseAutopilot::FromText(std::string_view aJso
     {
         return nullptr;
     }
-    if (!json["follow"].is_string() || json["follow"].get<std::string>() != FOLLOW_COURSE)
+    if (!IsCourseFollow(json["follow"]))
     {
-        engine::Log::Error("CourseAutopilot: " + aSourceName + ": 'follow' must be \"course\"; plain script played");
+        engine::Log::Error("CourseAutopilot: " + aSourceName + ": " + FOLLOW_FORM + "; plain script played");
         return nullptr;
     }
     float skill = DEFAULT_SKILL;
-    if (json.contains("skill"))
+    if (json.contains("skill") && !ReadSkill(json["skill"], skill))
     {
-        const nlohmann::json& value = json["skill"];
-        if (value.is_number() && std::isfinite(value.get<float>()))
-        {
-            skill = Mathf::Clamp01(value.get<float>());
-        }
-        else
-        {
-            engine::Log::Error("CourseAutopilot: " + aSourceName + ": 'skill' must be a number from 0 to 1");
-        }
+        engine::Log::Error("CourseAutopilot: " + aSourceName + ": " + SKILL_FORM);
     }
     bool touch = false;
     if (json.contains("touch"))
@@ -217,11 +230,55 @@ std::unique_ptr<CourseAutopilot> CourseAutopilot::FromText(std::string_view aJso
         }
         else
         {
-            engine::Log::Error("CourseAutopilot: " + aSourceName + ": 'touch' must be true or false");
+            engine::Log::Error("CourseAutopilot: " + aSourceName + ": " + TOUCH_FORM);
         }
     }
     auto script = engine::ScriptedInputBackend::FromText(aJson, std::move(aSourceName));
     return std::unique_ptr<CourseAutopilot>(new CourseAutopilot(skill, touch, std::move(script)));
+}
+
+std::string CourseAutopilot::Problem(std::string_view aJson)
+{
+    if (std::string problem = engine::ScriptedInputBackend::Problem(aJson); !problem.empty())
+    {
+        return problem;
+    }
+    const nlohmann::json json = nlohmann::json::parse(aJson);
+    const auto place = [aJson](const char* aField) {
+        return engine::JsonTextPlace::OfValue(aJson, std::string("/") + aField).ToString() + ": ";
+    };
+    float skill = DEFAULT_SKILL;
+    if (json.contains("follow") && !IsCourseFollow(json["follow"]))
+    {
+        return place("follow") + FOLLOW_FORM;
+    }
+    if (json.contains("skill") && !ReadSkill(json["skill"], skill))
+    {
+        return place("skill") + SKILL_FORM;
+    }
+    if (json.contains("touch") && !json["touch"].is_boolean())
+    {
+        return place("touch") + TOUCH_FORM;
+    }
+    return {};
+}
+
+std::string CourseAutopilot::FileProblem(const std::filesystem::path& aPath)
+{
+    std::ifstream stream(aPath, std::ios::binary);
+    if (std::error_code error; !std::filesystem::is_regular_file(aPath, error) || !stream)
+    {
+        return "cannot read the input script " + aPath.string();
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    const std::string problem = Problem(text.str());
+    if (problem.empty())
+    {
+        return problem;
+    }
+    // A fault the reader could not place has no line and column.
+    return aPath.string() + (std::isdigit(static_cast<unsigned char>(problem.front())) ? ":" : ": ") + problem;
 }
 
 void CourseAutopilot::Poll(engine::InputState& aState)

@@ -37,6 +37,12 @@ public:
     // Null when the script does not ask to follow the course (or cannot be read).
     static std::unique_ptr<CourseAutopilot> FromFile(const std::filesystem::path& aPath);
     static std::unique_ptr<CourseAutopilot> FromText(std::string_view aJson, std::string aSourceName);
+    // Why the text is not a script that plays whole, the pilot's fields included:
+    // "LINE:COLUMN: what", or empty.
+    static std::string Problem(std::string_view aJson);
+    // The same for a file, plain script or pilot's: one line naming the file and the place
+    // ("FILE:LINE:COLUMN: what"), or empty when it plays whole.
+    static std::string FileProblem(const std::filesystem::path& aPath);
     ~CourseAutopilot() override;
 
     void Poll(engine::InputState& aState) override;

@@ -97,10 +97,11 @@ TEST(PlayCommandTest, TheTourSpendsARunsExperienceAndTheNextRunRidesTheNewChoice
     test::TempDir folder;
     const Outcome tour = Play(folder, {"play", "--plan", "PlayerPlans/tour.json"});
     ASSERT_EQ(tour.code, 0) << tour.out << tour.err;
-    for (const char* line : {"Steering | Tilt", "Name: POWDERFOX", "results screen (session_results)", "Cost: 1,500 XP",
-                             "(-250) in character_mod", "in outfit 1 on snowboard_03", "150,000 experience credited",
-                             "runs completed 2 freestyle", "Complete 10 freestyle runs (2/10)", "press 5_LOGO",
-                             "Sprache: | Sprache | Zur", "summary: session played, 2 runs"})
+    for (const char* line :
+         {"Steering | Tilt", "Name: POWDERFOX", "results screen (session_results)", "Cost: 1,500 XP",
+          "(-250) in character_mod", "in outfit 1 on the board Carver", "150,000 experience credited",
+          "runs completed 2 freestyle", "Complete 10 freestyle runs (2/10)", "press 5_LOGO", "Sprache: | Sprache | Zur",
+          "summary: session played, 2 runs"})
     {
         EXPECT_NE(tour.out.find(line), std::string::npos) << line << "\n" << tour.out;
     }
@@ -141,5 +142,58 @@ TEST(PlayCommandTest, UnusablePlansAndChoicesAreUsageErrors)
         EXPECT_EQ(outcome.code, 2) << entry.inErr;
         EXPECT_NE(outcome.err.find(entry.inErr), std::string::npos) << outcome.err;
         EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+    }
+}
+
+// The shipped plan browses to a freestyle track: another mode rides that mode's first
+// track, a track of another mode is ridden in its own, and a locked one ends the session
+// with the last line saying so.
+TEST(PlayCommandTest, TheShippedPlanPlaysTheModeAndTrackChosenOnTheCommandLine)
+{
+    const struct
+    {
+        std::vector<std::string> arguments;
+        int code;
+        std::vector<const char*> shown;
+    } cases[] = {
+        {{"--mode", "Halfpipe"}, 0, {"press HALFPIPE", "track DB_HALFPIPE_", "summary: session played, 1 run"}},
+        {{"--track", "BigAir1"}, 0, {"press BIGAIR", "(BigAir1), playable", "summary: session played, 1 run"}},
+        {{"--track", "Level2"}, 1, {"summary: session stopped (the track DB_FREESTYLE_ROCKIES_02 (Level2) is locked)"}},
+    };
+    for (const auto& entry : cases)
+    {
+        test::TempDir folder;
+        std::vector<std::string> arguments{"play"};
+        arguments.insert(arguments.end(), entry.arguments.begin(), entry.arguments.end());
+        const Outcome outcome = Play(folder, arguments);
+        EXPECT_EQ(outcome.code, entry.code) << outcome.out << outcome.err;
+        for (const char* line : entry.shown)
+        {
+            EXPECT_NE(outcome.out.find(line), std::string::npos) << line << "\n" << outcome.out;
+        }
+        const std::size_t last = outcome.out.rfind('\n', outcome.out.size() - 2);
+        EXPECT_EQ(outcome.out.find(entry.shown.back(), last), last + 1) << "on the last line\n" << outcome.out;
+    }
+}
+
+// What the session prints is for a player: names before the first menu, no pass through
+// the loading scene, no label pasted with its placeholder text, one unit per quantity.
+TEST(PlayCommandTest, TheSessionReadsWithoutInternalNamesOrPastedLabels)
+{
+    test::TempDir folder;
+    const Outcome tour = Play(folder, {"play", "--plan", "PlayerPlans/tour.json"});
+    ASSERT_EQ(tour.code, 0) << tour.out << tour.err;
+    const std::string beforeMenu = tour.out.substr(0, tour.out.find("scene main_menu\n"));
+    EXPECT_NE(beforeMenu.find("next run: rider Fred in outfit 0 on the board Rookie"), std::string::npos) << beforeMenu;
+    EXPECT_FALSE(std::regex_search(beforeMenu, std::regex("DB_|snowboard_0"))) << beforeMenu;
+    EXPECT_TRUE(std::regex_search(beforeMenu, std::regex(R"(\([0-9]+\.[0-9]{3} s of wall time\))"))) << beforeMenu;
+    for (const char* pasted : {"scene dummy_scene", "Tip Tip", "+XP", " m slid on rails", "ms of wall time"})
+    {
+        EXPECT_EQ(tour.out.find(pasted), std::string::npos) << pasted << "\n" << tour.out;
+    }
+    for (const char* line :
+         {"popup: Tip Double experience makes every run count twice!", "experience gained +", "FT slid on rails"})
+    {
+        EXPECT_NE(tour.out.find(line), std::string::npos) << line << "\n" << tour.out;
     }
 }

@@ -10,6 +10,7 @@
 #include <regex>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <vector>
 
@@ -31,8 +32,10 @@ std::string ReadFile(const std::filesystem::path& aPath)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// Runs the built game with the arguments, its data folder inside aFolder.
-Outcome RunGame(const test::TempDir& aFolder, const std::vector<std::string>& aArguments)
+// Runs the built game with the arguments, its data folder inside aFolder, and the
+// environment's variables with aVariables ("NAME=value") added.
+Outcome RunGame(const test::TempDir& aFolder, const std::vector<std::string>& aArguments,
+                const std::vector<std::string>& aVariables = {})
 {
     std::vector<std::string> words{SNOWBOARD_EXECUTABLE};
     words.insert(words.end(), aArguments.begin(), aArguments.end());
@@ -44,6 +47,7 @@ Outcome RunGame(const test::TempDir& aFolder, const std::vector<std::string>& aA
     argv.push_back(nullptr);
 
     std::vector<std::string> variables{"SNOWBOARD_DATA_DIR=" + (aFolder / "data").string()};
+    variables.insert(variables.end(), aVariables.begin(), aVariables.end());
     for (char** variable = environ; *variable != nullptr; ++variable)
     {
         if (std::string(*variable).rfind("SNOWBOARD_DATA_DIR=", 0) != 0)
@@ -131,6 +135,7 @@ const Case CASES[] = {
     {{"ui", "UiPlans/shop_store_trouble.json"}, 0, "store: the purchase failed", "did not answer within 10 s"},
     {{"ui", "UiPlans/trick_list.json"}, 0, "last page: | < | > | Close | Controls | 7/7 | Combo", ""},
     {{"ride", "Level1"}, 0, "pressed BTN_CONTINUE: on to track_selection\nprofile after: career 4,", ""},
+    {{"ride", "Level1"}, 0, "  career 0 -> 4,860 (rolled in 1.00 s)\n  experience gained +724\n", ""},
     {{"ride", "tutorial"}, 0, "popup: Well done!", ""},
 };
 
@@ -272,6 +277,102 @@ TEST(SnowboardCommandTest, PlatformCollectsTheNextDaysRewardAndFindsItsCloudSave
     const Outcome back = RunGame(folder, {"platform"});
     EXPECT_NE(back.out.find("no reward: today is before the last collection"), std::string::npos) << back.out;
     EXPECT_NE(back.err.find("nothing is granted"), std::string::npos) << back.err;
+}
+
+// A usage error: exit 2, one line on stderr, nothing on stdout, nothing run.
+void ExpectRefused(const Outcome& aOutcome, const std::string& aLine, const std::string& aShown)
+{
+    EXPECT_EQ(aOutcome.code, 2) << aShown << "\n" << aOutcome.err << aOutcome.out;
+    EXPECT_NE(aOutcome.err.find(aLine), std::string::npos) << aShown << "\n" << aOutcome.err;
+    EXPECT_TRUE(aOutcome.out.empty()) << aShown << "\n" << aOutcome.out;
+    EXPECT_EQ(std::count(aOutcome.err.begin(), aOutcome.err.end(), '\n'), 1) << aShown << "\n" << aOutcome.err;
+}
+
+TEST(SnowboardCommandTest, TheCommandLineRefusesWhatItCannotUseBeforeRunning)
+{
+    test::TempDir folder;
+    const std::string empty = (folder / "empty").string();
+    std::filesystem::create_directories(empty);
+    const struct
+    {
+        std::vector<std::string> arguments;
+        std::vector<std::string> variables;
+        std::string inErr;
+    } cases[] = {
+        {{"play", "--foo", "--bar"}, {}, "The following arguments were not expected: --foo --bar ("},
+        {{"ride", "Level1", "first", "second"}, {}, "were not expected: first second ("},
+        {{"play", "--runs", "0", "--mode", "Luge"}, {}, "snowboard: --runs: "},
+        {{"play", "--mode", "Luge", "--runs", "0"}, {}, "snowboard: --mode: "},
+        {{"--seed", "x", "--clock-shift-hours", "nan", "play"}, {}, "snowboard: Could not convert: --seed"},
+        {{"play", "--track", "Nowhere"}, {}, "snowboard play: \"Nowhere\" is not a track"},
+        {{"leaderboard", "--score", "-5"}, {}, "--score: takes a whole number from 0 to 9223372036854775807, not -5"},
+        {{"leaderboard", "--score", "9223372036854775808"},
+         {},
+         "from 0 to 9223372036854775807, not 9223372036854775808"},
+        {{"--clock-shift-hours", "nan", "platform"},
+         {},
+         "--clock-shift-hours: takes hours from -87600 to 87600, not nan"},
+        {{"--clock-shift-hours", "87601", "platform"}, {}, "takes hours from -87600 to 87600, not 87601"},
+        {{"--data", "", "profile"}, {}, "--data: takes a folder, not an empty text"},
+        {{"--data=", "profile"}, {}, "--data: takes a value, not an empty text"},
+        {{"profile"},
+         {"SNOWBOARD_ASSETS=" + (folder / "nowhere").string()},
+         "SNOWBOARD_ASSETS=" + (folder / "nowhere").string() + " is not a folder"},
+        {{"profile"}, {"SNOWBOARD_ASSETS=" + empty}, "SNOWBOARD_ASSETS=" + empty + " holds no assets"},
+        {{"--assets", empty, "profile"}, {}, "--assets " + empty + " holds no assets"},
+    };
+    for (const auto& entry : cases)
+    {
+        ExpectRefused(RunGame(folder, entry.arguments, entry.variables), entry.inErr,
+                      ::testing::PrintToString(entry.arguments));
+    }
+}
+
+// Each broken form, as the input script of a ride and of a plan's run, and as the plan
+// itself: refused before anything plays, naming the file, the line and the column.
+TEST(SnowboardCommandTest, ABrokenInputScriptOrPlanIsRefusedWithItsLineAndColumn)
+{
+    test::TempDir folder;
+    const struct
+    {
+        const char* name;
+        std::string text;
+        const char* place;
+        const char* problem;
+    } scripts[] = {
+        {"garbage", "garbage", ":1:1: ", "invalid literal"},
+        {"cut", "{\"events\": [{\"frame\": 1, \"key\": \"Space\"},\n  {\"frame\": 2,",
+         ":2:15: ", "unexpected end of input"},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ":1:1: ", "'\\x89'"},
+        {"empty", "", ":1:1: ", "unexpected end of input"},
+        {"number", "{\"events\": 5}", ":1:12: ", "\"events\" is a list"},
+        {"entry", "{\"events\": [\n  {\"frame\": 1, \"key\": \"Space\"},\n  {\"frame\": 2, \"key\": \"Nokey\"}\n]}",
+         ":3:3: ", "entry 1: unknown key"},
+        {"pilot", "{\"follow\": \"course\",\n \"skill\": \"high\", \"events\": []}", ":2:11: ", "'skill' must be"},
+    };
+    for (const auto& script : scripts)
+    {
+        const std::string path = (folder / (std::string(script.name) + ".json")).string();
+        std::ofstream(path, std::ios::binary) << script.text;
+        const std::string plan = (folder / "plan.json").string();
+        std::ofstream(plan) << R"({"steps": [{"ride": ")" << path << R"("}]})";
+        const std::string where = path + script.place;
+        const Outcome ride = RunGame(folder, {"ride", "Level1", "--input", path});
+        ExpectRefused(ride, where, script.name);
+        EXPECT_NE(ride.err.find(script.problem), std::string::npos) << ride.err;
+        const Outcome play = RunGame(folder, {"play", "--plan", plan});
+        ExpectRefused(play, where, script.name);
+        EXPECT_NE(play.err.find(script.problem), std::string::npos) << play.err;
+        EXPECT_NE(play.err.find("(an input script of " + plan + ")"), std::string::npos) << play.err;
+        if (std::string_view(script.place) == ":1:1: " || std::string_view(script.name) == "cut")
+        {
+            // Not JSON at all: the same place as a plan.
+            ExpectRefused(RunGame(folder, {"play", "--plan", path}), where, script.name);
+        }
+    }
+    const std::string plan = (folder / "steps.json").string();
+    std::ofstream(plan) << "{\"steps\": [{\"frames\": 1},\n  {\"fly\": \"high\"}]}";
+    ExpectRefused(RunGame(folder, {"play", "--plan", plan}), plan + ":2:3: step 1: a step names no action", "steps");
 }
 
 } // namespace
