@@ -24,7 +24,7 @@ function(snowboard_tests name)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_main)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"

@@ -192,7 +192,8 @@ std::unique_ptr<WebRequest> WebClient::Start(std::string aUrl, std::string_view 
         request->Fail("could not start", "libcurl is not available");
         return request;
     }
-    const WebRequest::Settings settings{ToMilliseconds(m_connectSeconds), ToMilliseconds(m_totalSeconds), aIsFile};
+    const WebRequest::Settings settings{ToMilliseconds(m_connectSeconds), ToMilliseconds(m_totalSeconds), aIsFile,
+                                        RedirectProtocols(request->Url())};
     if (!request->Open(settings, aPostBody))
     {
         return request;
@@ -206,6 +207,11 @@ std::unique_ptr<WebRequest> WebClient::Start(std::string aUrl, std::string_view 
     }
     m_active.push_back(request.get());
     return request;
+}
+
+const char* WebClient::RedirectProtocols(std::string_view aUrl)
+{
+    return HasScheme(aUrl, "https://") ? "https" : "http,https";
 }
 
 void WebClient::FinishCompleted()

@@ -13,8 +13,9 @@ namespace engine
 
 // The process's one web client: owns the libcurl multi handle and every running transfer.
 // Requests run while Poll is called; the frame loop calls it once per frame and it never
-// waits. Ordinary requests may use http and https only (also across redirects), with
-// certificates verified; file:// reads go through GetFile alone. Main thread only.
+// waits. Ordinary requests may use http and https only (also across redirects, and a
+// redirect from https stays on https), with certificates verified; file:// reads go
+// through GetFile alone. Main thread only.
 class WebClient
 {
 public:
@@ -47,6 +48,10 @@ public:
     double TotalTimeout() const { return m_totalSeconds; }
 
     std::size_t ActiveCount() const { return m_active.size(); }
+
+    // The protocols a redirect of a request to aUrl may lead to (libcurl's list): https
+    // alone from an https address, so that no redirect drops the secure connection.
+    static const char* RedirectProtocols(std::string_view aUrl);
 
 private:
     friend class WebRequest;

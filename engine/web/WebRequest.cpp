@@ -173,7 +173,7 @@ bool WebRequest::ConfigureTransport(const Settings& aSettings, const std::string
     options.Set(CURLOPT_SSL_VERIFYPEER, 1L);
     options.Set(CURLOPT_SSL_VERIFYHOST, VERIFY_HOST_NAME);
     options.Set(CURLOPT_PROTOCOLS_STR, aSettings.isFile ? "file" : "http,https");
-    options.Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    options.Set(CURLOPT_REDIR_PROTOCOLS_STR, aSettings.redirectProtocols);
     options.Set(CURLOPT_FOLLOWLOCATION, aSettings.isFile ? 0L : 1L);
     options.Set(CURLOPT_MAXREDIRS, WebClient::MAX_REDIRECTS);
     if (aPostBody)

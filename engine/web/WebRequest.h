@@ -49,6 +49,7 @@ private:
         long connectTimeoutMs = 0;
         long totalTimeoutMs = 0;
         bool isFile = false;
+        const char* redirectProtocols = "";
     };
 
     WebRequest(WebClient* aClient, std::string aUrl, std::string_view aMethod);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,3 +100,31 @@ TEST_F(DataPaths, DataFolderIsCreatedWhenMissing)
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(engine::DataPaths::PersistentDataPath(), folder.string());
 }
+
+// The test programs' main gives each test an empty data folder of its own, away from the
+// user's: both tests below find it empty and leave a file in it, so whichever runs second
+// would fail if they shared one.
+class TestDataFolder : public testing::TestWithParam<int>
+{
+protected:
+    static std::filesystem::path UsersFolder()
+    {
+        if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0')
+        {
+            return std::filesystem::path(dataHome) / "snowboard";
+        }
+        const char* home = std::getenv("HOME");
+        return std::filesystem::path(home != nullptr ? home : "") / ".local/share/snowboard";
+    }
+};
+
+TEST_P(TestDataFolder, IsEmptyAndNotTheUsersFolder)
+{
+    const std::filesystem::path folder = engine::DataPaths::DataFolder();
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << folder;
+    const std::filesystem::path fromUsers = folder.lexically_relative(UsersFolder());
+    EXPECT_TRUE(fromUsers.empty() || *fromUsers.begin() == "..") << folder << " is the user's folder";
+    std::ofstream(folder / "settings.db") << "left by a test";
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoTests, TestDataFolder, testing::Values(1, 2));

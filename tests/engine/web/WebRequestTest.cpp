@@ -260,6 +260,29 @@ TEST_F(WebRequest, RedirectsStayOnWebProtocolsAndAreLimited)
     }
 }
 
+// A redirect cannot be followed from a loopback https server here (its certificate would
+// not verify), so the rule is checked as the list libcurl is given, and an https request
+// shows that libcurl takes that list: it gets as far as connecting.
+TEST_F(WebRequest, RedirectsFromHttpsStayOnHttps)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://example.org/page", "https"},
+        {"HTTPS://example.org/page", "https"},
+        {"http://example.org/page", "http,https"},
+    };
+    for (const auto& [url, protocols] : cases)
+    {
+        EXPECT_STREQ(WebClient::RedirectProtocols(url), protocols) << url;
+    }
+
+    const test::RefusingPort port;
+    std::string url = port.Url("/");
+    url.replace(0, std::string_view("http").size(), "https");
+    const auto request = Client().Get(url);
+    Finish(*request);
+    EXPECT_EQ(request->Error(), "connection refused") << url;
+}
+
 TEST_F(WebRequest, OrdinaryRequestsRefuseOtherSchemesAtOnce)
 {
     for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/file", "127.0.0.1/no-scheme"})
