@@ -32,8 +32,13 @@ void Prepare();
 // An empty folder of this process, emptied again by each call.
 const std::filesystem::path& ScratchFolder();
 
-// Writes the input as aName in the emptied scratch folder and gives its path.
+// Writes the input as aName (which may name folders inside) in the emptied scratch folder
+// and gives its path.
 std::filesystem::path WriteScratchFile(std::string_view aName, std::string_view aContents);
+
+// Points the resources at the scratch folder, as the assets root of a target whose input
+// is one asset file written there by WriteScratchFile.
+void UseScratchAssets();
 
 // A new engine on a virtual clock, for one input.
 std::unique_ptr<engine::Engine> MakeEngine();
