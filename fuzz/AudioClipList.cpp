@@ -2,8 +2,9 @@
 // game registers its lists; each clip is then played as the sound controllers play them,
 // once as a looping source and once as a one-shot, for a few frames. What registers keeps
 // the list's promise: a length in seconds, not negative.
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipList.h"
+
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
