@@ -17,9 +17,8 @@
 namespace
 {
 
-constexpr std::array<std::string_view, 11> COMMANDS = {"play",  "demo",     "testtrack", "track",
-                                                       "tracks", "drop",    "profile",   "ui",
-                                                       "leaderboard", "platform", "ride"};
+constexpr std::array<std::string_view, 11> COMMANDS = {"play",    "demo", "testtrack",   "track",    "tracks", "drop",
+                                                       "profile", "ui",   "leaderboard", "platform", "ride"};
 
 std::vector<std::string> Arguments(std::string_view aText)
 {
