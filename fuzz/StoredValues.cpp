@@ -1,11 +1,10 @@
 // The stored settings that game code reads back, each read as the game reads it. The
-// input is lines "i KEY NUMBER", "f KEY NUMBER" or "s KEY TEXT" (in TEXT, "\\n" is a
-// line break and "\\\\" a backslash), stored into a scratch data folder as an int, a float
-// or a text. Then the game starts (its run counter and device id), the local leaderboards
-// are read, a score is added to each and they are read again (the new row must be there
-// unless the board is full),
-// and the daily reward's stored dates and the sign-in state are read. The seed corpus is
-// what `snowboard play` and `snowboard platform` store.
+// input is lines "i KEY NUMBER", "f KEY NUMBER" or "s KEY TEXT" (in TEXT, \n is a line
+// break and \\ a backslash), stored into a scratch data folder as an int, a float or a
+// text. Then the game starts (its run counter and device id), the local leaderboards are
+// read, a score is added to each and they are read again (the new row must be there
+// unless the board is full), and the daily reward's stored dates and the sign-in state
+// are read. The seed corpus is what `snowboard play` and `snowboard platform` store.
 #include "engine/localization/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
