@@ -106,9 +106,8 @@ bool HoldsNewRow(const std::vector<RecordTemplate>& aBefore, const std::vector<R
         return aAfter.size() == aBefore.size();
     }
     return aAfter.size() == aBefore.size() + 1 &&
-           std::any_of(aAfter.begin(), aAfter.end(), [](const RecordTemplate& aRow) {
-               return aRow.score == NEW_SCORE && aRow.name == RIDER;
-           });
+           std::any_of(aAfter.begin(), aAfter.end(),
+                       [](const RecordTemplate& aRow) { return aRow.score == NEW_SCORE && aRow.name == RIDER; });
 }
 
 void ReadLeaderboards()
