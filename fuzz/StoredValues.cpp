@@ -36,6 +36,10 @@ namespace
 using TqPlugin::TqTime;
 using TqPlugin::TqTimeAndroid;
 
+// Boards of more rows take a read per row and field: the bound of a damaged count key is
+// tested on its own (content tests), so the fuzzer's boards stay short and its runs fast.
+constexpr int LONGEST_BOARD = 1000;
+constexpr std::string_view BOARD_COUNTER = SnowboardLocalLeaderboard::KEY_LOCAL_SCORE_COUNTER;
 constexpr const char* TRACK = "Level1";
 constexpr const char* RIDER = "MAVERICK";
 constexpr std::int64_t NEW_SCORE = 4321;
@@ -51,6 +55,14 @@ void StoreNumber(std::string_view aKey, std::string_view aText, void (*aSet)(std
     if (error == std::errc())
     {
         aSet(aKey, value);
+    }
+}
+
+void StoreInt(std::string_view aKey, int aValue)
+{
+    if (aValue <= LONGEST_BOARD || aKey.find(BOARD_COUNTER) == std::string_view::npos)
+    {
+        engine::StoredSettings::SetInt(aKey, aValue);
     }
 }
 
@@ -85,7 +97,7 @@ void StoreLine(std::string_view aLine)
     switch (aLine[0])
     {
         case 'i':
-            StoreNumber<int>(key, value, &engine::StoredSettings::SetInt);
+            StoreNumber<int>(key, value, &StoreInt);
             break;
         case 'f':
             StoreNumber<float>(key, value, &engine::StoredSettings::SetFloat);
