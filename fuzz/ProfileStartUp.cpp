@@ -30,6 +30,7 @@ namespace
 using Tq_GameplayFramework::Support::TqXMLSerialization;
 
 constexpr const char* MISSING = "null";
+constexpr const char* DEVICE_ID = "00000000-0000-4000-8000-00000000f022";
 
 const std::string& ProfileEntry()
 {
@@ -90,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     engine::DataPaths::SetDataFolder(folder);
     OpenStores(folder);
     TqSystemInfo::CUSTOM_UUID = SnowboardConst::encryptKey;
+    // A fixed device id, so that every run enciphers alike.
+    engine::StoredSettings::SetString(SnowboardConst::encryptKey, DEVICE_ID);
     engine::EncryptedStore::SetKey(TqSystemInfo::deviceUniqueIdentifier());
     engine::EncryptedStore::SetString(ProfileEntry(), stored);
     engine::EncryptedStore::Save();

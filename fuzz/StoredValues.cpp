@@ -41,6 +41,7 @@ using TqPlugin::TqTimeAndroid;
 constexpr int LONGEST_BOARD = 1000;
 constexpr std::string_view BOARD_COUNTER = SnowboardLocalLeaderboard::KEY_LOCAL_SCORE_COUNTER;
 constexpr const char* TRACK = "Level1";
+constexpr const char* DEVICE_ID = "00000000-0000-4000-8000-00000000f022";
 constexpr const char* RIDER = "MAVERICK";
 constexpr std::int64_t NEW_SCORE = 4321;
 constexpr int CLOCK_YEAR = 2026;
@@ -171,6 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     SnowboardGlobalInit::ResetProcessState();
     engine::EncryptedStore::Open(folder);
     engine::StoredSettings::Open(folder);
+    // A fixed device id unless the input stores one, so that every run is alike.
+    engine::StoredSettings::SetString(SnowboardConst::encryptKey, DEVICE_ID);
     std::string_view text = fuzz::Text(aData, aSize);
     while (!text.empty())
     {
