@@ -1,5 +1,6 @@
-// A saved profile's document, read as the game reads it; whatever reads is written and
-// read again, and from then on the document must stay the same.
+// A saved profile's document, read as the game reads it. Whatever reads is written, read
+// again and written again: the second document must be the first, so that a profile
+// saved once reads back as it was saved and every later save writes the same text.
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqXMLSerialization.h"
 #include "support/FuzzSupport.h"
@@ -18,14 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     }
     const std::string written = TqXMLSerialization::ToXML(*loaded);
     const std::unique_ptr<SnowboardPlayerProfile> reread = TqXMLSerialization::FromXML<SnowboardPlayerProfile>(written);
-    if (!reread)
-    {
-        std::abort();
-    }
-    const std::string rewritten = TqXMLSerialization::ToXML(*reread);
-    const std::unique_ptr<SnowboardPlayerProfile> third =
-        TqXMLSerialization::FromXML<SnowboardPlayerProfile>(rewritten);
-    if (!third || TqXMLSerialization::ToXML(*third) != rewritten)
+    if (!reread || TqXMLSerialization::ToXML(*reread) != written)
     {
         std::abort();
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -21,13 +22,24 @@ constexpr double MAX_TIME_LIMIT_MINUTES = 120.0;
 // Ten years either way.
 constexpr double MAX_CLOCK_SHIFT_HOURS = 87600.0;
 
-std::string TimeLimitCheck(const std::string& aText)
+// The minutes as the line keeps them, a float (a value too small for one reads as 0);
+// none unless the whole text is a number.
+std::optional<float> ReadMinutes(const std::string& aText)
 {
-    double minutes = 0.0;
+    float minutes = 0.0f;
     std::istringstream text(aText);
     text >> minutes;
-    const bool whole = text && text.peek() == std::char_traits<char>::eof();
-    if (!whole || !std::isfinite(minutes) || minutes <= 0.0 || minutes > MAX_TIME_LIMIT_MINUTES)
+    if (!text || text.peek() != std::char_traits<char>::eof())
+    {
+        return std::nullopt;
+    }
+    return minutes;
+}
+
+std::string TimeLimitCheck(const std::string& aText)
+{
+    const std::optional<float> minutes = ReadMinutes(aText);
+    if (!minutes || !std::isfinite(*minutes) || *minutes <= 0.0f || *minutes > MAX_TIME_LIMIT_MINUTES)
     {
         std::ostringstream error;
         error << "takes minutes above 0 and at most " << MAX_TIME_LIMIT_MINUTES << ", not " << aText;
@@ -155,7 +167,7 @@ void AddTimeLimit(CLI::App& aCommand, CommandLine& aLine, const char* aDefault)
         .add_option_function<std::string>(
             "--time-limit",
             [&aLine](const std::string& aText) {
-                aLine.timeLimitMinutes = std::stof(aText);
+                aLine.timeLimitMinutes = ReadMinutes(aText).value_or(aLine.timeLimitMinutes);
                 aLine.timeLimitSet = true;
             },
             std::string("the run's time limit in minutes (default ") + aDefault + ")")

@@ -77,8 +77,14 @@ std::filesystem::path WriteScratchFile(std::string_view aName, std::string_view 
         std::filesystem::remove_all(entry.path(), error);
     }
     const std::filesystem::path file = folder / aName;
+    std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream(file, std::ios::binary).write(aContents.data(), static_cast<std::streamsize>(aContents.size()));
     return file;
+}
+
+void UseScratchAssets()
+{
+    engine::Resources::SetAssetsRoot(ScratchFolder());
 }
 
 std::unique_ptr<engine::Engine> MakeEngine()

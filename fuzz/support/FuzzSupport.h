@@ -25,15 +25,20 @@ inline std::string_view Text(const std::uint8_t* aData, std::size_t aSize)
 // Points the engine and the text tables at the project's assets.
 void UseProjectAssets();
 
-// UseProjectAssets, and drops every log line (the inputs are meant to be bad; printing them costs most of a run)
-// and points the engine at the project's assets. Cheap after the first call.
+// UseProjectAssets, and drops every log line: the inputs are meant to be bad, and printing
+// them costs most of a run. Cheap after the first call.
 void Prepare();
 
 // An empty folder of this process, emptied again by each call.
 const std::filesystem::path& ScratchFolder();
 
-// Writes the input as aName in the emptied scratch folder and gives its path.
+// Writes the input as aName (which may name folders inside) in the emptied scratch folder
+// and gives its path.
 std::filesystem::path WriteScratchFile(std::string_view aName, std::string_view aContents);
+
+// Points the resources at the scratch folder, as the assets root of a target whose input
+// is one asset file written there by WriteScratchFile.
+void UseScratchAssets();
 
 // A new engine on a virtual clock, for one input.
 std::unique_ptr<engine::Engine> MakeEngine();

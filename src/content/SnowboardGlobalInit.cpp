@@ -21,6 +21,7 @@
 
 #include <pugixml.hpp>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -302,7 +303,9 @@ void SnowboardGlobalInit::ApplyLanguage(SnowboardPlayerProfile& aProfile)
 
 void SnowboardGlobalInit::CountApplicationRun()
 {
-    const int runs = engine::StoredSettings::GetInt(SnowboardConst::KEY_APP_RUN_COUNT, 0) + 1;
+    // A counter at its largest stays there: one more would not be a count.
+    const int stored = engine::StoredSettings::GetInt(SnowboardConst::KEY_APP_RUN_COUNT, 0);
+    const int runs = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     engine::StoredSettings::SetInt(SnowboardConst::KEY_APP_RUN_COUNT, runs);
     SnowboardConst::APP_RUN_COUNT = runs;
 }

@@ -9,6 +9,7 @@
 #include "foundation/TqDebug.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -33,10 +34,29 @@ std::string PlainDate(const engine::LocalDate& aDate)
     return std::to_string(aDate.month) + "/" + std::to_string(aDate.day) + "/" + std::to_string(aDate.year);
 }
 
-int AppendRow(const std::string& aCounter, const std::string& aName, std::int64_t aScore, const std::string& aDate,
-              const std::string* aRider)
+// The board's rows by its count key, within 0 and MAX_BOARD_ROWS.
+int RowCount(const std::string& aCounter)
 {
-    const int row = StoredSettings::GetInt(aCounter, 0);
+    const int stored = StoredSettings::GetInt(aCounter, 0);
+    const int count = std::clamp(stored, 0, SnowboardLocalLeaderboard::MAX_BOARD_ROWS);
+    if (count != stored)
+    {
+        engine::Log::Warning("SnowboardLocalLeaderboard: the count key " + aCounter + " holds " +
+                             std::to_string(stored) + "; the board is read as " + std::to_string(count) + " rows");
+    }
+    return count;
+}
+
+// The new row's index, or none when the board is full.
+std::optional<int> AppendRow(const std::string& aCounter, const std::string& aName, std::int64_t aScore,
+                             const std::string& aDate, const std::string* aRider)
+{
+    const int row = RowCount(aCounter);
+    if (row == SnowboardLocalLeaderboard::MAX_BOARD_ROWS)
+    {
+        engine::Log::Warning("SnowboardLocalLeaderboard: the board " + aCounter + " is full; the row is not added");
+        return std::nullopt;
+    }
     StoredSettings::SetString(RowKey(aCounter, row, "NAME"), aName);
     StoredSettings::SetString(RowKey(aCounter, row, "SCORE"), std::to_string(aScore));
     StoredSettings::SetString(RowKey(aCounter, row, "DATE"), aDate);
@@ -49,7 +69,7 @@ int AppendRow(const std::string& aCounter, const std::string& aName, std::int64_
 
 std::vector<RecordTemplate> ReadBoard(const std::string& aCounter, bool aHasRider, bool aLogScores)
 {
-    const int count = std::max(0, StoredSettings::GetInt(aCounter, 0));
+    const int count = RowCount(aCounter);
     std::vector<RecordTemplate> rows;
     rows.reserve(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row)
@@ -94,25 +114,35 @@ void SnowboardLocalLeaderboard::SaveLocalScore(const std::string& name, const st
 {
     const std::string counter = ScoreCounterKey(levelID);
     const std::string date = engine::DateText::ShortDate(engine::Culture::Current(), engine::DateText::Today());
-    const int row = AppendRow(counter, name, totalScore, date, &charName);
-    TqDebug::Log("Index: " + std::to_string(row) + " name: " + name + " level: " + levelID +
+    const std::optional<int> row = AppendRow(counter, name, totalScore, date, &charName);
+    if (!row)
+    {
+        return;
+    }
+    TqDebug::Log("Index: " + std::to_string(*row) + " name: " + name + " level: " + levelID +
                  " score: " + std::to_string(totalScore));
-    StoredSettings::SetInt(counter, row + 1);
+    StoredSettings::SetInt(counter, *row + 1);
 }
 
 void SnowboardLocalLeaderboard::SaveLocalCombo(const std::string& name, std::int64_t totalScore,
                                                const std::string& charName)
 {
     const std::string counter = ComboCounterKey();
-    const int row = AppendRow(counter, name, totalScore, PlainDate(engine::DateText::Today()), &charName);
-    StoredSettings::SetInt(counter, row + 1);
+    if (const std::optional<int> row =
+            AppendRow(counter, name, totalScore, PlainDate(engine::DateText::Today()), &charName))
+    {
+        StoredSettings::SetInt(counter, *row + 1);
+    }
 }
 
 void SnowboardLocalLeaderboard::SaveLocalCareerScore(const std::string& name, std::int64_t totalScore)
 {
     const std::string counter = CareerCounterKey();
-    const int row = AppendRow(counter, name, totalScore, PlainDate(engine::DateText::Today()), nullptr);
-    StoredSettings::SetInt(counter, row + 1);
+    if (const std::optional<int> row =
+            AppendRow(counter, name, totalScore, PlainDate(engine::DateText::Today()), nullptr))
+    {
+        StoredSettings::SetInt(counter, *row + 1);
+    }
 }
 
 std::vector<RecordTemplate> SnowboardLocalLeaderboard::GetLocalScore(const std::string& levelID)

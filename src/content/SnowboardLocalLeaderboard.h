@@ -9,11 +9,15 @@
 
 // The device's own boards in the plain stored settings: one per track, one of best combos
 // and one of career totals. Rows are only ever appended; a board's count key C holds the
-// number of rows and row i is stored under C + "_" + i + field name.
+// number of rows and row i is stored under C + "_" + i + field name. A count key below 0
+// or above MAX_BOARD_ROWS is damaged: logged, and read as 0 or MAX_BOARD_ROWS rows; a
+// full board adds no row.
 class SnowboardLocalLeaderboard
 {
 public:
     static constexpr const char* KEY_LOCAL_SCORE_COUNTER = "KEY_LOCAL_SCORE_COUNTER";
+    // Far more runs than a device plays; bounds what a damaged count key makes a read walk.
+    static constexpr int MAX_BOARD_ROWS = 100'000;
     static inline bool SESSION_HAS_NEW_SCORE = false;
 
     static void SaveLocalScore(const std::string& name, const std::string& levelID, std::int64_t totalScore,

@@ -240,6 +240,8 @@ public:
 
     // Reset values in place (the name, language, units and hand stay); does not save.
     void Reset();
+    // After a read: the quadruple boost includes the double one, whatever the document held.
+    void OnDeserialized() { Set_bool_prof_p2(_bool_prof_v2); }
     // Video recording off on low-quality devices, on elsewhere.
     void SyncWithQualitySettings();
     void UpdateProgress() {}

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -234,6 +235,14 @@ TEST_F(SnowboardGlobalInitTest, LaterStartLoadsTheSavedProfileKeepsItsLanguageAn
     EXPECT_EQ(SnowboardConst::UI_TEMPLATE_BASE_PATH, "Prefabs/UI/1280/");
     EXPECT_FALSE(engine::EncryptedStore::HasKey(RECOVERY_ENTRY));
     EXPECT_EQ(Logs().Count("SnowboardGlobalInit"), 0) << Logs().Dump();
+}
+
+TEST_F(SnowboardGlobalInitTest, ARunCounterAtItsLargestStaysThere)
+{
+    engine::StoredSettings::SetInt(SnowboardConst::KEY_APP_RUN_COUNT, std::numeric_limits<int>::max());
+    ASSERT_TRUE(SnowboardGlobalInit::InitGlobal());
+    EXPECT_EQ(SnowboardConst::APP_RUN_COUNT, std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::StoredSettings::GetInt(SnowboardConst::KEY_APP_RUN_COUNT), std::numeric_limits<int>::max());
 }
 
 // A language chosen for the session shows over the stored one; the profile keeps its own.

@@ -96,6 +96,32 @@ TEST_F(SnowboardLocalLeaderboardTest, AScoreThatIsNotANumberReadsAsZeroWithALogL
     EXPECT_EQ(log.Count(engine::LogType::Warning, "is not a number"), 1);
 }
 
+TEST_F(SnowboardLocalLeaderboardTest, ADamagedCountKeyIsLoggedAndReadWithinTheBoardsBounds)
+{
+    const std::string counter = SnowboardLocalLeaderboard::ComboCounterKey();
+    struct Case
+    {
+        int stored;
+        std::size_t rowsRead;
+        std::size_t rowsAfterASave;
+    };
+    const int full = SnowboardLocalLeaderboard::MAX_BOARD_ROWS;
+    for (const Case& test : {Case{-4, 0, 1}, Case{full + 1, full, full}, Case{2'147'483'647, full, full}})
+    {
+        SCOPED_TRACE(test.stored);
+        StoredSettings::DeleteAll();
+        StoredSettings::SetInt(counter, test.stored);
+        test::LogCapture log;
+        EXPECT_EQ(SnowboardLocalLeaderboard::GetLocalCombo().size(), test.rowsRead);
+        SnowboardLocalLeaderboard::SaveLocalCombo("Kim", 77, "R");
+        const auto rows = SnowboardLocalLeaderboard::GetLocalCombo();
+        EXPECT_EQ(rows.size(), test.rowsAfterASave);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].score == 77, test.rowsAfterASave > test.rowsRead) << "a saved row reads back";
+        EXPECT_GE(log.Count(engine::LogType::Warning, counter), 1);
+    }
+}
+
 TEST_F(SnowboardLocalLeaderboardTest, FakeRowsAreTheWidestValues)
 {
     const auto rows = SnowboardLocalLeaderboard::GetFakeScore("any");
