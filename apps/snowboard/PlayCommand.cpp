@@ -16,6 +16,7 @@
 #include "PauseMenuReporter.h"
 #include "ResultsScreenReporter.h"
 #include "RunReporter.h"
+#include "SaveReport.h"
 #include "ShopReporter.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
@@ -134,7 +135,7 @@ public:
         }
     }
 
-    void Summary(bool aCompleted, int aRuns)
+    void Summary(const char* aOutcome, int aRuns)
     {
         const SnowboardPlayerProfile* profile = MainProfile();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
@@ -142,8 +143,7 @@ public:
         char speed[96];
         std::snprintf(speed, sizeof speed, "%.0f s of game time in %.2f s (%.0fx real time)", game, wall,
                       wall > 0.0 ? game / wall : 0.0);
-        m_out << "summary: " << (aCompleted ? "session played" : "session stopped") << ", " << aRuns
-              << (aRuns == 1 ? " run" : " runs");
+        m_out << "summary: session " << aOutcome << ", " << aRuns << (aRuns == 1 ? " run" : " runs");
         if (profile != nullptr)
         {
             const std::int64_t gained = profile->profileEXP - m_startExp;
@@ -174,6 +174,7 @@ bool KnownRider(const std::string& aRider)
 
 int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, std::ostream& aOut)
 {
+    const SaveReport saves;
     std::string error;
     const std::string planPath = aLine.plan.empty() ? DEFAULT_PLAN : aLine.plan;
     const std::optional<PlayerPlan> plan = PlayerPlan::Load(Resolve(planPath).string(), error);
@@ -224,8 +225,14 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
         played = engine::SceneManager::LoadSceneNow(SnowboardConst::INTRO_SCENE) && runner.Run(*plan);
         runs = runner.RunsRidden();
     }
-    session.Summary(played, runs);
+    const bool interrupted = engine::Engine::InterruptSignal() != 0;
+    if (interrupted && !engine->IsQuitting())
+    {
+        // The quit's frame, for a signal that came after the last one.
+        engine->RunFrame();
+    }
+    session.Summary(interrupted ? "interrupted" : (played ? "played" : "stopped"), runs);
     engine::SceneManager::SceneLoaded().Remove(menuToken);
     engine::Log::MessageReceived().Remove(profileLine);
-    return played ? CommandLine::SUCCESS : CommandLine::RUN_FAILED;
+    return saves.Finish(played ? CommandLine::SUCCESS : CommandLine::RUN_FAILED, aOut);
 }
