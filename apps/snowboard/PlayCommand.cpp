@@ -16,6 +16,7 @@
 #include "PauseMenuReporter.h"
 #include "ResultsScreenReporter.h"
 #include "RunReporter.h"
+#include "SaveReport.h"
 #include "ShopReporter.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
@@ -135,7 +136,7 @@ public:
     }
 
     // aStop: what stopped the plan, empty when it played to its end.
-    void Summary(bool aCompleted, int aRuns, const std::string& aStop)
+    void Summary(const char* aOutcome, int aRuns, const std::string& aStop)
     {
         const SnowboardPlayerProfile* profile = MainProfile();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
@@ -143,8 +144,8 @@ public:
         char speed[96];
         std::snprintf(speed, sizeof speed, "%.0f s of game time in %.2f s (%.0fx real time)", game, wall,
                       wall > 0.0 ? game / wall : 0.0);
-        m_out << "summary: " << (aCompleted ? "session played" : "session stopped")
-              << (aStop.empty() ? "" : " (" + aStop + ")") << ", " << aRuns << (aRuns == 1 ? " run" : " runs");
+        m_out << "summary: session " << aOutcome << (aStop.empty() ? "" : " (" + aStop + ")") << ", " << aRuns
+              << (aRuns == 1 ? " run" : " runs");
         if (profile != nullptr)
         {
             const std::int64_t gained = profile->profileEXP - m_startExp;
@@ -189,6 +190,7 @@ bool KnownRider(const std::string& aRider)
 
 int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, std::ostream& aOut)
 {
+    const SaveReport saves;
     std::string error;
     const std::string planPath = aLine.plan.empty() ? DEFAULT_PLAN : aLine.plan;
     const std::optional<PlayerPlan> plan = PlayerPlan::Load(Resolve(planPath).string(), error);
@@ -251,8 +253,15 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
         runs = runner.RunsRidden();
         stop = runner.Error();
     }
-    session.Summary(played, runs, stop);
+    const bool interrupted = engine::Engine::InterruptSignal() != 0;
+    if (interrupted && !engine->IsQuitting())
+    {
+        // The quit's frame, for a signal that came after the last one.
+        engine->RunFrame();
+    }
+    session.Summary(interrupted ? "interrupted" : (played ? "played" : "stopped"), runs,
+                    interrupted ? std::string() : stop);
     engine::SceneManager::SceneLoaded().Remove(menuToken);
     engine::Log::MessageReceived().Remove(profileLine);
-    return played ? CommandLine::SUCCESS : CommandLine::RUN_FAILED;
+    return saves.Finish(played ? CommandLine::SUCCESS : CommandLine::RUN_FAILED, aOut);
 }

@@ -5,7 +5,9 @@
 #include "engine/storage/EncryptedStore.h"
 #include "engine/storage/StoredSettings.h"
 
+#include "CommandLine.h"
 #include "LeaderboardCommand.h"
+#include "SaveReport.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -112,6 +114,7 @@ void PrintContent(std::ostream& aOut, const SnowboardGameDatabase& aDatabase)
 
 int RunProfileCommand(std::ostream& aOut)
 {
+    const SaveReport saves;
     SnowboardGlobalInit::InitGlobal();
     // Said before the profile, so that a profile the store could not read is never shown
     // as if it were the saved one.
@@ -130,7 +133,7 @@ int RunProfileCommand(std::ostream& aOut)
     {
         std::cerr << "snowboard: " << (profile == nullptr ? "no profile" : "no content database")
                   << " after start-up\n";
-        return 1;
+        return CommandLine::RUN_FAILED;
     }
     aOut << "profile \"" << profile->GetProfileName() << "\" in " << engine::DataPaths::DataFolder().string()
          << ", start " << SnowboardConst::APP_RUN_COUNT << " of the game\n";
@@ -144,14 +147,6 @@ int RunProfileCommand(std::ostream& aOut)
     PrintContent(aOut, *database);
     PrintLocalLeaderboards(aOut, *database);
     profile->Save(TqSystemInfo::deviceUniqueIdentifier());
-    // The profile's own save keeps its changes pending on failure; asking again reports it.
-    const bool profileSaved = engine::EncryptedStore::Save();
-    const bool settingsSaved = engine::StoredSettings::Save();
-    if (!profileSaved || !settingsSaved)
-    {
-        std::cerr << "snowboard: the profile and settings were not saved"
-                  << (problem.empty() ? std::string() : " (see above)") << '\n';
-        return 1;
-    }
-    return 0;
+    engine::StoredSettings::Save();
+    return saves.Finish(CommandLine::SUCCESS, aOut);
 }

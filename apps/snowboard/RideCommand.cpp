@@ -19,14 +19,12 @@
 #include "PauseMenuReporter.h"
 #include "ResultsScreenReporter.h"
 #include "RunReporter.h"
+#include "SaveReport.h"
 #include "TutorialReporter.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
-#include "foundation/TqSystemInfo.h"
-#include "framework/TqFrameworkConst.h"
-#include "framework/TqPlayerProfile.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
 #include "input/TqControllerJoystick.h"
@@ -202,23 +200,6 @@ void PlayOnScriptDevice()
     TqEtcetera::SetFacts(std::move(facts));
 }
 
-std::unique_ptr<SnowboardPlayerProfile> SavedProfile()
-{
-    using Tq_GameplayFramework::TqFrameworkConst;
-    // The key the start-up and the screens' saves use.
-    TqPlugin::TqSystemInfo::CUSTOM_UUID = SnowboardConst::encryptKey;
-    const std::string name(TqFrameworkConst::PROFILE_KEY_LIST);
-    std::unique_ptr<SnowboardPlayerProfile> profile =
-        Tq_GameplayFramework::TqPlayerProfile::Load<SnowboardPlayerProfile>(
-            name, TqPlugin::TqSystemInfo::deviceUniqueIdentifier());
-    if (!profile)
-    {
-        profile = std::make_unique<SnowboardPlayerProfile>(name);
-        profile->Reset();
-    }
-    return profile;
-}
-
 bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::filesystem::path& aScript,
              engine::Engine& aEngine, std::ostream& aOut, std::string& aResultsLine)
 {
@@ -273,9 +254,9 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
 
     const std::optional<double> given =
         aLine.timeLimitSet ? std::optional<double>(aLine.timeLimitMinutes) : std::nullopt;
-    // The player's saved profile, else one at its reset values (sound on, the first rider
-    // and board); the results screen applies the run to it and saves it.
-    auto profile = SavedProfile();
+    // The player's saved profile as the game's start-up takes it, else a new one; the
+    // results screen applies the run to it and saves it.
+    std::unique_ptr<SnowboardPlayerProfile> profile = SnowboardGlobalInit::LoadProfile();
     // The profile's language, unless the command line chose one for the session.
     if (!aLine.language && profile->profileLanguage != engine::LanguageCode::N)
     {
@@ -310,7 +291,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     int frameLimit = aLine.frames > 0 ? aLine.frames : static_cast<int>(std::ceil(seconds / aLine.frameSeconds));
     // The tutorial goes on past the finish line: each task respawns the rider at its start.
     auto over = [&] { return tutorial ? tutorial->IsFinished() : reporter->IsRunOver(); };
-    for (int frame = 0; frame < frameLimit && !over(); ++frame)
+    for (int frame = 0; frame < frameLimit && !over() && !aEngine.IsQuitRequested(); ++frame)
     {
         aEngine.RunFrames(1);
         if (frame == 1)
@@ -323,6 +304,12 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
             }
         }
     }
+    const bool interrupted = engine::Engine::InterruptSignal() != 0;
+    if (interrupted && !aEngine.IsQuitting())
+    {
+        // The quit's frame, for a signal that came after the last one.
+        aEngine.RunFrame();
+    }
     PrintSummary(aScene, reporter->GetSummary(), aOut);
     if (effects != nullptr)
     {
@@ -333,6 +320,11 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
         PrintReport(aScene, reporter->GetSummary(), aOut);
     }
     aResultsLine = run->ResultsLine(aScene);
+    if (interrupted)
+    {
+        // The quit has saved; a run left before its results screen is not applied.
+        return false;
+    }
     // A tutorial run has no time limit: its ride ends with the frame budget, or with its
     // last task, after which the game heads back to the menus and takes the rider along.
     if (tutorial)
@@ -360,6 +352,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
 
 int RunRideCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, std::ostream& aOut)
 {
+    const SaveReport saves;
     std::vector<std::string> scenes;
     {
         const std::unique_ptr<engine::Engine> engine = aMakeEngine();
@@ -379,6 +372,10 @@ int RunRideCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
     std::vector<std::string> results;
     for (const std::string& scene : scenes)
     {
+        if (engine::Engine::InterruptSignal() != 0)
+        {
+            break;
+        }
         const std::unique_ptr<engine::Engine> engine = aMakeEngine();
         std::string line;
         allRan = RideOne(aLine, scene, script, *engine, aOut, line) && allRan;
@@ -391,5 +388,5 @@ int RunRideCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
             aOut << line << "\n";
         }
     }
-    return allRan ? CommandLine::SUCCESS : CommandLine::RUN_FAILED;
+    return saves.Finish(allRan ? CommandLine::SUCCESS : CommandLine::RUN_FAILED, aOut);
 }

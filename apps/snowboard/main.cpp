@@ -32,6 +32,7 @@
 #include "ui/UILanguage.h"
 #include "ui/UISoundController.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,25 @@ int RunCommand(const CommandLine& aLine)
     return RunDropCommand(*engine, aLine.argument, std::cout);
 }
 
+extern "C" void OnStopSignal(int aSignal)
+{
+    engine::Engine::Interrupt(aSignal);
+}
+
+// A run ends at its next frame on Ctrl-C or a polite kill, saving as a quit does. The
+// handler is reset once it has run, so a second signal ends a run that does not stop.
+void StopRunsOnSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = OnStopSignal;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM})
+    {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
 // Where the game reads and stores; false with one line on stderr when it cannot.
 bool SetUpFolders(const CommandLine& aLine)
 {
@@ -241,6 +261,8 @@ bool SetUpFolders(const CommandLine& aLine)
 
 int main(int argc, char** argv)
 {
+    // Line by line, so that output sent to a file is whole up to a kill.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     CommandLine::Exit exit;
     const std::optional<CommandLine> line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), exit);
     if (!line)
@@ -273,5 +295,9 @@ int main(int argc, char** argv)
         Pk::UI::UILanguage::SetLanguage(*line->language);
     }
     ShiftPlatformClock(line->clockShiftHours);
+    if (line->command == "play" || line->command == "ride")
+    {
+        StopRunsOnSignals();
+    }
     return RunCommand(*line);
 }

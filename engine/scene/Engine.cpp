@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <csignal>
 #include <exception>
 
 namespace engine
@@ -24,6 +25,9 @@ constexpr double MAX_FRAME_DELTA = 1.0 / 3.0;
 // Delays arrive as floats and frame deltas sum with rounding; a wait due at 0.1 s must
 // end on the frame whose clock reads 0.1 s.
 constexpr double TIME_EPSILON = 1e-6;
+
+// Written by a signal handler, so nothing but a plain store may touch it there.
+volatile std::sig_atomic_t g_interruptSignal = 0;
 
 template <class Call>
 void Guarded(Component& aComponent, const char* aHook, Call&& aCall)
@@ -111,8 +115,28 @@ bool Engine::HasInstance()
     return s_instance != nullptr;
 }
 
+void Engine::Interrupt(int aSignal) noexcept
+{
+    g_interruptSignal = aSignal;
+}
+
+int Engine::InterruptSignal() noexcept
+{
+    return g_interruptSignal;
+}
+
+void Engine::ClearInterrupt() noexcept
+{
+    g_interruptSignal = 0;
+}
+
 void Engine::RunFrame()
 {
+    if (g_interruptSignal != 0)
+    {
+        // This frame ends with the quit's hooks, which save what a quit saves.
+        m_quitRequested = true;
+    }
     Time::State& time = Time::s_state;
     const double delta = std::clamp(m_clock->NextFrameDelta(), 0.0, MAX_FRAME_DELTA);
     ++time.frameCount;

@@ -49,6 +49,14 @@ public:
     static Engine& Instance();
     static bool HasInstance();
 
+    // For a signal handler (it only stores the number): the next frame of any engine
+    // requests the quit, as the player quitting would.
+    static void Interrupt(int aSignal) noexcept;
+    // The signal of that interrupt; 0 when none came.
+    static int InterruptSignal() noexcept;
+    // For tests that interrupt an engine and then run others in the same process.
+    static void ClearInterrupt() noexcept;
+
     // One frame: start pass, fixed steps, Update, delayed calls, routines, animation, IK,
     // LateUpdate, camera hooks, then pending destroys and a pending scene load.
     void RunFrame();

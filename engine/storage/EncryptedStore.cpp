@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/EntryCipher.h"
+#include "engine/storage/SaveRecord.h"
 #include "engine/storage/StorageDatabase.h"
 
 #include <cstdint>
@@ -245,6 +246,10 @@ bool EncryptedStore::Save()
     Store& store = Opened();
     if (!store.database->CanStore())
     {
+        if (!store.pending.empty())
+        {
+            SaveRecord::Failed(SaveRecord::Store::Encrypted, store.database->Cause());
+        }
         return false;
     }
     if (store.pending.empty())
@@ -254,9 +259,11 @@ bool EncryptedStore::Save()
     if (std::optional<std::string> failure = store.database->RunTransaction([] { return WritePending(g_store); }))
     {
         Log::Error("EncryptedStore: save failed (" + *failure + "); the changes stay pending for the next save");
+        SaveRecord::Failed(SaveRecord::Store::Encrypted, *failure);
         return false;
     }
     store.pending.clear();
+    SaveRecord::Saved(SaveRecord::Store::Encrypted);
     return true;
 }
 

@@ -36,6 +36,7 @@ public:
     // Commits every change since the last save in one transaction and returns once it is
     // on disk. On failure (logged) the changes stay pending and false is returned; always
     // false while the file cannot be stored to.
+    // A save with changes to write is counted in SaveRecord.
     static bool Save();
     // Why nothing reaches the file (read-only, not a folder, unsupported), as logged once
     // when it was opened; empty when saves can be stored.

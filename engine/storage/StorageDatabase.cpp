@@ -196,6 +196,8 @@ struct Opened
     sqlite3* handle = nullptr;
     // Why nothing can be stored; empty for a writable file.
     std::string problem;
+    // Its first part: what is wrong, without what follows from it.
+    std::string cause;
 };
 
 // Each unusable file is reported once per process, however many stores open it.
@@ -211,8 +213,8 @@ void ReportOnce(const std::filesystem::path& aFile, const std::string& aProblem)
 Opened InMemory(const std::filesystem::path& aFile, const std::string& aReason)
 {
     Opened opened;
-    opened.problem = "cannot use '" + aFile.string() + "' (" + aReason +
-                     "); it is left as it is, and nothing is read from it or saved this session";
+    opened.cause = "cannot use '" + aFile.string() + "' (" + aReason + ")";
+    opened.problem = opened.cause + "; it is left as it is, and nothing is read from it or saved this session";
     sqlite3_open_v2(MEMORY_FILE, &opened.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     return opened;
 }
@@ -225,8 +227,8 @@ Opened ReadOnlyOrInMemory(const std::filesystem::path& aFile, const std::string&
         const Attempt attempt = TryOpen(aFile.string(), access);
         if (attempt.handle != nullptr)
         {
-            return {attempt.handle, "'" + aFile.string() + "' cannot be written (" + aReason +
-                                        "); its stored values are read, but nothing is saved this session"};
+            const std::string cause = "'" + aFile.string() + "' cannot be written (" + aReason + ")";
+            return {attempt.handle, cause + "; its stored values are read, but nothing is saved this session", cause};
         }
     }
     return InMemory(aFile, aReason);
@@ -246,7 +248,7 @@ Opened OpenFresh(const std::filesystem::path& aFile, const std::string& aReason)
     }
     Log::Warning("StorageDatabase: '" + aFile.string() + "' is not a usable database (" + aReason + "); moved it to '" +
                  aside.string() + "' and started a fresh store");
-    return {fresh.handle, {}};
+    return {fresh.handle, {}, {}};
 }
 
 bool IsRegularFile(const std::filesystem::path& aFile)
@@ -266,12 +268,12 @@ std::unique_ptr<StorageDatabase> StorageDatabase::Open(const std::filesystem::pa
     {
         const Opened opened = InMemory(file, "'" + aFolder.string() + "' is not a folder");
         ReportOnce(file, opened.problem);
-        return std::unique_ptr<StorageDatabase>(new StorageDatabase(opened.handle, opened.problem));
+        return std::unique_ptr<StorageDatabase>(new StorageDatabase(opened.handle, opened.problem, opened.cause));
     }
     Attempt attempt = TryOpen(file.string());
     if (attempt.handle != nullptr)
     {
-        return std::unique_ptr<StorageDatabase>(new StorageDatabase(attempt.handle, {}));
+        return std::unique_ptr<StorageDatabase>(new StorageDatabase(attempt.handle, {}, {}));
     }
     Opened opened;
     if (IsDamaged(attempt.code) && !IsFree(file))
@@ -291,12 +293,13 @@ std::unique_ptr<StorageDatabase> StorageDatabase::Open(const std::filesystem::pa
     {
         ReportOnce(file, opened.problem);
     }
-    return std::unique_ptr<StorageDatabase>(new StorageDatabase(opened.handle, opened.problem));
+    return std::unique_ptr<StorageDatabase>(new StorageDatabase(opened.handle, opened.problem, opened.cause));
 }
 
-StorageDatabase::StorageDatabase(sqlite3* aHandle, std::string aProblem)
+StorageDatabase::StorageDatabase(sqlite3* aHandle, std::string aProblem, std::string aCause)
     : m_handle(aHandle)
     , m_problem(std::move(aProblem))
+    , m_cause(std::move(aCause))
 {
 }
 

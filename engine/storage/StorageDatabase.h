@@ -39,6 +39,8 @@ public:
     bool CanStore() const { return m_problem.empty(); }
     // Why the file cannot be stored to, as logged at open; empty when it can.
     const std::string& Problem() const { return m_problem; }
+    // The problem's first part: what is wrong with the file, without what follows from it.
+    const std::string& Cause() const { return m_cause; }
 
     // For fixed SQL text only (schema); values always go through Prepare and a bind.
     bool Execute(const char* aSql);
@@ -50,10 +52,11 @@ public:
     std::optional<std::string> RunTransaction(const std::function<bool()>& aWork);
 
 private:
-    StorageDatabase(sqlite3* aHandle, std::string aProblem);
+    StorageDatabase(sqlite3* aHandle, std::string aProblem, std::string aCause);
 
     sqlite3* m_handle;
     std::string m_problem;
+    std::string m_cause;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/SaveRecord.h"
 #include "engine/storage/StorageDatabase.h"
 
 #include <charconv>
@@ -327,21 +328,28 @@ std::string StoredSettings::StorageProblem()
 bool StoredSettings::Save()
 {
     Settings& settings = Opened();
+    const bool hasChanges = settings.clearAll || !settings.changed.empty();
     if (!settings.database->CanStore())
     {
+        if (hasChanges)
+        {
+            SaveRecord::Failed(SaveRecord::Store::Settings, settings.database->Cause());
+        }
         return false;
     }
-    if (!settings.clearAll && settings.changed.empty())
+    if (!hasChanges)
     {
         return true;
     }
     if (std::optional<std::string> failure = settings.database->RunTransaction([] { return WriteChanges(g_settings); }))
     {
         Log::Error("StoredSettings: save failed (" + *failure + "); the changes stay pending for the next save");
+        SaveRecord::Failed(SaveRecord::Store::Settings, *failure);
         return false;
     }
     settings.changed.clear();
     settings.clearAll = false;
+    SaveRecord::Saved(SaveRecord::Store::Settings);
     return true;
 }
 

@@ -34,6 +34,7 @@ public:
     // Writes every change since the last save in one transaction. On failure (logged) the
     // changes stay pending for the next save and false is returned; always false while the
     // file cannot be stored to.
+    // A save with changes to write is counted in SaveRecord.
     static bool Save();
     // Why nothing reaches the file (read-only, not a folder, unsupported), as logged once
     // when it was opened; empty when saves can be stored.

@@ -254,13 +254,7 @@ bool SnowboardGlobalInit::InitGlobal()
 void SnowboardGlobalInit::RunSteps()
 {
     TqWorldInfo::SetDetfaultPlayerType(SnowboardPlayerInfo::StaticClass());
-    TqSystemInfo::CUSTOM_UUID = SnowboardConst::encryptKey;
-    std::unique_ptr<SnowboardPlayerProfile> loaded = LoadSavedProfile(TqSystemInfo::deviceUniqueIdentifier());
-    if (!loaded)
-    {
-        loaded = std::make_unique<SnowboardPlayerProfile>(std::string(TqFrameworkConst::PROFILE_KEY_LIST));
-        loaded->SetHasShownUpdatePopup(true);
-    }
+    std::unique_ptr<SnowboardPlayerProfile> loaded = LoadProfile();
     // Not kept by anyone when players exist already; it then lives until this call ends.
     SnowboardPlayerProfile& profile = *loaded;
     TqWorldInfo* world = TqWorldInfo::Instance();
@@ -269,7 +263,6 @@ void SnowboardGlobalInit::RunSteps()
         world->AddPlayer(std::make_shared<SnowboardPlayerInfo>(
             engine::Localization::Instance().Get(DEFAULT_PLAYER_NAME_KEY), false, false, false, std::move(loaded)));
     }
-    profile.SetIsUsingOwnMusic(false);
     engine::KitManager::SetMultiTouchEnabled(false);
     ApplyLanguage(profile);
     CountApplicationRun();
@@ -279,6 +272,19 @@ void SnowboardGlobalInit::RunSteps()
     engine::Log::Info(std::string(TEMPLATE_PATH_MEMBER) + ": " + SnowboardConst::UI_TEMPLATE_BASE_PATH);
     engine::Log::Info("DELTA_RATIO: " + FloatText(SnowboardConst::DELTA_RATIO));
     engine::Log::Info("Game UI: " + engine::EnumOf<UIType>().NameOf(engine::EnumInfo::ToInt(SnowboardConst::GAME_UI)));
+}
+
+std::unique_ptr<SnowboardPlayerProfile> SnowboardGlobalInit::LoadProfile()
+{
+    TqSystemInfo::CUSTOM_UUID = SnowboardConst::encryptKey;
+    std::unique_ptr<SnowboardPlayerProfile> profile = LoadSavedProfile(TqSystemInfo::deviceUniqueIdentifier());
+    if (!profile)
+    {
+        profile = std::make_unique<SnowboardPlayerProfile>(std::string(TqFrameworkConst::PROFILE_KEY_LIST));
+        profile->SetHasShownUpdatePopup(true);
+    }
+    profile->SetIsUsingOwnMusic(false);
+    return profile;
 }
 
 void SnowboardGlobalInit::ApplyLanguage(SnowboardPlayerProfile& aProfile)

@@ -4,6 +4,7 @@
 
 #include "content/SnowboardConst.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
 
     // True when this call did the initialisation; later calls do nothing and give false.
     static bool InitGlobal();
+    // The main player's profile as every start of the game takes it, with the key its saves
+    // use set: the one saved under "PROFILES" (a stored text that does not read back whole
+    // is kept aside first), else a new one; then the start-up's fix-ups.
+    static std::unique_ptr<SnowboardPlayerProfile> LoadProfile();
     // Both recompute the width and delta ratios for the current screen; the arguments
     // are not used.
     static void AdjustDeltaRatio(int screenWidth, int screenHeight);

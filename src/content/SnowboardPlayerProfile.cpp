@@ -135,7 +135,6 @@ const engine::ClassInfo& SnowboardPlayerProfile::StaticClass()
             .Field("unlockedAchievements", &Profile::unlockedAchievements)
             .Field("hasPurchasedFirstBundle", &Profile::hasPurchasedFirstBundle)
             .Field("hasTwitterPosted", &Profile::hasTwitterPosted)
-            .Field("lastAppliedRun", &Profile::lastAppliedRun)
             .Field("totalSessionsBeforeIAP", &Profile::totalSessionsBeforeIAP)
             .Field("completedFreestyleSessions", &Profile::completedFreestyleSessions)
             .Field("completedBigairSessions", &Profile::completedBigairSessions)
@@ -175,6 +174,10 @@ const engine::ClassInfo& SnowboardPlayerProfile::StaticClass()
             .Property("CompletedMultiplayerSessions", &Profile::CompletedMultiplayerSessions)
             .Property("TotalMetersGrinded", &Profile::TotalMetersGrinded)
             .Property("TotalLoopsCompleted", &Profile::TotalLoopsCompleted)
+            // This game's own element: a property, so that the document writes it after the
+            // profile's standard layout. Reading goes by name, so documents that hold it
+            // among the counters still load.
+            .Property("lastAppliedRun", &Profile::LastAppliedRun, &Profile::SetLastAppliedRun)
             .Build();
     return info;
 }

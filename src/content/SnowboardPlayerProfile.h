@@ -113,6 +113,8 @@ public:
     int GetLastLoadingScreenIndex() const { return lastLoadingScreenIndex; }
     void SetLastLoadingScreenIndex(int val) { lastLoadingScreenIndex = val; }
     void SetSawCongratsScreen() { sawCongratsScreen = true; }
+    const std::string& LastAppliedRun() const { return lastAppliedRun; }
+    void SetLastAppliedRun(std::string val) { lastAppliedRun = std::move(val); }
 
     // Read/write properties. Writing _bool_prof_p2 true also sets the double boost.
     bool _bool_prof_p1() const { return _bool_prof_v1; }
@@ -307,8 +309,6 @@ public:
     std::vector<std::string> unlockedAchievements;
     bool hasPurchasedFirstBundle = false;
     bool hasTwitterPosted = false;
-    // The stamp of the last run the results screen applied; a run is applied once.
-    std::string lastAppliedRun;
     int totalSessionsBeforeIAP = 0;
     int completedFreestyleSessions = 0;
     int completedBigairSessions = 0;
@@ -317,6 +317,9 @@ public:
     int completedMultiplayerSessions = 0;
     float totalMetersGrinded = 0.0f;
     int totalLoopsCompleted = 0;
+    // The stamp of the last run the results screen applied; a run is applied once. Stored
+    // after every other element.
+    std::string lastAppliedRun;
 
 private:
     // The stat of one kind: the rider's default, its record's upgrade and the board's boost.

@@ -57,6 +57,19 @@ std::optional<std::string> TqPlayerProfile::ReadStored(std::string_view aProfile
     return stored;
 }
 
+void TqPlayerProfile::TakeStoredName(std::string_view aProfileName)
+{
+    if (profileName == aProfileName)
+    {
+        return;
+    }
+    // A document without the name, or with another, would otherwise save under a name no
+    // load reads; the name itself is not logged, being whatever the document held.
+    engine::Log::Info("TqPlayerProfile: the profile stored under \"" + std::string(aProfileName) +
+                      "\" names another entry; it is saved under \"" + std::string(aProfileName) + "\"");
+    profileName = aProfileName;
+}
+
 void TqPlayerProfile::ReportUnreadable(const std::string& aError, std::size_t aLength)
 {
     // The stored text holds the player's personal data, so only its length is logged.

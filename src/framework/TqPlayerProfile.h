@@ -35,7 +35,8 @@ public:
 
     // The profile stored under aProfileName, or none when nothing is stored there or the
     // entry does not read back as a T (logged without its content). A failed load never
-    // changes the stored entry.
+    // changes the stored entry. The profile is named aProfileName whatever its document
+    // says, so that it saves where it was loaded from.
     template <class T>
     static std::unique_ptr<T> Load(std::string_view aProfileName, const std::string& encryptKey);
 
@@ -45,6 +46,7 @@ private:
     // The stored text, or none for a missing entry.
     static std::optional<std::string> ReadStored(std::string_view aProfileName, const std::string& encryptKey);
     static void ReportUnreadable(const std::string& aError, std::size_t aLength);
+    void TakeStoredName(std::string_view aProfileName);
 
     static inline std::string encryptionKey;
 };
@@ -70,7 +72,9 @@ std::unique_ptr<T> TqPlayerProfile::Load(std::string_view aProfileName, const st
     if (!profile)
     {
         ReportUnreadable(error, stored->size());
+        return nullptr;
     }
+    profile->TakeStoredName(aProfileName);
     return profile;
 }
 

@@ -464,7 +464,8 @@ bool PlayerPlanRunner::RunSteps(const std::vector<PlayerPlanStep>& aSteps)
 {
     for (const PlayerPlanStep& step : aSteps)
     {
-        if (!RunStep(step))
+        // A signal ended the session: the command says so, not a step.
+        if (engine::Engine::InterruptSignal() != 0 || !RunStep(step))
         {
             return false;
         }
@@ -493,6 +494,10 @@ bool PlayerPlanRunner::WaitFor(const std::function<bool()>& aCondition, float aT
             break;
         }
         m_engine.RunFrame();
+    }
+    if (engine::Engine::InterruptSignal() != 0)
+    {
+        return false;
     }
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.0f", static_cast<double>(aTimeout));

@@ -318,6 +318,49 @@ TEST_F(SnowboardGlobalInitTest, UnknownEnumerationNameKeepsTheDefaultAndTheText)
     EXPECT_EQ(engine::EncryptedStore::GetString(RECOVERY_ENTRY, ""), text);
 }
 
+// A stored profile without its name, or with another, used to load from "PROFILES" and
+// save under "Default", which no start reads: each later session's progress was lost.
+TEST_F(SnowboardGlobalInitTest, ProgressOfAProfileWhoseDocumentNamesAnotherEntryIsThereAtTheNextStart)
+{
+    for (const char* name : {"", "<profileName>Default</profileName>", "<profileName>SOMEONE</profileName>"})
+    {
+        SCOPED_TRACE(name);
+        StoreProfileText(Replaced(GoldenProfile(), "<profileName>PROFILES</profileName>", name));
+        SnowboardGlobalInit::ResetProcessState();
+        StartProcess();
+        SnowboardGlobalInit::InitGlobal();
+        ASSERT_NE(MainProfile(), nullptr);
+        MainProfile()->AddEXP(100);
+        Restart();
+
+        SnowboardGlobalInit::InitGlobal();
+        ASSERT_NE(MainProfile(), nullptr);
+        EXPECT_EQ(MainProfile()->profileEXP, 12445);
+        EXPECT_FALSE(engine::EncryptedStore::HasKey("Default"));
+        EXPECT_FALSE(engine::EncryptedStore::HasKey(RECOVERY_ENTRY));
+    }
+}
+
+// Profiles saved before the run stamp moved to the end hold it among the counters.
+TEST_F(SnowboardGlobalInitTest, RunStampLoadsWhereverItStandsAndIsSavedLast)
+{
+    const std::string stamp = "<lastAppliedRun>run-7</lastAppliedRun>";
+    const std::string earlier = Replaced(Replaced(GoldenProfile(), "  <lastAppliedRun />\n", ""),
+                                         "<totalSessionsBeforeIAP>", stamp + "\n  <totalSessionsBeforeIAP>");
+    StoreProfileText(earlier);
+    SnowboardGlobalInit::InitGlobal();
+    ASSERT_NE(MainProfile(), nullptr);
+    EXPECT_EQ(MainProfile()->lastAppliedRun, "run-7");
+    EXPECT_FALSE(engine::EncryptedStore::HasKey(RECOVERY_ENTRY));
+
+    Restart();
+    const std::string saved = engine::EncryptedStore::GetString("PROFILES", "");
+    EXPECT_NE(
+        saved.find("<TotalSessionsBeforeIAP>7</TotalSessionsBeforeIAP>\n  " + stamp + "\n</SnowboardPlayerProfile>"),
+        std::string::npos)
+        << saved;
+}
+
 TEST_F(SnowboardGlobalInitTest, CheatLayoutClassChoosesItsFolderAndReference)
 {
     SnowboardCheatSettings::SetJSONCachedSettings(R"({"UIType": 2})");

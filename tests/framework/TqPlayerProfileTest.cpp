@@ -105,6 +105,27 @@ TEST_F(TqPlayerProfileTest, BrokenEntryIsLoggedWithoutItsTextAndKept)
     EXPECT_EQ(engine::EncryptedStore::GetString(PROFILE_NAME, "gone"), broken);
 }
 
+// A document without its name, or with another, used to keep that name ("Default" when
+// missing) and save where no load reads, so every later session's progress was lost.
+TEST_F(TqPlayerProfileTest, ProfileSavesUnderTheNameItWasLoadedFromWhateverItsDocumentSays)
+{
+    for (const char* name : {"", "<profileName>Default</profileName>", "<profileName>OTHER</profileName>"})
+    {
+        SCOPED_TRACE(name);
+        Store(std::string("<TestProfile>") + name + "<bestScore>7</bestScore></TestProfile>");
+
+        const auto loaded = TqPlayerProfile::Load<TestProfile>(PROFILE_NAME, KEY);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->GetProfileName(), PROFILE_NAME);
+        loaded->bestScore = 8;
+        loaded->Save(KEY);
+
+        EXPECT_EQ(TqPlayerProfile::Load<TestProfile>(PROFILE_NAME, KEY)->bestScore, 8);
+        EXPECT_FALSE(engine::EncryptedStore::HasKey("Default"));
+        EXPECT_FALSE(engine::EncryptedStore::HasKey("OTHER"));
+    }
+}
+
 TEST_F(TqPlayerProfileTest, EntryOfAnotherClassLoadsAsNoneAndIsKept)
 {
     TqPlayerProfile other(PROFILE_NAME);
