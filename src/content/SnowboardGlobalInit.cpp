@@ -207,9 +207,6 @@ std::unique_ptr<SnowboardPlayerProfile> LoadSavedProfile(const std::string& aKey
                            "\" and a new profile is used");
         return nullptr;
     }
-    // The quadruple boost includes the double one: a document that lacks the double flag
-    // would otherwise gain it only on the load after its next save.
-    profile->Set_bool_prof_p2(profile->_bool_prof_p2());
     const int valuesNotRead = unreadValues.Count();
     if (const std::string unknown = FirstUnknownElement(stored, *profile); !unknown.empty() || valuesNotRead > 0)
     {
