@@ -149,7 +149,8 @@ std::string Footer()
            "  SNOWBOARD_DATA_DIR  folder for stored settings and profiles (default\n"
            "                      $XDG_DATA_HOME/snowboard, else ~/.local/share/snowboard)\n"
            "  SNOWBOARD_ASSETS    assets folder (default: the installed or built-in one)\n"
-           "\nExit codes: 0 success, 1 the run failed, 2 usage error.\n"
+           "\nExit codes: 0 success, 1 the run failed or its progress was not saved, 2 usage error,\n"
+           "130 or 143 interrupted by SIGINT or SIGTERM (after the saves a quit makes).\n"
            "\nTracks: " +
            TrackList() + "\n";
 }
