@@ -1,8 +1,11 @@
 #include "hud/SnowboardMessageQueue.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/KitText.h"
 
+#include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringMessage.h"
 
 #include <algorithm>
@@ -63,6 +66,7 @@ void SnowboardMessageQueue<TMessage>::ShowMessage(const TMessage& aMessage)
     {
         m_shown.push_back(shown);
     }
+    FindElementsOnce();
     Display(shown);
 }
 
@@ -88,8 +92,41 @@ void SnowboardMessageQueue<TMessage>::ShowQueuedMessage()
 template <class TMessage>
 void SnowboardMessageQueue<TMessage>::HideMessage()
 {
+    FindElementsOnce();
     ClearDisplay();
     m_currentMessage.reset();
+}
+
+template <class TMessage>
+void SnowboardMessageQueue<TMessage>::FindElementsOnce()
+{
+    if (m_elementsFound)
+    {
+        return;
+    }
+    const SnowboardHUD* hud = GetSceneObject().GetComponent<SnowboardHUD>();
+    const engine::SceneObject* root = hud ? hud->UI_HUD_GO.Get() : nullptr;
+    if (!root)
+    {
+        return;
+    }
+    m_elementsFound = true;
+    FindElements(*root);
+}
+
+template <class TMessage>
+void SnowboardMessageQueue<TMessage>::SetLines(engine::KitText* aFirst, const std::string& aFirstText,
+                                               engine::KitText* aSecond, const std::string& aSecondText)
+{
+    if (aFirst)
+    {
+        aFirst->SetText(aFirstText);
+    }
+    if (aSecond)
+    {
+        aSecond->SetText(aSecondText);
+        aSecond->Hide(aSecondText.empty());
+    }
 }
 
 template <class TMessage>

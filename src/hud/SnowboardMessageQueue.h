@@ -7,12 +7,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
+
+namespace engine
+{
+class KitText;
+class SceneObject;
+} // namespace engine
 
 // The queue rules the centre messages and the time extensions share: one message on
 // screen for MESSAGE_TIME, a small queue ordered by importance (a lower type first) and
-// one forced message that overrides it. A display shows and clears the message; the queue
-// also keeps every message it showed, in order, for whoever reads the run.
+// one forced message that overrides it. A display in the HUD's layout shows and clears the
+// message; the queue also keeps every message it showed, in order, for whoever reads the run.
 template <class TMessage>
 class SnowboardMessageQueue : public engine::Component
 {
@@ -22,6 +29,8 @@ public:
     static constexpr std::size_t MAX_QUEUED_MESSAGES = 6;
     static constexpr float MESSAGE_TIME = 3.0f;
 
+    // Starts with the display cleared.
+    void Start() override { HideMessage(); }
     void Update() override { UpdateMessages(); }
 
     void QueueMessage(const TMessage& aMessage);
@@ -39,9 +48,16 @@ public:
     const std::vector<TMessage>& ShownHistory() const { return m_shown; }
 
 protected:
+    // Looks the display up in the HUD's layout; called once, before the first display or
+    // clear after the HUD has loaded its layout (in its own start).
+    virtual void FindElements(const engine::SceneObject& aLayout) = 0;
     // Puts the message (now current) on the display.
     virtual void Display(const TMessage& aMessage) = 0;
     virtual void ClearDisplay() = 0;
+
+    // The two lines of a display: the second, hidden while empty, under the first.
+    static void SetLines(engine::KitText* aFirst, const std::string& aFirstText, engine::KitText* aSecond,
+                         const std::string& aSecondText);
 
     void ShowMessage(const TMessage& aMessage);
     void ShowQueuedMessage();
@@ -51,11 +67,13 @@ protected:
 
 private:
     void Append(const TMessage& aMessage);
+    void FindElementsOnce();
 
     std::vector<TMessage> m_arMessages;
     std::optional<TMessage> m_currentMessage;
     std::optional<TMessage> m_forcedMessage;
     std::vector<TMessage> m_shown;
+    bool m_elementsFound = false;
 };
 
 extern template class SnowboardMessageQueue<SnowboardScoringMessage>;

@@ -9,7 +9,6 @@
 #include "engine/text/TextFormat.h"
 #include "engine/ui/KitText.h"
 
-#include "hud/SnowboardHUD.h"
 #include "ui/Utils.h"
 
 namespace
@@ -34,25 +33,13 @@ const engine::ClassInfo& SnowboardScoringMessageManager::StaticClass()
 void SnowboardScoringMessageManager::Start()
 {
     m_pointsFormat = engine::Localization::Instance().Get(POINTS_FORMAT_KEY);
-    HideMessage();
+    SnowboardMessageQueue::Start();
 }
 
-// The display lives in the HUD's layout, which the HUD loads in its own start.
-void SnowboardScoringMessageManager::FindElements()
+void SnowboardScoringMessageManager::FindElements(const engine::SceneObject& aLayout)
 {
-    if (m_elementsFound)
-    {
-        return;
-    }
-    const SnowboardHUD* hud = GetSceneObject().GetComponent<SnowboardHUD>();
-    const engine::SceneObject* root = hud ? hud->UI_HUD_GO.Get() : nullptr;
-    if (!root)
-    {
-        return;
-    }
-    m_elementsFound = true;
-    const auto textAt = [root](const char* aPath) -> engine::KitText* {
-        engine::Transform* found = root->GetTransform().Find(aPath);
+    const auto textAt = [&aLayout](const char* aPath) -> engine::KitText* {
+        engine::Transform* found = aLayout.GetTransform().Find(aPath);
         engine::KitText* text = found ? found->GetSceneObject().GetComponent<engine::KitText>() : nullptr;
         if (!text)
         {
@@ -62,7 +49,7 @@ void SnowboardScoringMessageManager::FindElements()
     };
     m_largeMessageText = textAt("CENTER/BACKSPLASH_PIVOT/LARGE_MESSAGE");
     m_bottomMessageText = textAt("CENTER/BOTTOM_MESSAGE");
-    engine::Transform* pivot = root->GetTransform().Find("CENTER/BACKSPLASH_PIVOT");
+    engine::Transform* pivot = aLayout.GetTransform().Find("CENTER/BACKSPLASH_PIVOT");
     m_backsplashPivot = pivot ? &pivot->GetSceneObject() : nullptr;
 }
 
@@ -73,7 +60,6 @@ bool SnowboardScoringMessageManager::IsNegativeMessage(const SnowboardScoringMes
 
 void SnowboardScoringMessageManager::Display(const SnowboardScoringMessage& aMessage)
 {
-    FindElements();
     m_red = IsNegativeMessage(&aMessage);
     if (engine::KitText* large = m_largeMessageText.Get())
     {
@@ -93,7 +79,6 @@ void SnowboardScoringMessageManager::Display(const SnowboardScoringMessage& aMes
 
 void SnowboardScoringMessageManager::ClearDisplay()
 {
-    FindElements();
     SetTexts({}, {});
     if (engine::SceneObject* pivot = m_backsplashPivot.Get())
     {
@@ -105,13 +90,5 @@ void SnowboardScoringMessageManager::SetTexts(std::string aLarge, std::string aB
 {
     m_largeText = std::move(aLarge);
     m_bottomText = std::move(aBottom);
-    if (engine::KitText* large = m_largeMessageText.Get())
-    {
-        large->SetText(m_largeText);
-    }
-    if (engine::KitText* bottom = m_bottomMessageText.Get())
-    {
-        bottom->SetText(m_bottomText);
-        bottom->Hide(m_bottomText.empty());
-    }
+    SetLines(m_largeMessageText.Get(), m_largeText, m_bottomMessageText.Get(), m_bottomText);
 }

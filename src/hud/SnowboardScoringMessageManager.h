@@ -33,11 +33,11 @@ public:
     bool IsLargeTextRed() const { return m_red; }
 
 protected:
+    void FindElements(const engine::SceneObject& aLayout) override;
     void Display(const SnowboardScoringMessage& aMessage) override;
     void ClearDisplay() override;
 
 private:
-    void FindElements();
     void SetTexts(std::string aLarge, std::string aBottom);
 
     engine::Ref<engine::KitText> m_largeMessageText;
@@ -47,5 +47,4 @@ private:
     std::string m_bottomText;
     std::string m_pointsFormat;
     bool m_red = false;
-    bool m_elementsFound = false;
 };

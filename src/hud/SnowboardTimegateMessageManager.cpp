@@ -9,7 +9,6 @@
 #include "engine/text/TextFormat.h"
 #include "engine/ui/KitText.h"
 
-#include "hud/SnowboardHUD.h"
 #include "ui/Utils.h"
 
 #include <cmath>
@@ -32,33 +31,16 @@ const engine::ClassInfo& SnowboardTimegateMessageManager::StaticClass()
     return info;
 }
 
-void SnowboardTimegateMessageManager::Start()
-{
-    HideMessage();
-}
-
 std::string SnowboardTimegateMessageManager::SecondsLine(double aSecondsGained)
 {
     return "+" + engine::TextFormat::Format(engine::Localization::Instance().Get(SECONDS_KEY),
                                             Utils::FormatN0(std::llround(aSecondsGained)));
 }
 
-// The display lives in the HUD's layout, which the HUD loads in its own start.
-void SnowboardTimegateMessageManager::FindElements()
+void SnowboardTimegateMessageManager::FindElements(const engine::SceneObject& aLayout)
 {
-    if (m_elementsFound)
-    {
-        return;
-    }
-    const SnowboardHUD* hud = GetSceneObject().GetComponent<SnowboardHUD>();
-    const engine::SceneObject* root = hud ? hud->UI_HUD_GO.Get() : nullptr;
-    if (!root)
-    {
-        return;
-    }
-    m_elementsFound = true;
-    const auto find = [root](const char* aPath) -> engine::SceneObject* {
-        engine::Transform* found = root->GetTransform().Find(aPath);
+    const auto find = [&aLayout](const char* aPath) -> engine::SceneObject* {
+        engine::Transform* found = aLayout.GetTransform().Find(aPath);
         if (!found)
         {
             engine::Log::Warning(std::string("SnowboardTimegateMessageManager: the HUD layout has no ") + aPath);
@@ -74,13 +56,11 @@ void SnowboardTimegateMessageManager::FindElements()
 
 void SnowboardTimegateMessageManager::Display(const SnowboardTimegateMessage& aMessage)
 {
-    FindElements();
     SetTexts(aMessage.Message(), aMessage.SecondsGained() != 0.0 ? SecondsLine(aMessage.SecondsGained()) : "");
 }
 
 void SnowboardTimegateMessageManager::ClearDisplay()
 {
-    FindElements();
     SetTexts({}, {});
 }
 
@@ -88,15 +68,7 @@ void SnowboardTimegateMessageManager::SetTexts(std::string aText, std::string aS
 {
     m_text = std::move(aText);
     m_seconds = std::move(aSeconds);
-    if (engine::KitText* text = m_TimeExtensionText.Get())
-    {
-        text->SetText(m_text);
-    }
-    if (engine::KitText* seconds = m_TimeExtensionSecondsText.Get())
-    {
-        seconds->SetText(m_seconds);
-        seconds->Hide(m_seconds.empty());
-    }
+    SetLines(m_TimeExtensionText.Get(), m_text, m_TimeExtensionSecondsText.Get(), m_seconds);
     if (engine::SceneObject* glow = m_TimeExtensionGlow.Get())
     {
         glow->SetActive(!m_seconds.empty());

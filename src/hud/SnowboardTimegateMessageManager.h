@@ -23,8 +23,6 @@ class SnowboardTimegateMessageManager : public SnowboardMessageQueue<SnowboardTi
 public:
     static constexpr float BACKSPLASH_EXTRA_WIDTH = 0.05f;
 
-    void Start() override;
-
     // What the display reads now: the text and the seconds line ("" when hidden).
     const std::string& ExtensionText() const { return m_text; }
     const std::string& SecondsText() const { return m_seconds; }
@@ -32,11 +30,11 @@ public:
     static std::string SecondsLine(double aSecondsGained);
 
 protected:
+    void FindElements(const engine::SceneObject& aLayout) override;
     void Display(const SnowboardTimegateMessage& aMessage) override;
     void ClearDisplay() override;
 
 private:
-    void FindElements();
     void SetTexts(std::string aText, std::string aSeconds);
 
     engine::Ref<engine::KitText> m_TimeExtensionText;
@@ -44,5 +42,4 @@ private:
     engine::Ref<engine::SceneObject> m_TimeExtensionGlow;
     std::string m_text;
     std::string m_seconds;
-    bool m_elementsFound = false;
 };

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <any>
-#include <cmath>
 
 using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
@@ -79,9 +78,7 @@ void TrickListHandler::Start()
     {
         engine::Log::Error("TrickListHandler: the layout gives no title text", this);
     }
-    swipeArea =
-        engine::Rect(swipeArea.x * SnowboardConst::WIDTH_RATIO, swipeArea.y * SnowboardConst::HEIGHT_RATIO,
-                     swipeArea.width * SnowboardConst::WIDTH_RATIO, swipeArea.height * SnowboardConst::HEIGHT_RATIO);
+    ScaleSwipeArea();
     if (engine::SceneManager::GetActiveScene().GetName() != SnowboardConst::OPTION_MENU)
     {
         engine::Transform* shade = GetTransform().Find(OVERLAY_SHADE);
@@ -114,25 +111,10 @@ engine::SceneObject* TrickListHandler::Find(const char* aName, bool aLogMissing)
 
 void TrickListHandler::RegisterNavigation()
 {
-    auto one = [this](const char* aName) {
-        Candidates candidates;
-        if (engine::SceneObject* object = Utils::FindChildByName(Root(), aName, true))
-        {
-            candidates.emplace_back(object);
-        }
-        return candidates;
-    };
-    auto add = [&](const char* aOwner, Candidates aLeft, Candidates aRight, Candidates aUp, Candidates aDown,
-                   const char* aHandler) {
-        if (engine::SceneObject* owner = Utils::FindChildByName(Root(), aOwner, true))
-        {
-            AddNavButton(owner, std::move(aLeft), std::move(aRight), std::move(aUp), std::move(aDown), aHandler,
-                         NavigationAction::HighLightItem, NavigationAction::HighLightItem);
-        }
-    };
-    add(NEXT_ARROW, one(PREV_ARROW), {}, one(CLOSE_BUTTON), {}, "OnRight");
-    add(CLOSE_BUTTON, one(PREV_ARROW), one(NEXT_ARROW), {}, one(NEXT_ARROW), "OnClose");
-    add(PREV_ARROW, {}, one(NEXT_ARROW), one(CLOSE_BUTTON), {}, "OnLeft");
+    AddNavButtonByName(NEXT_ARROW, NavCandidate(PREV_ARROW), {}, NavCandidate(CLOSE_BUTTON), {}, "OnRight");
+    AddNavButtonByName(CLOSE_BUTTON, NavCandidate(PREV_ARROW), NavCandidate(NEXT_ARROW), {}, NavCandidate(NEXT_ARROW),
+                       "OnClose");
+    AddNavButtonByName(PREV_ARROW, {}, NavCandidate(NEXT_ARROW), NavCandidate(CLOSE_BUTTON), {}, "OnLeft");
 }
 
 engine::SceneObject* TrickListHandler::PagesRoot() const
@@ -198,7 +180,7 @@ void TrickListHandler::SyncPage()
     }
     else
     {
-        counter = std::to_string(pageIndex + 1) + "/" + std::to_string(count);
+        counter = PageNumberText();
     }
     if (engine::KitText* text = TextOf(pageCountGO.Get()))
     {
@@ -211,24 +193,6 @@ void TrickListHandler::SyncPage()
     }
 }
 
-void TrickListHandler::TurnTo(int aIndex)
-{
-    const int count = std::max(PageCount(), 1);
-    pageIndex = ((aIndex % count) + count) % count;
-    PlaySoundById(static_cast<int>(UISound::CHANGE_SELECTION_SOUND));
-    SyncPage();
-}
-
-void TrickListHandler::OnLeft()
-{
-    TurnTo(pageIndex - 1);
-}
-
-void TrickListHandler::OnRight()
-{
-    TurnTo(pageIndex + 1);
-}
-
 void TrickListHandler::OnPanel()
 {
     // The release that ends a swipe over the panel is also a tap on it.
@@ -238,28 +202,9 @@ void TrickListHandler::OnPanel()
     }
 }
 
-bool TrickListHandler::IsSwipe(const engine::Touch& aTouch) const
-{
-    return aTouch.phase == engine::TouchPhase::Ended && swipeArea.Contains(aTouch.position) &&
-           std::fabs(aTouch.deltaPosition.x) > static_cast<float>(SnowboardConst::LONG_SWIPE_DX);
-}
-
 bool TrickListHandler::IsSwipeRelease() const
 {
     return engine::Input::TouchCount() > 0 && IsSwipe(engine::Input::GetTouch(0));
-}
-
-void TrickListHandler::Update()
-{
-    if (engine::Input::TouchCount() < 1)
-    {
-        return;
-    }
-    const engine::Touch touch = engine::Input::GetTouch(0);
-    if (IsSwipe(touch))
-    {
-        SendMessage(touch.deltaPosition.x > 0.0f ? "OnLeft" : "OnRight");
-    }
 }
 
 void TrickListHandler::OnlyShowPage(int page)

@@ -2,17 +2,15 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Rect.h"
 #include "engine/reflection/Reflected.h"
 
-#include "ui/UIController.h"
+#include "hud/PagedUIController.h"
 
 #include <string>
 #include <vector>
 
 namespace engine
 {
-struct Touch;
 class KitText;
 class SceneObject;
 } // namespace engine
@@ -21,7 +19,7 @@ class SceneObject;
 // a page counter, arrows, swipes and the game pad turn the pages, and closing it removes
 // it. The screen below (pause menu, options) hears it open and close through the two
 // static events and suspends its own navigation meanwhile.
-class TrickListHandler : public UIController
+class TrickListHandler : public PagedUIController
 {
     ENGINE_CLASS(TrickListHandler)
 
@@ -35,7 +33,6 @@ public:
     static constexpr float CLOSE_TOUCH_SCALE = 2.0f;
 
     void Start() override;
-    void Update() override;
     void EnableImpl() override;
     void DisableImpl() override;
     bool CanBeActiveNav() const override;
@@ -43,9 +40,7 @@ public:
     // Keeps only the pages whose name holds the page number (1 is the first); called
     // before the list starts.
     void OnlyShowPage(int page);
-    void SyncPage();
-    void OnLeft();
-    void OnRight();
+    void SyncPage() override;
     // A tap on the panel turns to the next page, unless it ends a swipe, which turns
     // the page itself.
     void OnPanel();
@@ -53,9 +48,8 @@ public:
     void OnClose();
     void OnControllerBack(InputEvent& evt);
 
-    int PageIndex() const { return pageIndex; }
     // The pages the list holds now, at most one per title.
-    int PageCount() const;
+    int PageCount() const override;
     const std::string& PageTitleKey() const;
     // The page counter and the title as shown ("" when there is none).
     std::string PageCounterText() const;
@@ -69,13 +63,9 @@ private:
     engine::SceneObject* PagesRoot() const;
     engine::SceneObject* Find(const char* aName, bool aLogMissing);
     void RegisterNavigation();
-    void TurnTo(int aIndex);
     bool IsSwipeRelease() const;
-    bool IsSwipe(const engine::Touch& aTouch) const;
 
     std::vector<std::string> titlesKey;
-    engine::Rect swipeArea{0.0f, 0.0f, 480.0f, 320.0f};
-    int pageIndex = 0;
     engine::Ref<engine::SceneObject> prevArrowGO;
     engine::Ref<engine::SceneObject> nextArrowGO;
     engine::Ref<engine::SceneObject> pagesGO;

@@ -1,7 +1,6 @@
 #include "hud/TutorialHandler.h"
 
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -27,7 +26,6 @@
 #include "ui/Utils.h"
 
 #include <any>
-#include <cmath>
 
 using Tq_GameplayFramework::TqWorldInfo;
 using Tq_SnowboardGame::LegacyInput::TqInput_Old;
@@ -84,29 +82,12 @@ void TutorialHandler::Start()
     pageCountGO = Utils::FindChildByName(Root(), "PAGE_TEXT", true);
     pagesGO = Utils::FindChildByName(Root(), "PAGES", true);
     profileGO = Utils::FindChildByName(Root(), "PROFILE_INFO", true);
-    swipeArea =
-        engine::Rect(swipeArea.x * SnowboardConst::WIDTH_RATIO, swipeArea.y * SnowboardConst::HEIGHT_RATIO,
-                     swipeArea.width * SnowboardConst::WIDTH_RATIO, swipeArea.height * SnowboardConst::HEIGHT_RATIO);
-    auto one = [this](const char* aName) {
-        Candidates candidates;
-        if (engine::SceneObject* object = Utils::FindChildByName(Root(), aName, true))
-        {
-            candidates.emplace_back(object);
-        }
-        return candidates;
-    };
-    auto add = [&](const char* aOwner, Candidates aLeft, Candidates aRight, Candidates aUp, Candidates aDown,
-                   const char* aHandler) {
-        if (engine::SceneObject* owner = Utils::FindChildByName(Root(), aOwner, true))
-        {
-            AddNavButton(owner, std::move(aLeft), std::move(aRight), std::move(aUp), std::move(aDown), aHandler,
-                         NavigationAction::HighLightItem, NavigationAction::HighLightItem);
-        }
-    };
-    add("BTN_CONTINUE", one("BTN_BACK"), {}, one("BTN_NEXT_ARROW"), {}, "OnContinue");
-    add("BTN_NEXT_ARROW", one("BTN_PREV_ARROW"), {}, {}, one("BTN_CONTINUE"), "OnRight");
-    add("BTN_PREV_ARROW", {}, one("BTN_NEXT_ARROW"), {}, one("BTN_BACK"), "OnLeft");
-    add("BTN_BACK", {}, one("BTN_CONTINUE"), one("BTN_PREV_ARROW"), {}, "OnBack");
+    ScaleSwipeArea();
+    AddNavButtonByName("BTN_CONTINUE", NavCandidate("BTN_BACK"), {}, NavCandidate("BTN_NEXT_ARROW"), {}, "OnContinue");
+    AddNavButtonByName("BTN_NEXT_ARROW", NavCandidate("BTN_PREV_ARROW"), {}, {}, NavCandidate("BTN_CONTINUE"),
+                       "OnRight");
+    AddNavButtonByName("BTN_PREV_ARROW", {}, NavCandidate("BTN_NEXT_ARROW"), {}, NavCandidate("BTN_BACK"), "OnLeft");
+    AddNavButtonByName("BTN_BACK", {}, NavCandidate("BTN_CONTINUE"), NavCandidate("BTN_PREV_ARROW"), {}, "OnBack");
     ConfigProfile();
     engine::Log::Info("TqMultiplayerCrashWorkaround: disabled, skipped", this);
     SyncPage();
@@ -187,7 +168,7 @@ void TutorialHandler::SyncPage()
     shownPage = chosen;
     if (auto* count = pageCountGO.Get() ? pageCountGO.Get()->GetComponent<engine::KitText>() : nullptr)
     {
-        count->SetText(std::to_string(pageIndex + 1) + "/" + std::to_string(pageCount));
+        count->SetText(PageNumberText());
     }
     engine::SceneObject* title = Utils::FindChildByName(Root(), "TITLE_TEXT", true);
     if (auto* label = title ? title->GetComponent<engine::KitText>() : nullptr)
@@ -199,34 +180,6 @@ void TutorialHandler::SyncPage()
     {
         Utils::TrySetChildActive(chosen, "DESC2_TEXT", false, true);
         Utils::TrySetChildActive(chosen, "TITLE2_TEXT", false, true);
-    }
-}
-
-void TutorialHandler::OnLeft()
-{
-    PlaySoundById(static_cast<int>(UISound::CHANGE_SELECTION_SOUND));
-    pageIndex = (pageIndex + pageCount - 1) % pageCount;
-    SyncPage();
-}
-
-void TutorialHandler::OnRight()
-{
-    PlaySoundById(static_cast<int>(UISound::CHANGE_SELECTION_SOUND));
-    pageIndex = (pageIndex + 1) % pageCount;
-    SyncPage();
-}
-
-void TutorialHandler::Update()
-{
-    if (engine::Input::TouchCount() < 1)
-    {
-        return;
-    }
-    const engine::Touch touch = engine::Input::GetTouch(0);
-    if (touch.phase == engine::TouchPhase::Ended && swipeArea.Contains(touch.position) &&
-        std::fabs(touch.deltaPosition.x) > static_cast<float>(SnowboardConst::LONG_SWIPE_DX))
-    {
-        SendMessage(touch.deltaPosition.x > 0.0f ? "OnLeft" : "OnRight");
     }
 }
 

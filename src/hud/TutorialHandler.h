@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/math/Rect.h"
 #include "engine/reflection/Reflected.h"
 
-#include "ui/UIController.h"
+#include "hud/PagedUIController.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +13,7 @@ class SnowboardPlayerProfile;
 // The how-to-play pages the tutorial shows before its first task: eight pages (seven on
 // a TV) paged by arrows, swipes or a pad, with continue to the first task and back out of
 // the tutorial. Its layout is already built when it starts, so it loads none.
-class TutorialHandler : public UIController
+class TutorialHandler : public PagedUIController
 {
     ENGINE_CLASS(TutorialHandler)
 
@@ -28,13 +27,10 @@ public:
     static constexpr int MULTIPLAYER_PAGE = 2;
 
     void Start() override;
-    void Update() override;
 
     void EnableControllerMode();
     void ConfigProfile();
-    void SyncPage();
-    void OnLeft();
-    void OnRight();
+    void SyncPage() override;
     void OnBack();
     void OnContinue();
     void OnPopupOpen();
@@ -45,8 +41,7 @@ public:
     void EnableImpl() override;
     void DisableImpl() override;
 
-    int PageIndex() const { return pageIndex; }
-    int PageCount() const { return pageCount; }
+    int PageCount() const override { return pageCount; }
     const std::string& PageTitleKey() const { return titlesKey[static_cast<std::size_t>(pageIndex)]; }
     // The page object shown now.
     engine::SceneObject* ShownPage() const { return shownPage.Get(); }
@@ -56,9 +51,7 @@ private:
     engine::SceneObject* ChoosePage(int aIndex);
 
     SnowboardPlayerProfile* currentProfile = nullptr;
-    engine::Rect swipeArea{0.0f, 0.0f, 480.0f, 320.0f};
     int pageCount = PAGE_COUNT;
-    int pageIndex = 0;
     engine::Ref<engine::SceneObject> pagesGO;
     engine::Ref<engine::SceneObject> pageCountGO;
     engine::Ref<engine::SceneObject> buttonsGO;

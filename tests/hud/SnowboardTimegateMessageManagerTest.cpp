@@ -1,7 +1,10 @@
 #include "hud/SnowboardTimegateMessageManager.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/KitText.h"
 
+#include "hud/SnowboardHUD.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +12,8 @@
 #include <string>
 #include <vector>
 
-// The time-extension queue: the centre queue's rules over gate messages, and its
-// seconds line.
+// The time-extension queue: the centre queue's rules over gate messages, its seconds
+// line, and its display in the HUD's layout.
 namespace
 {
 
@@ -77,6 +80,42 @@ TEST_F(TimeExtensions, AFullQueueHoldsSixAndNoSecondsMeansNoSecondsLine)
     queue->ClearAllMessages();
     EXPECT_TRUE(queue->QueuedMessages().empty());
     EXPECT_FALSE(queue->CurrentMessage().has_value());
+}
+
+// Only the HUD's layout holds the display, and the HUD loads it in its own start: the
+// queue keeps looking until it is there.
+TEST(TimeExtensionDisplay, FindsItsTextsOnceTheHUDHasLoadedItsLayout)
+{
+    test::TestWorld world;
+    engine::SceneObject* hudObject = engine::SceneObject::Create("HUD");
+    hudObject->SetActive(false);
+    auto* hud = hudObject->AddComponent<SnowboardHUD>();
+    auto* queue = hudObject->AddComponent<SnowboardTimegateMessageManager>();
+    queue->QueueMessage(Gate("Time extended!", 10.0));
+    EXPECT_EQ(queue->ExtensionText(), "Time extended!") << "no layout yet: nothing to write to";
+
+    engine::SceneObject* layout = engine::SceneObject::Create("UI_INGAME_HUD");
+    const auto child = [](engine::SceneObject* aParent, const char* aName) {
+        engine::SceneObject* object = engine::SceneObject::Create(aName);
+        object->GetTransform().SetParent(&aParent->GetTransform(), false);
+        return object;
+    };
+    engine::SceneObject* extension = child(child(layout, "COMBO"), "TIME_EXTENSION");
+    auto* text = child(extension, "TIME_EXTENSION_TEXT")->AddComponent<engine::KitText>();
+    engine::SceneObject* secondsObject = child(extension, "TIME_EXTENSION_SECONDS");
+    auto* seconds = secondsObject->AddComponent<engine::KitText>();
+    engine::SceneObject* glow = child(secondsObject, "GLOW");
+    hud->UI_HUD_GO = layout;
+
+    queue->QueueMessage(Gate("Bonus time!", 5.0));
+    EXPECT_EQ(text->Text(), "Bonus time!");
+    EXPECT_EQ(seconds->Text(), "+5 sec");
+    EXPECT_FALSE(seconds->IsHidden());
+    EXPECT_TRUE(glow->IsActiveSelf());
+    queue->ClearAllMessages();
+    EXPECT_EQ(text->Text(), "");
+    EXPECT_TRUE(seconds->IsHidden()) << "an empty seconds line hides";
+    EXPECT_FALSE(glow->IsActiveSelf());
 }
 
 } // namespace
