@@ -10,11 +10,11 @@
 #include "engine/storage/StoredSettings.h"
 
 #include "CommandLine.h"
-#include "content/DEVICE.h"
 #include "content/SnowboardEXPGenerator.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "foundation/TqSystemInfo.h"
+#include "framework/DEVICE.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"

@@ -5,8 +5,8 @@
 #include "engine/reflection/EnumInfo.h"
 #include "engine/scene/Routine.h"
 
-#include "content/eSnowboardGameMode.h"
 #include "content/eUISoundFadeState.h"
+#include "framework/eSnowboardGameMode.h"
 
 #include <array>
 #include <cstdint>

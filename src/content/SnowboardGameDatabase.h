@@ -11,7 +11,7 @@
 #include "content/SnowboardModifierDefinition.h"
 #include "content/SnowboardPhysicsDefinition.h"
 #include "content/SnowboardScoringDefinition.h"
-#include "content/eSnowboardGameMode.h"
+#include "framework/eSnowboardGameMode.h"
 
 #include <array>
 #include <string>

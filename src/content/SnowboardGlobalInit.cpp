@@ -11,13 +11,13 @@
 #include "engine/ui/KitManager.h"
 
 #include "content/SnowboardCheatSettings.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "foundation/TqSystemInfo.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqWorldInfo.h"
 #include "framework/TqXMLSerialization.h"
 #include "platform/TqApplication.h"
-#include "rules/SnowboardPlayerInfo.h"
 
 #include <pugixml.hpp>
 

@@ -11,7 +11,6 @@
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqAchievement.h"
 #include "platform/TqApplication.h"
-#include "rules/SnowboardObjectiveMinimumScore.h"
 
 #include <cassert>
 
@@ -196,16 +195,32 @@ TqAchievement* SnowboardLevelDefinition::GetAchievementByName(std::string_view a
 
 int SnowboardLevelDefinition::GetMinScore() const
 {
+    const MinimumScoreLookup lookup = MinimumScoreSlot();
+    if (lookup == nullptr)
+    {
+        return 0;
+    }
     for (const engine::Ref<engine::SceneObject>& entry : levelAchievements)
     {
         const engine::SceneObject* object = entry.Get();
-        const auto* minimumScore = object != nullptr ? object->GetComponent<SnowboardObjectiveMinimumScore>() : nullptr;
-        if (minimumScore != nullptr)
+        const std::optional<int> minimumScore = object != nullptr ? lookup(*object) : std::nullopt;
+        if (minimumScore)
         {
-            return minimumScore->minimumScore;
+            return *minimumScore;
         }
     }
     return 0;
+}
+
+void SnowboardLevelDefinition::FillMinimumScoreLookup(MinimumScoreLookup aLookup)
+{
+    MinimumScoreSlot() = aLookup;
+}
+
+SnowboardLevelDefinition::MinimumScoreLookup& SnowboardLevelDefinition::MinimumScoreSlot()
+{
+    static MinimumScoreLookup lookup = nullptr;
+    return lookup;
 }
 
 bool SnowboardLevelDefinition::IsUnlocked(TqPlayerProfile* aProfile) const

@@ -4,8 +4,9 @@
 #include "engine/reflection/EnumInfo.h"
 
 #include "content/SnowboardDefinition.h"
-#include "content/eSnowboardGameMode.h"
+#include "framework/eSnowboardGameMode.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,12 @@ public:
     // The minimum score of the track's first minimum-score objective; 0 without one.
     int GetMinScore() const;
 
+    // The minimum score an objective's object asks for, none when it carries no
+    // minimum-score objective. The rules fill it when their library starts; unfilled, no
+    // objective asks one.
+    using MinimumScoreLookup = std::optional<int> (*)(const engine::SceneObject& aObjective);
+    static void FillMinimumScoreLookup(MinimumScoreLookup aLookup);
+
     // Purchases are read from the main player's saved profile, completed objectives of
     // the previous track from aProfile; computed afresh at every call.
     bool IsUnlocked(Tq_GameplayFramework::TqPlayerProfile* aProfile) const;
@@ -113,6 +120,8 @@ private:
     std::string LocalizedKey(std::string_view aPrefix, std::string_view aSuffix) const;
     bool IsUnlockedByProgress(Tq_GameplayFramework::TqPlayerProfile* aProfile) const;
     const SnowboardLevelDefinition* PreviousLevel() const;
+    // Made on first use, since the rules fill it during static initialisation.
+    static MinimumScoreLookup& MinimumScoreSlot();
 };
 
 ENGINE_ENUM(SnowboardLevelDefinition::eUnlockType, "SnowboardLevelDefinition+eUnlockType", free, progress_or_purchased,

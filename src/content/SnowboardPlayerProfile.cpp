@@ -6,8 +6,8 @@
 #include "engine/reflection/ClassRegistry.h"
 
 #include "content/SnowboardGameDatabase.h"
+#include "framework/TqGameModeLookup.h"
 #include "framework/TqQualitySettings.h"
-#include "rules/SnowboardGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -566,7 +566,7 @@ float SnowboardPlayerProfile::GetCombinedStat(const StatSource& aSource)
     {
         return 0.0f;
     }
-    if (SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
+    if (Tq_GameplayFramework::TqGameModeLookup::IsActiveGameMode(eSnowboardGameMode::Tutorial))
     {
         const SnowboardCharacterDefinition* tutorialRider =
             database->GetCharacterDefinition(database->TutorialCharacterID);

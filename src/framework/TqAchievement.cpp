@@ -5,11 +5,6 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/SceneObject.h"
 
-#include "content/KEYS.h"
-#include "content/SnowboardLevelDefinition.h"
-#include "content/SnowboardPlayerProfile.h"
-#include "foundation/TqUtils.h"
-
 #include <string_view>
 
 namespace Tq_GameplayFramework
@@ -54,14 +49,22 @@ std::string TqAchievement::GetDescription(bool isPopupLocalization) const
 
 void TqAchievement::ReportUnlockedAnalytic(TqPlayerProfile* aProfile) const
 {
-    auto* profile = dynamic_cast<SnowboardPlayerProfile*>(aProfile);
-    if (profile == nullptr)
+    const UnlockAnalytic report = UnlockAnalyticSlot();
+    if (aProfile != nullptr && report != nullptr)
     {
-        return;
+        report(*aProfile, GetSceneObject().GetName());
     }
-    const SnowboardLevelDefinition* track = profile->GetCurrentLevelDefinition();
-    TqUtils::TryLogAnalytics(KEYS::EventName(KEYS::LocalyticsEventTags::Game_ObjectivesCompletedPk),
-                             track != nullptr ? track->LocalyticName() : std::string(), GetSceneObject().GetName());
+}
+
+void TqAchievement::FillUnlockAnalytic(UnlockAnalytic aReport)
+{
+    UnlockAnalyticSlot() = aReport;
+}
+
+TqAchievement::UnlockAnalytic& TqAchievement::UnlockAnalyticSlot()
+{
+    static UnlockAnalytic report = nullptr;
+    return report;
 }
 
 } // namespace Tq_GameplayFramework

@@ -45,6 +45,11 @@ public:
     // aProfile is the game's own profile; nothing otherwise.
     void ReportUnlockedAnalytic(TqPlayerProfile* aProfile) const;
 
+    // Reports an unlock for the game's own profile and ignores any other. The content fills
+    // it when its library starts; unfilled, nothing is reported.
+    using UnlockAnalytic = void (*)(TqPlayerProfile& aProfile, const std::string& aAchievementName);
+    static void FillUnlockAnalytic(UnlockAnalytic aReport);
+
     bool isAvailable = true;
     bool requiresLocalizedUnits = false;
     // The game instantiates the objective into a run only when this is set.
@@ -54,6 +59,10 @@ protected:
     int expValue = 0;
     std::string localizationKey;
     std::string localizationKeyPopup;
+
+private:
+    // Made on first use, since the content fills it during static initialisation.
+    static UnlockAnalytic& UnlockAnalyticSlot();
 };
 
 } // namespace Tq_GameplayFramework

@@ -3,12 +3,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
-#include "content/SnowboardGameDatabase.h"
 #include "framework/TqGame.h"
+#include "framework/TqGameModeLookup.h"
 #include "framework/TqGameState.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqWorldInfo.h"
-#include "rules/SnowboardGame.h"
 
 namespace Tq_GameplayFramework
 {
@@ -37,9 +36,9 @@ TqGameResults::TqGameResults(const TqGameState* aGameState)
         }
     }
     isMultiplayerGame = world->HasNetworkConnected();
-    if (const auto* snowboardGame = dynamic_cast<const SnowboardGame*>(game))
+    if (const std::optional<eSnowboardGameMode> mode = TqGameModeLookup::ModeOf(game))
     {
-        gameMode = snowboardGame->gameMode;
+        gameMode = *mode;
     }
     if (isMultiplayerGame && world->MultiplayerInterface())
     {
@@ -53,13 +52,21 @@ TqGameResults::TqGameResults(const TqGameState* aGameState)
     {
         trackScene.resize(trackScene.size() - LOWRES_SUFFIX.size());
     }
-    if (const SnowboardGameDatabase* database = SnowboardGameDatabase::Instance())
+    if (const LevelIDLookup lookup = LevelIDSlot())
     {
-        if (const SnowboardLevelDefinition* level = database->GetLevelDefinationBySceneName(trackScene))
-        {
-            levelID = level->ID();
-        }
+        levelID = lookup(trackScene);
     }
+}
+
+void TqGameResults::FillLevelIDLookup(LevelIDLookup aLookup)
+{
+    LevelIDSlot() = aLookup;
+}
+
+TqGameResults::LevelIDLookup& TqGameResults::LevelIDSlot()
+{
+    static LevelIDLookup lookup = nullptr;
+    return lookup;
 }
 
 } // namespace Tq_GameplayFramework

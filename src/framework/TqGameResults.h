@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/eSnowboardGameMode.h"
 #include "framework/TqPlayerResults.h"
+#include "framework/eSnowboardGameMode.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +21,11 @@ public:
     // the world object or its active rules object is missing.
     explicit TqGameResults(const TqGameState* aGameState);
 
+    // The level id of a track scene, empty for a scene that is no level. The content fills
+    // it when its library starts; unfilled, no scene is a level.
+    using LevelIDLookup = std::string (*)(const std::string& aTrackScene);
+    static void FillLevelIDLookup(LevelIDLookup aLookup);
+
     // Shared: the game's own result records derive from TqPlayerResults.
     const std::vector<std::shared_ptr<TqPlayerResults>>& PlayerStateList() const { return playerStateList; }
 
@@ -32,6 +37,10 @@ public:
     eSnowboardGameMode gameMode = eSnowboardGameMode::None;
     std::string levelName;
     std::string levelID;
+
+private:
+    // Made on first use, since the content fills it during static initialisation.
+    static LevelIDLookup& LevelIDSlot();
 };
 
 } // namespace Tq_GameplayFramework

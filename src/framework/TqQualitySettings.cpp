@@ -4,7 +4,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
 
-#include "content/DEVICE.h"
+#include "framework/DEVICE.h"
 #include "framework/TqDynamicQualityAdjuster.h"
 #include "platform/TqEtcetera.h"
 

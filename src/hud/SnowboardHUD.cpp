@@ -17,12 +17,12 @@
 #include "engine/ui/KitText.h"
 #include "engine/ui/Tween.h"
 
-#include "content/DEVICE.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardLevelProgress.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "foundation/TqTimer.h"
+#include "framework/DEVICE.h"
 #include "framework/TqAchievement.h"
 #include "framework/TqCameraManager.h"
 #include "framework/TqController.h"

@@ -8,8 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/KitButton.h"
 
-#include "content/DEVICE.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/DEVICE.h"
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardEditModeHandler.h"

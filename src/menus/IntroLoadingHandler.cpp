@@ -5,8 +5,8 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Time.h"
 
-#include "content/DEVICE.h"
 #include "content/SnowboardConst.h"
+#include "framework/DEVICE.h"
 #include "platform/TqApplication.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqGameNetwork.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
 
-#include "content/eSnowboardGameMode.h"
+#include "framework/eSnowboardGameMode.h"
 #include "ui/UIController.h"
 
 #include <cstdint>

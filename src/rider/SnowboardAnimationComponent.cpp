@@ -12,13 +12,13 @@
 #include "engine/scene/Time.h"
 #include "engine/text/TextCase.h"
 
-#include "content/eSnowboardGameMode.h"
 #include "foundation/TqTimer.h"
+#include "framework/TqGameModeLookup.h"
+#include "framework/eSnowboardGameMode.h"
 #include "rider/SnowboardFeetIK.h"
 #include "rider/SnowboardHandIK.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
-#include "rules/SnowboardGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -317,7 +317,8 @@ void SnowboardAnimationComponent::UpdateStateParameters(const SnowboardPawn& aPa
     aAnimator.SetBool(m_parameters.inAirFromJump, aPawn.InAirFromJump() || aPawn.SwitchingStance());
     aAnimator.SetBool(m_parameters.recoveringFromBail, aPawn.RecoveringFromBail() || mode != Mode::Bailed);
     aAnimator.SetInteger(m_parameters.bailType, static_cast<int>(aPawn.BailType()));
-    aAnimator.SetBool(m_parameters.boardercross, SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Boardercross));
+    aAnimator.SetBool(m_parameters.boardercross,
+                      Tq_GameplayFramework::TqGameModeLookup::IsActiveGameMode(eSnowboardGameMode::Boardercross));
     aAnimator.SetBool(m_parameters.grabbing, aPawn.GrabInProgress());
     aAnimator.SetInteger(m_parameters.grabType, static_cast<int>(aPawn.TargetGrabTrick().Type()));
     aAnimator.SetFloat(m_parameters.distanceToGround, aPawn.GroundDistance);

@@ -9,11 +9,11 @@
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqGameModeLookup.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqWorldInfo.h"
 #include "rider/SnowboardPawn.h"
-#include "rules/SnowboardGame.h"
 
 #include <cstddef>
 #include <string>
@@ -76,7 +76,7 @@ void SnowboardController::UnlockInput()
     }
     pawn->JumpDisabled = false;
     // The hop sets the rider off down the slope when the countdown releases the input.
-    if (!SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
+    if (!Tq_GameplayFramework::TqGameModeLookup::IsActiveGameMode(eSnowboardGameMode::Tutorial))
     {
         pawn->HopForward();
     }

@@ -1,6 +1,5 @@
 #include "rider/SnowboardGroundPhysics.h"
 
-#include "engine/core/CastCache.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -13,11 +12,9 @@
 
 #include "foundation/TqTimer.h"
 #include "framework/TqController.h"
-#include "hud/SnowboardHUD.h"
-#include "hud/SnowboardScoringHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
-#include "rules/SnowboardSpeedBoostMultiplier.h"
+#include "rider/SnowboardSpeedBoostReader.h"
 
 using engine::ForceMode;
 using engine::Mathf;
@@ -205,13 +202,10 @@ void SnowboardGroundPhysics::UpdateHorizontalFriction()
 
 float SnowboardGroundPhysics::SpeedBoostFactor(const SnowboardPawn* aPawn)
 {
-    // Asked every physics step, of the same display.
-    static CastCache<const SnowboardHUD> hudCast;
     const Tq_GameplayFramework::TqController* controller = aPawn ? aPawn->Controller() : nullptr;
-    const SnowboardHUD* hud = controller ? hudCast(controller->HUD()) : nullptr;
-    const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
-    const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->SpeedBoost() : nullptr;
-    return boost ? boost->SpeedBoostMultiplier() : 1.0f;
+    const std::optional<SnowboardSpeedBoostReading> boost =
+        controller ? SnowboardSpeedBoostReader::Read(*controller) : std::nullopt;
+    return boost ? boost->multiplier : 1.0f;
 }
 
 bool SnowboardGroundPhysics::ShouldCutExtraForces() const

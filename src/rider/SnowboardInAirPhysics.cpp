@@ -10,12 +10,13 @@
 
 #include "framework/TqCameraManager.h"
 #include "framework/TqController.h"
+#include "framework/TqGame.h"
+#include "framework/TqGameModeLookup.h"
 #include "framework/TqWorldInfo.h"
 #include "input/TqControllerBase.h"
 #include "input/TqInput_Old.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
-#include "rules/SnowboardGame.h"
 
 #include <string>
 
@@ -169,13 +170,15 @@ void SnowboardInAirPhysics::PhysicsModeFixedUpdate()
     {
         ApplyIdleExitOrientation();
     }
+    using Tq_GameplayFramework::TqGameModeLookup;
     if (sGame.Get() == nullptr)
     {
         // The rules object is found on this step and used from the next one on.
         Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqFrameworkBehaviour::WorldInfo();
-        sGame = world ? dynamic_cast<SnowboardGame*>(world->ActiveGame()) : nullptr;
+        Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+        sGame = TqGameModeLookup::ModeOf(game) ? game : nullptr;
     }
-    else if (sGame->gameMode == eSnowboardGameMode::Boardercross)
+    else if (TqGameModeLookup::ModeOf(sGame.Get()) == eSnowboardGameMode::Boardercross)
     {
         ApplyMinimumSpeedForce();
     }

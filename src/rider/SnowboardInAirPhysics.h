@@ -9,7 +9,10 @@
 #include "rider/AngleSpring.h"
 #include "rider/SnowboardPhysicsMode.h"
 
-class SnowboardGame;
+namespace Tq_GameplayFramework
+{
+class TqGame;
+} // namespace Tq_GameplayFramework
 
 // The rider in the air: spins and flips from the stick, the upright spring, flip
 // straightening, the board kept along the travel without input, the halfpipe guide
@@ -92,7 +95,7 @@ private:
     bool basicallyGrounded = false;
     float farthestDistanceFromGround = 0.0f;
     bool doPerfectFlips = true;
-    // Looked up once, on the first step that finds a rules object of the game's type.
-    engine::Ref<SnowboardGame> sGame;
+    // Looked up once, on the first step that finds a rules object that runs a mode.
+    engine::Ref<Tq_GameplayFramework::TqGame> sGame;
     engine::RaycastHit halfPipeGuideHit;
 };

@@ -6,8 +6,8 @@
 #include "engine/scene/Transform.h"
 
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "foundation/TqUtils.h"
-#include "rules/SnowboardPlayerInfo.h"
 
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include "content/SnowboardPlayerInfo.h"
 #include "foundation/TqTimer.h"
 #include "framework/TqController.h"
 #include "rider/SnowboardAnimationComponent.h"
@@ -18,7 +19,6 @@
 #include "rider/SnowboardFeetIK.h"
 #include "rider/SnowboardPawnAudioComponent.h"
 #include "rider/SnowboardPhysicsComponent.h"
-#include "rules/SnowboardPlayerInfo.h"
 
 #include <string>
 

@@ -20,11 +20,9 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqWorldInfo.h"
-#include "hud/SnowboardHUD.h"
-#include "hud/SnowboardScoringHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
-#include "rules/SnowboardSpeedBoostMultiplier.h"
+#include "rider/SnowboardSpeedBoostReader.h"
 
 #include <algorithm>
 #include <array>
@@ -479,16 +477,14 @@ void SnowboardPawnAudioComponent::UpdateBoostSound(const SnowboardPawn& aPawn, b
     }
     // A local player implies a controller.
     const Tq_GameplayFramework::TqController& controller = *aPawn.Controller();
-    const SnowboardHUD* hud = m_hudCast(controller.HUD());
+    const std::optional<SnowboardSpeedBoostReading> boost = SnowboardSpeedBoostReader::Read(controller);
     const Tq_GameplayFramework::TqPlayerState* playerState = controller.PlayerState();
-    const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
-    const SnowboardSpeedBoostMultiplier* boost = scoring ? scoring->SpeedBoost() : nullptr;
     if (!playerState || !boost)
     {
         return;
     }
     AudioSource* source = BoardBoostSource.Get();
-    const bool boosting = boost->m_speedPointTimer > 0.0f &&
+    const bool boosting = boost->isBoosting &&
                           playerState->PlayerFinishState() == Tq_GameplayFramework::TqPlayerState::eFinishState::NONE;
     if (boosting)
     {

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/CastCache.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Routine.h"
 
@@ -16,7 +15,6 @@ class Collision;
 class SceneObject;
 } // namespace engine
 
-class SnowboardHUD;
 class SnowboardPawn;
 
 // The rider's sounds: board on snow and rails, carving, braking, wind, the speed boost,
@@ -154,6 +152,4 @@ private:
     // Puts the clip on the source and plays it, when the source exists and the sound is on.
     void PlayOneShot(engine::AudioSource* aSource, engine::AudioClip* aClip);
     engine::Routine ReenableCollisionSound();
-
-    CastCache<const SnowboardHUD> m_hudCast;
 };

@@ -3,6 +3,8 @@
 #include "engine/scene/Transform.h"
 
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardPlayerInfo.h"
+#include "framework/TqGameModeLookup.h"
 #include "rider/SnowboardAnimationComponent.h"
 #include "rider/SnowboardBoardDresser.h"
 #include "rider/SnowboardCharacterDresser.h"
@@ -10,8 +12,6 @@
 #include "rider/SnowboardModifiers.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPawnAudioComponent.h"
-#include "rules/SnowboardGame.h"
-#include "rules/SnowboardPlayerInfo.h"
 
 #include <string>
 
@@ -27,7 +27,7 @@ struct RiderChoice
 
 RiderChoice ChooseRider(const SnowboardGameDatabase& aDatabase, SnowboardPlayerInfo& aPlayerInfo)
 {
-    if (SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
+    if (Tq_GameplayFramework::TqGameModeLookup::IsActiveGameMode(eSnowboardGameMode::Tutorial))
     {
         // The database names the tutorial rider's outfit; a fixed index could name one it lacks.
         return {aDatabase.TutorialCharacterID, aDatabase.TutorialOutfitIndex, aDatabase.TutorialBoardID};

@@ -6,10 +6,10 @@
 
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPhysicsDefinition.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "rider/SnowboardCharacterDresser.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
-#include "rules/SnowboardPlayerInfo.h"
 
 #include <bit>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
-#include "presentation/SnowboardCollisionCuller.h"
+#include "rider/SnowboardCollisionBlock.h"
 #include "rider/SnowboardGrindTrack.h"
 #include "rider/SnowboardPawn.h"
 
@@ -237,7 +237,7 @@ void SnowboardPhysicsComponent::CheckOutOfBounds()
         pawn->RequestRespawn();
         return;
     }
-    if (SnowboardCollisionCuller::IsBlocked())
+    if (SnowboardCollisionBlock::IsBlocked())
     {
         if (++m_returnsThisBlock > maxReturnsPerBlock)
         {
@@ -247,7 +247,7 @@ void SnowboardPhysicsComponent::CheckOutOfBounds()
         ReturnToPreviousWorldGroundHit(true);
         return;
     }
-    SnowboardCollisionCuller::Block();
+    SnowboardCollisionBlock::Block();
     m_returnsThisBlock = 0;
     ReturnToPreviousWorldGroundHit(false);
 }

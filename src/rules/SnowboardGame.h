@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 
-#include "content/eSnowboardGameMode.h"
 #include "framework/TqGame.h"
+#include "framework/eSnowboardGameMode.h"
 #include "hud/TrickListHandler.h"
 
 #include <cstdint>

@@ -8,10 +8,10 @@
 #include "engine/scene/Objects.h"
 
 #include "content/SnowboardDeviceQuality.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "framework/TqCameraManager.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
-#include "rules/SnowboardPlayerInfo.h"
 
 ENGINE_REGISTER_CLASS(SnowboardLevelInfo);
 

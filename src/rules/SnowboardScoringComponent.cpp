@@ -9,11 +9,11 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqController.h"
 #include "framework/TqPlayerState.h"
 #include "rider/SnowboardPawn.h"
-#include "rules/SnowboardPlayerInfo.h"
 #include "rules/SnowboardPlayerState.h"
 
 using Tq_GameplayFramework::TqPlayerState;

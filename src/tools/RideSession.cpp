@@ -4,6 +4,7 @@
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/GameParam.h"
 #include "framework/TqController.h"
@@ -14,7 +15,6 @@
 #include "framework/TqWorldInfo.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
-#include "rules/SnowboardPlayerInfo.h"
 
 #include <algorithm>
 #include <vector>

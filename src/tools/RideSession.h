@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/eSnowboardGameMode.h"
+#include "framework/eSnowboardGameMode.h"
 
 #include <memory>
 #include <optional>

@@ -14,9 +14,9 @@
 #include "engine/ui/Tween.h"
 
 #include "content/SnowboardConst.h"
-#include "content/eSnowboardGameMode.h"
 #include "framework/TqGame.h"
 #include "framework/TqWorldInfo.h"
+#include "framework/eSnowboardGameMode.h"
 #include "ui/UISoundController.h"
 
 #include <algorithm>

@@ -13,11 +13,11 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/text/TextFormat.h"
 
-#include "content/DEVICE.h"
 #include "content/KEYS.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "foundation/TqSystemInfo.h"
+#include "framework/DEVICE.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"

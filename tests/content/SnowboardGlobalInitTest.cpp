@@ -8,11 +8,11 @@
 #include "engine/ui/KitManager.h"
 
 #include "content/SnowboardCheatSettings.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "foundation/TqSystemInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/TqApplication.h"
-#include "rules/SnowboardPlayerInfo.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 

@@ -7,10 +7,10 @@
 #include "engine/ui/KitText.h"
 
 #include "content/SnowboardMenuHelper.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-#include "rules/SnowboardPlayerInfo.h"
 #include "support/TempDir.h"
 #include "ui/PopupFixture.h"
 #include "ui/UISoundController.h"

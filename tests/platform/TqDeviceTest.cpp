@@ -4,8 +4,8 @@
 #include "engine/storage/StoredSettings.h"
 
 #include "PlatformWorld.h"
-#include "content/DEVICE.h"
 #include "foundation/TqSystemInfo.h"
+#include "framework/DEVICE.h"
 #include "platform/PluginDatabase.h"
 #include "platform/TqApplication.h"
 #include "platform/TqBuildInfo.h"

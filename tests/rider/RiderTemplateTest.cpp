@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqController.h"
 #include "framework/TqFrameworkBehaviour.h"
@@ -27,7 +28,6 @@
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPawnAudioComponent.h"
 #include "rider/SnowboardPhysicsComponent.h"
-#include "rules/SnowboardPlayerInfo.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqController.h"
 #include "framework/TqLevelInfo.h"
@@ -26,7 +27,6 @@
 #include "rider/SnowboardModifiers.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
-#include "rules/SnowboardPlayerInfo.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 

@@ -10,12 +10,12 @@
 #include "engine/scene/Transform.h"
 
 #include "content/SnowboardPhysicsDefinition.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "framework/TqController.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerResults.h"
 #include "framework/TqPlayerState.h"
 #include "rider/SnowboardCharacterDresser.h"
-#include "rules/SnowboardPlayerInfo.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
+#include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
@@ -18,7 +19,6 @@
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardAchievementController.h"
 #include "rules/SnowboardGame.h"
-#include "rules/SnowboardPlayerInfo.h"
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowboardScoringComponent.h"
 #include "support/TestWorld.h"

@@ -19,6 +19,7 @@
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardMenuHelper.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqCameraManager.h"
 #include "framework/TqCinematicViewpoint.h"
@@ -41,7 +42,6 @@
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardLevelAudioController.h"
 #include "rules/SnowboardLevelInfo.h"
-#include "rules/SnowboardPlayerInfo.h"
 #include "rules/SnowboardPlayerResults.h"
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowboardScoringComponent.h"

@@ -11,6 +11,7 @@
 
 #include "PlatformWorld.h"
 #include "content/SnowboardConst.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "foundation/TqSystemInfo.h"
 #include "framework/TqPlayerProfile.h"
@@ -21,7 +22,6 @@
 #include "platform/TqIAP.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
-#include "rules/SnowboardPlayerInfo.h"
 #include "shop/SkateShopHandler.h"
 #include "shop/UIShop.h"
 #include "shop/UIShopButton.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/KitWidget.h"
 
 #include "content/SnowboardConst.h"
-#include "content/eSnowboardGameMode.h"
+#include "framework/eSnowboardGameMode.h"
 #include "support/TestWorld.h"
 #include "ui/AnimateColor.h"
 #include "ui/FadeInOut.h"

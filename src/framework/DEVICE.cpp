@@ -1,4 +1,4 @@
-#include "content/DEVICE.h"
+#include "framework/DEVICE.h"
 
 #include "platform/TqDeviceDatabase.h"
 #include "platform/TqEtcetera.h"

@@ -1,4 +1,4 @@
-#include "rules/SnowboardPlayerInfo.h"
+#include "content/SnowboardPlayerInfo.h"
 
 #include "content/SnowboardPlayerProfile.h"
 #include "support/TestWorld.h"

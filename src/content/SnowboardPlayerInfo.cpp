@@ -1,4 +1,4 @@
-#include "rules/SnowboardPlayerInfo.h"
+#include "content/SnowboardPlayerInfo.h"
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
