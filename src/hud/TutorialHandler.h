@@ -37,8 +37,6 @@ public:
     void OnRight();
     void OnBack();
     void OnContinue();
-    void OnPopupOpen();
-    void OnPopupDone();
     void OnControllerBack(InputEvent& evt);
     void OnItemSelect(InputEvent& evt) override;
     void ChangeNameText(std::string nameText) override;

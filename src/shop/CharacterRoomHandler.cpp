@@ -764,8 +764,7 @@ void CharacterRoomHandler::EnableImpl()
     BindMenuNavigation();
     m_cancelToken = TqInput_Old::BindCancelEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
     m_backToken = TqInput_Old::BindDeviceBackEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
-    PopUpController::onPopupOpen.Add(this, &CharacterRoomHandler::OnPopupOpen);
-    PopUpController::onPopupDone.Add(this, &CharacterRoomHandler::OnPopupDone);
+    BindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Add(this, &CharacterRoomHandler::OnAchievementUnlocked);
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
@@ -782,8 +781,7 @@ void CharacterRoomHandler::DisableImpl()
         TqInput_Old::UnbindCancelEvent(m_cancelToken);
         TqInput_Old::UnbindDeviceBackEvent(m_backToken);
     }
-    PopUpController::onPopupOpen.Remove(this, &CharacterRoomHandler::OnPopupOpen);
-    PopUpController::onPopupDone.Remove(this, &CharacterRoomHandler::OnPopupDone);
+    UnbindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(this,
                                                                       &CharacterRoomHandler::OnAchievementUnlocked);
     if (TqMediationController* mediator = TqMediationController::Instance())
@@ -906,18 +904,6 @@ void CharacterRoomHandler::OnGamePadClose()
         UIController::OnGamePadClose();
         toggle->SetToggleState("ON");
     }
-}
-
-void CharacterRoomHandler::OnPopupOpen()
-{
-    m_localPopupOpend = true;
-    ParkHighlight();
-}
-
-void CharacterRoomHandler::OnPopupDone()
-{
-    m_localPopupOpend = false;
-    RestoreHighlight();
 }
 
 void CharacterRoomHandler::OnQueueComplete()
