@@ -18,7 +18,6 @@
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqAchievement.h"
 #include "platform/PluginDatabase.h"
-#include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqApplication.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
@@ -34,7 +33,6 @@
 
 using ExperiencePanel::ExperienceText;
 using MenuServices::PlayMenuMusic;
-using MenuServices::ShowBanner;
 using State = CharacterRoomHandler::LockerRoomState;
 
 namespace
@@ -229,15 +227,6 @@ void CharacterRoomHandler::HandleUserReward(int /*reward*/)
     const PluginDatabase* configuration = PluginDatabase::Instance();
     const int reward = configuration != nullptr ? configuration->DefaultReward() : 0;
     SnowboardPlayerProfile* profile = Profile();
-    const std::int64_t gain = SnowboardEXPGenerator::GetEXPReward(profile, reward);
-    engine::Log::Info("Received reward of " + std::to_string(gain));
-    SnowboardAnalyticsHelper::LogResourceEvent(gain, SnowboardAnalyticsHelper::eResourceEventItemType::Reward,
-                                               "VideoAd");
-    if (profile != nullptr)
-    {
-        profile->AddEXP(gain);
-    }
-    UpdateProfileExpInfo(static_cast<int>(gain));
-    ShowBanner();
+    m_rewardedVideo.CreditReward(profile, SnowboardEXPGenerator::GetEXPReward(profile, reward));
     PreviewTotalPTS(0);
 }

@@ -1,10 +1,13 @@
 #include "shop/RewardedVideoOffer.h"
 
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/KitManager.h"
 
 #include "content/KEYS.h"
+#include "content/SnowboardPlayerProfile.h"
 #include "platform/PluginDatabase.h"
+#include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqMediationController.h"
 #include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
@@ -135,6 +138,19 @@ void RewardedVideoOffer::ClearInputLock()
 {
     m_screen.CancelInvoke(CLEAR_INPUT_LOCK);
     engine::KitManager::Instance().UnlockInput();
+}
+
+void RewardedVideoOffer::CreditReward(SnowboardPlayerProfile* aProfile, std::int64_t aGain)
+{
+    engine::Log::Info("Received reward of " + std::to_string(aGain));
+    SnowboardAnalyticsHelper::LogResourceEvent(aGain, SnowboardAnalyticsHelper::eResourceEventItemType::Reward,
+                                               "VideoAd");
+    if (aProfile != nullptr)
+    {
+        aProfile->AddEXP(aGain);
+    }
+    m_screen.UpdateProfileExpInfo(static_cast<int>(aGain));
+    ShowBanner();
 }
 
 void RewardedVideoOffer::OnVideoReady()

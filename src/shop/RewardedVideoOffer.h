@@ -4,7 +4,9 @@
 #include "engine/core/Ref.h"
 
 #include <array>
+#include <cstdint>
 
+class SnowboardPlayerProfile;
 class TqMediationController;
 class UIController;
 
@@ -30,6 +32,9 @@ public:
     void WatchVideo();
     void ShowOfferWall();
     void ClearInputLock();
+    // The reward a watched video earned, once the screen has worked out aGain: logged,
+    // counted, credited to the profile, shown, and the banner back.
+    void CreditReward(SnowboardPlayerProfile* aProfile, std::int64_t aGain);
 
 private:
     static constexpr const char* CLEAR_INPUT_LOCK = "ClearVideoInputLock";

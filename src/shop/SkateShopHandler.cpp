@@ -630,15 +630,7 @@ void SkateShopHandler::HandleUserReward(int /*reward*/)
     const std::int64_t gain = SnowboardEXPGenerator::GetEXPReward(
         currentProfile, configuration != nullptr ? configuration->DefaultReward() : 0);
     PlayMenuMusic(true);
-    engine::Log::Info("Received reward of " + std::to_string(gain));
-    SnowboardAnalyticsHelper::LogResourceEvent(gain, SnowboardAnalyticsHelper::eResourceEventItemType::Reward,
-                                               "VideoAd");
-    if (currentProfile != nullptr)
-    {
-        currentProfile->AddEXP(gain);
-    }
-    UpdateProfileExpInfo(static_cast<int>(gain));
-    ShowBanner();
+    m_rewardedVideo.CreditReward(currentProfile, gain);
 }
 
 void SkateShopHandler::UpdateProfileExpInfo(int exp)
