@@ -769,7 +769,6 @@ void CharacterRoomHandler::EnableImpl()
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
         m_rewardedVideo.Bind(*mediator);
-        mediator->pendingRewardReceivedEvent.Add(static_cast<UIController*>(this), &UIController::CheckPendingReward);
     }
 }
 
@@ -787,8 +786,6 @@ void CharacterRoomHandler::DisableImpl()
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
         m_rewardedVideo.Unbind(*mediator);
-        mediator->pendingRewardReceivedEvent.Remove(static_cast<UIController*>(this),
-                                                    &UIController::CheckPendingReward);
     }
 }
 

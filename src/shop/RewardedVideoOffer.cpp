@@ -62,6 +62,7 @@ void RewardedVideoOffer::Bind(TqMediationController& aMediator)
         aMediator.offerRequestFinishedEevent.Add([this] { OnOfferWallFinished(); }, &m_screen),
         aMediator.videoAdRequestCancelledEvent.Add([this] { OnVideoCancelled(); }, &m_screen),
     };
+    aMediator.pendingRewardReceivedEvent.Add(&m_screen, &UIController::CheckPendingReward);
 }
 
 void RewardedVideoOffer::Unbind(TqMediationController& aMediator)
@@ -76,6 +77,7 @@ void RewardedVideoOffer::Unbind(TqMediationController& aMediator)
     aMediator.offerRequestFailedEevent.Remove(m_answerTokens[2]);
     aMediator.offerRequestFinishedEevent.Remove(m_answerTokens[3]);
     aMediator.videoAdRequestCancelledEvent.Remove(m_answerTokens[4]);
+    aMediator.pendingRewardReceivedEvent.Remove(&m_screen, &UIController::CheckPendingReward);
     m_answerTokens = {};
     m_boundMediator = nullptr;
 }

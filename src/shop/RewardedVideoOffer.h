@@ -22,7 +22,8 @@ public:
     RewardedVideoOffer(const RewardedVideoOffer&) = delete;
     RewardedVideoOffer& operator=(const RewardedVideoOffer&) = delete;
 
-    // The mediator's video and offer-wall answers reach this between the two.
+    // The mediator's video and offer-wall answers reach this between the two, and its
+    // pending rewards the screen's CheckPendingReward.
     void Bind(TqMediationController& aMediator);
     void Unbind(TqMediationController& aMediator);
 

@@ -735,7 +735,6 @@ void SkateShopHandler::EnableImpl()
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
         m_rewardedVideo.Bind(*mediator);
-        mediator->pendingRewardReceivedEvent.Add(static_cast<UIController*>(this), &UIController::CheckPendingReward);
         engine::Ref<SkateShopHandler> self = this;
         mediator->getBannerTypeForScene.push_back([self] {
             const SkateShopHandler* shop = self.Get();
@@ -761,8 +760,6 @@ void SkateShopHandler::DisableImpl()
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
         m_rewardedVideo.Unbind(*mediator);
-        mediator->pendingRewardReceivedEvent.Remove(static_cast<UIController*>(this),
-                                                    &UIController::CheckPendingReward);
         // Screens add and remove their banner answer in turn, so ours is still where it went.
         auto& callbacks = mediator->getBannerTypeForScene;
         if (m_bannerCallback < callbacks.size())
