@@ -1092,15 +1092,13 @@ void SessionResultHandler::EnableImpl()
     BindMenuNavigation();
     m_cancelToken = TqInput_Old::BindCancelEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
     m_backToken = TqInput_Old::BindDeviceBackEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
-    PopUpController::onPopupOpen.Add(this, &SessionResultHandler::OnPopupOpen);
-    PopUpController::onPopupDone.Add(this, &SessionResultHandler::OnPopupDone);
+    BindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Add(this, &SessionResultHandler::OnAchievementUnlocked);
 }
 
 void SessionResultHandler::DisableImpl()
 {
-    PopUpController::onPopupOpen.Remove(this, &SessionResultHandler::OnPopupOpen);
-    PopUpController::onPopupDone.Remove(this, &SessionResultHandler::OnPopupDone);
+    UnbindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(this,
                                                                       &SessionResultHandler::OnAchievementUnlocked);
     if (TqWorldInfo::ApplicationQuitting())
@@ -1142,21 +1140,9 @@ void SessionResultHandler::OnChangeNavigation(Navigation direction, InputEvent& 
 
 void SessionResultHandler::OnControllerBack(InputEvent& evt)
 {
-    if (evt.isDirty || isLocalPopupOpen || InputBlocked())
+    if (evt.isDirty || m_localPopupOpend || InputBlocked())
     {
         return;
     }
     OnExit();
-}
-
-void SessionResultHandler::OnPopupOpen()
-{
-    isLocalPopupOpen = true;
-    ParkHighlight();
-}
-
-void SessionResultHandler::OnPopupDone()
-{
-    isLocalPopupOpen = false;
-    RestoreHighlight();
 }

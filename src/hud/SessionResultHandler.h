@@ -85,9 +85,7 @@ public:
     void OnItemSelect(InputEvent& evt) override;
     void OnChangeNavigation(Navigation direction, InputEvent& evt) override;
     void OnControllerBack(InputEvent& evt);
-    void OnPopupOpen();
-    void OnPopupDone();
-    bool CanBeActiveNav() const override { return !isLocalPopupOpen; }
+    bool CanBeActiveNav() const override { return !m_localPopupOpend; }
 
     // What a player reads on the screen and the state the tests check.
     bool IsSimulating() const { return isSimulating; }
@@ -149,7 +147,6 @@ private:
     float currentEXP = 0.0f;
     bool isCalculatingEXP = false;
     bool m_userSharedTwitter = false;
-    bool isLocalPopupOpen = false;
     std::unique_ptr<SnowboardPlayerResults> m_standBy;
 
     engine::EventToken m_cancelToken{};

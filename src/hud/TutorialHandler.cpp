@@ -212,14 +212,12 @@ void TutorialHandler::EnableImpl()
     BindMenuNavigation();
     m_cancelToken = TqInput_Old::BindCancelEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
     m_backToken = TqInput_Old::BindDeviceBackEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
-    PopUpController::onPopupOpen.Add(this, &TutorialHandler::OnPopupOpen);
-    PopUpController::onPopupDone.Add(this, &TutorialHandler::OnPopupDone);
+    BindPopupHighlight(HighlightRestore::Always);
 }
 
 void TutorialHandler::DisableImpl()
 {
-    PopUpController::onPopupOpen.Remove(this, &TutorialHandler::OnPopupOpen);
-    PopUpController::onPopupDone.Remove(this, &TutorialHandler::OnPopupDone);
+    UnbindPopupHighlight();
     if (TqWorldInfo::ApplicationQuitting())
     {
         return;
@@ -232,16 +230,6 @@ void TutorialHandler::DisableImpl()
         m_cancelToken = {};
         m_backToken = {};
     }
-}
-
-void TutorialHandler::OnPopupOpen()
-{
-    ParkHighlight();
-}
-
-void TutorialHandler::OnPopupDone()
-{
-    RestoreHighlight(HighlightRestore::Always);
 }
 
 void TutorialHandler::OnControllerBack(InputEvent& evt)

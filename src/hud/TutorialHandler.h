@@ -33,8 +33,6 @@ public:
     void SyncPage() override;
     void OnBack();
     void OnContinue();
-    void OnPopupOpen();
-    void OnPopupDone();
     void OnControllerBack(InputEvent& evt);
     void OnItemSelect(InputEvent& evt) override;
     void ChangeNameText(std::string nameText) override;

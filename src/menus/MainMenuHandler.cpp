@@ -318,18 +318,7 @@ void MainMenuHandler::EnableImpl()
     auto back = [this](InputEvent& aEvent) { OnControllerBack(aEvent); };
     m_cancelToken = TqInput_Old::BindCancelEvent(back, this);
     m_deviceBackToken = TqInput_Old::BindDeviceBackEvent(back, this);
-    m_popupOpenToken = PopUpController::onPopupOpen.Add([this] { OnPopupOpen(); }, this);
-    m_popupDoneToken = PopUpController::onPopupDone.Add([this] { OnPopupDone(); }, this);
-}
-
-void MainMenuHandler::OnPopupOpen()
-{
-    ParkHighlight();
-}
-
-void MainMenuHandler::OnPopupDone()
-{
-    RestoreHighlight();
+    BindPopupHighlight();
 }
 
 void MainMenuHandler::OnControllerBack(InputEvent& evt)
@@ -348,8 +337,7 @@ void MainMenuHandler::DisableImpl()
         Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindCancelEvent(m_cancelToken);
         Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindDeviceBackEvent(m_deviceBackToken);
     }
-    PopUpController::onPopupOpen.Remove(m_popupOpenToken);
-    PopUpController::onPopupDone.Remove(m_popupDoneToken);
+    UnbindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(m_achievementToken);
     TqGameNetwork::OnLoggedInEvent.Remove(m_loggedInToken);
 }

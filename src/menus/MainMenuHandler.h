@@ -61,9 +61,6 @@ public:
     void playerAuthenticated();
     // Cancel and the device's back key: the exit confirmation, the event left unconsumed.
     void OnControllerBack(InputEvent& evt);
-    // A popup parks the game-pad highlight; its close puts it back while a pad is in use.
-    void OnPopupOpen();
-    void OnPopupDone();
 
     // Start-up popups.
     void AnimComplete();
@@ -112,7 +109,5 @@ private:
     engine::EventToken m_achievementToken{};
     engine::EventToken m_loggedInToken{};
     engine::EventToken m_cancelToken{};
-    engine::EventToken m_popupOpenToken{};
-    engine::EventToken m_popupDoneToken{};
     engine::EventToken m_deviceBackToken{};
 };

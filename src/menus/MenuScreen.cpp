@@ -19,7 +19,6 @@
 #include "framework/TqWorldInfo.h"
 #include "platform/TqDeviceDatabase.h"
 #include "ui/MenuServices.h"
-#include "ui/PopUpController.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
@@ -198,8 +197,7 @@ void MenuScreen::EnableImpl()
     m_cancelToken = TqInput_Old::BindCancelEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
     m_deviceBackToken =
         TqInput_Old::BindDeviceBackEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
-    PopUpController::onPopupOpen.Add(this, &MenuScreen::OnPopupOpen);
-    PopUpController::onPopupDone.Add(this, &MenuScreen::OnPopupDone);
+    BindPopupHighlight();
 }
 
 void MenuScreen::DisableImpl()
@@ -215,8 +213,7 @@ void MenuScreen::DisableImpl()
         m_cancelToken = {};
         m_deviceBackToken = {};
     }
-    PopUpController::onPopupOpen.Remove(this, &MenuScreen::OnPopupOpen);
-    PopUpController::onPopupDone.Remove(this, &MenuScreen::OnPopupDone);
+    UnbindPopupHighlight();
 }
 
 void MenuScreen::OnControllerBack(InputEvent& evt)
@@ -225,18 +222,6 @@ void MenuScreen::OnControllerBack(InputEvent& evt)
     {
         OnBack();
     }
-}
-
-void MenuScreen::OnPopupOpen()
-{
-    m_localPopupOpend = true;
-    ParkHighlight();
-}
-
-void MenuScreen::OnPopupDone()
-{
-    m_localPopupOpend = false;
-    RestoreHighlight();
 }
 
 void MenuScreen::SetUIControlState(engine::SceneObject* target, bool active)

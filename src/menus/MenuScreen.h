@@ -44,8 +44,6 @@ public:
 
     virtual void OnBack() {}
     virtual void OnControllerBack(InputEvent& evt);
-    virtual void OnPopupOpen();
-    virtual void OnPopupDone();
 
     // The main player's saved profile, or null.
     static SnowboardPlayerProfile* MainProfile();
@@ -84,8 +82,6 @@ protected:
     // members that must be inside, then the title and the bottom bar are fitted.
     void FitForTV(const std::vector<std::string>& aGroup, const std::vector<std::string>& aInside);
     static void Sound(UISound aSound);
-
-    bool m_localPopupOpend = false;
 
 private:
     engine::EventToken m_cancelToken{};

@@ -378,18 +378,7 @@ void TrackSelectionHandler::EnableImpl()
         m_videoCancelledToken = mediator->videoAdRequestCancelledEvent.Add(
             [this] { MediationController_videoAdRequestCancelledEvent(); }, this);
     }
-    m_popupOpenToken = PopUpController::onPopupOpen.Add([this] { OnPopupOpen(); }, this);
-    m_popupDoneToken = PopUpController::onPopupDone.Add([this] { OnPopupDone(); }, this);
-}
-
-void TrackSelectionHandler::OnPopupOpen()
-{
-    ParkHighlight();
-}
-
-void TrackSelectionHandler::OnPopupDone()
-{
-    RestoreHighlight();
+    BindPopupHighlight();
 }
 
 void TrackSelectionHandler::OnControllerBack(InputEvent& evt)
@@ -415,8 +404,7 @@ void TrackSelectionHandler::DisableImpl()
         mediator->videoAdRequestCancelledEvent.Remove(m_videoCancelledToken);
     }
     ShowBusy(false);
-    PopUpController::onPopupOpen.Remove(m_popupOpenToken);
-    PopUpController::onPopupDone.Remove(m_popupDoneToken);
+    UnbindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(m_achievementToken);
     TqGameNetwork::OnLoggedInEvent.Remove(m_loggedInToken);
 }

@@ -71,9 +71,6 @@ public:
     void OnBack();
     // Cancel and the device's back key, while the application has focus.
     void OnControllerBack(InputEvent& evt);
-    // A popup parks the game-pad highlight; its close puts it back while a pad is in use.
-    void OnPopupOpen();
-    void OnPopupDone();
     // The swipe of the shown map button: the whole drag's length decides, not its x.
     void OnSwipe(float aDragX, float aDragY);
     void OnInputChange(engine::KitPointerEvent& aPointer);
@@ -159,11 +156,9 @@ private:
     engine::EventToken m_achievementToken{};
     engine::EventToken m_loggedInToken{};
     engine::EventToken m_cancelToken{};
-    engine::EventToken m_popupOpenToken{};
     engine::EventToken m_videoReadyToken{};
     engine::EventToken m_videoFailedToken{};
     engine::EventToken m_videoCancelledToken{};
-    engine::EventToken m_popupDoneToken{};
     engine::EventToken m_deviceBackToken{};
 };
 

@@ -18,21 +18,21 @@
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqAchievement.h"
 #include "platform/PluginDatabase.h"
-#include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqApplication.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 #include "shop/CharacterRoomHandler.h"
+#include "shop/ExperiencePanel.h"
 #include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/UISound.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
+using ExperiencePanel::ExperienceText;
 using MenuServices::PlayMenuMusic;
-using MenuServices::ShowBanner;
 using State = CharacterRoomHandler::LockerRoomState;
 
 namespace
@@ -45,17 +45,6 @@ std::string Localized(std::string_view aKey)
     return engine::Localization::Instance().Get(aKey);
 }
 
-std::string ExperienceText(std::int64_t aValue)
-{
-    return engine::TextFormat::Format(Localized("profile_exp_text"), Utils::FormatN0(aValue));
-}
-
-engine::KitText* ProfileLabel(engine::SceneObject* aProfileInfo, const char* aName)
-{
-    engine::SceneObject* found = Utils::FindChildByName(aProfileInfo, aName, true);
-    return found != nullptr ? found->GetComponent<engine::KitText>() : nullptr;
-}
-
 } // namespace
 
 void CharacterRoomHandler::ConfigProfile()
@@ -65,34 +54,18 @@ void CharacterRoomHandler::ConfigProfile()
     {
         return;
     }
-    if (engine::KitText* name = ProfileLabel(profileGO.Get(), "NAME"))
-    {
-        name->SetText(engine::TextFormat::Format(Localized("profile_name_text"), profile->GetPlayerName()));
-    }
-    expText = ProfileLabel(profileGO.Get(), "PTS");
-    if (expText)
-    {
-        expText->SetText(ExperienceText(profile->profileEXP));
-    }
-    expSubTextExt = ProfileLabel(profileGO.Get(), "EXP");
-    if (expSubTextExt)
-    {
-        expSubTextExt->Hide(true);
-    }
+    ExperiencePanel::Show(profileGO.Get(), *profile, expText, expSubTextExt);
     engine::Log::Info("hiding expSubTextExt");
 }
 
 void CharacterRoomHandler::ChangeNameText(std::string nameText)
 {
-    if (engine::KitText* name = ProfileLabel(profileGO.Get(), "NAME"))
-    {
-        name->SetText(engine::TextFormat::Format(Localized("profile_name_text"), nameText));
-    }
+    ExperiencePanel::ShowName(profileGO.Get(), nameText);
 }
 
 void CharacterRoomHandler::UpdateProfileExpInfo(int exp)
 {
-    expText = ProfileLabel(profileGO.Get(), "PTS");
+    expText = ExperiencePanel::Label(profileGO.Get(), "PTS");
     if (const SnowboardPlayerProfile* profile = Profile(); profile != nullptr && expText)
     {
         expText->SetText(ExperienceText(profile->profileEXP));
@@ -143,11 +116,7 @@ void CharacterRoomHandler::HidePTSDeduction()
 void CharacterRoomHandler::UpdateCashGain(std::int64_t amount)
 {
     m_cashGainAmount = amount;
-    if (expSubTextExt)
-    {
-        expSubTextExt->Hide(false);
-        expSubTextExt->SetText("+" + ExperienceText(amount));
-    }
+    ExperiencePanel::ShowGain(expSubTextExt.Get(), amount);
     CancelInvoke("HideCashGain");
     Invoke("HideCashGain", GAIN_SHOWN);
 }
@@ -258,15 +227,6 @@ void CharacterRoomHandler::HandleUserReward(int /*reward*/)
     const PluginDatabase* configuration = PluginDatabase::Instance();
     const int reward = configuration != nullptr ? configuration->DefaultReward() : 0;
     SnowboardPlayerProfile* profile = Profile();
-    const std::int64_t gain = SnowboardEXPGenerator::GetEXPReward(profile, reward);
-    engine::Log::Info("Received reward of " + std::to_string(gain));
-    SnowboardAnalyticsHelper::LogResourceEvent(gain, SnowboardAnalyticsHelper::eResourceEventItemType::Reward,
-                                               "VideoAd");
-    if (profile != nullptr)
-    {
-        profile->AddEXP(gain);
-    }
-    UpdateProfileExpInfo(static_cast<int>(gain));
-    ShowBanner();
+    m_rewardedVideo.CreditReward(profile, SnowboardEXPGenerator::GetEXPReward(profile, reward));
     PreviewTotalPTS(0);
 }

@@ -764,13 +764,11 @@ void CharacterRoomHandler::EnableImpl()
     BindMenuNavigation();
     m_cancelToken = TqInput_Old::BindCancelEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
     m_backToken = TqInput_Old::BindDeviceBackEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
-    PopUpController::onPopupOpen.Add(this, &CharacterRoomHandler::OnPopupOpen);
-    PopUpController::onPopupDone.Add(this, &CharacterRoomHandler::OnPopupDone);
+    BindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Add(this, &CharacterRoomHandler::OnAchievementUnlocked);
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
         m_rewardedVideo.Bind(*mediator);
-        mediator->pendingRewardReceivedEvent.Add(static_cast<UIController*>(this), &UIController::CheckPendingReward);
     }
 }
 
@@ -782,15 +780,12 @@ void CharacterRoomHandler::DisableImpl()
         TqInput_Old::UnbindCancelEvent(m_cancelToken);
         TqInput_Old::UnbindDeviceBackEvent(m_backToken);
     }
-    PopUpController::onPopupOpen.Remove(this, &CharacterRoomHandler::OnPopupOpen);
-    PopUpController::onPopupDone.Remove(this, &CharacterRoomHandler::OnPopupDone);
+    UnbindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(this,
                                                                       &CharacterRoomHandler::OnAchievementUnlocked);
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
         m_rewardedVideo.Unbind(*mediator);
-        mediator->pendingRewardReceivedEvent.Remove(static_cast<UIController*>(this),
-                                                    &UIController::CheckPendingReward);
     }
 }
 
@@ -906,18 +901,6 @@ void CharacterRoomHandler::OnGamePadClose()
         UIController::OnGamePadClose();
         toggle->SetToggleState("ON");
     }
-}
-
-void CharacterRoomHandler::OnPopupOpen()
-{
-    m_localPopupOpend = true;
-    ParkHighlight();
-}
-
-void CharacterRoomHandler::OnPopupDone()
-{
-    m_localPopupOpend = false;
-    RestoreHighlight();
 }
 
 void CharacterRoomHandler::OnQueueComplete()

@@ -151,8 +151,6 @@ public:
     void OnLeftArrow();
     void OnRightArrow();
     void OnControllerBack(InputEvent& evt);
-    void OnPopupOpen();
-    void OnPopupDone();
 
     // Tips on the first visit.
     void CheckCharacterPopup();
@@ -258,7 +256,6 @@ public:
     int heldBalanceCost = 0;
     int totalPTSDeducted = 0;
     int lastPlayedIndex = 0;
-    bool m_localPopupOpend = false;
     RewardedVideoOffer m_rewardedVideo{*this, VIDEO_INPUT_LOCK, VIDEO_INPUT_LOCK};
     std::int64_t m_cashGainAmount = 0;
     float amountToRoll = 0.0f;

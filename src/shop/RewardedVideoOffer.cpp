@@ -1,10 +1,13 @@
 #include "shop/RewardedVideoOffer.h"
 
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/KitManager.h"
 
 #include "content/KEYS.h"
+#include "content/SnowboardPlayerProfile.h"
 #include "platform/PluginDatabase.h"
+#include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqMediationController.h"
 #include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
@@ -59,6 +62,7 @@ void RewardedVideoOffer::Bind(TqMediationController& aMediator)
         aMediator.offerRequestFinishedEevent.Add([this] { OnOfferWallFinished(); }, &m_screen),
         aMediator.videoAdRequestCancelledEvent.Add([this] { OnVideoCancelled(); }, &m_screen),
     };
+    aMediator.pendingRewardReceivedEvent.Add(&m_screen, &UIController::CheckPendingReward);
 }
 
 void RewardedVideoOffer::Unbind(TqMediationController& aMediator)
@@ -73,6 +77,7 @@ void RewardedVideoOffer::Unbind(TqMediationController& aMediator)
     aMediator.offerRequestFailedEevent.Remove(m_answerTokens[2]);
     aMediator.offerRequestFinishedEevent.Remove(m_answerTokens[3]);
     aMediator.videoAdRequestCancelledEvent.Remove(m_answerTokens[4]);
+    aMediator.pendingRewardReceivedEvent.Remove(&m_screen, &UIController::CheckPendingReward);
     m_answerTokens = {};
     m_boundMediator = nullptr;
 }
@@ -135,6 +140,19 @@ void RewardedVideoOffer::ClearInputLock()
 {
     m_screen.CancelInvoke(CLEAR_INPUT_LOCK);
     engine::KitManager::Instance().UnlockInput();
+}
+
+void RewardedVideoOffer::CreditReward(SnowboardPlayerProfile* aProfile, std::int64_t aGain)
+{
+    engine::Log::Info("Received reward of " + std::to_string(aGain));
+    SnowboardAnalyticsHelper::LogResourceEvent(aGain, SnowboardAnalyticsHelper::eResourceEventItemType::Reward,
+                                               "VideoAd");
+    if (aProfile != nullptr)
+    {
+        aProfile->AddEXP(aGain);
+    }
+    m_screen.UpdateProfileExpInfo(static_cast<int>(aGain));
+    ShowBanner();
 }
 
 void RewardedVideoOffer::OnVideoReady()

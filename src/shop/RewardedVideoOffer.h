@@ -4,7 +4,9 @@
 #include "engine/core/Ref.h"
 
 #include <array>
+#include <cstdint>
 
+class SnowboardPlayerProfile;
 class TqMediationController;
 class UIController;
 
@@ -20,7 +22,8 @@ public:
     RewardedVideoOffer(const RewardedVideoOffer&) = delete;
     RewardedVideoOffer& operator=(const RewardedVideoOffer&) = delete;
 
-    // The mediator's video and offer-wall answers reach this between the two.
+    // The mediator's video and offer-wall answers reach this between the two, and its
+    // pending rewards the screen's CheckPendingReward.
     void Bind(TqMediationController& aMediator);
     void Unbind(TqMediationController& aMediator);
 
@@ -30,6 +33,9 @@ public:
     void WatchVideo();
     void ShowOfferWall();
     void ClearInputLock();
+    // The reward a watched video earned, once the screen has worked out aGain: logged,
+    // counted, credited to the profile, shown, and the banner back.
+    void CreditReward(SnowboardPlayerProfile* aProfile, std::int64_t aGain);
 
 private:
     static constexpr const char* CLEAR_INPUT_LOCK = "ClearVideoInputLock";

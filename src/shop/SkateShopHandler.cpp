@@ -32,6 +32,7 @@
 #include "platform/TqServicePlugins.h"
 #include "rules/SnowboardAchievementController.h"
 #include "shop/BuyOverlay.h"
+#include "shop/ExperiencePanel.h"
 #include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardPluginHandler.h"
@@ -41,6 +42,7 @@
 
 ENGINE_REGISTER_CLASS(SkateShopHandler);
 
+using ExperiencePanel::ExperienceText;
 using Keys = IAPKeys::ProductKeys;
 using MenuServices::PlayMenuMusic;
 using MenuServices::SetSpinner;
@@ -59,17 +61,6 @@ const engine::Color GREY{0.5f, 0.5f, 0.5f, 1.0f};
 std::string Localized(std::string_view aKey)
 {
     return engine::Localization::Instance().Get(aKey);
-}
-
-std::string ExperienceText(std::int64_t aValue)
-{
-    return engine::TextFormat::Format(Localized("profile_exp_text"), Utils::FormatN0(aValue));
-}
-
-engine::KitText* LabelOf(engine::SceneObject* aParent, const char* aName)
-{
-    engine::SceneObject* found = Utils::FindChildByName(aParent, aName, true);
-    return found != nullptr ? found->GetComponent<engine::KitText>() : nullptr;
 }
 
 TqPlugin::TqIAP* Store()
@@ -213,28 +204,12 @@ void SkateShopHandler::ConfigProfile()
     {
         return;
     }
-    if (engine::KitText* name = LabelOf(profileGO.Get(), "NAME"))
-    {
-        name->SetText(engine::TextFormat::Format(Localized("profile_name_text"), currentProfile->GetPlayerName()));
-    }
-    expText = LabelOf(profileGO.Get(), "PTS");
-    if (expText)
-    {
-        expText->SetText(ExperienceText(currentProfile->profileEXP));
-    }
-    expSubTextExt = LabelOf(profileGO.Get(), "EXP");
-    if (expSubTextExt)
-    {
-        expSubTextExt->Hide(true);
-    }
+    ExperiencePanel::Show(profileGO.Get(), *currentProfile, expText, expSubTextExt);
 }
 
 void SkateShopHandler::ChangeNameText(std::string name)
 {
-    if (engine::KitText* label = LabelOf(profileGO.Get(), "NAME"))
-    {
-        label->SetText(engine::TextFormat::Format(Localized("profile_name_text"), name));
-    }
+    ExperiencePanel::ShowName(profileGO.Get(), name);
 }
 
 void SkateShopHandler::ConfigButtons()
@@ -282,7 +257,7 @@ void SkateShopHandler::ConfigButtons()
         for (const char* state : {"NORMAL", "HOVER"})
         {
             if (engine::KitText* label =
-                    LabelOf(Utils::FindChildByName(&button->GetSceneObject(), state, true), "PRICE"))
+                    ExperiencePanel::Label(Utils::FindChildByName(&button->GetSceneObject(), state, true), "PRICE"))
             {
                 label->SetText(shown);
             }
@@ -416,7 +391,7 @@ void SkateShopHandler::GreyItemsNotForSale()
             }
             for (const char* text : {"TITLE", "EXP_NUM", "EXP"})
             {
-                if (engine::KitText* label = LabelOf(look, text))
+                if (engine::KitText* label = ExperiencePanel::Label(look, text))
                 {
                     label->SetColor(GREY);
                 }
@@ -655,15 +630,7 @@ void SkateShopHandler::HandleUserReward(int /*reward*/)
     const std::int64_t gain = SnowboardEXPGenerator::GetEXPReward(
         currentProfile, configuration != nullptr ? configuration->DefaultReward() : 0);
     PlayMenuMusic(true);
-    engine::Log::Info("Received reward of " + std::to_string(gain));
-    SnowboardAnalyticsHelper::LogResourceEvent(gain, SnowboardAnalyticsHelper::eResourceEventItemType::Reward,
-                                               "VideoAd");
-    if (currentProfile != nullptr)
-    {
-        currentProfile->AddEXP(gain);
-    }
-    UpdateProfileExpInfo(static_cast<int>(gain));
-    ShowBanner();
+    m_rewardedVideo.CreditReward(currentProfile, gain);
 }
 
 void SkateShopHandler::UpdateProfileExpInfo(int exp)
@@ -677,11 +644,7 @@ void SkateShopHandler::UpdateProfileExpInfo(int exp)
 void SkateShopHandler::UpdateCashGain(std::int64_t amount)
 {
     m_cashGainAmount = amount;
-    if (expSubTextExt)
-    {
-        expSubTextExt->Hide(false);
-        expSubTextExt->SetText("+" + ExperienceText(amount));
-    }
+    ExperiencePanel::ShowGain(expSubTextExt.Get(), amount);
     CancelInvoke("HideCashGain");
     Invoke("HideCashGain", GAIN_SHOWN);
 }
@@ -764,8 +727,7 @@ void SkateShopHandler::EnableImpl()
     BindMenuNavigation();
     m_cancelToken = TqInput_Old::BindCancelEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
     m_backToken = TqInput_Old::BindDeviceBackEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
-    PopUpController::onPopupOpen.Add(this, &SkateShopHandler::OnPopupOpen);
-    PopUpController::onPopupDone.Add(this, &SkateShopHandler::OnPopupDone);
+    BindPopupHighlight();
     SnowboardPluginHandler::productPurchasedDone.Add(this, &SkateShopHandler::productPurchased);
     SnowboardPluginHandler::productPurchasedFailed.Add(this, &SkateShopHandler::productPurchasedFail);
     SnowboardPluginHandler::productPurchaseCanceled.Add(this, &SkateShopHandler::productPurchaseCanceledByUser);
@@ -773,7 +735,6 @@ void SkateShopHandler::EnableImpl()
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
         m_rewardedVideo.Bind(*mediator);
-        mediator->pendingRewardReceivedEvent.Add(static_cast<UIController*>(this), &UIController::CheckPendingReward);
         engine::Ref<SkateShopHandler> self = this;
         mediator->getBannerTypeForScene.push_back([self] {
             const SkateShopHandler* shop = self.Get();
@@ -791,8 +752,7 @@ void SkateShopHandler::DisableImpl()
         TqInput_Old::UnbindCancelEvent(m_cancelToken);
         TqInput_Old::UnbindDeviceBackEvent(m_backToken);
     }
-    PopUpController::onPopupOpen.Remove(this, &SkateShopHandler::OnPopupOpen);
-    PopUpController::onPopupDone.Remove(this, &SkateShopHandler::OnPopupDone);
+    UnbindPopupHighlight();
     SnowboardPluginHandler::productPurchasedDone.Remove(this, &SkateShopHandler::productPurchased);
     SnowboardPluginHandler::productPurchasedFailed.Remove(this, &SkateShopHandler::productPurchasedFail);
     SnowboardPluginHandler::productPurchaseCanceled.Remove(this, &SkateShopHandler::productPurchaseCanceledByUser);
@@ -800,8 +760,6 @@ void SkateShopHandler::DisableImpl()
     if (TqMediationController* mediator = TqMediationController::Instance())
     {
         m_rewardedVideo.Unbind(*mediator);
-        mediator->pendingRewardReceivedEvent.Remove(static_cast<UIController*>(this),
-                                                    &UIController::CheckPendingReward);
         // Screens add and remove their banner answer in turn, so ours is still where it went.
         auto& callbacks = mediator->getBannerTypeForScene;
         if (m_bannerCallback < callbacks.size())
@@ -819,16 +777,6 @@ void SkateShopHandler::OnControllerBack(InputEvent& evt)
     {
         OnBack();
     }
-}
-
-void SkateShopHandler::OnPopupOpen()
-{
-    ParkHighlight();
-}
-
-void SkateShopHandler::OnPopupDone()
-{
-    RestoreHighlight();
 }
 
 void SkateShopHandler::OnQueueComplete()

@@ -89,8 +89,6 @@ public:
     void OnContinue();
     void CheckDoubleExpPopup();
     void OnControllerBack(InputEvent& evt);
-    void OnPopupOpen();
-    void OnPopupDone();
 
     void ConfigProfile();
     void UpdateCashGain(std::int64_t amount);

@@ -6,7 +6,6 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 
 #include "content/SnowboardCharacterDefinition.h"
@@ -107,10 +106,4 @@ void SnowboardUICharacterDresser::UpdateCharacterOutfit(engine::SceneObject* cha
             skin->SetSharedMaterial(m_ownMaterial.get());
         }
     }
-}
-
-engine::Texture* SnowboardUICharacterDresser::GetCharacterTexture(
-    const SnowboardCharacterDefinition& characterDefinition, int outfitIndex)
-{
-    return SnowboardCharacterDresser::GetCharacterTexture(characterDefinition, outfitIndex);
 }

@@ -14,7 +14,6 @@ namespace engine
 class Animator;
 class Material;
 class SceneObject;
-class Texture;
 } // namespace engine
 
 class SnowboardCharacterDefinition;
@@ -37,8 +36,6 @@ public:
     engine::Animator* DressCharacter(const std::string& characterID, int outfitIndex);
     void UpdateCharacterOutfit(engine::SceneObject* characterGO,
                                const SnowboardCharacterDefinition* characterDefinition, int outfitIndex);
-    static engine::Texture* GetCharacterTexture(const SnowboardCharacterDefinition& characterDefinition,
-                                                int outfitIndex);
 
     engine::Material* CharacterMaterial() const;
 

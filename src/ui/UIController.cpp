@@ -689,6 +689,31 @@ void UIController::RestoreHighlight(HighlightRestore aMode)
     FindNextNav();
 }
 
+void UIController::BindPopupHighlight(HighlightRestore aMode)
+{
+    m_popupRestore = aMode;
+    PopUpController::onPopupOpen.Add(this, &UIController::OnPopupOpen);
+    PopUpController::onPopupDone.Add(this, &UIController::OnPopupDone);
+}
+
+void UIController::UnbindPopupHighlight()
+{
+    PopUpController::onPopupOpen.Remove(this, &UIController::OnPopupOpen);
+    PopUpController::onPopupDone.Remove(this, &UIController::OnPopupDone);
+}
+
+void UIController::OnPopupOpen()
+{
+    m_localPopupOpend = true;
+    ParkHighlight();
+}
+
+void UIController::OnPopupDone()
+{
+    m_localPopupOpend = false;
+    RestoreHighlight(m_popupRestore);
+}
+
 void UIController::FindNextNav()
 {
     for (const auto& record : navButtonList)

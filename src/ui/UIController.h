@@ -131,6 +131,10 @@ public:
     // The screen's menu-event handlers (a screen binds them in EnableImpl).
     virtual void OnChangeNavigation(Navigation direction, InputEvent& evt);
     virtual void OnItemSelect(InputEvent& evt);
+    // The popup screen's open and done, once BindPopupHighlight has them reach here: the
+    // local popup flag follows, and the game-pad highlight is parked and brought back.
+    void OnPopupOpen();
+    void OnPopupDone();
 
     bool isTV = false;
     bool isLoading = false;
@@ -164,10 +168,17 @@ protected:
     void ParkHighlight();
     // The popup is done: the highlight comes back as aMode says.
     void RestoreHighlight(HighlightRestore aMode = HighlightRestore::WhilePadInUse);
+    // A screen's EnableImpl and DisableImpl call these to have the popup screen's open and
+    // done reach OnPopupOpen and OnPopupDone; aMode is what a close does with the highlight.
+    void BindPopupHighlight(HighlightRestore aMode = HighlightRestore::WhilePadInUse);
+    void UnbindPopupHighlight();
     // The scene switch's steps, guarded by the flag of the screen class that runs them.
     engine::Routine SwitchRoutine(std::string levelName, bool hasBackground, bool& aLoadingFlag);
     void MoveFocus(Navigation direction);
     static std::string DirectionName(Navigation direction);
+
+    // From a popup's opening to its close, while bound.
+    bool m_localPopupOpend = false;
 
 private:
     static constexpr const char* LOADING_SCREEN_PREFIX = "LOADING_SCREEN_";
@@ -177,6 +188,7 @@ private:
     engine::EventToken m_navigationToken{};
     engine::EventToken m_okToken{};
     engine::Ref<engine::SceneObject> m_parkedNav;
+    HighlightRestore m_popupRestore = HighlightRestore::WhilePadInUse;
 
     void ShowLoadingOverlay();
     static const engine::Camera* UICamera();

@@ -19,8 +19,10 @@
 #include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
+#include "platform/PluginDatabase.h"
 #include "rider/SnowboardBoardRotater.h"
 #include "shop/CharacterRoomHandler.h"
+#include "shop/ExperiencePanel.h"
 #include "shop/SnowboardUICharacterDresser.h"
 #include "support/TestWorld.h"
 #include "ui/PopUpController.h"
@@ -131,6 +133,17 @@ TEST_F(CharacterRoomTest, RidersPageByOrderBothWaysLockedIncludedAndAnOwnedOneIs
     EXPECT_FALSE(Active("BTN_UPGRADE"));
     EXPECT_EQ(profile->GetCurrentCharacterID(), "DB_CHARACTER_JOYCE") << "a locked rider changes nothing";
     EXPECT_NE(Shown("COST_TEXT").find("4,000"), std::string::npos) << Shown("COST_TEXT");
+}
+
+TEST_F(CharacterRoomTest, AWatchedVideoCreditsTheBoostedRewardAndThePanelShowsTheNewTotal)
+{
+    profile->profileEXP = 1000;
+    profile->Set_bool_prof_p1(true);
+    CharacterRoomHandler& screen = Open();
+    screen.HandleUserReward(1);
+    const std::int64_t total = 1000 + 2 * PluginDatabase::Instance()->DefaultReward();
+    EXPECT_EQ(profile->profileEXP, total) << "the reward event's own amount is not used";
+    EXPECT_EQ(Shown("PTS"), ExperiencePanel::ExperienceText(total));
 }
 
 TEST_F(CharacterRoomTest, ARiderIsBoughtWithTheExactPriceOnceAndOnePointLessOffersTheShop)

@@ -239,6 +239,23 @@ TEST_F(SkateShopTest, TheShopAnswersTheBannerSizeWhileItIsOpen)
     EXPECT_EQ(mediator->getBannerTypeForScene.size(), before);
 }
 
+TEST_F(SkateShopTest, APendingRewardAnnouncedWhileTheShopIsEnabledIsGrantedAndOtherwiseWaits)
+{
+    StartStore();
+    TqMediationController* mediator = TqMediationController::Instance();
+    ASSERT_NE(mediator, nullptr);
+    SkateShopHandler& screen = Open();
+    mediator->AddPendingReward(250);
+    EXPECT_EQ(profile->profileEXP, 1250);
+    PopUpController* popup = PopUpController::GetInstance();
+    ASSERT_TRUE(popup->IsPopupActive());
+    popup->OnDone();
+
+    screen.SetEnabled(false);
+    mediator->AddPendingReward(100);
+    EXPECT_EQ(profile->profileEXP, 1250) << "a disabled shop no longer hears the announcement";
+}
+
 TEST_F(SkateShopTest, EngineUIShopButtonsBuyTheirProductKeysAndAnUnknownKeyBuysNothing)
 {
     StartStore();

@@ -67,6 +67,9 @@ public:
     using UIController::HighlightRestore;
     void Park() { ParkHighlight(); }
     void Restore(HighlightRestore aMode) { RestoreHighlight(aMode); }
+    void BindPopups(HighlightRestore aMode) { BindPopupHighlight(aMode); }
+    void UnbindPopups() { UnbindPopupHighlight(); }
+    bool PopupShows() const { return m_localPopupOpend; }
 };
 
 const engine::ClassInfo& PadScreen::StaticClass()
@@ -239,6 +242,39 @@ TEST_F(PopupFixture, APopupParksTheHighlightAndItsCloseBringsItBackAsTheScreenAs
     shop->SetActive(false);
     screen->Restore(Mode::WhilePadInUse);
     EXPECT_EQ(focus(), play);
+}
+
+TEST_F(PopupFixture, ABoundScreenParksForEachPopupAndRestoresAsItBoundUntilUnbound)
+{
+    using Mode = PadScreen::HighlightRestore;
+    const auto focus = [](const PadScreen* aScreen) {
+        return aScreen->currentNav != nullptr ? aScreen->currentNav->owner.Get() : nullptr;
+    };
+    // Without a pad only the tutorial's way puts a highlight back (the first item).
+    const struct
+    {
+        Mode mode;
+        bool restored;
+    } cases[] = {{Mode::WhilePadInUse, false}, {Mode::Always, true}};
+    for (const auto& each : cases)
+    {
+        const PlayAndShop items = MakePlayAndShop();
+        PadScreen* screen = items.screen;
+        screen->BindPopups(each.mode);
+        screen->SetNavBy(items.shop);
+        PopUpController::onPopupOpen.Raise();
+        EXPECT_TRUE(screen->PopupShows());
+        EXPECT_EQ(focus(screen), nullptr);
+        PopUpController::onPopupDone.Raise();
+        EXPECT_FALSE(screen->PopupShows());
+        EXPECT_EQ(focus(screen), each.restored ? items.play : nullptr);
+
+        screen->UnbindPopups();
+        screen->SetNavBy(items.shop);
+        PopUpController::onPopupOpen.Raise();
+        EXPECT_FALSE(screen->PopupShows());
+        EXPECT_EQ(focus(screen), items.shop);
+    }
 }
 
 TEST_F(PopupFixture, StartUpQueueRunsInOrderAndPendingRewardsShowOnePopupEach)
