@@ -11,6 +11,8 @@
 
 #include "content/SnowboardConst.h"
 #include "framework/TqHUD.h"
+#include "hud/SnowboardScoringHUD.h"
+#include "rules/SnowboardRunHUD.h"
 
 #include <array>
 #include <cstdint>
@@ -43,7 +45,6 @@ class SnowboardController;
 class SnowboardEditModeHandler;
 class SnowboardPlayerProfile;
 class SnowboardPlayerState;
-class SnowboardScoringHUD;
 class SkatingInGameOption;
 
 // The in-run HUD of one local player: it loads its layout, runs the touch stick and the
@@ -51,13 +52,11 @@ class SkatingInGameOption;
 // with its countdowns and beeps, opens and closes the pause, owns the scoring display and
 // the touch-layout editor, and puts a rider that must respawn back at the run's respawn
 // point while the screen is covered.
-class SnowboardHUD : public Tq_GameplayFramework::TqHUD
+class SnowboardHUD : public Tq_GameplayFramework::TqHUD, public SnowboardRunHUD
 {
     ENGINE_CLASS(SnowboardHUD)
 
 public:
-    using SnowboardHUDEventHandler = engine::Event<SnowboardPlayerState*>;
-
     enum class ButtonInput : std::int32_t
     {
         GrabButton = 0,
@@ -105,7 +104,7 @@ public:
     void ReadyToSkipCinematic();
     // The start countdown "3", "2", "1", "GO!" on the centre messages with a beep each,
     // stepped each frame until the rules object's start timer runs out.
-    engine::Routine StartCountdown();
+    engine::Routine StartCountdown() override;
     // Two beeps a tenth of a second apart.
     engine::Routine ThirtySecondDoubleBeep();
     // A beep each second over the last 10 s (15 s in boardercross, with a hurry-up notice),
@@ -115,7 +114,7 @@ public:
 
     // Covers the screen and respawns the controller's rider under cover: at the tutorial's
     // point when isTutorial and a point is given, else at the run's respawn point.
-    void FadeInAndOutRespawn(bool isTutorial, Tq_GameplayFramework::TqSpawnPoint* aSpawnPoint);
+    void FadeInAndOutRespawn(bool isTutorial, Tq_GameplayFramework::TqSpawnPoint* aSpawnPoint) override;
     // The fade's callbacks.
     void PrepareForRespawn();
     // False while the rider waits for its first update; the respawn is tried again next frame.
@@ -123,19 +122,19 @@ public:
 
     // Boardercross: the player's time allowance minus the run time so far, at least 0,
     // frozen once the player has finished.
-    double TimeAttackTimeLeft() const;
+    double TimeAttackTimeLeft() const override;
     bool IsTimeAttackTimerDone() const { return TimeAttackTimeLeft() <= 0.0; }
     // Headless there are no fades to draw; the call is kept where the screens will fade.
-    void FadeIn() {}
-    void PlayBoostSound() { PlaySound(eHUDSound::Boost); }
-    void PlayMissedFlagSound() { PlaySound(eHUDSound::MissedFlag); }
-    void PlayCheckpointSound() { PlaySound(eHUDSound::Checkpoint); }
+    void FadeIn() override {}
+    void PlayBoostSound() override { PlaySound(eHUDSound::Boost); }
+    void PlayMissedFlagSound() override { PlaySound(eHUDSound::MissedFlag); }
+    void PlayCheckpointSound() override { PlaySound(eHUDSound::Checkpoint); }
     void PlayLoopSound() { PlaySound(eHUDSound::Loop); }
     // A letter slot shows whether the current track's letter is collected.
     void UpdatePickupHUD(int aIndex);
     void OnItemPickedUp(int aIndex);
     void OnSnowflakePickedUp();
-    void ClearPointsRoller();
+    void ClearPointsRoller() override;
 
     // Toggles the pause and its menu: ignored during the countdown, after the run, while
     // exiting or quitting; releases a held action button first.
@@ -163,7 +162,7 @@ public:
     void HideOnScreenControls();
     void UnhideOnscreenControls();
     // At the finish: the controls stay hidden for the rest of the run.
-    void HideControls();
+    void HideControls() override;
     void OnControllerActivity(bool aActive);
     void OnTouchActivity();
     void OnPauseGame() { activeButton = ButtonInput::NotActive; }
@@ -193,15 +192,13 @@ public:
     // The HUD's controller as the local player's, or null (a replay).
     SnowboardController* PlayerController() const;
     SnowboardPlayerProfile* CurrentProfile() const;
-    SnowboardScoringHUD* ScoringHUD() const;
+    SnowboardScoringHUD* ScoringHUD() const override;
     const std::string& TimerText() const { return timerText; }
     bool IsTimerRed() const { return timerRed; }
     const std::string& StanceText() const { return stanceText; }
 
     // The HUD last started; cleared when a HUD is disabled.
     static inline engine::Ref<SnowboardHUD> INSTANCE;
-    // Raised with the player's state when the fade after the intro has covered the screen.
-    static inline SnowboardHUDEventHandler OnCinematicOver;
     // Raised with the resource name of every HUD sound as it starts.
     static inline engine::Event<const std::string&> OnSoundPlayed;
 

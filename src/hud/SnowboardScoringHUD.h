@@ -7,6 +7,7 @@
 
 #include "hud/SnowboardScoringComboSlider.h"
 #include "hud/SnowboardScoringMessage.h"
+#include "rules/SnowboardRunScoringHUD.h"
 #include "rules/SnowboardScoringSpecialTrick.h"
 #include "rules/SnowboardScoringTrick.h"
 
@@ -47,7 +48,7 @@ class SnowboardSpeedBoostMultiplier;
 // score), and in boardercross the speed-boost stage, whose multiplier the rider's
 // physics and sound read through it. In a networked race it keeps the two racers and
 // their places.
-class SnowboardScoringHUD : public engine::Component
+class SnowboardScoringHUD : public engine::Component, public SnowboardRunScoringHUD
 {
     ENGINE_CLASS(SnowboardScoringHUD)
 
@@ -108,11 +109,19 @@ public:
     // The controller's player state's score; 0 (and an error) without a controller.
     std::int64_t TotalPoints() const;
     // The scoring of the rider its HUD's controller possesses, or null.
-    SnowboardScoringComponent* Scoring() const;
+    SnowboardScoringComponent* Scoring() const override;
     // That rider's speed boost (it only ever boosts in boardercross), or null.
     SnowboardSpeedBoostMultiplier* SpeedBoost() const;
     SnowboardSpeedBoostMultiplier* SpeedBoostMultiplier() const { return m_speedBoostMultiplier; }
     SnowboardScoringMultiplier* ScoringMultiplier() const { return m_scoringMultiplier; }
+    // The rules' view of the race places and the course elements' messages.
+    SnowboardPlayerState* PlayerOne() const override;
+    SnowboardPlayerState* PlayerTwo() const override;
+    bool IsPlayerOneFirst() const override;
+    void QueueCheckpointMessage(const std::string& aText) override;
+    void QueueTimeExtensionMessage(const std::string& aText, double aSecondsGained) override;
+    void QueueMissedFlagMessage(const std::string& aText) override;
+    void ClearMessagesAtRunEnd() override;
     // The score counter starts again from nothing (a timed-out run scores 0).
     void ClearPointsRoller();
     bool IsPointsRollerCleared() const { return m_pointsRollerCleared; }
@@ -159,7 +168,7 @@ public:
     const std::vector<SnowboardScoringMessage>& ShownMessages() const { return m_messages; }
     const std::vector<SnowboardTimegateMessage>& QueuedTimegateMessages() const { return m_timegateMessages; }
     // The start gate shows the boardercross speed display.
-    void ShowBoardercrossSpeedHUD();
+    void ShowBoardercrossSpeedHUD() override;
     bool IsBoardercrossSpeedShown() const { return m_boardercrossSpeedShown; }
     // The speed value and unit labels the HUD's speedometer writes (boardercross).
     engine::Ref<engine::KitText> boardercrossSpeedAmount;

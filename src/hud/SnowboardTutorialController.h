@@ -7,6 +7,7 @@
 
 #include "foundation/TqTimer.h"
 #include "framework/TqFrameworkBehaviour.h"
+#include "rules/SnowboardRunTutorial.h"
 #include "rules/SnowboardScoringComponent.h"
 #include "rules/SnowboardScoringTrick.h"
 
@@ -32,7 +33,7 @@ class TqSpawnPoint;
 // at its spawn point, briefed by a popup, timed for 90 s, judged from the rider's scoring
 // events and answered by a result popup (go on, retry or skip); at the end the earned
 // experience is credited once and the player goes back where the tutorial was started.
-class SnowboardTutorialController : public Tq_GameplayFramework::TqFrameworkBehaviour
+class SnowboardTutorialController : public SnowboardRunTutorial
 {
     ENGINE_CLASS(SnowboardTutorialController)
 
@@ -66,9 +67,10 @@ public:
     void Start() override;
     void Update() override;
 
-    static SnowboardTutorialController* Instance() { return instance.Get(); }
+    // Only this class sets the instance, in its Awake.
+    static SnowboardTutorialController* Instance() { return static_cast<SnowboardTutorialController*>(instance.Get()); }
 
-    void TaskFailed();
+    void TaskFailed() override;
     void TaskCompleted();
     void CloseTutorialPages();
     void RestartTutorial();
@@ -134,8 +136,6 @@ private:
     void OnTrickStart(SnowboardScoringTrickRef aTrick);
     void OnLanded();
     void OnBail(SnowboardScoringTrickRef aTrick);
-
-    static inline engine::Ref<SnowboardTutorialController> instance;
 
     TutorialState CurrentTutorialState = TutorialState::None;
     TutorialState NextState = TutorialState::None;

@@ -5,6 +5,7 @@
 #include "engine/reflection/Reflected.h"
 
 #include "hud/PagedUIController.h"
+#include "rules/SnowboardRunTrickList.h"
 
 #include <string>
 #include <vector>
@@ -19,13 +20,12 @@ class SceneObject;
 // a page counter, arrows, swipes and the game pad turn the pages, and closing it removes
 // it. The screen below (pause menu, options) hears it open and close through the two
 // static events and suspends its own navigation meanwhile.
-class TrickListHandler : public PagedUIController
+class TrickListHandler : public PagedUIController, public SnowboardRunTrickList
 {
     ENGINE_CLASS(TrickListHandler)
 
 public:
     using TrickListEventHandler = engine::Event<>;
-    static inline TrickListEventHandler onTrickListDone;
     static inline TrickListEventHandler onTrickListOpen;
 
     // Templates whose name holds this get the remote's own first page.
@@ -39,7 +39,7 @@ public:
 
     // Keeps only the pages whose name holds the page number (1 is the first); called
     // before the list starts.
-    void OnlyShowPage(int page);
+    void OnlyShowPage(int page) override;
     void SyncPage() override;
     // A tap on the panel turns to the next page, unless it ends a swipe, which turns
     // the page itself.

@@ -3,7 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/Reflected.h"
-#include "engine/scene/Component.h"
+
+#include "rules/SnowboardRiderShadow.h"
 
 class SnowboardFeetIK;
 class SnowboardPawn;
@@ -15,7 +16,7 @@ class SceneObject;
 
 // The rider's soft shadow: a patch from the resource "character_shadow" laid on the
 // ground under the board, darker the closer the board is. Off at shadow quality Min.
-class BlobShadow : public engine::Component
+class BlobShadow : public SnowboardRiderShadow
 {
     ENGINE_CLASS(BlobShadow)
 
@@ -27,7 +28,7 @@ public:
     void LateUpdate() override;
 
     void CreateShadow();
-    void DestroyShadow();
+    void DestroyShadow() override;
     void QualityChanged();
     static engine::Vector3 GetPointOnPlane(engine::Vector3 point, engine::Vector3 existingPointOnPlane,
                                            engine::Vector3 planeNormal);

@@ -12,13 +12,14 @@
 
 #include "framework/TqController.h"
 #include "framework/TqGame.h"
+#include "framework/TqHUD.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqWorldInfo.h"
-#include "hud/SnowboardHUD.h"
-#include "hud/SnowboardScoringHUD.h"
 #include "presentation/CameraSmoothing.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
+#include "rules/SnowboardRunHUD.h"
+#include "rules/SnowboardRunScoringHUD.h"
 #include "rules/SnowboardScoringComponent.h"
 #include "rules/SnowboardSpeedBoostMultiplier.h"
 
@@ -163,8 +164,8 @@ const SnowboardSpeedBoostMultiplier* Snowboard3rdPersonViewpoint::ActiveBoost() 
     {
         const SnowboardPawn* rider = TargetSnowboardPawn();
         const Tq_GameplayFramework::TqController* controller = rider ? rider->Controller() : nullptr;
-        const auto* hud = controller ? dynamic_cast<const SnowboardHUD*>(controller->HUD()) : nullptr;
-        const SnowboardScoringHUD* display = hud ? hud->m_scoringHUD.Get() : nullptr;
+        const auto* hud = controller ? dynamic_cast<const SnowboardRunHUD*>(controller->HUD()) : nullptr;
+        const SnowboardRunScoringHUD* display = hud ? hud->ScoringHUD() : nullptr;
         m_boostOwner = display ? display->Scoring() : nullptr;
     }
     const SnowboardScoringComponent* scoring = m_boostOwner.Get();

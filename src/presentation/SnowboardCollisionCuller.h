@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/EngineBinding.h"
 
-#include "presentation/CullableCollision.h"
+#include "rules/CullableCollision.h"
 
 #include <cstddef>
 #include <limits>

@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -11,6 +12,7 @@
 #include "framework/TqCameraManager.h"
 #include "presentation/BoostFX.h"
 #include "presentation/PrecipitatonSpawner.h"
+#include "rules/SnowboardScreenEffects.h"
 
 ENGINE_REGISTER_CLASS(SpeedBlur);
 
@@ -18,6 +20,18 @@ namespace
 {
 
 using engine::Mathf;
+
+// A level's blur settings, from the level info, become a blur on its game camera.
+void AddSpeedBlur(engine::Camera& aCamera, const SnowboardEffectSpeedBlur& aSettings)
+{
+    auto* blur = aCamera.GetSceneObject().AddComponent<SpeedBlur>();
+    blur->shader = aSettings.shader;
+    blur->extraBlur = aSettings.extraBlur;
+    blur->maxBlurAmount = aSettings.maxBlurAmount;
+    blur->maxBlurSpeed = aSettings.maxBlurSpeed;
+}
+
+[[maybe_unused]] const bool BLUR_MAKER_SET = (SnowboardEffectSpeedBlur::MakeBlur() = &AddSpeedBlur, true);
 
 // The extra softening goes through a copy of this fraction of the width and height.
 constexpr int SOFTENING_DIVISOR = 4;

@@ -5,10 +5,11 @@
 #include "engine/reflection/ClassRegistry.h"
 
 #include "framework/TqController.h"
-#include "hud/SnowboardHUD.h"
-#include "hud/SnowboardScoringHUD.h"
+#include "framework/TqHUD.h"
 #include "rules/SnowboardLocalRider.h"
 #include "rules/SnowboardPlayerState.h"
+#include "rules/SnowboardRunHUD.h"
+#include "rules/SnowboardRunScoringHUD.h"
 
 namespace
 {
@@ -16,15 +17,15 @@ constexpr const char* CHECKPOINT_KEY = "ingame_msg_checkpoint_completed";
 constexpr const char* TIME_EXTENSION_KEY = "ingame_msg_time_extension";
 constexpr const char* MISSED_FLAG_KEY = "ingame_msg_missed_flag";
 
-SnowboardHUD* HudOf(const SnowboardLocalRider::Context& aContext)
+SnowboardRunHUD* HudOf(const SnowboardLocalRider::Context& aContext)
 {
-    return dynamic_cast<SnowboardHUD*>(aContext.controller->HUD());
+    return dynamic_cast<SnowboardRunHUD*>(aContext.controller->HUD());
 }
 
-SnowboardScoringHUD* ScoringOf(const SnowboardLocalRider::Context& aContext)
+SnowboardRunScoringHUD* ScoringOf(const SnowboardLocalRider::Context& aContext)
 {
-    SnowboardHUD* hud = HudOf(aContext);
-    return hud ? hud->m_scoringHUD.Get() : nullptr;
+    SnowboardRunHUD* hud = HudOf(aContext);
+    return hud ? hud->ScoringHUD() : nullptr;
 }
 } // namespace
 
@@ -52,12 +53,12 @@ void BoardercrossTimegateController::OnTriggerEnter(engine::Collider& aOther)
         return;
     }
     GateCrossed = true;
-    SnowboardHUD* hud = HudOf(context);
+    SnowboardRunHUD* hud = HudOf(context);
     if (OnGateCrossed.HasListeners())
     {
         OnGateCrossed.Raise(TimeGateNumber, hud ? hud->TimeAttackTimeLeft() : 0.0);
     }
-    SnowboardScoringHUD* scoring = ScoringOf(context);
+    SnowboardRunScoringHUD* scoring = ScoringOf(context);
     if (IsInitialTimeGate)
     {
         if (scoring)
@@ -69,12 +70,8 @@ void BoardercrossTimegateController::OnTriggerEnter(engine::Collider& aOther)
     engine::Localization& texts = engine::Localization::Instance();
     if (scoring)
     {
-        scoring->QueueMessage(SnowboardScoringMessage(texts.Get(CHECKPOINT_KEY),
-                                                      SnowboardScoringMessage::eMessageType::timegate_passed, 0,
-                                                      SnowboardScoringMessage::eMessageEffect::pop_and_shake));
-        scoring->QueueTimegateMessage(SnowboardTimegateMessage(
-            texts.Get(TIME_EXTENSION_KEY), SnowboardTimegateMessage::eMessageType::timegate_passed, TimeBonus,
-            SnowboardTimegateMessage::eMessageEffect::pop));
+        scoring->QueueCheckpointMessage(texts.Get(CHECKPOINT_KEY));
+        scoring->QueueTimeExtensionMessage(texts.Get(TIME_EXTENSION_KEY), TimeBonus);
     }
     if (auto* player = dynamic_cast<SnowboardPlayerState*>(context.state))
     {
@@ -113,13 +110,11 @@ void BoardercrossFlagController::OnTriggerEnter(engine::Collider& aOther)
         player->AddFlagMissed();
     }
     FlagCrossed = true;
-    if (SnowboardScoringHUD* scoring = ScoringOf(context))
+    if (SnowboardRunScoringHUD* scoring = ScoringOf(context))
     {
-        scoring->QueueMessage(SnowboardScoringMessage(engine::Localization::Instance().Get(MISSED_FLAG_KEY),
-                                                      SnowboardScoringMessage::eMessageType::missed_flag, 0,
-                                                      SnowboardScoringMessage::eMessageEffect::pop_and_shake));
+        scoring->QueueMissedFlagMessage(engine::Localization::Instance().Get(MISSED_FLAG_KEY));
     }
-    if (SnowboardHUD* hud = HudOf(context))
+    if (SnowboardRunHUD* hud = HudOf(context))
     {
         hud->PlayMissedFlagSound();
     }

@@ -14,9 +14,9 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
 #include "framework/TqWorldInfo.h"
-#include "hud/SnowboardTutorialController.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
+#include "rules/SnowboardRunTutorial.h"
 
 using namespace Tq_GameplayFramework;
 
@@ -97,7 +97,7 @@ void SnowboardFinishTrigger::OnTriggerEnter(engine::Collider& aOther)
     }
     if (game->gameMode == eSnowboardGameMode::Tutorial)
     {
-        if (SnowboardTutorialController* tutorial = SnowboardTutorialController::Instance())
+        if (SnowboardRunTutorial* tutorial = SnowboardRunTutorial::Instance())
         {
             tutorial->TaskFailed();
         }

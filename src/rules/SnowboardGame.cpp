@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Objects.h"
@@ -26,6 +27,7 @@
 #include "framework/TqController.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqGameState.h"
+#include "framework/TqHUD.h"
 #include "framework/TqLevelInfo.h"
 #include "framework/TqNetworkHashRecorder.h"
 #include "framework/TqParsePerformance.h"
@@ -35,21 +37,19 @@
 #include "framework/TqPreloadedManager.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
-#include "hud/SnowboardHUD.h"
-#include "hud/SnowboardScoringHUD.h"
-#include "hud/SnowboardScoringMessage.h"
-#include "hud/SnowboardScoringMessageManager.h"
-#include "hud/SnowboardTutorialController.h"
-#include "hud/TrickListHandler.h"
 #include "input/TqControllerBase.h"
 #include "input/TqInput_Old.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
-#include "presentation/BlobShadow.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardLevelInfo.h"
 #include "rules/SnowboardPlayerState.h"
+#include "rules/SnowboardRiderShadow.h"
+#include "rules/SnowboardRunHUD.h"
+#include "rules/SnowboardRunScoringHUD.h"
+#include "rules/SnowboardRunTrickList.h"
+#include "rules/SnowboardRunTutorial.h"
 #include "rules/SnowflakeRandomGenerator.h"
 #include "ui/LoadingScreenHandler.h"
 #include "ui/UISoundController.h"
@@ -65,6 +65,8 @@ namespace
 // Only pawns are recorded for the replay.
 constexpr std::string_view REPLAY_LABEL_FILTER = "Pawn";
 constexpr const char* TUTORIAL_CONTROLLER = "TutorialController";
+// The tutorial lives above the rules; the tutorial mode starts it by its registered name.
+constexpr const char* TUTORIAL_CLASS = "SnowboardTutorialController";
 // Overlays left by the scene switch that started this run.
 constexpr std::array<const char*, 2> LOADING_OVERLAYS = {"ReplayLoadingScreen", "RestartLoadingScreen"};
 // The trick list shown once to TV-remote players opens on its first page.
@@ -72,20 +74,6 @@ constexpr int TRICK_LIST_FIRST_PAGE = 1;
 constexpr const char* PROFILE_NAME_CHECK = "profilename";
 constexpr const char* NO_PLAYER_NAME = "NULLPLAYER";
 constexpr const char* NETWORK_PROFILE_SUFFIX = "_Network";
-
-// At the end of a run only the time-up and objective messages stay queued.
-std::uint32_t EndOfRunMessages()
-{
-    using Type = SnowboardScoringMessage::eMessageType;
-    const auto bit = [](Type aType) { return SnowboardScoringMessage("", aType, 0, {}).TypeBit(); };
-    return bit(Type::timeup) | bit(Type::objective);
-}
-
-SnowboardScoringMessageManager* MessagesOf(const SnowboardHUD& aHud)
-{
-    const SnowboardScoringHUD* scoring = aHud.m_scoringHUD.Get();
-    return scoring ? scoring->m_messageManager.Get() : nullptr;
-}
 } // namespace
 
 ENGINE_REGISTER_CLASS(SnowboardGame);
@@ -110,15 +98,15 @@ void SnowboardGame::OnEnable()
 {
     EnableMultiTouch();
     TqGame::OnEnable();
-    SnowboardHUD::OnCinematicOver.Add(this, &SnowboardGame::OnCutsceneOver);
+    SnowboardRunHUD::OnCinematicOver.Add(this, &SnowboardGame::OnCutsceneOver);
 }
 
 void SnowboardGame::OnDisable()
 {
     DisableMultiTouch();
     TqGame::OnDisable();
-    SnowboardHUD::OnCinematicOver.Remove(this, &SnowboardGame::OnCutsceneOver);
-    TrickListHandler::onTrickListDone.Remove(this, &SnowboardGame::OnTrickListDone);
+    SnowboardRunHUD::OnCinematicOver.Remove(this, &SnowboardGame::OnCutsceneOver);
+    SnowboardRunTrickList::onTrickListDone.Remove(this, &SnowboardGame::OnTrickListDone);
 }
 
 void SnowboardGame::OnApplicationFocus(bool aFocused)
@@ -180,19 +168,19 @@ void SnowboardGame::ShowTrickListOnce()
         return;
     }
     engine::SceneObject* screen = SnowboardConst::ShowTrickList();
-    TrickListHandler* handler = screen ? screen->GetComponent<TrickListHandler>() : nullptr;
+    auto* handler = screen ? screen->GetComponent<SnowboardRunTrickList>() : nullptr;
     if (!handler)
     {
         return;
     }
-    tricklistHandler = handler;
+    tricklistHandler = dynamic_cast<engine::Component*>(handler);
     handler->OnlyShowPage(TRICK_LIST_FIRST_PAGE);
-    TrickListHandler::onTrickListDone.Add(this, &SnowboardGame::OnTrickListDone);
+    SnowboardRunTrickList::onTrickListDone.Add(this, &SnowboardGame::OnTrickListDone);
 }
 
 void SnowboardGame::OnTrickListDone()
 {
-    TrickListHandler::onTrickListDone.Remove(this, &SnowboardGame::OnTrickListDone);
+    SnowboardRunTrickList::onTrickListDone.Remove(this, &SnowboardGame::OnTrickListDone);
     if (SnowboardPlayerProfile* profile = currentProfile())
     {
         profile->SetHasShownTVOSRemoteTrickList(true);
@@ -200,15 +188,20 @@ void SnowboardGame::OnTrickListDone()
     tricklistHandler = nullptr;
 }
 
+SnowboardRunTrickList* SnowboardGame::TricklistHandler() const
+{
+    return dynamic_cast<SnowboardRunTrickList*>(tricklistHandler.Get());
+}
+
 void SnowboardGame::CloseTrickList()
 {
-    TrickListHandler* handler = tricklistHandler.Get();
+    engine::Component* handler = tricklistHandler.Get();
     if (!handler)
     {
         return;
     }
     // Closed by the run, not by the player: the list shows again next time.
-    TrickListHandler::onTrickListDone.Remove(this, &SnowboardGame::OnTrickListDone);
+    SnowboardRunTrickList::onTrickListDone.Remove(this, &SnowboardGame::OnTrickListDone);
     engine::Destroy(&handler->GetSceneObject());
     tricklistHandler = nullptr;
 }
@@ -287,9 +280,13 @@ void SnowboardGame::PrepareTutorial()
             state->isCinematic = false;
         }
     }
-    if (!SnowboardTutorialController::Instance())
+    if (SnowboardRunTutorial::Instance())
     {
-        engine::SceneObject::Create(TUTORIAL_CONTROLLER)->AddComponent<SnowboardTutorialController>();
+        return;
+    }
+    if (const engine::ClassInfo* tutorial = engine::ClassRegistry::Find(TUTORIAL_CLASS))
+    {
+        engine::SceneObject::Create(TUTORIAL_CONTROLLER)->AddComponent(*tutorial);
     }
 }
 
@@ -354,7 +351,7 @@ void SnowboardGame::RemoveBlobShadows()
     for (TqController* controller : Controllers())
     {
         TqPawn* pawn = controller->Pawn();
-        if (BlobShadow* shadow = pawn ? pawn->GetComponent<BlobShadow>() : nullptr)
+        if (auto* shadow = pawn ? pawn->GetComponent<SnowboardRiderShadow>() : nullptr)
         {
             shadow->DestroyShadow();
             engine::Destroy(shadow);
@@ -460,7 +457,7 @@ void SnowboardGame::PawnReachedFinish(SnowboardPawn* aPawn)
         return;
     }
     state->SetPlayerFinishState(TqPlayerState::eFinishState::LEVEL_COMPLETE);
-    if (auto* hud = isReplay ? nullptr : dynamic_cast<SnowboardHUD*>(controller->HUD()))
+    if (auto* hud = isReplay ? nullptr : dynamic_cast<SnowboardRunHUD*>(controller->HUD()))
     {
         hud->HideControls();
         StopParseProfiling();
@@ -483,7 +480,7 @@ void SnowboardGame::GameplayTimeOver()
             continue;
         }
         const TqController* controller = player->Controller.Get();
-        if (auto* hud = controller ? dynamic_cast<SnowboardHUD*>(controller->HUD()) : nullptr)
+        if (auto* hud = controller ? dynamic_cast<SnowboardRunHUD*>(controller->HUD()) : nullptr)
         {
             hud->ClearPointsRoller();
         }
@@ -498,11 +495,11 @@ void SnowboardGame::EndGame()
     engine::Log::Info("EndGame", this);
     for (TqController* controller : Controllers())
     {
-        if (auto* hud = dynamic_cast<SnowboardHUD*>(controller->HUD()))
+        if (auto* hud = dynamic_cast<SnowboardRunHUD*>(controller->HUD()))
         {
-            if (SnowboardScoringMessageManager* messages = MessagesOf(*hud))
+            if (SnowboardRunScoringHUD* scoring = hud->ScoringHUD())
             {
-                messages->ClearMessagesExceptType(EndOfRunMessages());
+                scoring->ClearMessagesAtRunEnd();
             }
             hud->FadeIn();
         }
@@ -568,7 +565,7 @@ void SnowboardGame::StartCountdowns()
     for (TqController* controller : Controllers())
     {
         const TqPlayerInfo* player = controller->PlayerInfo();
-        auto* hud = dynamic_cast<SnowboardHUD*>(controller->HUD());
+        auto* hud = dynamic_cast<SnowboardRunHUD*>(controller->HUD());
         if (player && player->IsLocal() && hud)
         {
             StartCoroutine(hud->StartCountdown());
@@ -833,7 +830,7 @@ void SnowboardGame::RespawnPawns()
             continue;
         }
         controller->RequiresPawnRespawn = false;
-        if (auto* hud = dynamic_cast<SnowboardHUD*>(controller->HUD()))
+        if (auto* hud = dynamic_cast<SnowboardRunHUD*>(controller->HUD()))
         {
             hud->FadeInAndOutRespawn(false, nullptr);
         }

@@ -4,7 +4,6 @@
 
 #include "framework/TqGame.h"
 #include "framework/eSnowboardGameMode.h"
-#include "hud/TrickListHandler.h"
 
 #include <cstdint>
 #include <string>
@@ -12,6 +11,7 @@
 class SnowboardPawn;
 class SnowboardPlayerProfile;
 class SnowboardPlayerState;
+class SnowboardRunTrickList;
 
 // The game's rules class: every game mode's rules object is one (or derives from one).
 // It extends the framework's run with the track's objectives, the intro's viewpoints,
@@ -72,7 +72,7 @@ public:
     // Asks for a rider for every controller that has none.
     void SpawnDeadPawns();
     std::string GetCameraTransformString() const { return {}; }
-    TrickListHandler* TricklistHandler() const { return tricklistHandler.Get(); }
+    SnowboardRunTrickList* TricklistHandler() const;
 
     // Whether the world's active rules object is a game of this kind running that mode;
     // any other rules object, or none, runs no mode of the game.
@@ -110,5 +110,6 @@ private:
     void MultiplayerWinAnimationCheck();
     void BoardercrossRaceWinAnimationCheck();
 
-    engine::Ref<TrickListHandler> tricklistHandler;
+    // The one-time trick list while it shows.
+    engine::Ref<engine::Component> tricklistHandler;
 };

@@ -3,13 +3,14 @@
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
+#include "framework/TqHUD.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
-#include "hud/SnowboardHUD.h"
-#include "hud/SnowboardScoringHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerState.h"
+#include "rules/SnowboardRunHUD.h"
+#include "rules/SnowboardRunScoringHUD.h"
 
 using namespace Tq_GameplayFramework;
 
@@ -159,21 +160,21 @@ void SnowboardGame::BoardercrossRaceWinAnimationCheck()
     {
         const TqPlayerState* player = entry.Get();
         const TqController* controller = player ? player->Controller.Get() : nullptr;
-        const auto* hud = controller ? dynamic_cast<const SnowboardHUD*>(controller->HUD()) : nullptr;
-        const SnowboardScoringHUD* scoring = hud ? hud->m_scoringHUD.Get() : nullptr;
+        const auto* hud = controller ? dynamic_cast<const SnowboardRunHUD*>(controller->HUD()) : nullptr;
+        const SnowboardRunScoringHUD* scoring = hud ? hud->ScoringHUD() : nullptr;
         if (!scoring || player->NetAuthority() != TqReplicatedBehaviour::eNetworkAuthority::Owner)
         {
             continue;
         }
-        const SnowboardPlayerState* one = scoring->PlayerOneState.Get();
-        const SnowboardPlayerState* two = scoring->PlayerTwoState.Get();
+        const SnowboardPlayerState* one = scoring->PlayerOne();
+        const SnowboardPlayerState* two = scoring->PlayerTwo();
         SnowboardPawn* riderOne = one ? RiderOf(*one) : nullptr;
         SnowboardPawn* riderTwo = two ? RiderOf(*two) : nullptr;
         if (!riderOne || !riderTwo)
         {
             continue;
         }
-        const bool oneLeads = scoring->PlayerOnePlace == SnowboardScoringHUD::ePlayerPlaceState::FIRST;
+        const bool oneLeads = scoring->IsPlayerOneFirst();
         riderOne->ReactWinLose(oneLeads ? eWinLoseReaction::WinExcellent : eWinLoseReaction::LoseBad);
         riderTwo->ReactWinLose(oneLeads ? eWinLoseReaction::LoseBad : eWinLoseReaction::WinExcellent);
     }

@@ -7,10 +7,10 @@
 
 #include "framework/TqCinematicViewpoint.h"
 #include "framework/TqLevelInfo.h"
-#include "presentation/CullableCollision.h"
-#include "presentation/CullableSceneObject.h"
-#include "presentation/SnowboardScreenEffects.h"
 #include "rider/SnowboardGrindTrack.h"
+#include "rules/CullableCollision.h"
+#include "rules/CullableSceneObject.h"
+#include "rules/SnowboardScreenEffects.h"
 
 #include <cstdint>
 #include <vector>

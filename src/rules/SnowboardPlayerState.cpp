@@ -11,14 +11,15 @@
 #include "content/SnowboardScoringDefinition.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
+#include "framework/TqHUD.h"
 #include "framework/TqLevelInfo.h"
 #include "framework/TqPawn.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-#include "hud/SnowboardHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerResults.h"
+#include "rules/SnowboardRunHUD.h"
 #include "rules/SnowboardScoringComponent.h"
 
 #include <algorithm>
@@ -324,7 +325,7 @@ void SnowboardPlayerState::OnGameEnd()
 void SnowboardPlayerState::ComputeBoardercrossScore()
 {
     const TqController* controller = Controller.Get();
-    if (const auto* hud = controller ? dynamic_cast<SnowboardHUD*>(controller->HUD()) : nullptr)
+    if (const auto* hud = controller ? dynamic_cast<SnowboardRunHUD*>(controller->HUD()) : nullptr)
     {
         TimeAttackTimeLeft = hud->TimeAttackTimeLeft();
     }

@@ -6,11 +6,12 @@
 #include "content/SnowboardGameDatabase.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
+#include "framework/TqHUD.h"
 #include "framework/TqWorldInfo.h"
-#include "hud/SnowboardHUD.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerState.h"
+#include "rules/SnowboardRunHUD.h"
 #include "rules/SnowboardScoringComponent.h"
 
 namespace
@@ -58,7 +59,7 @@ void SnowboardSpeedBoostMultiplier::FindRunObjects(const SnowboardPawn* aPawn)
         if (state && controller->HUD())
         {
             sState = state;
-            sHUD = dynamic_cast<SnowboardHUD*>(controller->HUD());
+            sHUD = controller->HUD();
         }
     }
     if (!sGame.Get())
@@ -151,7 +152,7 @@ void SnowboardSpeedBoostMultiplier::AddTime(std::int64_t aScore)
     }
     if (!IsBoosting())
     {
-        if (SnowboardHUD* hud = sHUD.Get())
+        if (auto* hud = dynamic_cast<SnowboardRunHUD*>(sHUD.Get()))
         {
             hud->PlayBoostSound();
         }

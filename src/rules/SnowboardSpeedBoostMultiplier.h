@@ -7,10 +7,14 @@
 #include <cstdint>
 
 class SnowboardGame;
-class SnowboardHUD;
 class SnowboardPawn;
 class SnowboardPlayerState;
 class SnowboardScoringComponent;
+
+namespace Tq_GameplayFramework
+{
+class TqHUD;
+} // namespace Tq_GameplayFramework
 
 // The boardercross speed boost of one rider's scoring: banked trick points buy seconds
 // of boost by tier (at most 6 s); while boost time is left the rider's minimum speed is
@@ -53,5 +57,5 @@ private:
     SnowboardScoringComponent* m_owner = nullptr;
     engine::Ref<SnowboardPlayerState> sState;
     engine::Ref<SnowboardGame> sGame;
-    engine::Ref<SnowboardHUD> sHUD;
+    engine::Ref<Tq_GameplayFramework::TqHUD> sHUD;
 };

@@ -15,10 +15,10 @@
 #include "presentation/PrecipitatonSpawner.h"
 #include "presentation/ResetShaderGlobals.h"
 #include "presentation/ResolutionReduction.h"
-#include "presentation/SnowboardScreenEffects.h"
 #include "presentation/SpeedBlur.h"
 #include "presentation/TqLenseFlares.h"
 #include "rules/SnowboardGame.h"
+#include "rules/SnowboardScreenEffects.h"
 
 namespace
 {
@@ -136,6 +136,31 @@ TEST_F(ScreenEffectsTest, APausedFrameKeepsTheLastBlurAmount)
     m_world.Step();
     EXPECT_FLOAT_EQ(material->GetFloat("_BlurAmmount"), moving);
     engine::Time::SetTimeScale(1.0f);
+}
+
+// The level's blur settings live with the rules; this layer's blur is made from them
+// through the maker it sets when it starts, and without one a level's blur adds nothing.
+TEST_F(ScreenEffectsTest, BlurSettingsReachTheCameraThroughTheBlurMaker)
+{
+    MakeCamera();
+    SnowboardEffectSpeedBlur settings;
+    settings.shader = BLUR_SHADER;
+    settings.maxBlurAmount = 0.5f;
+    settings.extraBlur = true;
+    settings.maxBlurSpeed = 12.0f;
+    const SnowboardEffectSpeedBlur::BlurMaker maker = SnowboardEffectSpeedBlur::MakeBlur();
+    SnowboardEffectSpeedBlur::MakeBlur() = nullptr;
+    settings.ApplyEffect(camera->GetComponent<engine::Camera>());
+    SnowboardEffectSpeedBlur::MakeBlur() = maker;
+    EXPECT_EQ(camera->GetComponent<SpeedBlur>(), nullptr);
+
+    settings.ApplyEffect(camera->GetComponent<engine::Camera>());
+    const SpeedBlur* blur = camera->GetComponent<SpeedBlur>();
+    ASSERT_NE(blur, nullptr);
+    EXPECT_EQ(blur->shader, BLUR_SHADER);
+    EXPECT_FLOAT_EQ(blur->maxBlurAmount, 0.5f);
+    EXPECT_TRUE(blur->extraBlur);
+    EXPECT_FLOAT_EQ(blur->maxBlurSpeed, 12.0f);
 }
 
 TEST_F(ScreenEffectsTest, BloomSettingsReachTheCamera)

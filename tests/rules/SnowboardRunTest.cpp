@@ -645,7 +645,7 @@ TEST_P(SnowboardTrickListRunTest, ATvRemotePlayerSeesTheTrickListOnceUntilTheyCl
     world.Step();
     skipIntro = false;
     ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle")));
-    TrickListHandler* list = Game()->TricklistHandler();
+    auto* list = dynamic_cast<TrickListHandler*>(Game()->TricklistHandler());
     ASSERT_NE(list, nullptr) << world.Logs().Dump();
     EXPECT_EQ(list->PageCount(), 1) << "the remote's first page only";
     if (closedByPlayer)

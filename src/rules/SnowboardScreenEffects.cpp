@@ -1,10 +1,8 @@
-#include "presentation/SnowboardScreenEffects.h"
+#include "rules/SnowboardScreenEffects.h"
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-
-#include "presentation/SpeedBlur.h"
 
 const engine::ClassInfo& SnowboardEffectSpeedBlur::StaticClass()
 {
@@ -19,17 +17,20 @@ const engine::ClassInfo& SnowboardEffectSpeedBlur::StaticClass()
     return info;
 }
 
+SnowboardEffectSpeedBlur::BlurMaker& SnowboardEffectSpeedBlur::MakeBlur()
+{
+    // Made on first use: the maker's library may set it before this file's statics run.
+    static BlurMaker maker = nullptr;
+    return maker;
+}
+
 void SnowboardEffectSpeedBlur::ApplyEffect(engine::Camera* effectCamera)
 {
-    if (effectCamera == nullptr)
+    if (effectCamera == nullptr || MakeBlur() == nullptr)
     {
         return;
     }
-    auto* blur = effectCamera->GetSceneObject().AddComponent<SpeedBlur>();
-    blur->shader = shader;
-    blur->extraBlur = extraBlur;
-    blur->maxBlurAmount = maxBlurAmount;
-    blur->maxBlurSpeed = maxBlurSpeed;
+    MakeBlur()(*effectCamera, *this);
 }
 
 const engine::ClassInfo& SnowboardEffectBloom::StaticClass()

@@ -1,4 +1,4 @@
-#include "presentation/CullableSceneObject.h"
+#include "rules/CullableSceneObject.h"
 
 #include "engine/reflection/ClassBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/CullableCollision.h"
+#include "rules/CullableCollision.h"
 
 #include "engine/reflection/ClassBuilder.h"
 

@@ -13,6 +13,12 @@ class SnowboardEffectSpeedBlur : public Tq_GameplayFramework::Effects::TqLevelEf
     ENGINE_RECORD(SnowboardEffectSpeedBlur)
 
 public:
+    // Adds the blur these settings describe to the camera's object. The blur is a camera
+    // effect above the rules, which sets this when its library starts; unset, a level's
+    // blur adds nothing.
+    using BlurMaker = void (*)(engine::Camera& aCamera, const SnowboardEffectSpeedBlur& aSettings);
+    static BlurMaker& MakeBlur();
+
     void ApplyEffect(engine::Camera* effectCamera) override;
     void SetEnabled(bool aEnabled) { m_isEnabled = aEnabled; }
 
