@@ -35,11 +35,10 @@ endfunction()
 # themselves at static-initialisation time (ENGINE_REGISTER_CLASS), so consumers link
 # the subsystem and everything it calls on as whole archives (snowboard_link_game).
 # The libraries themselves link only the engine, which keeps each game library at one
-# link feature. DEPS are exactly the subsystems its code includes (the folder_includes
-# test holds them to that); RUNTIME are the further subsystems linked wherever it is:
-# those whose registered classes its scenes and templates name, or its tests call. Both
-# may name subsystems declared later and may form cycles (a subsystem calls its
-# neighbours' services through narrow seams).
+# link feature. Subsystems are declared lowest layer first: DEPS are exactly the
+# subsystems its code includes, all declared before it (the folder_includes test holds
+# them to that), so they form no cycle; RUNTIME are higher subsystems linked wherever it
+# is, never included, whose registered classes its templates name.
 function(snowboard_game_library name)
     cmake_parse_arguments(ARG "" "" "DEPS;RUNTIME" ${ARGN})
     set_property(GLOBAL PROPERTY SNOWBOARD_GAME_DEPS_${name} "${ARG_DEPS};${ARG_RUNTIME}")
