@@ -104,7 +104,8 @@ void SnowboardMessageQueue<TMessage>::FindElementsOnce()
     {
         return;
     }
-    const SnowboardHUD* hud = GetSceneObject().GetComponent<SnowboardHUD>();
+    const engine::SceneObject& object = GetSceneObject();
+    const SnowboardHUD* hud = object.GetComponent<SnowboardHUD>();
     const engine::SceneObject* root = hud ? hud->UI_HUD_GO.Get() : nullptr;
     if (!root)
     {
