@@ -19,6 +19,8 @@
 #include "rules/SnowflakeRandomGenerator.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 // Course elements, pickups, loops and secret areas built by the track builder and met by a
@@ -310,5 +312,54 @@ TEST(BoardercrossSecondsRemovedAnimatorTest, FadesOutOverTheSlideInTimeThenGoes)
     world.Step(80);
     EXPECT_EQ(engine::FindObjectOfType<BoardercrossSecondsRemovedAnimator>(), nullptr);
 }
+
+// The race's score: 7500 points a second left, times the track's multiplier (truncated),
+// less 5000 a missed flag, never below 0; a track not in the list keeps the base.
+struct RaceScoreCase
+{
+    const char* levelName;
+    int flagsMissed;
+    std::int64_t base;
+    std::int64_t score;
+};
+
+class SnowboardRaceScoreTest : public test::CourseRunFixture, public ::testing::WithParamInterface<RaceScoreCase>
+{
+};
+
+TEST_P(SnowboardRaceScoreTest, TheTimeLeftIsScaledByTheTrackAndEachMissedFlagCosts5000)
+{
+    std::string track = Track("Boardercross", "");
+    const std::string shown = "Course Test";
+    track.replace(track.find(shown), shown.size(), GetParam().levelName);
+    ASSERT_TRUE(Start("SnowboardBoardercrossGame", track));
+    SnowboardPlayerState* player = Player();
+    ASSERT_NE(player, nullptr);
+    // 10.0001 s left before the start: 75000.75 points round to an odd base, so the
+    // multiplier's truncation shows.
+    player->AddTotalTime(-49.9999);
+    for (int flag = 0; flag < GetParam().flagsMissed; ++flag)
+    {
+        player->AddFlagMissed();
+    }
+    player->OnGameEnd();
+    ASSERT_NEAR(player->TimeAttackTimeLeft, 10.0001, 1e-9);
+    EXPECT_EQ(player->BaseTimeAttackScore, GetParam().base);
+    EXPECT_EQ(player->Score, GetParam().score);
+}
+
+// 75001 x 1, 1.5, 2, 2.5, 3, each truncated.
+INSTANTIATE_TEST_SUITE_P(EveryTrack, SnowboardRaceScoreTest,
+                         ::testing::Values(RaceScoreCase{"Boardercross01", 0, 75001, 75001},
+                                           RaceScoreCase{"Boardercross02", 3, 112501, 112501 - 15000},
+                                           RaceScoreCase{"Boardercross03", 1, 150002, 150002 - 5000},
+                                           RaceScoreCase{"Boardercross04", 2, 187502, 187502 - 10000},
+                                           RaceScoreCase{"Boardercross05", 1000, 225003, 0},
+                                           RaceScoreCase{"Course Test", 4, 75001, 75001 - 20000}),
+                         [](const ::testing::TestParamInfo<RaceScoreCase>& aInfo) {
+                             std::string name = aInfo.param.levelName;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 } // namespace

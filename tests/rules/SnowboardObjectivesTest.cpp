@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "CourseRunFixture.h"
+#include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardLevelProgress.h"
 #include "framework/TqController.h"
 #include "hud/SnowboardHUD.h"
@@ -31,8 +32,10 @@
 #include "rules/SnowboardSecretAreaController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 // The sixteen objective classes in a live run, bound to the run's profile and rider: what
@@ -506,6 +509,33 @@ TEST_F(SnowboardTrackObjectivesTest, TheRunMakesTheTracksObjectivesThatAreStillO
     }
     EXPECT_EQ(std::ranges::count(names, std::string("Achievement_Global_01_CareerTotal")), 0)
         << "career totals are tested by the screens";
+}
+
+// The rider's reaction at the end rates the score as a percentage of the track's minimum
+// score, each band from its lower bound; beating the stored high score is always the best.
+TEST_F(SnowboardObjectivesTest, TheRiderReactsToTheScoreRatedAgainstTheTracksMinimum)
+{
+    const SnowboardLevelDefinition* level = profile->GetCurrentLevelDefinition();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->GetMinScore(), 20000);
+    profile->GetLevelProgress(level->ID()).highScore = 30000;
+    SnowboardPawn* rider = RideSession::FindRider();
+    ASSERT_NE(rider, nullptr);
+    using Reaction = eWinLoseReaction;
+    const std::pair<std::int64_t, Reaction> cases[] = {
+        {25000, Reaction::WinExcellent}, {24999, Reaction::WinGood},      {20000, Reaction::WinGood},
+        {19999, Reaction::WinDecent},    {16000, Reaction::WinDecent},    {15999, Reaction::LoseNotBad},
+        {12000, Reaction::LoseNotBad},   {11999, Reaction::LoseMediocre}, {8000, Reaction::LoseMediocre},
+        {7999, Reaction::LoseBad},       {0, Reaction::LoseBad},          {30001, Reaction::WinExcellent},
+    };
+    for (const auto& [score, reaction] : cases)
+    {
+        Player()->Score = score;
+        rider->pawnMode = eSnowboardPawnMode::Idle; // the rider reacts once it stands
+        rider->pendingWinLoseReaction = Reaction::None;
+        Game()->OnGameEnd();
+        EXPECT_EQ(rider->pendingWinLoseReaction, reaction) << score;
+    }
 }
 
 } // namespace

@@ -59,6 +59,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Whole runs of each game mode on a small built track, through the shipped rules-object
@@ -619,6 +620,118 @@ TEST_F(SnowboardRunTest, ARaceIsWonByTheRacerTheScoringDisplayShowsFirst)
         EXPECT_EQ(riderTwo->pendingWinLoseReaction,
                   oneWins ? eWinLoseReaction::LoseBad : eWinLoseReaction::WinExcellent);
     }
+}
+
+// The HUD's beeps, each with the clock it sounded at; cleared with the test.
+class SnowboardTimerRunTest : public SnowboardRunTest
+{
+protected:
+    void SetUp() override
+    {
+        SnowboardRunTest::SetUp();
+        // The HUD's level sounds, as the game's start-up lists them.
+        engine::AudioClipList::Register("Audio/Level_FX");
+        SnowboardHUD::OnSoundPlayed.Add([this](const std::string& aName) {
+            if (aName != BEEP && aName != END_BEEP)
+            {
+                return;
+            }
+            const SnowboardHUD* hud = Hud();
+            const bool race = Game() && Game()->gameMode == eSnowboardGameMode::Boardercross;
+            const double clock = !hud ? -1.0 : race ? hud->TimeAttackTimeLeft() : Game()->GameState()->TimeRemaining;
+            sounds.emplace_back(aName, clock);
+        });
+    }
+    void TearDown() override { SnowboardHUD::OnSoundPlayed.Clear(); }
+
+    // Steps until the clock reads at most aSeconds or aFrames have passed.
+    void StepUntil(const std::function<double()>& aClock, double aSeconds, int aFrames = 2000)
+    {
+        for (int frame = 0; frame < aFrames && Game() && aClock() > aSeconds; ++frame)
+        {
+            world.Step();
+        }
+    }
+
+    static constexpr const char* BEEP = "ingame_timer_runningout_beep";
+    static constexpr const char* END_BEEP = "ingame_go_beep";
+    static constexpr double FRAME_SECONDS = 1.0 / 50.0;
+    std::vector<std::pair<std::string, double>> sounds;
+};
+
+// A double beep at 30 s, then one beep a whole second from 10 s down to 2 s and the end
+// beep at 1 s, with the timer red from the first of them.
+TEST_F(SnowboardTimerRunTest, TheLastTenSecondsBeepOnceASecondWithTheTimerRed)
+{
+    inject = false;
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", false)));
+    world.Step(300);
+    SnowboardHUD* hud = Hud();
+    ASSERT_TRUE(hud && Game()->GameState()->GameStartUnlock);
+    const TqGameState& state = *Game()->GameState();
+    const auto clock = [&state] { return state.TimeRemaining; };
+    sounds.clear();
+    StepUntil(clock, 29.5, 3000);
+    ASSERT_EQ(sounds.size(), 2u) << "the double beep";
+    EXPECT_EQ(sounds[0].first, BEEP);
+    EXPECT_EQ(sounds[1].first, BEEP);
+    EXPECT_NEAR(sounds[1].second, sounds[0].second - 0.1, 2 * FRAME_SECONDS);
+
+    sounds.clear();
+    StepUntil(clock, 10.5);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_FALSE(hud->IsTimerRed());
+    StepUntil(clock, 9.5);
+    EXPECT_TRUE(hud->IsTimerRed());
+    StepUntil(clock, 0.0);
+    ASSERT_EQ(sounds.size(), 10u);
+    for (int second = 10; second >= 1; --second)
+    {
+        const auto& [name, clock] = sounds[static_cast<std::size_t>(10 - second)];
+        EXPECT_EQ(name, second == 1 ? END_BEEP : BEEP) << second;
+        EXPECT_LE(clock, second);
+        EXPECT_GT(clock, second - 2 * FRAME_SECONDS) << "on the second";
+    }
+}
+
+// The race beeps from 15 s on its own clock, starting with a hurry-up; a gate's extra time
+// above 15 s ends the run of beeps and the red, and the next fall starts both again.
+TEST_F(SnowboardTimerRunTest, ARaceHurriesAtFifteenSecondsAndAgainAfterTimeIsAdded)
+{
+    inject = false;
+    ASSERT_TRUE(Start("SnowboardBoardercrossGame", Track("Boardercross", false)));
+    world.Step(300);
+    SnowboardHUD* hud = Hud();
+    SnowboardPlayerState* player = Player();
+    ASSERT_TRUE(hud && player && Game()->GameState()->GameStartUnlock);
+    const auto left = [hud] { return hud->TimeAttackTimeLeft(); };
+    player->AddTotalTime(15.5 - left());
+    sounds.clear();
+    const std::string hurry = engine::Localization::Instance().Get("ingame_msg_hurryup");
+    const auto hurries = [this, &hurry] {
+        const std::vector<std::string> texts = Texts(Messages()->ShownHistory());
+        const std::vector<std::string> queued = Texts(Messages()->QueuedMessages());
+        return std::ranges::count(texts, hurry) + std::ranges::count(queued, hurry);
+    };
+    ASSERT_NE(Messages(), nullptr);
+    StepUntil(left, 15.0);
+    world.Step();
+    EXPECT_TRUE(hud->IsTimerRed());
+    EXPECT_EQ(hurries(), 1);
+    StepUntil(left, 12.5);
+    ASSERT_EQ(sounds.size(), 3u) << "beeps at 15, 14 and 13 s";
+    EXPECT_LE(sounds[2].second, 13.0);
+
+    player->AddTotalTime(8.0); // a gate lifts the clock to 20.5 s
+    world.Step(2);
+    EXPECT_FALSE(hud->IsTimerRed());
+    StepUntil(left, 15.5);
+    EXPECT_EQ(sounds.size(), 3u) << "no beep above 15 s";
+    StepUntil(left, 15.0);
+    world.Step();
+    EXPECT_TRUE(hud->IsTimerRed());
+    EXPECT_EQ(sounds.size(), 4u);
+    EXPECT_EQ(hurries(), 2) << "a new hurry-up";
 }
 
 // A TV-remote player starting a run sees the trick list's first page once: closing it

@@ -11,6 +11,7 @@
 #include "rules/SnowboardPlayerResults.h"
 #include "rules/SnowboardPlayerState.h"
 #include "support/TestWorld.h"
+#include "tests/rider/ModeTestRider.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,48 @@ TEST_F(SnowboardScoringComponentTest, TheComboRisesWithBankedPointsAndDecaysEver
     EXPECT_FLOAT_EQ(combo.SpeedBonusMultiplier(), 1.0f);
 }
 
+// The factor is 1 up to 20 km/h and rises linearly to 3 + 7 x stat at 100 km/h; the speed
+// is taken on the ground only, kept in the air and dropped by a bail.
+TEST_F(SnowboardScoringComponentTest, TheSpeedFactorRisesFromTwentyToOneHundredKmhOnTheGround)
+{
+    SnowboardScoringMultiplier& combo = scoring->ScoringMultiplier();
+    ModeTestRider rider(Mode::OnGround, ModeTestRider::Shape::Trigger);
+    struct Case
+    {
+        float stat;
+        float kmh;
+        float factor;
+    };
+    const Case cases[] = {
+        {0.5f, 60.0f, 3.75f}, {0.5f, 20.0f, 1.0f}, {0.5f, 100.0f, 6.5f},
+        {0.5f, 150.0f, 6.5f}, {0.0f, 60.0f, 2.0f}, {1.0f, 80.0f, 7.75f},
+    };
+    for (const Case& c : cases)
+    {
+        combo.SetCombinedSpeedStat(c.stat);
+        rider.body->SetVelocity({0.0f, 0.0f, c.kmh / 3.6f});
+        combo.Update(rider.pawn, FRAME);
+        EXPECT_NEAR(combo.LastSpeed(), c.kmh, 1e-3f);
+        EXPECT_NEAR(combo.SpeedBonusMultiplier(), c.factor, 1e-4f) << c.stat << " at " << c.kmh << " km/h";
+    }
+    combo.SetPointsSum(500);
+    EXPECT_NEAR(combo.PointsMultiplier(), 2.0f * 7.75f, 1e-4f) << "level 2 times the factor";
+
+    rider.pawn->pawnMode = Mode::InAir;
+    rider.body->SetVelocity({0.0f, 0.0f, 1.0f});
+    combo.Update(rider.pawn, FRAME);
+    EXPECT_NEAR(combo.LastSpeed(), 80.0f, 1e-3f) << "the last grounded speed";
+    rider.pawn->pawnMode = Mode::Bailed;
+    combo.Update(rider.pawn, FRAME);
+    EXPECT_FLOAT_EQ(combo.SpeedBonusMultiplier(), 1.0f);
+
+    rider.pawn->pawnMode = Mode::OnGround;
+    rider.body->SetVelocity({0.0f, 0.0f, 60.0f / 3.6f});
+    combo.Update(rider.pawn, FRAME);
+    combo.OnTrickBailed(nullptr);
+    EXPECT_FLOAT_EQ(combo.LastSpeed(), 0.0f) << "a bail event drops it too";
+}
+
 TEST_F(SnowboardScoringComponentTest, BoostTiersAddUpToSixSecondsAndABailEndsNothingOutsideBoardercross)
 {
     SnowboardSpeedBoostMultiplier& boost = scoring->SpeedBoostMultiplier();
@@ -312,6 +355,16 @@ TEST_F(SnowboardPlayerStateTest, BankedTricksScoreAndNearbyLandingsCostADistance
     Banked({200, 0, 0}, 3.0f, 1.5f);
     EXPECT_EQ(state->Score, 144 + 24) << "a trick on the run-out after the finish scores nothing";
     EXPECT_EQ(state->ConsumedTricks(), 3);
+}
+
+TEST_F(SnowboardPlayerStateTest, TheSessionScoreStopsAtItsCap)
+{
+    state->Score = 99'999'999 - 100;
+    Banked({0, 0, 0}, 3.0f, 1.5f); // 144
+    EXPECT_EQ(state->Score, 99'999'999);
+    Banked({500, 0, 0}, 3.0f, 1.5f);
+    EXPECT_EQ(state->Score, 99'999'999);
+    EXPECT_EQ(state->ConsumedTricks(), 2) << "capped tricks are still kept";
 }
 
 TEST(SnowboardGameRewardsTest, ExperienceSlidesFromTheLowToTheHighRateAndGeneratorsMultiply)
