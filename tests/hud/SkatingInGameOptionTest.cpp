@@ -24,7 +24,9 @@
 #include "hud/SnowboardHUD.h"
 #include "input/TqControllerBase.h"
 #include "input/TqInput_Old.h"
+#include "rider/SnowboardPawn.h"
 #include "rules/SnowboardPlayerState.h"
+#include "rules/SnowboardScoringComponent.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 #include "tools/RideSession.h"
@@ -519,6 +521,37 @@ TEST_F(PauseMenu, TheTutorialOffersHelpAndItsQuitCreditsNothing)
     EXPECT_EQ(profile->profileEXP, before);
     EXPECT_FALSE(menu->isQuitting);
     EXPECT_EQ(world.Logs().Count("Invalid objective name"), 0) << "nothing is credited";
+}
+
+// Restarting the tutorial resumes the run and starts its task again in the same run; the
+// experience is not credited and the menu is not left.
+TEST_F(PauseMenu, RestartingTheTutorialResumesAndRestartsTheTaskWithoutCredit)
+{
+    auto owned = std::make_unique<SnowboardPlayerProfile>();
+    owned->Reset();
+    profile = owned.get();
+    ASSERT_TRUE(RideSession::StartRun("tutorial", std::nullopt, std::move(owned)));
+    world.Step(3);
+    SkatingInGameOption* menu = Menu();
+    SnowboardPawn* rider = RideSession::FindRider();
+    ASSERT_TRUE(menu && rider);
+    auto* scoring = rider->GetSceneObject().GetComponent<SnowboardScoringComponent>();
+    ASSERT_NE(scoring, nullptr);
+    scoring->ScoringMultiplier().SetPointsSum(700);
+    Player()->unlockedObjectives->push_back("NoSuchObjective");
+    const std::int64_t before = profile->profileEXP;
+    const Tq_GameplayFramework::TqGame* run = TqWorldInfo::Instance()->ActiveGame();
+
+    TqWorldInfo::Instance()->ActiveGame()->PauseGame();
+    ASSERT_TRUE(Paused());
+    menu->OnRestartConfirm();
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(scoring->ScoringMultiplier().PointsSum(), 0) << "the task starts with no combo";
+    EXPECT_EQ(profile->profileEXP, before);
+    EXPECT_FALSE(menu->isQuitting);
+    EXPECT_EQ(world.Logs().Count("Invalid objective name"), 0) << "nothing is credited";
+    world.Step(5);
+    EXPECT_EQ(TqWorldInfo::Instance()->ActiveGame(), run) << "the same run goes on";
 }
 
 } // namespace
