@@ -554,4 +554,26 @@ TEST_F(PauseMenu, RestartingTheTutorialResumesAndRestartsTheTaskWithoutCredit)
     EXPECT_EQ(TqWorldInfo::Instance()->ActiveGame(), run) << "the same run goes on";
 }
 
+// Leaving credits each achievement of the run that the profile holds, each through the
+// generator; one the profile does not hold earns nothing.
+TEST_F(PauseMenu, QuitCreditsTheRunsHeldAchievementsEachThroughTheGenerator)
+{
+    Begin();
+    profile->Set_bool_prof_p1(true);
+    const auto& definitions = SnowboardGameDatabase::Instance()->AchievementDefinitions;
+    ASSERT_GE(definitions.size(), 2u);
+    const engine::SceneObject& held = *definitions[0].Get();
+    const engine::SceneObject& notHeld = *definitions[1].Get();
+    profile->SetAchievementUnlocked(held.GetName());
+    auto* achievement = held.GetComponent<Tq_GameplayFramework::TqAchievement>();
+    ASSERT_TRUE(achievement && achievement->IsUnlocked(profile));
+    ASSERT_GT(achievement->EXPValue(), 0);
+    ASSERT_FALSE(notHeld.GetComponent<Tq_GameplayFramework::TqAchievement>()->IsUnlocked(profile));
+    Player()->unlockedAchievements->push_back(held.GetName());
+    Player()->unlockedAchievements->push_back(notHeld.GetName());
+    const std::int64_t before = profile->profileEXP;
+    Menu()->OnMainMenuConfirm();
+    EXPECT_EQ(profile->profileEXP, before + 2 * achievement->EXPValue()) << "doubled by the bought generator";
+}
+
 } // namespace
