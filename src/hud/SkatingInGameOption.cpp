@@ -701,6 +701,8 @@ void SkatingInGameOption::UpdateAchievementsList()
         {
             mark->SetActive(true);
             toggle->SetToggleState(level->IsAchievementUnlocked(index, CurrentProfile) ? "ON" : "OFF");
+            // The mark only reports the objective; a tap must not flip it.
+            toggle->SetControlIsEnabled(false);
         }
     }
 }

@@ -450,6 +450,38 @@ TEST_F(PauseMenu, ObjectivesPageByFivesWithTheirArrows)
     level->levelAchievements = kept;
 }
 
+TEST_F(PauseMenu, ObjectiveMarksShowTheirStateButATapLeavesThemAlone)
+{
+    Begin();
+    SkatingInGameOption* menu = Menu();
+    Hud()->pause_game();
+    menu->OnViewAchievements();
+    int marks = 0;
+    for (int row = 1; row <= SkatingInGameOption::OBJECTIVES_PER_PAGE; ++row)
+    {
+        engine::SceneObject* rowGO = Utils::FindChildByName(menu->achiListGO.Get(), std::to_string(row), true);
+        if (!rowGO->IsActiveSelf())
+        {
+            continue;
+        }
+        SCOPED_TRACE(row);
+        auto* mark = Utils::FindChildByName(rowGO, "MARK", true)->GetComponent<engine::KitToggle>();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->StateName(), "OFF") << "nothing is completed on a fresh profile";
+        for (engine::KitPointerKind kind : {engine::KitPointerKind::PRESS, engine::KitPointerKind::TAP})
+        {
+            engine::KitPointerEvent pointer;
+            pointer.evt = kind;
+            pointer.targetObj = mark;
+            mark->OnInput(pointer);
+        }
+        EXPECT_EQ(mark->StateName(), "OFF");
+        EXPECT_EQ(mark->GetControlState(), engine::KitControlState::NORMAL) << "no pressed look either";
+        ++marks;
+    }
+    EXPECT_GT(marks, 0);
+}
+
 TEST_F(PauseMenu, ALayoutMissingAnElementLogsItAndTheRunGoesOn)
 {
     // The cached layout loses a button and a panel before the run makes its menu.
