@@ -111,6 +111,16 @@ protected:
         ASSERT_TRUE(Menu()->templateGO);
     }
 
+    // The tutorial run with a fresh profile, a few frames in.
+    void BeginTutorial()
+    {
+        auto owned = std::make_unique<SnowboardPlayerProfile>();
+        owned->Reset();
+        profile = owned.get();
+        ASSERT_TRUE(RideSession::StartRun("tutorial", std::nullopt, std::move(owned)));
+        world.Step(3);
+    }
+
     static const TqGameState* State()
     {
         const Tq_GameplayFramework::TqGame* game = TqWorldInfo::Instance()->ActiveGame();
@@ -538,11 +548,7 @@ TEST_F(PauseMenu, AGamePadWalksTheControllerPanelAndCannotReachTheTouchSettings)
 
 TEST_F(PauseMenu, TheTutorialOffersHelpAndItsQuitCreditsNothing)
 {
-    auto owned = std::make_unique<SnowboardPlayerProfile>();
-    owned->Reset();
-    profile = owned.get();
-    ASSERT_TRUE(RideSession::StartRun("tutorial", std::nullopt, std::move(owned)));
-    world.Step(3);
+    BeginTutorial();
     SkatingInGameOption* menu = Menu();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->m_achievementGO->IsActiveSelf()) << "the help button";
@@ -559,11 +565,7 @@ TEST_F(PauseMenu, TheTutorialOffersHelpAndItsQuitCreditsNothing)
 // experience is not credited and the menu is not left.
 TEST_F(PauseMenu, RestartingTheTutorialResumesAndRestartsTheTaskWithoutCredit)
 {
-    auto owned = std::make_unique<SnowboardPlayerProfile>();
-    owned->Reset();
-    profile = owned.get();
-    ASSERT_TRUE(RideSession::StartRun("tutorial", std::nullopt, std::move(owned)));
-    world.Step(3);
+    BeginTutorial();
     SkatingInGameOption* menu = Menu();
     SnowboardPawn* rider = RideSession::FindRider();
     ASSERT_TRUE(menu && rider);
