@@ -160,3 +160,29 @@ TEST_F(TrackSelectionTest, ShortOfExperienceTheShopIsDeclinedForARewardedVideo)
     Seconds(6.0f);
     EXPECT_FALSE(engine::KitManager::Instance().IsInputLocked()) << "the wait for the video always ends";
 }
+
+TEST_F(TrackSelectionTest, TheFirstVisitOffersTheTutorialWhichStartsItsOwnRun)
+{
+    BootToMainMenu();
+    ASSERT_TRUE(m_player->Press("BTN_CANCEL"));
+    SnowboardConst::GAME_MODE = eSnowboardGameMode::Boardercross;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::LEVEL_SELECTION));
+    m_world->Step(2);
+    ASSERT_TRUE(PopupShown()) << "a first visit offers the tutorial";
+    EXPECT_TRUE(Profile()->GetHasShownTrackSelectionHandlerTip()) << "the offer is made once";
+    ASSERT_TRUE(m_player->Press("BTN_YES"));
+
+    // The mode left behind is kept for the way back; the tutorial is played alone.
+    EXPECT_EQ(SnowboardConst::PRE_TUTORIAL_GAME_MODE, eSnowboardGameMode::Boardercross);
+    EXPECT_EQ(SnowboardConst::GAME_MODE, eSnowboardGameMode::Tutorial);
+    EXPECT_EQ(SnowboardConst::GAME_TYPE, eGameType::Singleplayer);
+    const Tq_GameplayFramework::TqGameStartInfo* pending =
+        Tq_GameplayFramework::TqWorldInfo::Instance()->GetPendingGame();
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(pending->GameModeTemplate, TrackSelectionHandler::TUTORIAL_TEMPLATE);
+    EXPECT_EQ(pending->GameOverScene, SnowboardConst::MAIN_MENU);
+    EXPECT_EQ(pending->GameQuitScene, SnowboardConst::MAIN_MENU);
+    const std::string scene = std::string(TrackSelectionHandler::TUTORIAL_SCENE) +
+                              (Tq_GameplayFramework::TqQualitySettings::UseLowResScene() ? "_LOWRES" : "");
+    EXPECT_TRUE(WaitScene(scene)) << Scene();
+}
