@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/KitCamera.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
 
@@ -185,4 +187,20 @@ TEST_F(TrackSelectionTest, TheFirstVisitOffersTheTutorialWhichStartsItsOwnRun)
     const std::string scene = std::string(TrackSelectionHandler::TUTORIAL_SCENE) +
                               (Tq_GameplayFramework::TqQualitySettings::UseLowResScene() ? "_LOWRES" : "");
     EXPECT_TRUE(WaitScene(scene)) << Scene();
+}
+
+TEST_F(TrackSelectionTest, ADoubleTapOnTheLockPadOffersThePurchase)
+{
+    OpenTrackSelection(eSnowboardGameMode::Freestyle);
+    ASSERT_TRUE(m_player->Press("BTN_RIGHT_ARROW"));
+    ASSERT_EQ(Screen()->levelViewType, TrackSelectionHandler::eLevelViewType::locked);
+    engine::SceneObject* pad = Utils::FindChildByName(Screen()->templateGO.Get(), "LOCK_PAD", true);
+    ASSERT_NE(pad, nullptr);
+    const engine::KitCamera* camera = engine::KitManager::Instance().UICamera();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector2 point = camera->WorldToScreenPoint(pad->GetTransform().GetPosition());
+    m_player->TapAt(point);
+    EXPECT_FALSE(PopupShown()) << "one tap only looks";
+    m_player->TapAt(point, 2);
+    EXPECT_TRUE(PopupShown()) << "a double tap on the pad buys as the purchase button does";
 }
