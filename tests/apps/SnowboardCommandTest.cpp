@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -156,6 +157,17 @@ TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)
             EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << shown << "\n" << outcome.err;
         }
     }
+}
+
+// A plan the user keeps outside the assets is named by its path, relative or absolute.
+TEST(SnowboardCommandTest, AUiPlanIsReadFromTheFileTheUserNames)
+{
+    test::TempDir folder;
+    std::filesystem::copy_file(std::filesystem::path(SNOWBOARD_TEST_ASSETS) / "UiPlans" / "trick_list.json",
+                               folder / "mine.json");
+    const Outcome outcome = RunGame(folder, {"ui", (folder / "mine.json").string()});
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("last page:"), std::string::npos) << outcome.out;
 }
 
 // On a data folder whose profile stores English, --language shows its language for the
