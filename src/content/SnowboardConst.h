@@ -197,6 +197,8 @@ public:
     // Indexed by the AudioLevel value, OFF first.
     static constexpr LevelTable VOLUME_FACTOR = {0.0f, 0.1f, 0.2f, 0.4f, 0.8f};
     static constexpr LevelTable SOUNDFX_FACTOR = {0.0f, 0.3f, 0.6f, 0.9f, 1.0f};
+    // The table's entry for a stored level; a stored MAX_LEVEL (the count) plays as MAX.
+    static float SoundFxFactor(AudioLevel aLevel);
 
     // Reference layout sizes in pixels, indexed by UIType from UIIphone to UIOther.
     static constexpr UITypeTable UITypeWidths = {960.0f, 960.0f, 1024.0f, 1024.0f, 1136.0f, 1136.0f, 1280.0f};
