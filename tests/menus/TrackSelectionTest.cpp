@@ -204,3 +204,27 @@ TEST_F(TrackSelectionTest, ADoubleTapOnTheLockPadOffersThePurchase)
     m_player->TapAt(point, 2);
     EXPECT_TRUE(PopupShown()) << "a double tap on the pad buys as the purchase button does";
 }
+
+// The player leaves while the video plays: the main menu credits nothing, so the reward
+// waits and the next visit to the track selection grants it once.
+TEST_F(TrackSelectionTest, AVideoThatEndsAfterItsScreenClosedIsGrantedOnTheNextVisit)
+{
+    OpenTrackSelection(eSnowboardGameMode::Freestyle);
+    ASSERT_TRUE(m_player->Press("BTN_RIGHT_ARROW"));
+    Profile()->profileEXP = 0;
+    ASSERT_TRUE(m_player->Press("BTN_PURCHASE"));
+    ASSERT_TRUE(m_player->Press("BTN_NO"));
+    ASSERT_TRUE(m_player->WaitForText(engine::Localization::Instance().Get("reward_popup_sessionresults_title")));
+    ASSERT_TRUE(m_player->Press("BTN_YES"));
+    ASSERT_TRUE(Screen()->m_wantedToWatch);
+    Seconds(2.0f);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::MAIN_MENU));
+    Seconds(20.0f);
+    EXPECT_EQ(Profile()->profileEXP, 0) << "the main menu credits no video";
+
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::LEVEL_SELECTION));
+    ASSERT_TRUE(m_player->WaitUntil([] { return Profile()->profileEXP > 0; }, 10.0f, "the pending reward"));
+    EXPECT_EQ(Profile()->profileEXP, PluginDatabase::Instance()->DefaultReward());
+    Seconds(5.0f);
+    EXPECT_EQ(Profile()->profileEXP, PluginDatabase::Instance()->DefaultReward()) << "granted once";
+}
