@@ -304,6 +304,13 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
             }
         }
     }
+    // The results are taken once the last trick of the run-out is banked.
+    for (int frame = 0; frame < RESULTS_WAIT_FRAMES && !tutorial && reporter->IsRunOver() && !run->IsOver() &&
+                        !aEngine.IsQuitRequested();
+         ++frame)
+    {
+        aEngine.RunFrames(1);
+    }
     const bool interrupted = engine::Engine::InterruptSignal() != 0;
     if (interrupted && !aEngine.IsQuitting())
     {
