@@ -45,8 +45,6 @@ public:
 
     void SetOutput(std::ostream* aOut) { m_out = aOut; }
     const Results& GetResults() const { return m_results; }
-    // The results block has been printed: the run's results are taken.
-    bool IsOver() const { return m_over; }
     // One line with the run's results, for a list of tracks.
     std::string ResultsLine(const std::string& aScene) const;
 
