@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipList.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/localization/Localization.h"
@@ -315,7 +316,7 @@ TEST_F(SnowboardRunTest, ATrickLandedAfterTheFinishCountsOnTheHudTheResultsAndTh
     ASSERT_GT(beforeFinish, 0) << "the spin on the way down is banked";
     SnowboardPawn* rider = RideSession::FindRider();
     auto* scoring = rider->GetSceneObject().GetComponent<SnowboardScoringComponent>();
-    const PointsRoller* roller = Hud()->m_scoringHUD->Roller();
+    const engine::Ref<PointsRoller> roller = Hud()->m_scoringHUD->Roller();
     ASSERT_TRUE(scoring && roller);
     scoring->OnPawnModeChanged(eSnowboardPawnMode::OnGround, eSnowboardPawnMode::InAir);
     const SnowboardScoringTrickRef runOut = scoring->CurrentTrick();
@@ -324,10 +325,17 @@ TEST_F(SnowboardRunTest, ATrickLandedAfterTheFinishCountsOnTheHudTheResultsAndTh
     scoring->OnTrickConsumed().Add([&](SnowboardScoringTrickRef aTrick) { runOutBanked |= aTrick == runOut; });
     SnowboardFinishTrigger::GetInstance()->OnTriggerEnter(*rider->GetSceneObject().GetComponent<engine::Collider>());
 
+    // The HUD's total as each frame shows it, and what it rolls towards; the HUD goes with
+    // the run's scene when the replay loads.
     std::int64_t shown = 0;
+    std::int64_t hudTarget = 0;
     auto watchHud = [&] {
-        EXPECT_GE(roller->Total(), shown) << "at " << engine::Time::GameTime() << " s";
-        shown = std::max(shown, roller->Total());
+        if (const PointsRoller* live = roller.Get())
+        {
+            EXPECT_GE(live->Total(), shown) << "at " << engine::Time::GameTime() << " s";
+            shown = std::max(shown, live->Total());
+            hudTarget = live->Total() + live->Current();
+        }
     };
     const float landAt = engine::Time::GameTime() + 2.0f;
     while (engine::Time::GameTime() < landAt)
@@ -338,16 +346,10 @@ TEST_F(SnowboardRunTest, ATrickLandedAfterTheFinishCountsOnTheHudTheResultsAndTh
     ASSERT_TRUE(Game()->GameState()->GameOver);
     EXPECT_EQ(TqWorldInfo::Instance()->PreviousGameResults(), nullptr) << "past the exit delay, still in the air";
     scoring->OnPawnModeChanged(eSnowboardPawnMode::InAir, eSnowboardPawnMode::OnGround);
-    std::int64_t hudTarget = 0;
     while (Game() && !Game()->IsReplay())
     {
         world.Step();
-        if (Game() && !Game()->IsReplay())
-        {
-            watchHud();
-        }
-        // The last frame the HUD shows, with what it rolls towards.
-        hudTarget = roller->Total() + roller->Current();
+        watchHud();
     }
     EXPECT_TRUE(runOutBanked) << "the run-out trick is banked";
     Tq_GameplayFramework::TqGameResults* results = TqWorldInfo::Instance()->PreviousGameResults();
