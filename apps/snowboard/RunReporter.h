@@ -40,6 +40,8 @@ public:
     };
 
     void Update() override;
+    // Framework event "OnGameExit": prints the results block.
+    void OnGameExit();
 
     void SetOutput(std::ostream* aOut) { m_out = aOut; }
     const Results& GetResults() const { return m_results; }

@@ -828,6 +828,11 @@ void SnowboardHUD::ShowBoardercrossSpeed()
     const Tq_GameplayFramework::TqController* owner = Controller();
     const auto* rider = owner ? dynamic_cast<const SnowboardPawn*>(owner->Pawn()) : nullptr;
     const engine::Rigidbody* body = rider ? rider->Body() : nullptr;
+    auto* player = owner ? dynamic_cast<SnowboardPlayerState*>(owner->PlayerState()) : nullptr;
+    if (player && body)
+    {
+        player->UpdateTopSpeed(body->GetVelocity().Magnitude() * KMH_PER_MS);
+    }
     const SnowboardPlayerProfile* profile = CurrentProfile();
     if (!scoring || !body || !profile)
     {

@@ -136,7 +136,7 @@ const Case CASES[] = {
     {{"ui", "UiPlans/shop_store_trouble.json"}, 0, "store: the purchase failed", "did not answer within 10 s"},
     {{"ui", "UiPlans/trick_list.json"}, 0, "last page: | < | > | Close | Controls | 7/7 | Combo", ""},
     {{"ride", "Level1"}, 0, "pressed BTN_CONTINUE: on to track_selection\nprofile after: career 4,", ""},
-    {{"ride", "Level1"}, 0, "  career 0 -> 4,860 (rolled in 1.00 s)\n  experience gained +724\n", ""},
+    {{"ride", "Level1"}, 0, "  career 0 -> 4,924 (rolled in 1.00 s)\n  experience gained +730\n", ""},
     {{"ride", "tutorial"}, 0, "popup: Well done!", ""},
 };
 
@@ -430,8 +430,9 @@ TEST(SnowboardCommandTest, ARaceShowsItsTopSpeedAndAirTimeAndEachCentreMessageOn
     EXPECT_GT(figure("TOP SPEED"), 20.0) << "mph, as a new profile shows\n" << race.out;
     EXPECT_LT(figure("TOP SPEED"), 60.0);
     EXPECT_NE(race.out.find(" MPH\n"), std::string::npos);
-    EXPECT_GT(figure("AIR TIME"), 1.0) << "the hops of the course, with no trick banked";
-    EXPECT_LT(figure("AIR TIME"), 60.0);
+    // The course's hops are no tricks: the air time is the banked tricks', none here.
+    EXPECT_NE(race.out.find("  tricks landed  0\n"), std::string::npos) << race.out;
+    EXPECT_EQ(figure("AIR TIME"), 0.0);
     // Passing the third gate completes an objective in the frame its checkpoint comes up.
     const std::string objective = "hud message Objective complete! Reach gate 3";
     const std::size_t first = race.out.find(objective);

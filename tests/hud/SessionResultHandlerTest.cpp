@@ -306,15 +306,21 @@ TEST_F(SessionResults, PanelsShowEachModesFiguresInThePlayersUnits)
     EXPECT_NE(Label(*screen, "TEXT_LONG_SLIDE").find("FT"), std::string::npos) << "a new profile is imperial";
 }
 
-// A race without a banked trick: the figures the run recorded reach the panel, in the
-// profile's unit.
+// A race's figures as the run recorded them reach the panel, in the profile's unit: the
+// top speed the HUD reported and the banked tricks' time in the air.
 TEST_F(SessionResults, TheRaceStatsShowTheRecordedTopSpeedAndAirTimeInTheProfilesUnit)
 {
     engine::SceneObject* holder = engine::SceneObject::Create("State");
     engine::DontDestroyOnLoad(holder);
     auto* state = holder->AddComponent<SnowboardPlayerState>();
     state->UpdateTopSpeed(62.3f);
-    state->AddAirborneTime(4.46f);
+    state->UpdateTopSpeed(40.0f);
+    for (const float air : {3.0f, 1.46f})
+    {
+        auto trick = std::make_shared<SnowboardScoringTrick>(eScoringTrickStartType::jump, false, eJumpSide::None);
+        trick->UpdateTrick({}, {}, engine::Vector3::Up(), air, eJumpSide::None);
+        state->OnTrickPreConsumed(trick);
+    }
     SnowboardConst::GAME_MODE = eSnowboardGameMode::Boardercross;
     const std::pair<eUnitType, const char*> units[] = {{eUnitType::Imperial, "38.7 MPH"},
                                                        {eUnitType::Metric, "62.3 KPH"}};
@@ -329,7 +335,7 @@ TEST_F(SessionResults, TheRaceStatsShowTheRecordedTopSpeedAndAirTimeInTheProfile
         SessionResultHandler* screen = Open();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(Label(*screen, "TEXT_TOP_SPEED"), speed);
-        EXPECT_EQ(Label(*screen, "TEXT_TOTAL_AIR_TIME"), "4.5") << "every hop counts, trick or not";
+        EXPECT_EQ(Label(*screen, "TEXT_TOTAL_AIR_TIME"), "4.5");
         EXPECT_EQ(Label(*screen, "TEXT_TOTAL_AIR_TIME_EXT"), "seconds");
         ClosePopups();
     }
