@@ -267,15 +267,17 @@ void SessionResultHandler::OnVideoShare()
     {
         return;
     }
-    if (UISoundController* sounds = UISoundController::GetInstance())
-    {
-        sounds->PauseUIMusic(false);
-    }
     TqRecorder* recorder = Recorder();
     const SnowboardPlayerResults* local = LocalPlayerResults();
     if (!recorder || !local || !currentProfile || !lbLevel)
     {
         return;
+    }
+    // Only a view that opens will close and bring the music back.
+    UISoundController* sounds = UISoundController::GetInstance();
+    if (sounds && recorder->IsSupported())
+    {
+        sounds->PauseUIMusic(false);
     }
     recorder->SetMetadata({{"player", std::any(currentProfile->GetPlayerName())},
                            {"score", std::any(local->Score())},
