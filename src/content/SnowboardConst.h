@@ -300,6 +300,8 @@ public:
     static constexpr engine::Vector3 BACK_CONTINUE_BUTTON_SCALE = {2.0f, 2.5f, 1.0f};
     // Seconds.
     static constexpr float SESSION_TIME_ROLLING_TIME = 1.0f;
+    // A shorter recording is not worth offering for sharing.
+    static constexpr float MinimumRecordingTimeForVideoShareButton = 15.0f;
     static constexpr float MAIN_MENU_MUSIC_DELAY = 0.0f;
     static constexpr float MAIN_MENU_MUSIC_SHOW_TIME = 5.0f;
     static constexpr float INTRO_CAM_TIME = 3.0f;
