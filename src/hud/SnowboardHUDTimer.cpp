@@ -219,7 +219,8 @@ void SnowboardHUD::UpdateTimeSteps()
 }
 
 // What the timer counts down: the rider's own clock in boardercross, the task's in the
-// tutorial, else the run's; none before the clock is set.
+// tutorial, else the run's; none before the clock is set. The tutorial's run clock never
+// runs, so between tasks (a stopped task clock is freed) the text holds where the task ended.
 std::optional<double> SnowboardHUD::TimerSeconds() const
 {
     const SnowboardGame* game = ActiveSnowboardGame();
@@ -227,10 +228,8 @@ std::optional<double> SnowboardHUD::TimerSeconds() const
     if (game && game->gameMode == eSnowboardGameMode::Tutorial)
     {
         const SnowboardTutorialController* tutorial = SnowboardTutorialController::Instance();
-        if (const Tq_Timers::TqTimer* task = tutorial ? tutorial->TaskTimer() : nullptr)
-        {
-            return task->timeRemaining;
-        }
+        const Tq_Timers::TqTimer* task = tutorial ? tutorial->TaskTimer() : nullptr;
+        return task ? std::optional<double>(task->timeRemaining) : std::nullopt;
     }
     if (!state || state->TimeRemaining == Tq_GameplayFramework::TqGameState::INVALID_GAME_TIME)
     {
