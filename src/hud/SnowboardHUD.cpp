@@ -108,6 +108,9 @@ const engine::ClassInfo& SnowboardHUD::StaticClass()
             .Method("exit_game", &SnowboardHUD::exit_game)
             .Method("OnFadInDone", &SnowboardHUD::OnFadInDone)
             .Method("PrepareForRespawn", &SnowboardHUD::PrepareForRespawn)
+            .Method("HideMusic", &SnowboardHUD::HideMusic)
+            .Method("HideMusicBar", &SnowboardHUD::HideMusicBar)
+            .Method("OnScreenResize", &SnowboardHUD::OnScreenResize)
             .Build();
     return info;
 }
@@ -122,6 +125,7 @@ void SnowboardHUD::OnEnable()
     }
     backToken = TqInput_Old::BindDeviceBackEvent([this](auto& aEvent) { OnControllerBack(aEvent); }, this);
     startToken = TqInput_Old::BindStartEvent([this](auto& aEvent) { OnControllerBack(aEvent); }, this);
+    RegisterCheats();
     if (isReplay)
     {
         return;
@@ -138,6 +142,7 @@ void SnowboardHUD::OnEnable()
         event->Add([this](TqAchievement* aAchievement, int) { AnnounceUnlock(ACHIEVEMENT_TITLE_KEY, aAchievement); },
                    this);
     }
+    ListenToSongsAndScreen();
 }
 
 void SnowboardHUD::OnDisable()
@@ -165,20 +170,27 @@ void SnowboardHUD::OnDisable()
     {
         event->RemoveAll(this);
     }
+    UnregisterCheats();
+    StopListeningToSongsAndScreen();
 }
 
+// The title, then the description as its follow-up; with no description the title alone.
 void SnowboardHUD::AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramework::TqAchievement* aAchievement)
 {
     const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
     const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
     SnowboardScoringHUD* scoring = m_scoringHUD.Get();
-    if (!aAchievement || !scoring || (game && game->IsReplay()))
+    if (!scoring || (game && game->IsReplay()))
     {
         return;
     }
-    scoring->QueueMessage(SnowboardScoringMessage(
-        engine::Localization::Instance().Get(aTitleKey) + " " + aAchievement->GetDescription(false),
-        SnowboardScoringMessage::eMessageType::objective, 0, SnowboardScoringMessage::eMessageEffect::pop_and_shake));
+    std::vector<std::string> lines = {engine::Localization::Instance().Get(aTitleKey)};
+    if (std::string description = aAchievement ? aAchievement->GetDescription(false) : ""; !description.empty())
+    {
+        lines.push_back(std::move(description));
+    }
+    scoring->QueueMessage(SnowboardScoringMessage(std::move(lines), SnowboardScoringMessage::eMessageType::objective, 0,
+                                                  SnowboardScoringMessage::eMessageEffect::pop_and_shake));
 }
 
 void SnowboardHUD::Start()
@@ -210,9 +222,11 @@ void SnowboardHUD::SetUp()
     }
     if (UI_HUD_GO)
     {
+        SetUpSongLabel();
         SetUpControls();
         SetUpTopBar();
         SetUpTutorialBar();
+        SetUpMusicBar();
     }
     editModeHandler = GetSceneObject().AddComponent<SnowboardEditModeHandler>();
     editModeHandler->InitializeEditMode();
@@ -490,6 +504,7 @@ void SnowboardHUD::Update()
     WatchTimeAttack();
     DriveBoostEffect();
     ShowBoardercrossSpeed();
+    PauseOnScreenError();
     if (shouldRespawn)
     {
         shouldRespawn = !RespawnPawn();

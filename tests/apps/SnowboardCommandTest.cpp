@@ -434,7 +434,7 @@ TEST(SnowboardCommandTest, ARaceShowsItsTopSpeedAndAirTimeAndEachCentreMessageOn
     EXPECT_NE(race.out.find("  tricks landed  0\n"), std::string::npos) << race.out;
     EXPECT_EQ(figure("AIR TIME"), 0.0);
     // Passing the third gate completes an objective in the frame its checkpoint comes up.
-    const std::string objective = "hud message Objective complete! Reach gate 3";
+    const std::string objective = "hud message Objective complete! / Reach gate 3";
     const std::size_t first = race.out.find(objective);
     ASSERT_NE(first, std::string::npos) << race.out;
     EXPECT_EQ(race.out.find(objective, first + 1), std::string::npos) << "shown once, not completed twice";
