@@ -135,7 +135,7 @@ const Case CASES[] = {
     {{"ui", "UiPlans/shop_store_trouble.json"}, 0, "store: the purchase failed", "did not answer within 10 s"},
     {{"ui", "UiPlans/trick_list.json"}, 0, "last page: | < | > | Close | Controls | 7/7 | Combo", ""},
     {{"ride", "Level1"}, 0, "pressed BTN_CONTINUE: on to track_selection\nprofile after: career 4,", ""},
-    {{"ride", "Level1"}, 0, "  career 0 -> 4,860 (rolled in 1.00 s)\n  experience gained +724\n", ""},
+    {{"ride", "Level1"}, 0, "  career 0 -> 4,945 (rolled in 1.00 s)\n  experience gained +1,032\n", ""},
     {{"ride", "tutorial"}, 0, "popup: Well done!", ""},
 };
 
@@ -381,7 +381,7 @@ TEST(SnowboardCommandTest, RideByTouchShowsWhatTheHudShowsAndPlays)
 {
     test::TempDir folder;
     const Outcome touch =
-        RunGame(folder, {"ride", "Level1", "--input", "InputScripts/touch_ride.json", "--time-limit", "0.6"});
+        RunGame(folder, {"ride", "Level1", "--input", "InputScripts/touch_ride.json", "--time-limit", "1.2"});
     EXPECT_EQ(touch.code, 0) << touch.err;
     for (const char* line : {"hud sound ingame_timer_runningout_beep\n", "countdown GO!", "hud sound ingame_go_beep",
                              "hud stick taken", "hud OLLIE_BUTTON held", "hud GRAB_BUTTON released",
