@@ -8,6 +8,7 @@
 #include "engine/render/ImageEffectBase.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -51,6 +52,43 @@ float ToCentered(float aUnit)
 float ToUnit(float aCentered)
 {
     return (aCentered + 1.0f) * 0.5f;
+}
+
+// Hooks may add or remove components: they reach those present when the snapshot was
+// taken that are still alive. An object has a few, held without an allocation.
+std::span<Ref<Component>> Snapshot(const SceneObject& aObject, std::array<Ref<Component>, INLINE_COMPONENTS>& aFew,
+                                   std::vector<Ref<Component>>& aMany)
+{
+    const std::size_t count = aObject.GetComponentCount();
+    if (count > aFew.size())
+    {
+        aMany.resize(count);
+    }
+    const std::span<Ref<Component>> components =
+        count > aFew.size() ? std::span<Ref<Component>>(aMany) : std::span<Ref<Component>>(aFew).first(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        components[i] = aObject.GetComponentAt(i);
+    }
+    return components;
+}
+
+bool TakesLayer(int aCullingMask, int aLayer)
+{
+    return ((static_cast<unsigned>(aCullingMask) >> static_cast<unsigned>(aLayer)) & 1u) != 0;
+}
+
+bool AnyTakesWillRender(const SceneObject& aObject)
+{
+    for (std::size_t i = 0; i < aObject.GetComponentCount(); ++i)
+    {
+        const Component* component = aObject.GetComponentAt(i);
+        if (component->IsEnabled() && component->TakesWillRenderObject())
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 float DepthOf(const Camera* aCamera)
@@ -228,18 +266,9 @@ void Camera::Render()
 {
     Camera* previous = s_current;
     s_current = this;
-    // Hooks may add or remove components: they reach those present now that are still
-    // alive. A camera's object has a few, held without an allocation.
-    const SceneObject& object = GetSceneObject();
-    const std::size_t count = object.GetComponentCount();
     std::array<Ref<Component>, INLINE_COMPONENTS> few;
-    std::vector<Ref<Component>> many(count > few.size() ? count : 0);
-    const std::span<Ref<Component>> components =
-        count > few.size() ? std::span<Ref<Component>>(many) : std::span<Ref<Component>>(few).first(count);
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        components[i] = object.GetComponentAt(i);
-    }
+    std::vector<Ref<Component>> many;
+    const std::span<Ref<Component>> components = Snapshot(GetSceneObject(), few, many);
     for (const Ref<Component>& component : components)
     {
         if (component && component->IsEnabled())
@@ -247,6 +276,7 @@ void Camera::Render()
             component->OnPreCull();
         }
     }
+    NotifyDrawnObjects();
     for (const Ref<Component>& component : components)
     {
         if (component && component->IsEnabled())
@@ -257,6 +287,66 @@ void Camera::Render()
     RunImageEffects();
     ++m_renderCount;
     s_current = previous;
+}
+
+bool Camera::Draws(const Renderer& aRenderer) const
+{
+    const int layer = aRenderer.GetSceneObject().GetLayer();
+    return aRenderer.IsActiveAndEnabled() && TakesLayer(cullingMask, layer) && InView(aRenderer.GetBounds(), layer);
+}
+
+void Camera::NotifyDrawnObjects() const
+{
+    // Most objects have no use for the hook: once each of their components has run the
+    // base body, only the mask and a glance at their components are left per frame.
+    const Renderer::Walk walk;
+    for (std::size_t i = 0; i < walk.Count(); ++i)
+    {
+        const Renderer* renderer = walk.At(i);
+        if (!renderer || !renderer->IsActiveAndEnabled() ||
+            !TakesLayer(cullingMask, renderer->GetSceneObject().GetLayer()) ||
+            !AnyTakesWillRender(renderer->GetSceneObject()) ||
+            !InView(renderer->GetBounds(), renderer->GetSceneObject().GetLayer()))
+        {
+            continue;
+        }
+        const SceneObject& object = renderer->GetSceneObject();
+        std::array<Ref<Component>, INLINE_COMPONENTS> few;
+        std::vector<Ref<Component>> many;
+        for (const Ref<Component>& component : Snapshot(object, few, many))
+        {
+            if (component && component->IsEnabled() && component->TakesWillRenderObject())
+            {
+                component->OnWillRenderObject();
+            }
+        }
+    }
+}
+
+// Camera space has z forward; a bounding sphere outside any of the six planes is not seen.
+bool Camera::InView(const Bounds& aBounds, int aLayer) const
+{
+    const Transform& transform = GetTransform();
+    const Vector3 local = Quaternion::Inverse(transform.GetRotation()) * (aBounds.center - transform.GetPosition());
+    const float radius = aBounds.extents.Magnitude();
+    const float layerDistance = layerCullDistances[static_cast<std::size_t>(aLayer)];
+    const float farthest = layerDistance > 0.0f ? std::min(layerDistance, farClipPlane) : farClipPlane;
+    if (local.z + radius < nearClipPlane || local.z - radius > farthest)
+    {
+        return false;
+    }
+    const float halfHeight = HalfHeightAt(1.0f);
+    const float halfWidth = halfHeight * GetAspect();
+    if (orthographic)
+    {
+        return Mathf::Abs(local.x) <= halfWidth + radius && Mathf::Abs(local.y) <= halfHeight + radius;
+    }
+    // A side plane through the eye with slope s: the sphere's signed distance beyond it is
+    // (|a| - s z) / sqrt(1 + s^2).
+    const auto within = [&local, radius](float aAcross, float aSlope) {
+        return Mathf::Abs(aAcross) - aSlope * local.z <= radius * Mathf::Sqrt(1.0f + aSlope * aSlope);
+    };
+    return within(local.x, halfWidth) && within(local.y, halfHeight);
 }
 
 void Camera::RenderWithShader(const Shader* aShader, std::string_view /*aReplacementTag*/)

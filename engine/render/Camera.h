@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
@@ -18,6 +19,7 @@
 namespace engine
 {
 
+class Renderer;
 class Shader;
 
 enum class CameraClearFlags
@@ -36,7 +38,11 @@ ENGINE_ENUM(CameraClearFlags, "Engine.CameraClearFlags", Skybox, SolidColor, Dep
 // run 0..1 over the viewport. The transform's scale is ignored.
 //
 // Each frame, after LateUpdate, every enabled camera in `depth` order (ties in creation
-// order) calls OnPreCull and then OnPostRender on the components of its object.
+// order) calls OnPreCull on the components of its object, OnWillRenderObject on the
+// components of each object it would draw, then OnPostRender on its own components. It
+// would draw an enabled renderer on an active object whose layer its culling mask takes
+// and whose bounds reach into its view, nearer than the far clip plane or the layer's
+// cull distance.
 class Camera : public Component
 {
     ENGINE_CLASS(Camera)
@@ -75,6 +81,8 @@ public:
     // this camera meanwhile. After the post-render hooks the image effects on the object
     // run in order, each from the previous one's output.
     void Render();
+    // Whether this camera would draw the renderer (see above).
+    bool Draws(const Renderer& aRenderer) const;
     // One render with every object drawn by the replacement shader.
     void RenderWithShader(const Shader* aShader, std::string_view aReplacementTag);
     // Renders so far (by the frame's pass and by hand).
@@ -107,6 +115,8 @@ public:
 
 private:
     void RunImageEffects();
+    void NotifyDrawnObjects() const;
+    bool InView(const Bounds& aBounds, int aLayer) const;
 
     int m_renderCount = 0;
     const Shader* m_replacementShader = nullptr;

@@ -31,7 +31,66 @@ bool SameBits(const Bounds& a, const Bounds& b)
     return SameBits(a.center, b.center) && SameBits(a.extents, b.extents);
 }
 
+// Renderers in creation order. Deleting one only nulls its slot: a scene unload deletes
+// thousands, so the holes are closed once, when the next walk begins.
+struct RendererList
+{
+    std::vector<Renderer*> slots;
+    int walks = 0;
+    bool holes = false;
+};
+
+RendererList& List()
+{
+    static RendererList list;
+    return list;
+}
+
 } // namespace
+
+Renderer::Renderer()
+{
+    RendererList& list = List();
+    m_slot = list.slots.size();
+    list.slots.push_back(this);
+}
+
+Renderer::~Renderer()
+{
+    RendererList& list = List();
+    list.slots[m_slot] = nullptr;
+    list.holes = true;
+}
+
+Renderer::Walk::Walk()
+{
+    RendererList& list = List();
+    if (list.walks == 0 && list.holes)
+    {
+        std::erase(list.slots, nullptr);
+        for (std::size_t slot = 0; slot < list.slots.size(); ++slot)
+        {
+            list.slots[slot]->m_slot = slot;
+        }
+        list.holes = false;
+    }
+    ++list.walks;
+}
+
+Renderer::Walk::~Walk()
+{
+    --List().walks;
+}
+
+std::size_t Renderer::Walk::Count() const
+{
+    return List().slots.size();
+}
+
+Renderer* Renderer::Walk::At(std::size_t aIndex) const
+{
+    return List().slots[aIndex];
+}
 
 const ClassInfo& Renderer::StaticClass()
 {

@@ -21,12 +21,30 @@ struct Matrix4x4;
 // Base of everything that would draw. Shared materials are assets (or copies) the
 // renderer only refers to; GetMaterial() gives the renderer its own copy of the shared
 // one the first time it is asked, and from then on that copy is also the shared one.
-// The copies live as long as the renderer. Headless nothing is ever visible.
+// The copies live as long as the renderer. Headless no pixels are drawn (IsVisible stays
+// false), but each camera tells the objects it would draw (Component::OnWillRenderObject).
 class Renderer : public Component
 {
     ENGINE_CLASS(Renderer)
 
 public:
+    Renderer();
+    ~Renderer() override;
+
+    // A walk over every renderer not yet deleted (templates included), in creation order.
+    // While any walk lasts, a renderer deleted leaves a null slot and a new one is
+    // appended, so the indices stay valid.
+    class Walk
+    {
+    public:
+        Walk();
+        ~Walk();
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        std::size_t Count() const;
+        Renderer* At(std::size_t aIndex) const;
+    };
+
     Material* GetSharedMaterial() const;
     void SetSharedMaterial(Material* aMaterial);
     std::vector<Material*> GetSharedMaterials() const;
@@ -65,6 +83,8 @@ private:
 
     std::vector<std::unique_ptr<Material>> m_copies;
     mutable BoundsCache m_boundsCache;
+    // This renderer's place in the list the walks go over.
+    std::size_t m_slot = 0;
 };
 
 } // namespace engine

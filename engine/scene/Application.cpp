@@ -34,6 +34,11 @@ bool Application::IsQuitting()
     return Engine::HasInstance() && Engine::Instance().IsQuitting();
 }
 
+bool Application::IsPlaying()
+{
+    return Engine::HasInstance() && Engine::Instance().IsPlaying();
+}
+
 void Application::Quit()
 {
     Engine::Instance().Quit();

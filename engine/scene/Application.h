@@ -12,7 +12,8 @@ class Application
 public:
     // True from the moment the application starts to quit, also inside disable hooks.
     static bool IsQuitting();
-    static bool IsPlaying() { return true; }
+    // While an engine exists and plays (Engine::SetPlaying); false before and after.
+    static bool IsPlaying();
     static bool IsEditor() { return false; }
     static void Quit();
     static const std::string& Version();

@@ -46,6 +46,11 @@ void Component::LateUpdate()
     m_hooks &= ~HOOK_LATE_UPDATE;
 }
 
+void Component::OnWillRenderObject()
+{
+    m_hooks &= ~HOOK_WILL_RENDER;
+}
+
 void Component::ResumeUpdate()
 {
     if (Engine::HasInstance())

@@ -67,6 +67,13 @@ public:
     // Camera hooks, on components of a camera's object.
     virtual void OnPreCull() {}
     virtual void OnPostRender() {}
+    // A camera is about to draw this object: once per camera and frame, between that
+    // camera's OnPreCull and OnPostRender (Camera::Current() is the camera), on the
+    // enabled components of an object whose enabled renderer the camera sees.
+    virtual void OnWillRenderObject();
+    // False once the base OnWillRenderObject has run: the class does not use it, and the
+    // cameras stop asking.
+    bool TakesWillRenderObject() const { return (m_hooks & HOOK_WILL_RENDER) != 0; }
     // The debug GUI pass; headless builds draw nothing.
     virtual void OnGUI() {}
 
@@ -126,6 +133,7 @@ private:
         HOOK_FIXED_UPDATE = 1u << 0,
         HOOK_UPDATE = 1u << 1,
         HOOK_LATE_UPDATE = 1u << 2,
+        HOOK_WILL_RENDER = 1u << 3,
     };
 
     SceneObject* m_object = nullptr;
@@ -135,7 +143,7 @@ private:
     // True between OnEnable and OnDisable, so the pair always matches.
     bool m_enableCalled = false;
     bool m_destroyPending = false;
-    unsigned m_hooks = HOOK_FIXED_UPDATE | HOOK_UPDATE | HOOK_LATE_UPDATE;
+    unsigned m_hooks = HOOK_FIXED_UPDATE | HOOK_UPDATE | HOOK_LATE_UPDATE | HOOK_WILL_RENDER;
     std::uint64_t m_sequence = 0;
     int m_order = 0;
 };

@@ -88,6 +88,10 @@ public:
     void AtEndOfFrame(std::function<void()> aAction);
 
     // Application state.
+    // The game plays from the engine's start until it is gone; a tool that edits scenes
+    // outside play turns it off meanwhile.
+    bool IsPlaying() const { return m_playing; }
+    void SetPlaying(bool aPlaying) { m_playing = aPlaying; }
     void Quit();
     bool IsQuitting() const { return m_quitting; }
     bool IsQuitRequested() const { return m_quitRequested; }
@@ -196,6 +200,7 @@ private:
     std::uint64_t m_nextRoutineId = 1;
     double m_fixedAccumulator = 0.0;
     bool m_listsDirty = false;
+    bool m_playing = true;
     bool m_quitting = false;
     bool m_quitRequested = false;
     bool m_paused = false;

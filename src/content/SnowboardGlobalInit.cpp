@@ -40,6 +40,8 @@ constexpr const char* METERS_WORD_KEY = "result_meters_text";
 constexpr const char* FEET_WORD_KEY = "result_feet_text";
 constexpr const char* FALLBACK_NUMBER_FORMAT = "G";
 constexpr const char* TEMPLATE_PATH_MEMBER = "UI_TEMPLATE_BASE_PATH";
+// The layouts' folder, under which each resolution has its own.
+constexpr const char* LAYOUT_ROOT = "Prefabs/UI/";
 
 // Metric to imperial.
 constexpr float KILOMETERS_TO_MILES = 0.62137f;
@@ -264,7 +266,9 @@ void SnowboardGlobalInit::RunSteps()
     ApplyLanguage(profile);
     CountApplicationRun();
     ChooseUIType();
-    SnowboardConst::UI_TEMPLATE_BASE_PATH += GetResolutionText() + "/";
+    // From the root, not appended: a run started without the intro initialises after the
+    // tools have chosen the folder, and must not nest a second resolution in it.
+    SnowboardConst::UI_TEMPLATE_BASE_PATH = LAYOUT_ROOT + GetResolutionText() + "/";
     ComputeRatios();
     engine::Log::Info(std::string(TEMPLATE_PATH_MEMBER) + ": " + SnowboardConst::UI_TEMPLATE_BASE_PATH);
     engine::Log::Info("DELTA_RATIO: " + FloatText(SnowboardConst::DELTA_RATIO));

@@ -1,7 +1,6 @@
 // The pause menu's three touch-control panels: opacity and hand, steering, stick and
 // sensitivity, and the layout editor with its presets.
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "hud/SkatingInGameOption.h"
 #include "hud/SnowboardEditModeHandler.h"
 #include "hud/SnowboardHUD.h"
+#include "platform/TqEtcetera.h"
 #include "ui/StoredSettingsExt.h"
 #include "ui/UIButtonExtPauseMenu.h"
 #include "ui/UISound.h"
@@ -143,8 +143,7 @@ void SkatingInGameOption::ConfigureNavigation()
                      StoredSettingsExt::GetInt(SnowboardConst::KEY_STICK_LOCK, STICK_LOCK_DEFAULT));
     steerGO = Toggle(navigationGO, "1_STEERING", {"STICK", "TILT"}, "OnSteeringToggle",
                      static_cast<int>(CurrentProfile->GetSteeringSystem()));
-    if (UIButtonExtPauseMenu* steer = steerGO.Get();
-        steer && (WithController() || !engine::Input::AccelerometerSupported()))
+    if (UIButtonExtPauseMenu* steer = steerGO.Get(); steer && (WithController() || !TqEtcetera::HasAccelerometer()))
     {
         steer->SetCurrentIndex(static_cast<int>(SteeringSystem::STICK));
     }
@@ -340,7 +339,7 @@ void SkatingInGameOption::OnRightHand()
 
 void SkatingInGameOption::OnSteeringToggle()
 {
-    if (!WithController() && engine::Input::AccelerometerSupported() && CurrentProfile)
+    if (!WithController() && TqEtcetera::HasAccelerometer() && CurrentProfile)
     {
         Sound(*this, UISound::CHANGE_SELECTION_SOUND);
         SetSteer(static_cast<int>(CurrentProfile->GetSteeringSystem() == SteeringSystem::STICK

@@ -171,6 +171,9 @@ public:
     void HideControls() override;
     void OnControllerActivity(bool aActive);
     void OnTouchActivity();
+    // Hide and show the controls as a game pad comes into and out of use; nothing calls them.
+    void OnControllerUsed();
+    void OnControllerDisused();
     void OnPauseGame() { activeButton = ButtonInput::NotActive; }
     // Lights the controls a tutorial task (its state number) uses, none while a game pad is in use.
     void ActivateTutorialGlow(int aState);
@@ -292,6 +295,7 @@ private:
     void SetUpTutorialBar();
     void SlideTutorialTipBar(float aFromY, float aToY);
     void PlaceControls();
+    void SteerByStickWithoutAccelerometer() const;
     void ShiftButtonContainer() const;
     void HandleButton(engine::KitPointerEvent& aEvent, const ButtonBinding& aBinding);
     void ReleaseAllButtons();

@@ -18,6 +18,7 @@
 #include "hud/SnowboardTutorialController.h"
 #include "input/InputAdjustments.h"
 #include "input/TqInput_Old.h"
+#include "platform/TqEtcetera.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "ui/StoredSettingsExt.h"
@@ -184,12 +185,25 @@ void SnowboardHUD::SetUpControls()
     }
 }
 
-// The later set-up steps of the controls: the button half, the opacity and the container.
+// The later set-up steps of the controls: the steering the device can serve, the button
+// half, the opacity and the container.
 void SnowboardHUD::PlaceControls()
 {
+    SteerByStickWithoutAccelerometer();
     RefreshButtonUIBlock();
     set_opacity(static_cast<OpacityLevel>(StoredSettingsExt::GetInt(SnowboardConst::KEY_UI_OPACITY, 0)));
     ShiftButtonContainer();
+}
+
+// A tilt choice met on a device that cannot tilt would leave the player no steering: the
+// run steers by the stick, and the profile keeps the choice for a device that can.
+void SnowboardHUD::SteerByStickWithoutAccelerometer() const
+{
+    if (SnowboardConst::STERRING_TYPE == SteeringSystem::TILT && !TqEtcetera::HasAccelerometer())
+    {
+        SnowboardConst::STERRING_TYPE = SteeringSystem::STICK;
+        engine::Log::Info("No accelerometer: steering by the stick");
+    }
 }
 
 void SnowboardHUD::ShiftButtonContainer() const
@@ -668,6 +682,19 @@ void SnowboardHUD::OnControllerActivity(bool /*aActive*/)
 void SnowboardHUD::OnTouchActivity()
 {
     if (onScreenControlsHidden && !onScreenControlsHiddenFromGameEnd)
+    {
+        UnhideOnscreenControls();
+    }
+}
+
+void SnowboardHUD::OnControllerUsed()
+{
+    HideOnScreenControls();
+}
+
+void SnowboardHUD::OnControllerDisused()
+{
+    if (!onScreenControlsHiddenFromGameEnd)
     {
         UnhideOnscreenControls();
     }

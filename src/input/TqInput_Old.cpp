@@ -56,6 +56,11 @@ TqInput_Old::~TqInput_Old() = default;
 
 TqInput_Old* TqInput_Old::Instance()
 {
+    // Outside play (a layout edited in a tool) the singleton must not live on.
+    if (TqInput_Old* instance = INSTANCE.Get(); instance != nullptr && !engine::Application::IsPlaying())
+    {
+        engine::DestroyImmediate(&instance->GetSceneObject());
+    }
     if (INSTANCE.Get() == nullptr)
     {
         CreateInstance();

@@ -11,6 +11,7 @@
 #include "menus/MenuSettings.h"
 #include "menus/OptionMenuHandler.h"
 #include "platform/TqApplication.h"
+#include "platform/TqEtcetera.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "ui/PopUpController.h"
@@ -228,6 +229,13 @@ void OptionMenuHandler::SetSteering(int value)
         return;
     }
     const auto steering = static_cast<SteeringSystem>(value);
+    // Tilt needs an accelerometer: without one the row shows the stick the run steers with,
+    // as the pause menu does, and the profile keeps its choice for a device that has one.
+    if (steering != SteeringSystem::STICK && !TqEtcetera::HasAccelerometer())
+    {
+        SetRowLabel("STEERING", "game_options_steering_stick");
+        return;
+    }
     SetRowLabel("STEERING",
                 steering == SteeringSystem::STICK ? "game_options_steering_stick" : "game_options_steering_tilt");
     if (currentProfile != nullptr)
@@ -313,10 +321,33 @@ int FlipToggle(int aValue)
 OPTION_ROW(Audio, GetMusicLevel, SetMusicFX, Previous, Next)
 OPTION_ROW(Sound, GetSfxLevel, SetSoundFX, Previous, Next)
 OPTION_ROW(Sensitivity, GetSensitivityLevel, SetSensitivity, Previous, Next)
-OPTION_ROW(Steering, GetSteeringSystem, SetSteering, Flip, Flip)
 OPTION_ROW(Unit, GetUnitType, SetUnitType, Flip, Flip)
 OPTION_ROW(Video, GetVideoRecording, SetVideo, FlipToggle, FlipToggle)
 #undef OPTION_ROW
+
+void OptionMenuHandler::SteeringLeft()
+{
+    StepSteering();
+}
+void OptionMenuHandler::SteeringRight()
+{
+    StepSteering();
+}
+
+// Without an accelerometer tilt is not offered: the arrows refuse, as the pause menu does.
+void OptionMenuHandler::StepSteering()
+{
+    if (!TqEtcetera::HasAccelerometer())
+    {
+        Sound(UISound::LOCKED_SOUND);
+        return;
+    }
+    Sound(UISound::CHANGE_SELECTION_SOUND);
+    if (currentProfile != nullptr)
+    {
+        SetSteering(Flip(static_cast<int>(currentProfile->GetSteeringSystem())));
+    }
+}
 
 void OptionMenuHandler::LBDefaultLeft()
 {

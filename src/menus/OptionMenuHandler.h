@@ -174,6 +174,7 @@ private:
     void LanguageLook(engine::SceneObject* aLeft, engine::SceneObject* aEntered);
     static bool Offline();
     bool IsTV() const;
+    void StepSteering();
 
     SnowboardPlayerProfile* currentProfile = nullptr;
     engine::Ref<engine::SceneObject> buttonsGO;

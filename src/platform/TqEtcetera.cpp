@@ -1,6 +1,7 @@
 #include "platform/TqEtcetera.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 #include "platform/TqHeadlessDevice.h"
 #include "platform/TqSystemStrings.h"
@@ -114,6 +115,11 @@ engine::AndroidJavaObject TqEtcetera::Plugin()
         }
     }
     return OnAndroid() ? _deviceInfoPlugin : engine::AndroidJavaObject();
+}
+
+bool TqEtcetera::HasAccelerometer()
+{
+    return OnAndroid() ? s_facts.hasAccelerometer : engine::Input::AccelerometerSupported();
 }
 
 bool TqEtcetera::IsGoogleTV()

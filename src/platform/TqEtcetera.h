@@ -50,6 +50,8 @@ public:
         int processorCount = DESKTOP_PROCESSORS;
         int screenWidth = 1280;
         int screenHeight = 720;
+        // Phones and tablets carry one; TV boxes and sticks do not.
+        bool hasAccelerometer = false;
     };
 
     static const DeviceFacts& Facts() { return s_facts; }
@@ -82,6 +84,9 @@ public:
     // Hands the key and its text in the current language to the plugin.
     static void SetLocalizationMap(const std::string& aKey);
 
+    // Whether the device can steer by tilt: a played device says; on a desktop the engine
+    // answers (a test or an input script may give it one).
+    static bool HasAccelerometer();
     static bool IsAmazonFireTV();
     static bool IsAmazonFireTVLite();
     static bool IsAmazonTV() { return IsAmazonFireTV() || IsAmazonFireTVLite(); }

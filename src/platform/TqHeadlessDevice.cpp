@@ -158,6 +158,7 @@ const engine::ClassInfo& TqDeviceProfile::StaticClass()
             .Field("isTablet", &TqDeviceProfile::isTablet)
             .Field("isLargeDevice", &TqDeviceProfile::isLargeDevice)
             .Field("isGoogleTV", &TqDeviceProfile::isGoogleTV)
+            .Field("hasAccelerometer", &TqDeviceProfile::hasAccelerometer)
             .Field("screenWidth", &TqDeviceProfile::screenWidth)
             .Field("screenHeight", &TqDeviceProfile::screenHeight)
             .Field("densityDpi", &TqDeviceProfile::densityDpi)
@@ -190,6 +191,7 @@ TqEtcetera::DeviceFacts TqDeviceProfile::ToFacts() const
     facts.processorCount = processorCount;
     facts.screenWidth = screenWidth;
     facts.screenHeight = screenHeight;
+    facts.hasAccelerometer = hasAccelerometer;
     return facts;
 }
 

@@ -34,6 +34,7 @@ public:
     bool isTablet = false;
     bool isLargeDevice = false;
     bool isGoogleTV = false;
+    bool hasAccelerometer = false;
     int screenWidth = 0;
     int screenHeight = 0;
     int densityDpi = 0;

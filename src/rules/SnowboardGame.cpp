@@ -98,6 +98,9 @@ const engine::ClassInfo& SnowboardGame::StaticClass()
 void SnowboardGame::OnEnable()
 {
     EnableMultiTouch();
+    // A track started without the intro scene still gets the game's start-up; after the
+    // intro this does nothing.
+    SnowboardConst::InitGlobal();
     TqGame::OnEnable();
     SnowboardRunHUD::OnCinematicOver.Add(this, &SnowboardGame::OnCutsceneOver);
 }
@@ -142,6 +145,10 @@ void SnowboardGame::InitializeGame()
     else
     {
         ShowTrickListOnce();
+    }
+    if (isReplay || isMultiplayerGame)
+    {
+        RemoveBlobShadows();
     }
 }
 
@@ -339,11 +346,6 @@ void SnowboardGame::OnGameStart()
     if (auto* snowflakes = engine::FindObjectOfType<SnowflakeRandomGenerator>())
     {
         snowflakes->RemoveSnowflakes(isReplay);
-    }
-    const TqWorldInfo* world = WorldInfo();
-    if (isReplay || (world && world->HasNetworkConnected()))
-    {
-        RemoveBlobShadows();
     }
 }
 
@@ -831,6 +833,8 @@ void SnowboardGame::StartGame()
     for (TqController* controller : Controllers())
     {
         controller->LockInput();
+        // The first respawn stands the rider still at its spawn point in Idle: every
+        // course's pilot and ride checks start from that rest.
         if (TqPawn* pawn = controller->Pawn())
         {
             const engine::Transform& transform = pawn->GetSceneObject().GetTransform();
@@ -900,25 +904,37 @@ TqSpawnInfo SnowboardGame::FindSpawnLocation(TqController* aController)
     {
         return TqSpawnPoint::DefaultSpawn();
     }
-    if (aController->HadInitialSpawn)
+    if (!aController->HadInitialSpawn)
     {
-        GameLog(aController->GetSceneObject().GetName());
-        return dynamic_cast<SnowboardController*>(aController) ? FindRespawnPoint(aController)
-                                                               : TqSpawnPoint::DefaultSpawn();
+        return FindInitialSpawnPoint(*aController);
     }
-    aController->HadInitialSpawn = true;
-    const TqWorldInfo* world = TqWorldInfo::Instance();
-    const bool network = world && world->HasNetworkConnected();
+    GameLog(aController->GetSceneObject().GetName());
+    return dynamic_cast<SnowboardController*>(aController) ? FindRespawnPoint(aController)
+                                                           : TqSpawnPoint::DefaultSpawn();
+}
+
+TqSpawnInfo SnowboardGame::FindInitialSpawnPoint(TqController& aController) const
+{
+    aController.HadInitialSpawn = true;
+    const std::vector<TqSpawnPoint*> initial = TqSpawnPoint::GetAllInitialSpawnpoints();
     const TqSpawnPoint* chosen = nullptr;
-    for (TqSpawnPoint* point : TqSpawnPoint::GetAllInitialSpawnpoints())
+    if (SnowboardConst::GAME_TYPE != eGameType::Multiplayer)
     {
-        if (!network && point->IsSinglePlayerSpawn())
+        for (const TqSpawnPoint* point : initial)
         {
-            chosen = point;
+            chosen = point->IsSinglePlayerSpawn() ? point : chosen;
         }
-        else if (network && !chosen && (point->IsMultiplayerSpawn1() || point->IsMultiplayerSpawn2()))
+    }
+    else if (initial.size() >= 2)
+    {
+        // The two racers start on opposite sides, seen alike from the server and the client.
+        const TqPlayerInfo* player = aController.PlayerInfo();
+        const TqWorldInfo* world = WorldInfo();
+        const bool isClient = world && world->NetMode() == eNetworkMode::Client;
+        const bool firstSide = (player && player->IsRemote()) != isClient;
+        for (const TqSpawnPoint* point : initial)
         {
-            chosen = point;
+            chosen = (firstSide ? point->IsMultiplayerSpawn1() : point->IsMultiplayerSpawn2()) ? point : chosen;
         }
     }
     return chosen ? chosen->GetSpawnInfo() : TqSpawnPoint::DefaultSpawn();

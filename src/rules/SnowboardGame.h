@@ -32,8 +32,8 @@ public:
 
     void SetupPlayer(Tq_GameplayFramework::TqPlayerInfo* aPlayerInfo) override;
     bool CheckForGameWin() override;
-    // Spawns the riders with their input locked for the intro and countdown, and asks
-    // for each rider's first respawn, which stands it at its spawn point in Idle.
+    // Spawns the riders at their start points with their input locked for the intro and
+    // countdown; the locked brake stands each one still there in Idle.
     void StartGame() override;
     void EndGame() override;
     void BeginStartCountdownGameTimer(float aSeconds) override;
@@ -45,7 +45,12 @@ public:
     void EndReplay() override;
     void PauseGame() override;
     void ResumeGame() override;
+    // A controller's first spawn takes its start point, each later one the respawn point.
     Tq_GameplayFramework::TqSpawnInfo FindSpawnLocation(Tq_GameplayFramework::TqController* aController) override;
+    // Marks the controller spawned. Single play takes the last start point flagged for it;
+    // a multiplayer game type with two or more start points gives each racer its side.
+    // Without a fitting point, the default spawn.
+    Tq_GameplayFramework::TqSpawnInfo FindInitialSpawnPoint(Tq_GameplayFramework::TqController& aController) const;
     // The spawn point nearest the controller's last rider position (the first of equals),
     // starting from the first initial point.
     Tq_GameplayFramework::TqSpawnInfo FindRespawnPoint(const Tq_GameplayFramework::TqController* aController) const;

@@ -4,6 +4,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
@@ -145,6 +146,25 @@ void SnowboardPickup::Update()
 {
     TqFrameworkBehaviour::Update();
     GetTransform().Rotate(engine::Vector3::Up(), SPIN_SPEED * engine::Time::DeltaTime());
+}
+
+void SnowboardPickup::OnWillRenderObject()
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr)
+    {
+        return;
+    }
+    engine::Transform& transform = GetTransform();
+    const engine::Vector3 toCamera = camera->GetTransform().GetPosition() - transform.GetPosition();
+    if (engine::Vector3::Dot(toCamera, transform.Forward()) > 0.0f)
+    {
+        transform.Rotate(engine::Vector3::Up(), HALF_TURN_DEGREES);
+    }
+    if (engine::SceneObject* glow = glowParticle.Get())
+    {
+        glow->GetTransform().SetPosition(transform.GetPosition() - engine::Vector3::Normalize(toCamera));
+    }
 }
 
 void SnowboardPickup::Hide()

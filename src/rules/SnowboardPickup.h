@@ -13,7 +13,8 @@ class SnowboardPlayerProfile;
 class SnowboardPlayerResults;
 
 // A pickup the rider takes by riding through its sphere trigger. It turns on the spot,
-// and at medium particle quality and above it wears a glow effect from the resources.
+// keeps its forward axis turned away from the main camera, and at medium particle
+// quality and above it wears a glow effect from the resources, kept behind it.
 class SnowboardPickup : public Tq_GameplayFramework::TqFrameworkBehaviour
 {
     ENGINE_CLASS(SnowboardPickup)
@@ -22,11 +23,15 @@ public:
     // Turn about the pickup's own up axis, degrees per second.
     static constexpr float SPIN_SPEED = 100.0f;
     static constexpr float DEFAULT_RADIUS = 1.5f;
+    static constexpr float HALF_TURN_DEGREES = 180.0f;
 
     // Cuts the copy suffix, so a spawned pickup bears its template's name.
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Before a camera draws it: turns half a turn when the main camera is on its forward
+    // side, and puts the glow one unit behind it, away from the main camera.
+    void OnWillRenderObject() override;
 
     bool isManualCollider = false;
     engine::Ref<engine::SceneObject> glowParticle;

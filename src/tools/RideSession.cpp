@@ -1,9 +1,11 @@
 #include "tools/RideSession.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/KitManager.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/GameParam.h"
@@ -26,12 +28,22 @@ namespace
 // Matches no level override, so the ride keeps its own time limit.
 constexpr const char* RIDE_MODE_NAME = "Ride";
 constexpr double DEFAULT_RUN_MINUTES = 1.0;
+
+// The game's start-up as the intro scene runs it, once the ride's player is in the world
+// (so it adds none); then the touch kit takes every finger again, as the intermediate
+// scene leaves it, which a ride does not pass through.
+void StartUpAsTheGame()
+{
+    SnowboardGlobalInit::InitGlobal();
+    engine::KitManager::SetMultiTouchEnabled(true);
+}
 } // namespace
 
 bool RideSession::Start(const std::string& aScene, double aMinutes, std::unique_ptr<SnowboardPlayerProfile> aProfile)
 {
     TqWorldInfo* world = TqWorldInfo::Instance();
     world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(aProfile)));
+    StartUpAsTheGame();
     const std::vector<GameParam> overrides{GameParam("timeLimit", aMinutes),
                                            GameParam("gameModeName", std::string(RIDE_MODE_NAME))};
     world->SetPendingGame(TqGameStartInfo(RULES, EXIT_SCENE, EXIT_SCENE, overrides));
@@ -65,6 +77,7 @@ bool RideSession::StartRun(const std::string& aScene, std::optional<double> aMin
         aProfile->SetCurrentTrack(level->ID());
     }
     world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(aProfile)));
+    StartUpAsTheGame();
     std::vector<GameParam> overrides;
     if (aMinutes)
     {

@@ -1006,6 +1006,7 @@ void SceneWriter::AddMarkerBehaviour(SceneObject& aObject, const TrackMarker& aM
             auto* sphere = aObject.AddComponent<engine::SphereCollider>();
             sphere->SetRadius(SnowboardPickup::DEFAULT_RADIUS);
             sphere->SetIsTrigger(true);
+            aObject.AddComponent<engine::MeshRenderer>();
             aObject.AddComponent<SnowboardPickupSnowflake>();
             break;
         }

@@ -1,9 +1,9 @@
 #include "ui/DummyLoader.h"
 
-#include "engine/input/Input.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/KitManager.h"
 
 #include "content/SnowboardMenuHelper.h"
 #include "ui/PopUpController.h"
@@ -37,7 +37,9 @@ engine::Routine DummyLoader::LoadTarget(std::string aTarget)
 {
     // Only the persistent objects are left; what the old scene held is freed by the next frame.
     co_await engine::NextFrame{};
-    engine::Input::SetMultiTouchEnabled(true);
+    // The start-up's global initialisation left the kit taking one finger; the game's
+    // screens take every finger from here on.
+    engine::KitManager::SetMultiTouchEnabled(true);
     co_await engine::NextFrame{};
     engine::SceneManager::LoadScene(aTarget);
 }

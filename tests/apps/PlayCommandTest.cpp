@@ -97,8 +97,9 @@ TEST(PlayCommandTest, TheTourSpendsARunsExperienceAndTheNextRunRidesTheNewChoice
     test::TempDir folder;
     const Outcome tour = Play(folder, {"play", "--plan", "PlayerPlans/tour.json"});
     ASSERT_EQ(tour.code, 0) << tour.out << tour.err;
+    // The desktop the tour plays on has no accelerometer: its press for tilt is refused.
     for (const char* line :
-         {"Steering | Tilt", "Name: POWDERFOX", "results screen (session_results)", "Cost: 1,500 XP",
+         {"Steering | Stick", "Name: POWDERFOX", "results screen (session_results)", "Cost: 1,500 XP",
           "(-250) in character_mod", "in outfit 1 on the board Carver", "150,000 experience credited",
           "runs completed 2 freestyle", "Complete 10 freestyle runs (2/10)", "press 5_LOGO", "Sprache: | Sprache | Zur",
           "summary: session played, 2 runs"})

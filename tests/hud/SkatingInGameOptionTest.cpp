@@ -96,6 +96,7 @@ protected:
     {
         auto owned = std::make_unique<SnowboardPlayerProfile>();
         owned->Reset();
+        owned->SetSteeringSystem(storedSteering);
         profile = owned.get();
         // Restarts and replays load through the screen switch's empty scene, as in the game.
         engine::SceneManager::SetBuildList({TRACK, RideSession::EXIT_SCENE, SnowboardConst::DUMMY_SCENE});
@@ -120,6 +121,8 @@ protected:
         ASSERT_TRUE(RideSession::StartRun("tutorial", std::nullopt, std::move(owned)));
         world.Step(3);
     }
+
+    SteeringSystem storedSteering = SteeringSystem::STICK;
 
     static const TqGameState* State()
     {
@@ -405,6 +408,18 @@ TEST_F(PauseMenu, ControlSettingsGoToTheProfileAndStoredSettingsAndTheHud)
     EXPECT_EQ(menu->currentState, eIngameOptionState::GameSettings);
     EXPECT_EQ(Hud()->MODE, SnowboardHUD::eUIMode::normal);
     EXPECT_TRUE(Shows(menu->gameOptionGO));
+}
+
+// A stored tilt choice met on a device without an accelerometer: the run steers by the
+// stick, the pause menu shows the stick, and the profile keeps the choice.
+TEST_F(PauseMenu, AStoredTiltOnADeviceWithoutAnAccelerometerSteersByTheStick)
+{
+    storedSteering = SteeringSystem::TILT;
+    Begin();
+    EXPECT_EQ(SnowboardConst::STERRING_TYPE, SteeringSystem::STICK);
+    EXPECT_EQ(profile->GetSteeringSystem(), SteeringSystem::TILT);
+    ASSERT_TRUE(Menu()->steerGO);
+    EXPECT_EQ(Menu()->steerGO->GetCurrentIndex(), 0);
 }
 
 TEST_F(PauseMenu, ObjectivesPageByFivesWithTheirArrows)

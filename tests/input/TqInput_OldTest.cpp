@@ -4,6 +4,8 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
@@ -404,4 +406,20 @@ TEST_F(InputTest, RearPadSticksSpanThePadHeight)
     world.Step();
     EXPECT_EQ(TqInput_Old::LeftStick(), engine::Vector2(-1.0f, 0.0f));
     EXPECT_EQ(TqInput_Old::RightStick(), engine::Vector2(1.0f, 1.0f));
+}
+
+// Outside play (a tool editing a layout) an input singleton met on access is destroyed at
+// once and none is made; back in play the next access makes one again.
+TEST(TqInput_Old, AnInstanceMetOutsidePlayIsDestroyedAtOnce)
+{
+    EXPECT_FALSE(engine::Application::IsPlaying()) << "no engine, no play";
+    test::TestWorld world;
+    ASSERT_TRUE(engine::Application::IsPlaying());
+    ASSERT_NE(TqInput_Old::Instance(), nullptr);
+    engine::Engine::Instance().SetPlaying(false);
+    EXPECT_EQ(TqInput_Old::Instance(), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("Tq_Input_Old"), nullptr) << "its object is gone at once";
+    EXPECT_EQ(world.Logs().Count("INSTANCE NULL - Forgot to init TqCore?"), 1);
+    engine::Engine::Instance().SetPlaying(true);
+    EXPECT_NE(TqInput_Old::Instance(), nullptr);
 }

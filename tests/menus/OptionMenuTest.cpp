@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitPlayer.h"
@@ -57,6 +58,8 @@ TEST_F(OptionMenuTest, EachRowCyclesAndWritesTheProfileAtOnce)
     screen->SoundRight();
     EXPECT_EQ(profile->GetSfxLevel(), AudioLevel::HIGH);
     EXPECT_FLOAT_EQ(SnowboardConst::GLOBAL_SFX_VOLUME, 0.9f);
+    // Tilt is offered where the device can tilt.
+    engine::Input::SetAccelerometerSupported(true);
     for (auto flip : {&OptionMenuHandler::SteeringLeft, &OptionMenuHandler::SteeringRight})
     {
         const SteeringSystem before = profile->GetSteeringSystem();
@@ -70,6 +73,19 @@ TEST_F(OptionMenuTest, EachRowCyclesAndWritesTheProfileAtOnce)
     pad.Frames(2);
     ASSERT_TRUE(pad.Press("MUSIC_FX/LEFT")) << pad.Error();
     EXPECT_EQ(profile->GetMusicLevel(), AudioLevel::MAX);
+}
+
+// A stored tilt choice met on a device without an accelerometer shows the stick the run
+// steers with, as the pause menu does; the arrows refuse and the profile keeps its choice.
+TEST_F(OptionMenuTest, WithoutAnAccelerometerTheSteeringRowOffersOnlyTheStick)
+{
+    profile->SetSteeringSystem(SteeringSystem::TILT);
+    OptionMenuHandler* screen = OpenOptions();
+    EXPECT_EQ(Row(screen, "STEERING"), Key("game_options_steering_stick"));
+    screen->SteeringRight();
+    screen->SteeringLeft();
+    EXPECT_EQ(profile->GetSteeringSystem(), SteeringSystem::TILT);
+    EXPECT_EQ(Row(screen, "STEERING"), Key("game_options_steering_stick"));
 }
 
 TEST_F(OptionMenuTest, TheMusicVolumeFollowsTheRowWhileItPlays)

@@ -163,12 +163,13 @@ TEST(TqDeviceTest, EachDeviceProfileGetsItsClassAndTvBoxesTheirOverscan)
         const char* profile;
         eDeviceClass expected;
         bool overscan;
+        bool tilts;
     };
-    const Case cases[] = {{"phone", eDeviceClass::AndroidSlowDevice, false},
-                          {"midphone", eDeviceClass::AndroidFastDevice, false},
-                          {"tablet", eDeviceClass::AndroidFastLargeDevice, false},
-                          {"tvbox", eDeviceClass::AndroidUltraDevice, true},
-                          {"tvstick", eDeviceClass::AndroidSlowLargeDevice, true}};
+    const Case cases[] = {{"phone", eDeviceClass::AndroidSlowDevice, false, true},
+                          {"midphone", eDeviceClass::AndroidFastDevice, false, true},
+                          {"tablet", eDeviceClass::AndroidFastLargeDevice, false, true},
+                          {"tvbox", eDeviceClass::AndroidUltraDevice, true, false},
+                          {"tvstick", eDeviceClass::AndroidSlowLargeDevice, true, false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.profile);
@@ -176,6 +177,7 @@ TEST(TqDeviceTest, EachDeviceProfileGetsItsClassAndTvBoxesTheirOverscan)
         DEVICE::ProfileDevice();
         EXPECT_EQ(DEVICE::DEVICE_CLASS, c.expected);
         EXPECT_EQ(TqDeviceDatabase::Instance()->deviceAndroidDefinition.HasOverscan(), c.overscan);
+        EXPECT_EQ(TqEtcetera::HasAccelerometer(), c.tilts) << "phones and tablets tilt, TV boxes and sticks do not";
     }
     PluginDatabase::Instance()->GooglePlay.overscanEnabled = false;
     EXPECT_FALSE(TqDeviceDatabase::Instance()->deviceAndroidDefinition.HasOverscan());

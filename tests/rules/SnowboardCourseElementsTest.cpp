@@ -1,6 +1,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Transform.h"
 
 #include "CourseRunFixture.h"
 #include "content/SnowboardLevelProgress.h"
@@ -363,3 +366,38 @@ INSTANTIATE_TEST_SUITE_P(EveryTrack, SnowboardRaceScoreTest,
                          });
 
 } // namespace
+
+// Before the camera draws a pickup, it turns its forward axis away from the main camera and
+// keeps its glow one unit behind it, on the side away from the camera.
+TEST(SnowboardPickupDrawn, TurnsAwayFromTheMainCameraAndKeepsItsGlowBehind)
+{
+    const struct
+    {
+        const char* what;
+        float cameraZ;
+        bool turns;
+    } cases[] = {
+        {"the camera on the forward side: half a turn", 10.0f, true},
+        {"the camera behind: no turn", -10.0f, false},
+    };
+    for (const auto& c : cases)
+    {
+        test::TestWorld world{1.0 / 50.0};
+        engine::SceneObject* eye = engine::SceneObject::Create("MainCamera");
+        eye->SetTag("MainCamera");
+        eye->GetTransform().SetPosition(engine::Vector3(0.0f, 0.0f, c.cameraZ));
+        eye->GetTransform().SetEulerAngles(engine::Vector3(0.0f, c.cameraZ > 0.0f ? 180.0f : 0.0f, 0.0f));
+        eye->AddComponent<engine::Camera>();
+        engine::SceneObject* object = engine::SceneObject::Create("Pickup");
+        object->AddComponent<engine::MeshRenderer>();
+        auto* pickup = object->AddComponent<SnowboardPickup>();
+        engine::SceneObject* glow = engine::SceneObject::Create("Glow");
+        pickup->glowParticle = glow;
+        world.Step();
+        // The spin turns it by a frame's 2 degrees as well.
+        EXPECT_NEAR(object->GetTransform().Forward().z, c.turns ? -1.0f : 1.0f, 1e-3f) << c.what;
+        const engine::Vector3 at = glow->GetTransform().GetPosition();
+        EXPECT_NEAR(at.z, c.cameraZ > 0.0f ? -1.0f : 1.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(at.x, 0.0f, 1e-4f) << c.what;
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/MathCodecs.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include "content/SnowboardConst.h"
 #include "framework/TqController.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqGameDatabase.h"
@@ -22,6 +25,7 @@
 #include "framework/TqPlayerState.h"
 #include "framework/TqSpawnPoint.h"
 #include "framework/TqWorldInfo.h"
+#include "rider/SnowboardController.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -249,4 +253,113 @@ TEST_F(SnowboardGameRun, RunsCountdownTimeLimitReplayAndExit)
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->didTimeRunOut);
     EXPECT_EQ(results->levelName, "RunTrack");
+}
+
+namespace
+{
+
+struct SpawnPoint
+{
+    const char* name;
+    bool initial;
+    float z;
+};
+
+TqSpawnPoint* PlaceSpawnPoint(const SpawnPoint& aPoint)
+{
+    engine::SceneObject* object = engine::SceneObject::Create(aPoint.name);
+    object->GetTransform().SetPosition(engine::Vector3(0.0f, 0.0f, aPoint.z));
+    auto* point = object->AddComponent<TqSpawnPoint>();
+    point->SetIsInitialSpawn(aPoint.initial);
+    return point;
+}
+
+struct SpawnCase
+{
+    const char* what;
+    eGameType gameType;
+    bool remote;
+    std::vector<SpawnPoint> points;
+    float expectedZ;
+};
+
+} // namespace
+
+// The first spawn of each controller takes a start point by the game type; later ones the
+// respawn point.
+TEST(SnowboardGameSpawn, TheFirstSpawnTakesTheStartPointOfTheGameType)
+{
+    const std::vector<SpawnCase> cases = {
+        {"single play: the last flagged start point",
+         eGameType::Singleplayer,
+         false,
+         {{"start_a", true, 10}, {"start_b", true, 20}, {"mp1", true, 30}, {"start_late", false, 40}},
+         20},
+        {"single play without a flagged start point: the default spawn",
+         eGameType::Singleplayer,
+         false,
+         {{"mp1", true, 30}, {"mp2", true, 40}},
+         0},
+        {"multiplayer, the local racer: side two",
+         eGameType::Multiplayer,
+         false,
+         {{"mp1", true, 30}, {"mp2", true, 40}},
+         40},
+        {"multiplayer, the remote racer: side one",
+         eGameType::Multiplayer,
+         true,
+         {{"mp1", true, 30}, {"mp2", true, 40}},
+         30},
+        {"multiplayer with one start point: the default spawn", eGameType::Multiplayer, false, {{"mp1", true, 30}}, 0},
+    };
+    const eGameType before = SnowboardConst::GAME_TYPE;
+    for (const SpawnCase& c : cases)
+    {
+        test::TestWorld world;
+        SnowboardConst::GAME_TYPE = c.gameType;
+        for (const SpawnPoint& point : c.points)
+        {
+            PlaceSpawnPoint(point);
+        }
+        auto* game = engine::SceneObject::Create("Rules")->AddComponent<SnowboardGame>();
+        auto* controller = engine::SceneObject::Create("Controller")->AddComponent<TqController>();
+        TqPlayerInfo player("Racer", false, c.remote, false);
+        auto* state = engine::SceneObject::Create("State")->AddComponent<RunPlayerState>();
+        state->PlayerInfo = &player;
+        controller->SetPlayerState(state);
+        EXPECT_NEAR(game->FindSpawnLocation(controller).Position.z, c.expectedZ, TOLERANCE) << c.what;
+        EXPECT_TRUE(controller->HadInitialSpawn) << c.what;
+        EXPECT_EQ(game->FindSpawnLocation(controller).Position, engine::Vector3::Zero())
+            << c.what << ": a later spawn of a controller that is no rider's takes the default";
+    }
+    SnowboardConst::GAME_TYPE = before;
+}
+
+TEST(SnowboardGameSpawn, TheRespawnPointIsTheNearestAndTheFirstOfEquals)
+{
+    test::TestWorld world;
+    for (const SpawnPoint& point : {SpawnPoint{"start", true, 0}, SpawnPoint{"respawn_a", false, 100},
+                                    SpawnPoint{"respawn_b", false, 200}, SpawnPoint{"respawn_c", false, 200}})
+    {
+        PlaceSpawnPoint(point);
+    }
+    auto* game = engine::SceneObject::Create("Rules")->AddComponent<SnowboardGame>();
+    auto* controller = engine::SceneObject::Create("Controller")->AddComponent<SnowboardController>();
+    const struct
+    {
+        float riderZ;
+        float expectedZ;
+        const char* what;
+    } cases[] = {
+        {30.0f, 0.0f, "the start point is nearest"},
+        {140.0f, 100.0f, "the nearest respawn point"},
+        {150.0f, 100.0f, "of two equally near, the first"},
+        {260.0f, 200.0f, "of two at the same place, the first"},
+    };
+    for (const auto& c : cases)
+    {
+        SetField(*controller, "pawnPosition",
+                 engine::FieldCodec<engine::Vector3>::Get(engine::Vector3(0, 0, c.riderZ)));
+        EXPECT_NEAR(game->FindRespawnPoint(controller).Position.z, c.expectedZ, TOLERANCE) << c.what;
+    }
 }

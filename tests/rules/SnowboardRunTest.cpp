@@ -552,6 +552,10 @@ TEST_F(SnowboardRunTest, TheStanceLabelFollowsTheStanceAndTheLanguage)
     ASSERT_TRUE(rider && hud);
     ASSERT_EQ(rider->Stance(), eStanceType::Regular);
     // In the air the stance stays as it is set: the hop off the start after the GO.
+    for (int frame = 0; frame < 1000 && !Game()->GameState()->GameStartUnlock; ++frame)
+    {
+        world.Step();
+    }
     for (int frame = 0; frame < 1000 && rider->PawnMode() != eSnowboardPawnMode::InAir; ++frame)
     {
         world.Step();
@@ -771,6 +775,13 @@ TEST_F(SnowboardRunTest, ARaceIsWonByTheRacerTheScoringDisplayShowsFirst)
     auto* riderOne = dynamic_cast<SnowboardPawn*>(one->Controller->Pawn());
     auto* riderTwo = dynamic_cast<SnowboardPawn*>(two->Controller->Pawn());
     ASSERT_TRUE(riderOne && riderTwo);
+    // The reaction waits for a rider standing still: both brake to a stand at the start.
+    for (int frame = 0; frame < 100 && (riderOne->PawnMode() != eSnowboardPawnMode::Idle ||
+                                        riderTwo->PawnMode() != eSnowboardPawnMode::Idle);
+         ++frame)
+    {
+        world.Step();
+    }
     Game()->SetIsMultiplayerGame(true);
     SnowboardScoringHUD& scoring = *hud->m_scoringHUD;
     scoring.PlayerOneState = one;

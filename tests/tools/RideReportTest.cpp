@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 
 #include "content/SnowboardPlayerProfile.h"
+#include "hud/TutorialHandler.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
 #include "rider/SnowboardPawn.h"
@@ -105,6 +106,14 @@ protected:
         while (engine::Time::GameTime() < end && !reporter->IsRunOver())
         {
             world.Step();
+            // The tutorial's how-to-play pages hold the run until the player goes on, as the
+            // ride's player does at once.
+            TutorialHandler* pages =
+                engine::Time::TimeScale() == 0.0f ? engine::FindObjectOfType<TutorialHandler>() : nullptr;
+            if (pages != nullptr)
+            {
+                pages->OnContinue();
+            }
         }
     }
 

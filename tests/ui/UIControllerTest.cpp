@@ -417,6 +417,7 @@ TEST_F(SceneSwitch, OneSwitchPerDoubleRequestThroughTheIntermediateScene)
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("main_menu"));
     UIController* screen = Screen();
     engine::KitManager::Instance();
+    engine::KitManager::SetMultiTouchEnabled(false);
     screen->StartCoroutine(screen->LoadLevelByName("Level1", false));
     screen->StartCoroutine(screen->LoadLevelByName("track_selection", false));
     EXPECT_TRUE(engine::KitManager::Instance().IsInputLocked());
@@ -425,6 +426,7 @@ TEST_F(SceneSwitch, OneSwitchPerDoubleRequestThroughTheIntermediateScene)
     EXPECT_LT(frames, 10);
     EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_PREV_SCENE, "main_menu");
     EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_CURRENT_SCENE, "Level1");
+    EXPECT_TRUE(engine::KitManager::MultiTouchEnabled()) << "the intermediate scene gives the kit every finger";
     EXPECT_EQ(StepUntil("track_selection", 10), -1);
 }
 

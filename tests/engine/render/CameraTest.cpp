@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -34,6 +35,7 @@ class CameraListener : public engine::Component
 public:
     void OnPreCull() override { Note("PreCull"); }
     void OnPostRender() override { Note("PostRender"); }
+    void OnWillRenderObject() override { Note("WillRender"); }
 
 private:
     void Note(const char* aHook)
@@ -256,4 +258,52 @@ TEST(Camera, FieldsAreSetByNameFromData)
     EXPECT_FLOAT_EQ(camera->farClipPlane, 750.0f);
     EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Nothing);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 60.0f);
+}
+
+// Between its pre-cull and post-render hooks a camera tells each object it would draw, and
+// only those: in its view, its culling mask and its draw distances, with the renderer on.
+TEST(Camera, TellsTheObjectsItWouldDrawBetweenItsOwnHooks)
+{
+    test::TestWorld world;
+    CameraJournal().clear();
+    engine::Camera* eye = MakeCamera("Eye");
+    eye->GetSceneObject().AddComponent<CameraListener>();
+    constexpr int MASKED_LAYER = 3;
+    constexpr int SHORT_LAYER = 4;
+    eye->cullingMask = ~(1 << MASKED_LAYER);
+    eye->layerCullDistances[SHORT_LAYER] = 50.0f;
+    const struct
+    {
+        const char* name;
+        engine::Vector3 position;
+        float size;
+        int layer;
+        bool rendererOn;
+    } objects[] = {
+        {"Ahead", {0, 0, 10}, 1, 0, true},
+        {"Behind", {0, 0, -10}, 1, 0, true},
+        {"Aside", {100, 0, 10}, 1, 0, true},
+        {"BeyondFar", {0, 0, 2000}, 1, 0, true},
+        {"Masked", {0, 0, 10}, 1, MASKED_LAYER, true},
+        {"Short", {0, 0, 60}, 1, SHORT_LAYER, true},
+        {"Off", {0, 0, 10}, 1, 0, false},
+        {"ReachingIn", {0, 0, -2}, 10, 0, true},
+    };
+    for (const auto& spec : objects)
+    {
+        engine::SceneObject* object = engine::SceneObject::Create(spec.name);
+        object->GetTransform().SetPosition(spec.position);
+        object->SetLayer(spec.layer);
+        auto* renderer = object->AddComponent<engine::MeshRenderer>();
+        renderer->localBoundsSize = engine::Vector3(spec.size, spec.size, spec.size);
+        renderer->SetEnabled(spec.rendererOn);
+        object->AddComponent<CameraListener>();
+    }
+    const std::vector<std::string> frame{"Eye:PreCull@Eye", "Ahead:WillRender@Eye", "ReachingIn:WillRender@Eye",
+                                         "Eye:PostRender@Eye"};
+    world.Step();
+    EXPECT_EQ(CameraJournal(), frame);
+    CameraJournal().clear();
+    world.Step();
+    EXPECT_EQ(CameraJournal(), frame) << "every frame again";
 }
