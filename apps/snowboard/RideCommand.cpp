@@ -335,12 +335,14 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     {
         return true;
     }
-    // The exit delay, then the rules object stores the results; the player skips the replay.
+    // The exit delay (and the last trick of the run-out), then the rules object stores the
+    // results and the run's reporter prints them; the player skips the replay.
     const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
     for (int frame = 0; frame < RESULTS_WAIT_FRAMES && !world->PreviousGameResults(); ++frame)
     {
         aEngine.RunFrames(1);
     }
+    aResultsLine = run->ResultsLine(aScene);
     return ShowResultsScreen(aEngine, aOut);
 }
 

@@ -103,8 +103,9 @@ ENGINE_REGISTER_CLASS(RunReporter);
 
 const engine::ClassInfo& RunReporter::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<RunReporter, TqFrameworkBehaviour>("RunReporter").Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<RunReporter, TqFrameworkBehaviour>("RunReporter")
+                                              .Method("OnGameExit", &RunReporter::OnGameExit)
+                                              .Build();
     return info;
 }
 
@@ -290,11 +291,18 @@ void RunReporter::WatchEnd()
         const bool finished = player->PlayerFinishState() == TqPlayerState::eFinishState::LEVEL_COMPLETE;
         Say(finished ? "FINISH!" : "TIME UP!");
     }
-    if (state->GameOver)
+}
+
+// The rules object takes the run's results right after this event, once the last trick
+// of the run-out is banked: the block shows the same figures.
+void RunReporter::OnGameExit()
+{
+    if (m_over || !LiveGame())
     {
-        m_over = true;
-        PrintResults();
+        return;
     }
+    m_over = true;
+    PrintResults();
 }
 
 void RunReporter::OnTrickConsumed(SnowboardScoringTrickRef aTrick)

@@ -44,6 +44,8 @@ public:
     void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Framework event "OnGameExit": prints the results block.
+    void OnGameExit();
 
     void SetOutput(std::ostream* aOut) { m_out = aOut; }
     const Results& GetResults() const { return m_results; }

@@ -27,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -47,18 +48,25 @@ struct PlanSetting
     std::vector<std::pair<std::string, std::string>> storeOutcomes;
 };
 
-std::optional<PlanSetting> ReadSetting(const std::string& aPlan, std::string& aError)
+// A file the user names, else the asset of that path: its whole text, or nothing.
+std::optional<std::string> ReadPlanText(const std::string& aPlan)
 {
-    PlanSetting setting;
-    const auto file = engine::Resources::ResolveAssetFile(aPlan);
-    std::ifstream input;
-    if (file)
+    const std::filesystem::path file =
+        std::filesystem::exists(aPlan) ? std::filesystem::path(aPlan) : engine::Resources::AssetsRoot() / aPlan;
+    std::ifstream input(file);
+    if (!input)
     {
-        input.open(*file);
+        return std::nullopt;
     }
     std::stringstream content;
     content << input.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(content.str(), nullptr, false);
+    return content.str();
+}
+
+std::optional<PlanSetting> ReadSetting(const std::string& aPlan, const std::string& aText, std::string& aError)
+{
+    PlanSetting setting;
+    const nlohmann::json document = nlohmann::json::parse(aText, nullptr, false);
     if (!document.is_object())
     {
         return setting;
@@ -156,16 +164,22 @@ bool StartServices(engine::Engine& aEngine, const PlanSetting& aSetting, std::os
 int RunUiCommand(engine::Engine& aEngine, const std::string& aPlan, std::optional<engine::LanguageCode> aLanguage,
                  std::ostream& aOut)
 {
-    std::string error;
-    const std::optional<UiPlan> plan = UiPlan::Load(aPlan.empty() ? DEFAULT_PLAN : aPlan, error);
-    if (!plan)
+    // A plan the user named and that cannot be used is a usage error, like a bad script.
+    const std::string planPath = aPlan.empty() ? DEFAULT_PLAN : aPlan;
+    const std::optional<std::string> text = ReadPlanText(planPath);
+    if (!text)
     {
-        // A plan the user named and that cannot be used is a usage error, like a bad script.
-        std::cerr << "snowboard ui: " << error << '\n';
+        std::cerr << "snowboard ui: cannot read the plan " << planPath << '\n';
         return CommandLine::USAGE_ERROR;
     }
-    const std::string planPath = aPlan.empty() ? DEFAULT_PLAN : aPlan;
-    const std::optional<PlanSetting> setting = ReadSetting(planPath, error);
+    std::string error;
+    const std::optional<UiPlan> plan = UiPlan::Parse(*text, error);
+    if (!plan)
+    {
+        std::cerr << "snowboard ui: " << planPath << ": " << error << '\n';
+        return CommandLine::USAGE_ERROR;
+    }
+    const std::optional<PlanSetting> setting = ReadSetting(planPath, *text, error);
     if (!setting)
     {
         std::cerr << "snowboard ui: " << error << '\n';

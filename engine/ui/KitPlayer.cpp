@@ -87,6 +87,7 @@ void KitPlayerInput::Poll(InputState& aState)
                 touch.fingerId = pending.finger;
                 touch.position = pending.point;
                 touch.phase = first ? TouchPhase::Began : TouchPhase::Ended;
+                touch.tapCount = pending.tapCount;
                 touches.push_back(touch);
                 break;
             }
@@ -109,12 +110,13 @@ void KitPlayerInput::Poll(InputState& aState)
     std::erase_if(m_pending, [](const Pending& aPending) { return aPending.age >= PRESS_FRAMES; });
 }
 
-void KitPlayerInput::QueueTap(Vector2 aScreenPoint)
+void KitPlayerInput::QueueTap(Vector2 aScreenPoint, int aTapCount)
 {
     Pending pending;
     pending.kind = Pending::Kind::Tap;
     pending.point = aScreenPoint;
     pending.finger = m_nextFinger++;
+    pending.tapCount = aTapCount;
     m_pending.push_back(pending);
 }
 
@@ -271,6 +273,12 @@ bool KitPlayer::Press(std::string_view aControlName, float aTimeout)
     m_input->QueueTap(ScreenPointOf(*FindControl(aControlName)));
     Frames(PRESS_FRAMES);
     return true;
+}
+
+void KitPlayer::TapAt(Vector2 aScreenPoint, int aTapCount)
+{
+    m_input->QueueTap(aScreenPoint, aTapCount);
+    Frames(PRESS_FRAMES);
 }
 
 bool KitPlayer::Navigate(std::string_view aDirection)

@@ -25,7 +25,8 @@ public:
 
     void Poll(InputState& aState) override;
 
-    void QueueTap(Vector2 aScreenPoint);
+    // `aTapCount` counts this tap in a quick series at one spot (2: a double tap).
+    void QueueTap(Vector2 aScreenPoint, int aTapCount = 1);
     void QueueKey(KeyCode aKey);
     void QueueAxis(std::string aAxis, float aValue);
     void QueueText(std::string aText);
@@ -47,6 +48,7 @@ private:
         float value = 0.0f;
         int age = 0;
         int finger = 0;
+        int tapCount = 1;
     };
 
     std::unique_ptr<InputBackend> m_inner;
@@ -70,6 +72,8 @@ public:
 
     // Waits for a shown control of that name, then taps its centre.
     bool Press(std::string_view aControlName, float aTimeout = DEFAULT_TIMEOUT);
+    // A touch at a screen point, counted as the `aTapCount`-th of a quick series there.
+    void TapAt(Vector2 aScreenPoint, int aTapCount = 1);
     // "Up", "Down", "Left", "Right", "Ok" or "Back".
     bool Navigate(std::string_view aDirection);
     // Into the open on-screen keyboard, else as typed characters.

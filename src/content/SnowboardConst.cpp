@@ -23,6 +23,7 @@
 #include "platform/TqBuildInfo.h"
 #include "platform/TqEtcetera.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -214,6 +215,12 @@ int SnowboardConst::_s_int_f1(std::string_view productId)
     return 0;
 }
 
+float SnowboardConst::SoundFxFactor(AudioLevel aLevel)
+{
+    const int level = std::clamp(static_cast<int>(aLevel), 0, static_cast<int>(LEVEL_COUNT) - 1);
+    return SOUNDFX_FACTOR[static_cast<std::size_t>(level)];
+}
+
 engine::Routine SnowboardConst::VolumeFadeIn()
 {
     engine::Log::Info("fade in volume");
@@ -224,7 +231,7 @@ engine::Routine SnowboardConst::VolumeFadeIn()
     }
     fadeSoundState = eUISoundFadeState::FadeIn;
     float current = 0.0f;
-    const float target = SOUNDFX_FACTOR.at(static_cast<std::size_t>(profile->GetSfxLevel()));
+    const float target = SoundFxFactor(profile->GetSfxLevel());
     float shown = FadeRounded(current);
     while (shown < target && fadeSoundState == eUISoundFadeState::FadeIn)
     {
@@ -243,7 +250,7 @@ engine::Routine SnowboardConst::VolumeFadeOut()
         co_return;
     }
     fadeSoundState = eUISoundFadeState::FadeOut;
-    float current = SOUNDFX_FACTOR.at(static_cast<std::size_t>(profile->GetSfxLevel()));
+    float current = SoundFxFactor(profile->GetSfxLevel());
     const float target = 0.0f;
     float shown = FadeRounded(current);
     while (shown > target && fadeSoundState == eUISoundFadeState::FadeOut)

@@ -197,6 +197,8 @@ public:
     // Indexed by the AudioLevel value, OFF first.
     static constexpr LevelTable VOLUME_FACTOR = {0.0f, 0.1f, 0.2f, 0.4f, 0.8f};
     static constexpr LevelTable SOUNDFX_FACTOR = {0.0f, 0.3f, 0.6f, 0.9f, 1.0f};
+    // The table's entry for a stored level; a stored MAX_LEVEL (the count) plays as MAX.
+    static float SoundFxFactor(AudioLevel aLevel);
 
     // Reference layout sizes in pixels, indexed by UIType from UIIphone to UIOther.
     static constexpr UITypeTable UITypeWidths = {960.0f, 960.0f, 1024.0f, 1024.0f, 1136.0f, 1136.0f, 1280.0f};
@@ -298,6 +300,8 @@ public:
     static constexpr engine::Vector3 BACK_CONTINUE_BUTTON_SCALE = {2.0f, 2.5f, 1.0f};
     // Seconds.
     static constexpr float SESSION_TIME_ROLLING_TIME = 1.0f;
+    // A shorter recording is not worth offering for sharing.
+    static constexpr float MinimumRecordingTimeForVideoShareButton = 15.0f;
     static constexpr float MAIN_MENU_MUSIC_DELAY = 0.0f;
     static constexpr float MAIN_MENU_MUSIC_SHOW_TIME = 5.0f;
     static constexpr float INTRO_CAM_TIME = 3.0f;

@@ -8,12 +8,15 @@
 #include "engine/text/Idna.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/text/TextUtil.h"
+#include "engine/ui/KitCamera.h"
+#include "engine/ui/KitManager.h"
 
 #include "foundation/TqSystemInfo.h"
 #include "foundation/TqUtils.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace
@@ -35,9 +38,29 @@ constexpr std::size_t MAX_GROUP_DIGITS = 3;
 constexpr std::string_view LOCAL_SPECIALS = "-!#$%&'*+/=?^`{}|~";
 constexpr float COLOR_BYTE = 255.0f;
 
-const engine::Camera* CameraOr(const engine::Camera* aCamera)
+// What the screen geometry needs of an orthographic UI view: its half height in world
+// units, its width-to-height ratio and the world point at the screen's centre.
+struct UIView
 {
-    return aCamera ? aCamera : engine::Camera::Main();
+    float size = 0.0f;
+    float aspect = 1.0f;
+    engine::Vector3 centre;
+};
+
+// The given camera, else the sprite kit's UI camera: menu scenes hold only the latter.
+std::optional<UIView> ViewOf(const engine::Camera* aCamera)
+{
+    if (aCamera != nullptr)
+    {
+        return UIView{aCamera->orthographicSize, aCamera->GetAspect(), {}};
+    }
+    const engine::KitCamera* kit = engine::KitManager::Instance().UICamera();
+    if (kit == nullptr || engine::Screen::Height() <= 0)
+    {
+        return std::nullopt;
+    }
+    const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    return UIView{kit->virtualHeight * 0.5f, aspect, kit->GetTransform().GetPosition()};
 }
 
 std::string PadTwo(int aValue)
@@ -174,27 +197,29 @@ bool MatchHostName(const std::u32string& aDomain)
 
 engine::Vector3 GameUtil::GetNormScreenPosition(engine::Vector3 v3Position, const engine::Camera* camera)
 {
-    const engine::Camera* view = CameraOr(camera);
-    if (view == nullptr)
+    const std::optional<UIView> view = ViewOf(camera);
+    if (!view || view->size <= 0.0f)
     {
         return v3Position;
     }
-    const float size = view->orthographicSize;
-    const float aspect = view->GetAspect();
-    return {(v3Position.x + size * aspect) / (2.0f * size * aspect), (v3Position.y + size) / (2.0f * size),
-            v3Position.z};
+    const float size = view->size;
+    const float aspect = view->aspect;
+    const float x = v3Position.x - view->centre.x;
+    const float y = v3Position.y - view->centre.y;
+    return {(x + size * aspect) / (2.0f * size * aspect), (y + size) / (2.0f * size), v3Position.z};
 }
 
 float GameUtil::GetScreenToWorldRatio(const engine::Camera* camera)
 {
-    const engine::Camera* view = CameraOr(camera);
-    return view != nullptr ? static_cast<float>(engine::Screen::Height()) / view->orthographicSize * 0.5f : 0.0f;
+    const std::optional<UIView> view = ViewOf(camera);
+    return view && view->size > 0.0f ? static_cast<float>(engine::Screen::Height()) / view->size * 0.5f : 0.0f;
 }
 
 float GameUtil::GetWorldToScreenRatio()
 {
-    const engine::Camera* view = CameraOr(nullptr);
-    return view != nullptr ? view->orthographicSize / static_cast<float>(engine::Screen::Height()) * 0.5f : 0.0f;
+    const std::optional<UIView> view = ViewOf(nullptr);
+    return view && engine::Screen::Height() > 0 ? view->size / static_cast<float>(engine::Screen::Height()) * 0.5f
+                                                : 0.0f;
 }
 
 engine::Rect GameUtil::CreateRectAroundUIShape(engine::Vector3 v3CenterPosition, float width, float height,

@@ -21,7 +21,7 @@ public:
     // Set by DomainMapper when IsValidEmail meets a domain it cannot convert.
     static inline bool invalidAddress = false;
 
-    // Screen geometry of the orthographic UI camera (the main camera when none is given).
+    // Screen geometry of the orthographic UI camera (the sprite kit's UI camera when none is given).
     static engine::Vector3 GetNormScreenPosition(engine::Vector3 v3Position, const engine::Camera* camera = nullptr);
     static float GetScreenToWorldRatio(const engine::Camera* camera = nullptr);
     // A quarter of the inverse of GetScreenToWorldRatio, as the game has always computed it.

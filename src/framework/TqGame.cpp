@@ -150,7 +150,8 @@ void TqGame::UpdateTimeRemaining()
     {
         state->TimeRemaining = gameTimeLimit->timeRemaining;
     }
-    else if (timeLimit > 0.0f)
+    // The clock stops with the run: the timer is gone once it has run out or been stopped.
+    else if (timeLimit > 0.0f && !state->GameOver)
     {
         state->TimeRemaining = timeLimit * SECONDS_PER_MINUTE;
     }

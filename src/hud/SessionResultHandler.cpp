@@ -25,6 +25,7 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "input/TqInput_Old.h"
+#include "platform/PluginDatabase.h"
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqApplication.h"
 #include "platform/TqDeviceDatabase.h"
@@ -56,7 +57,6 @@ namespace
 constexpr const char* POPUP_TITLE = "congrats_title";
 constexpr const char* STAND_BY_NAME = "RIVAL";
 constexpr const char* OFFLINE_SESSIONS = "OfflineSessions";
-constexpr const char* NOT_SUPPORTED = "This functionality is not supported by this platform.";
 const engine::Color NO_MISS_COLOR{0.0f, 209.0f / 255.0f, 243.0f / 255.0f, 1.0f};
 const engine::Color MISS_COLOR{1.0f, 0.0f, 0.0f, 1.0f};
 const engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
@@ -115,21 +115,6 @@ bool Offline()
            TqPlugin::TqApplication::NetworkReachability::NotReachable;
 }
 
-// A share needs the network: offline the player is told so and nothing is sent.
-bool RefusedOffline()
-{
-    if (!Offline())
-    {
-        return false;
-    }
-    if (PopUpController* popup = Popups())
-    {
-        popup->ShowSmallInfoPopup(Localized("popup_inapp_error_text"), Localized("popup_warning_title"), nullptr,
-                                  std::nullopt, true);
-    }
-    return true;
-}
-
 bool InputBlocked()
 {
     return engine::KitManager::Instance().IsInputLocked();
@@ -159,6 +144,18 @@ const engine::ClassInfo& SessionResultHandler::StaticClass()
             .Method("OnFB", &SessionResultHandler::OnFB)
             .Method("OnVideoShare", &SessionResultHandler::OnVideoShare)
             .Method("OnButtonStopSimulation", &SessionResultHandler::OnButtonStopSimulation)
+            .Method("UnlockInputInTime", &SessionResultHandler::UnlockInputInTime)
+            .Method("InActiveSocialBtns", &SessionResultHandler::InActiveSocialBtns)
+            .Method("ActiveSocialBtns", &SessionResultHandler::ActiveSocialBtns)
+            .Method("SubmitLocalScore", &SessionResultHandler::SubmitLocalScore)
+            .Method("OnAutoSubmitYes", &SessionResultHandler::OnAutoSubmitYes)
+            .Method("OnAutoSubmitNo", &SessionResultHandler::OnAutoSubmitNo)
+            .Method("TakeInput", &SessionResultHandler::TakeInput)
+            .Method("OnKeyboardDone", &SessionResultHandler::OnKeyboardDone)
+            .Method("OnKeyboardCancel", &SessionResultHandler::OnKeyboardCancel)
+            .Method("OnInvalidNameClose", &SessionResultHandler::OnInvalidNameClose)
+            .Method("RollEXPTotal", &SessionResultHandler::RollEXPTotal)
+            .Method("SaveParseData", &SessionResultHandler::SaveParseData)
             .Build();
     return info;
 }
@@ -340,6 +337,11 @@ void SessionResultHandler::OnSessionInfoDone()
         ApplyRun();
     }
     SaveLocalProfiles();
+    if (appliedThisVisit)
+    {
+        // The run's local board rows, kept with the profile that holds its stamp.
+        engine::StoredSettings::Save();
+    }
 }
 
 // Everything the run brings, the experience included, goes into the profile before its
@@ -390,6 +392,8 @@ void SessionResultHandler::ApplyRun()
     expBeforeCredit = profile.profileEXP;
     creditedEXP = CurrentExpGain();
     profile.AddEXP(creditedEXP);
+    // The device keeps every applied run on its local boards, once, with the run's stamp.
+    SubmitLocalScore();
     profile.lastAppliedRun = RunStamp();
     appliedThisVisit = true;
     engine::Log::Info(
@@ -519,6 +523,10 @@ void SessionResultHandler::InitSimulation()
 
 void SessionResultHandler::StartSimulation()
 {
+    if (!LocalPlayerResults() || !lbLevel || !currentProfile)
+    {
+        return;
+    }
     if (TqInput_Old::AnyActiveController())
     {
         FindNextNav();
@@ -788,74 +796,6 @@ void SessionResultHandler::OnButtonExitMenu(std::string nextScene)
     StartCoroutine(LoadLevelByName(scene, true));
 }
 
-void SessionResultHandler::OnLB()
-{
-    TqPlugin::TqGameNetwork* network = GameNetwork();
-    if (!network || !currentProfile)
-    {
-        return;
-    }
-    const SnowboardLevelDefinition* level = currentProfile->GetCurrentLevelDefinition();
-    if (network->IsAuthenticated())
-    {
-        network->ShowLeaderboard(level ? level->LeaderboardGCId() : std::string());
-        return;
-    }
-    TqPlugin::TqGameNetwork::SetGameNetworkLoginState(TqPlugin::TqGameNetwork::eGameNetworkLoginState::userLogin);
-    network->Login();
-}
-
-// No mail, post or recorder service exists on this platform: each share answers as the
-// service's base does, with its failure popup.
-void SessionResultHandler::OnMail()
-{
-    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    if (RefusedOffline())
-    {
-        return;
-    }
-    PopUpController* popup = Popups();
-    Utils::LogEventWithParameter("SessionResult_ShareScore", "SessionResultShareScore", "Mail");
-    engine::Log::Info(NOT_SUPPORTED, this);
-    if (popup)
-    {
-        popup->ShowLargeInfoPopup(Localized("popup_email_wrong_text"), Localized("popup_warning_title"), nullptr,
-                                  std::nullopt, -1);
-    }
-}
-
-void SessionResultHandler::OnTwitter()
-{
-    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    if (RefusedOffline())
-    {
-        return;
-    }
-    PopUpController* popup = Popups();
-    Utils::LogEventWithParameter("SessionResult_ShareScore", "SessionResultShareScore", "Twitter");
-    engine::Log::Info(NOT_SUPPORTED, this);
-    if (popup)
-    {
-        popup->ShowSmallInfoPopup(Localized("popup_tw_post_failed_text"), Localized("popup_failed_title"), nullptr,
-                                  std::nullopt, true);
-    }
-}
-
-void SessionResultHandler::OnFB()
-{
-    engine::Log::Error("Not Implemented", this);
-}
-
-void SessionResultHandler::OnVideoShare()
-{
-    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
-    if (RefusedOffline())
-    {
-        return;
-    }
-    engine::Log::Info(NOT_SUPPORTED, this);
-}
-
 engine::SceneObject* SessionResultHandler::Find(const char* aName, engine::SceneObject* aGroup) const
 {
     engine::SceneObject* root = aGroup ? aGroup : templateGO.Get();
@@ -917,12 +857,13 @@ void SessionResultHandler::ConfigButtons()
     Utils::TrySetChildActive(record, "BTN_FB", false, true);
     Utils::QuickButtonSetup(record, "BTN_MAIL", this, "OnMail", true);
     Utils::QuickButtonSetup(record, "BTN_TWITTER", this, "OnTwitter", true);
-    // The shipped configuration offers mail and posts on phones; a TV has neither.
-    Utils::TrySetChildActive(record, "BTN_MAIL", !TqEtcetera::IsAmazonFireTV() && !TqEtcetera::IsGoogleTV(), true);
-    Utils::TrySetChildActive(record, "BTN_TWITTER", !TqEtcetera::IsGoogleTV(), true);
+    const PluginDatabase* plugins = PluginDatabase::Instance();
+    const bool mail = plugins && plugins->MailEnabled() && !TqEtcetera::IsAmazonFireTV() && !TqEtcetera::IsGoogleTV();
+    const bool twitter = plugins && plugins->TwitterEnabled() && !TqEtcetera::IsGoogleTV();
+    Utils::TrySetChildActive(record, "BTN_MAIL", mail, true);
+    Utils::TrySetChildActive(record, "BTN_TWITTER", twitter, true);
     Utils::QuickButtonSetup(stat, "BTN_SHARE_VIDEO", this, "OnVideoShare", true);
-    // The recorder is never supported here, so the video is never offered.
-    Utils::TrySetChildActive(stat, "BTN_SHARE_VIDEO", false, true);
+    Utils::TrySetChildActive(stat, "BTN_SHARE_VIDEO", VideoShareOffered(), true);
 }
 
 void SessionResultHandler::RegisterNavigation()
@@ -1094,6 +1035,7 @@ void SessionResultHandler::EnableImpl()
     m_backToken = TqInput_Old::BindDeviceBackEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
     BindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Add(this, &SessionResultHandler::OnAchievementUnlocked);
+    BindServiceEvents();
 }
 
 void SessionResultHandler::DisableImpl()
@@ -1101,6 +1043,7 @@ void SessionResultHandler::DisableImpl()
     UnbindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(this,
                                                                       &SessionResultHandler::OnAchievementUnlocked);
+    UnbindServiceEvents();
     if (TqWorldInfo::ApplicationQuitting())
     {
         return;

@@ -6,6 +6,7 @@
 #include "foundation/SecuredInt.h"
 #include "ui/UIController.h"
 
+#include <any>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -78,6 +79,38 @@ public:
     void OnButtonExitMenu(std::string nextScene);
     void OnButtonStopSimulation();
 
+    // The share texts of the run, in the current language.
+    std::string GetSocialRegularMSG();
+    std::string GetSocialMMMSG();
+    std::string GetSocialTwitterMSG();
+    // Answers of the sharing, recording and game services.
+    void twitterLogin(const std::string& username);
+    void twitterPostSucceeded(const std::any& args);
+    void twitterPostFailed(const std::string& error);
+    void twitterPost();
+    void mailPostSucceeded();
+    void mailPostFailed(const std::string& error);
+    void OnRecorderViewClosed();
+    void OnUploadStarted(int aVideoID);
+    void playerAuthenticated();
+
+    // Operations a layout may bind to its controls.
+    void UnlockInputInTime();
+    void InActiveSocialBtns();
+    void ActiveSocialBtns();
+    // Appends the run to the track's, the best-combo and the career local boards.
+    void SubmitLocalScore();
+    void OnAutoSubmitYes();
+    void OnAutoSubmitNo();
+    void TakeInput(std::string nameStr);
+    void OnKeyboardDone(std::string str);
+    void OnKeyboardCancel();
+    void OnInvalidNameClose();
+    void RollEXPTotal();
+    std::string LengthSuffix(int length);
+    std::string SpeedSuffix();
+    void SaveParseData() {}
+
     void ConfigProfile();
     void ChangeNameText(std::string nameText) override;
     void EnableImpl() override;
@@ -89,6 +122,7 @@ public:
 
     // What a player reads on the screen and the state the tests check.
     bool IsSimulating() const { return isSimulating; }
+    bool UserSharedTwitter() const { return m_userSharedTwitter; }
     bool AppliedThisVisit() const { return appliedThisVisit; }
     // The career roll's first and last values: the career before the run and after it.
     std::int64_t CareerRollFrom() const { return cachedCareerTotal; }
@@ -119,6 +153,11 @@ private:
     void SetLabel(const char* aName, const std::string& aText, engine::SceneObject* aGroup = nullptr);
     engine::KitText* Label(const char* aName, engine::SceneObject* aGroup = nullptr) const;
     engine::SceneObject* Find(const char* aName, engine::SceneObject* aGroup = nullptr) const;
+    bool VideoShareOffered() const;
+    void BindServiceEvents();
+    void UnbindServiceEvents();
+    void SetSocialButtonsEnabled(bool aEnabled);
+    void ShowLeaderboardOfCurrentTrack();
     Tq_GameplayFramework::TqGameResults* Results() const;
 
     SnowboardPlayerProfile* currentProfile = nullptr;
@@ -147,6 +186,7 @@ private:
     float currentEXP = 0.0f;
     bool isCalculatingEXP = false;
     bool m_userSharedTwitter = false;
+    bool showNativeDialogAfterLogin = false;
     std::unique_ptr<SnowboardPlayerResults> m_standBy;
 
     engine::EventToken m_cancelToken{};

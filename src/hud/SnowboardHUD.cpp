@@ -111,6 +111,9 @@ const engine::ClassInfo& SnowboardHUD::StaticClass()
             .Method("exit_game", &SnowboardHUD::exit_game)
             .Method("OnFadInDone", &SnowboardHUD::OnFadInDone)
             .Method("PrepareForRespawn", &SnowboardHUD::PrepareForRespawn)
+            .Method("HideMusic", &SnowboardHUD::HideMusic)
+            .Method("HideMusicBar", &SnowboardHUD::HideMusicBar)
+            .Method("OnScreenResize", &SnowboardHUD::OnScreenResize)
             .Build();
     return info;
 }
@@ -125,6 +128,7 @@ void SnowboardHUD::OnEnable()
     }
     backToken = TqInput_Old::BindDeviceBackEvent([this](auto& aEvent) { OnControllerBack(aEvent); }, this);
     startToken = TqInput_Old::BindStartEvent([this](auto& aEvent) { OnControllerBack(aEvent); }, this);
+    RegisterCheats();
     if (isReplay)
     {
         return;
@@ -144,6 +148,7 @@ void SnowboardHUD::OnEnable()
         event->Add([this](TqAchievement* aAchievement, int) { AnnounceUnlock(ACHIEVEMENT_TITLE_KEY, aAchievement); },
                    this);
     }
+    ListenToSongsAndScreen();
 }
 
 void SnowboardHUD::OnDisable()
@@ -172,20 +177,27 @@ void SnowboardHUD::OnDisable()
     {
         event->RemoveAll(this);
     }
+    UnregisterCheats();
+    StopListeningToSongsAndScreen();
 }
 
+// The title, then the description as its follow-up; with no description the title alone.
 void SnowboardHUD::AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramework::TqAchievement* aAchievement)
 {
     const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
     const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
     SnowboardScoringHUD* scoring = m_scoringHUD.Get();
-    if (!aAchievement || !scoring || (game && game->IsReplay()))
+    if (!scoring || (game && game->IsReplay()))
     {
         return;
     }
-    scoring->QueueMessage(SnowboardScoringMessage(
-        engine::Localization::Instance().Get(aTitleKey) + " " + aAchievement->GetDescription(false),
-        SnowboardScoringMessage::eMessageType::objective, 0, SnowboardScoringMessage::eMessageEffect::pop_and_shake));
+    std::vector<std::string> lines = {engine::Localization::Instance().Get(aTitleKey)};
+    if (std::string description = aAchievement ? aAchievement->GetDescription(false) : ""; !description.empty())
+    {
+        lines.push_back(std::move(description));
+    }
+    scoring->QueueMessage(SnowboardScoringMessage(std::move(lines), SnowboardScoringMessage::eMessageType::objective, 0,
+                                                  SnowboardScoringMessage::eMessageEffect::pop_and_shake));
 }
 
 void SnowboardHUD::Start()
@@ -217,9 +229,11 @@ void SnowboardHUD::SetUp()
     }
     if (UI_HUD_GO)
     {
+        SetUpSongLabel();
         SetUpControls();
         SetUpTopBar();
         SetUpTutorialBar();
+        SetUpMusicBar();
     }
     editModeHandler = GetSceneObject().AddComponent<SnowboardEditModeHandler>();
     editModeHandler->InitializeEditMode();
@@ -494,6 +508,7 @@ void SnowboardHUD::Update()
     WatchTimeAttack();
     DriveBoostEffect();
     ShowBoardercrossSpeed();
+    PauseOnScreenError();
     if (shouldRespawn)
     {
         shouldRespawn = !RespawnPawn();
@@ -907,6 +922,11 @@ void SnowboardHUD::ShowBoardercrossSpeed()
     const Tq_GameplayFramework::TqController* owner = Controller();
     const auto* rider = owner ? dynamic_cast<const SnowboardPawn*>(owner->Pawn()) : nullptr;
     const engine::Rigidbody* body = rider ? rider->Body() : nullptr;
+    auto* player = owner ? dynamic_cast<SnowboardPlayerState*>(owner->PlayerState()) : nullptr;
+    if (player && body)
+    {
+        player->UpdateTopSpeed(body->GetVelocity().Magnitude() * KMH_PER_MS);
+    }
     const SnowboardPlayerProfile* profile = CurrentProfile();
     if (!scoring || !body || !profile)
     {

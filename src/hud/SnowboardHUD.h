@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ class TqSpawnPoint;
 namespace Tq_SnowboardGame::LegacyInput
 {
 struct eInputEvent;
+}
+
+namespace TqPlugin
+{
+class TqScreen;
 }
 
 class SnowboardController;
@@ -175,6 +181,16 @@ public:
     // The glows now lit, by name ("up", "jump button", ...), in the table's order.
     std::vector<std::string> LitGlows() const;
 
+    // The cinematic's song label goes SONG_LABEL_SECONDS after the HUD starts.
+    void HideMusic();
+    // The in-game song banner plays in with the new song's name and hides MUSIC_BAR_SECONDS later.
+    void OnMusicChange(const std::string& musicText);
+    void HideMusicBar();
+    static constexpr float SONG_LABEL_SECONDS = 3.0f;
+    static constexpr float MUSIC_BAR_SECONDS = 10.0f;
+    // The layout keeps its aspect on the new screen; its width scale never drops below minWidthRatio.
+    void OnScreenResize();
+
     // The tutorial's tip bar: its text, slid up from below the screen's edge over 1 s, or
     // back down out of sight.
     void ShowTutorialTipBar(const std::string& aTip);
@@ -209,6 +225,9 @@ public:
     engine::Ref<SnowboardEditModeHandler> editModeHandler;
     engine::Ref<SkatingInGameOption> ingameOption;
     engine::Ref<engine::SceneObject> UI_HUD_GO;
+    // The cinematic's song label, and the in-game song banner (the floating one on a TV with overscan).
+    engine::Ref<engine::SceneObject> cinematicMusicGO;
+    engine::Ref<engine::SceneObject> musicBar;
     bool isReplay = false;
     float profileVolume = 1.0f;
     float minWidthRatio = 0.01f;
@@ -288,6 +307,7 @@ private:
 
     void UpdateTimeSteps();
     void UpdateTimerText();
+    std::optional<double> TimerSeconds() const;
     void UpdateStanceText();
     void SetTimerRed(bool aRed);
     // The last-seconds countdown from aStartAmount on the run's clock, or on the time-attack
@@ -312,6 +332,21 @@ private:
     void ShowBoardercrossSpeed();
     void ShowSpeedGlow(const SnowboardScoringHUD& aScoring);
     void AnnounceUnlock(const char* aTitleKey, const Tq_GameplayFramework::TqAchievement* aAchievement);
+    void SetUpSongLabel();
+    void SetUpMusicBar();
+    // The song and screen-size listeners of the run HUD.
+    void ListenToSongsAndScreen();
+    void StopListeningToSongsAndScreen();
+    // The HUD of a replay, by its template or by the game it shows.
+    bool IsReplayHud() const;
+    // The debug cheats of this HUD's kind: the replay's restart, or the run's fake unlocks.
+    void RegisterCheats();
+    void UnregisterCheats();
+    void RestartReplay();
+    void UnlockFakeObjective();
+    void UnlockFakeAchievement();
+    // A screen the game cannot show (an unsupported aspect ratio) pauses the run.
+    void PauseOnScreenError();
     void InitPawnColliders() const;
 
     bool isFading = false;
@@ -352,5 +387,8 @@ private:
     engine::EventToken touchToken;
     engine::EventToken backToken;
     engine::EventToken startToken;
+    engine::Ref<TqPlugin::TqScreen> resizingScreen;
+    // The kind of cheats registered, so that the same ones go when the replay's game is gone.
+    bool replayCheats = false;
     mutable CastCache<SnowboardController> m_playerController;
 };

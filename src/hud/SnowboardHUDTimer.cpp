@@ -12,6 +12,7 @@
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
+#include "hud/SnowboardTutorialController.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
@@ -217,17 +218,36 @@ void SnowboardHUD::UpdateTimeSteps()
     }
 }
 
-void SnowboardHUD::UpdateTimerText()
+// What the timer counts down: the rider's own clock in boardercross, the task's in the
+// tutorial, else the run's; none before the clock is set. The tutorial's run clock never
+// runs, so between tasks (a stopped task clock is freed) the text holds where the task ended.
+std::optional<double> SnowboardHUD::TimerSeconds() const
 {
     const SnowboardGame* game = ActiveSnowboardGame();
     const Tq_GameplayFramework::TqGameState* state = game ? game->GameState() : nullptr;
-    // The timer stops with the run; the clock is set again for the replay.
-    if (!state || state->TimeRemaining == Tq_GameplayFramework::TqGameState::INVALID_GAME_TIME || state->GameOver)
+    if (game && game->gameMode == eSnowboardGameMode::Tutorial)
+    {
+        const SnowboardTutorialController* tutorial = SnowboardTutorialController::Instance();
+        const Tq_Timers::TqTimer* task = tutorial ? tutorial->TaskTimer() : nullptr;
+        return task ? std::optional<double>(task->timeRemaining) : std::nullopt;
+    }
+    if (!state || state->TimeRemaining == Tq_GameplayFramework::TqGameState::INVALID_GAME_TIME)
+    {
+        return std::nullopt;
+    }
+    return game->gameMode == eSnowboardGameMode::Boardercross ? TimeAttackTimeLeft() : state->TimeRemaining;
+}
+
+// Every frame, the intro, the end of the run and the replay included: the clock itself stops.
+void SnowboardHUD::UpdateTimerText()
+{
+    const std::optional<double> seconds = TimerSeconds();
+    if (!seconds)
     {
         return;
     }
-    const bool boardercross = game->gameMode == eSnowboardGameMode::Boardercross;
-    const double left = std::max(0.0, boardercross ? TimeAttackTimeLeft() : state->TimeRemaining);
+    const bool boardercross = IsBoardercross();
+    const double left = std::max(0.0, *seconds);
     const auto milliseconds = static_cast<std::int64_t>(std::floor(left * MS_PER_SECOND));
     if (milliseconds == previousTimespanMs)
     {

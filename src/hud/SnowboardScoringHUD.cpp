@@ -6,6 +6,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -39,6 +40,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 ENGINE_REGISTER_CLASS(SnowboardScoringHUD);
 
@@ -67,6 +69,8 @@ constexpr const char* HIDE_PREVIOUS_TRICK = "HidePreviousTrick";
 constexpr int TASK_NAVIGATE = 1;
 constexpr int TASK_SLIDES = 6;
 constexpr int BOOST_STAGES = 3;
+// The HUD layout's width in its own units, for the safe-area shift.
+constexpr float LAYOUT_WIDTH = 36.0f;
 
 std::string Text(const char* aKey)
 {
@@ -129,7 +133,6 @@ engine::KitText* SnowboardScoringHUD::TextAt(const char* aPath) const
     return text;
 }
 
-// The layout's safe area is not applied: this platform has none (its width is 0).
 void SnowboardScoringHUD::Create()
 {
     m_created = true;
@@ -169,6 +172,7 @@ void SnowboardScoringHUD::Create()
     m_comboBonusText = TextAt("COMBO/COMBOBONUS_TEXT");
     m_comboMultiplierText = TextAt("COMBO/MULTIPLIER_TEXT");
     m_xMultiplierText = TextAt("COMBO/X_PIVOT/X_TEXT");
+    ShiftForSafeArea();
     m_comboBonusSlider = std::make_unique<Slider>(m_comboBonusText.Get(), true);
     m_comboMultiplierSlider = std::make_unique<Slider>(m_comboMultiplierText.Get(), true);
     m_xMultiplierSlider = std::make_unique<Slider>(m_xMultiplierText.Get(), true);
@@ -210,6 +214,35 @@ void SnowboardScoringHUD::Create()
     SetUpRaceLabels();
 }
 
+// The score group and the combo labels move right and the trick lines left by half the
+// unsafe width, in layout units. The constants' safe area is empty, so the shift is made
+// on every screen; the layout places these labels for it.
+void SnowboardScoringHUD::ShiftForSafeArea() const
+{
+    const float screenWidth = static_cast<float>(engine::Screen::Width());
+    if (SnowboardConst::SAFE_AREA.width >= screenWidth)
+    {
+        return;
+    }
+    const float shift = (screenWidth - SnowboardConst::SAFE_AREA.width) * 0.5f * LAYOUT_WIDTH / screenWidth;
+    if (engine::SceneObject* score = ObjectAt("TOP/SCORE"))
+    {
+        score->GetTransform().Translate({shift, 0.0f, 0.0f});
+    }
+    const std::pair<engine::KitText*, float> moves[] = {{m_comboBonusText.Get(), shift},
+                                                        {m_comboMultiplierText.Get(), shift},
+                                                        {m_xMultiplierText.Get(), shift},
+                                                        {m_currentTrickText.Get(), -shift},
+                                                        {m_previousTrickText.Get(), -shift}};
+    for (const auto& [label, dx] : moves)
+    {
+        if (label)
+        {
+            label->GetTransform().Translate({dx, 0.0f, 0.0f});
+        }
+    }
+}
+
 void SnowboardScoringHUD::LoadClips()
 {
     m_clips.assign(CLIP_COUNT, {});
@@ -217,6 +250,7 @@ void SnowboardScoringHUD::LoadClips()
     {
         const std::string name = CLIP_NAMES[index];
         const std::string path = SOUND_FOLDER + name;
+        engine::Log::Info("path ->> " + name);
         if (engine::Resources::Exists(path))
         {
             m_clips[index] = engine::Resources::Load<engine::AudioClip>(path);
@@ -399,7 +433,8 @@ void SnowboardScoringHUD::ClearPointsRoller()
     m_pointsRollerCleared = true;
     if (PointsRoller* roller = m_pointsRoller.Get())
     {
-        roller->ClearScore();
+        // The run scores nothing: a roll under way must not carry points into the total.
+        roller->SetCurrentCombo(0, 0);
     }
 }
 
@@ -614,6 +649,12 @@ void SnowboardScoringHUD::OnTrickLanded(SnowboardScoringTrickRef /*aTrick*/)
 void SnowboardScoringHUD::OnTrickUpdate(SnowboardScoringTrickRef aTrick)
 {
     if (IsBoardercross() || !aTrick)
+    {
+        return;
+    }
+    // After a time-out no trick is banked: its points are not offered on the cleared score.
+    const SnowboardPlayerState* state = PlayerState();
+    if (state && state->PlayerFinishState() == Tq_GameplayFramework::TqPlayerState::eFinishState::TIME_OUT)
     {
         return;
     }

@@ -105,6 +105,8 @@ public:
     // The tutorial's task (its state number) and its progress, on the opponent name label.
     void TutorialUpdateTask(int aState, int currentValue, int maxValue);
     void HideTutorialTask();
+    // The display shows no gain message; kept for the callers of the interface.
+    void showGainMessage(int /*aMsgState*/) const {}
 
     // The controller's player state's score; 0 (and an error) without a controller.
     std::int64_t TotalPoints() const;
@@ -179,6 +181,7 @@ private:
     SnowboardPlayerState* PlayerState() const;
     engine::KitText* TextAt(const char* aPath) const;
     engine::SceneObject* ObjectAt(const char* aPath) const;
+    void ShiftForSafeArea() const;
     void LoadClips();
     void Play(engine::AudioSource* aSource, std::size_t aClip);
     void SubscribeScoring(SnowboardScoringComponent& aScoring);

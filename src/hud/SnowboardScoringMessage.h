@@ -47,6 +47,8 @@ public:
     eMessageType Type() const { return m_type; }
     std::int64_t Points() const { return m_points; }
     eMessageEffect Effect() const { return m_effect; }
+    // The points line shows, and its effects play, only for points other than 0.
+    bool HasSecondLine() const { return m_points != 0; }
     float ShownTime() const { return m_shownTime; }
     void SetShownTime(float aTime) { m_shownTime = aTime; }
     // 1 shifted by the type modulo 32, so type none takes bit 31.
@@ -83,6 +85,8 @@ public:
     eMessageType Type() const { return m_type; }
     double SecondsGained() const { return m_secondsGained; }
     eMessageEffect Effect() const { return m_effect; }
+    // The seconds line shows, and its effects play, only for a gain other than 0.
+    bool HasSecondLine() const { return m_secondsGained != 0.0; }
     float ShownTime() const { return m_shownTime; }
     void SetShownTime(float aTime) { m_shownTime = aTime; }
     std::uint32_t TypeBit() const;

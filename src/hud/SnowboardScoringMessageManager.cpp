@@ -7,9 +7,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextFormat.h"
+#include "engine/ui/KitButton.h"
 #include "engine/ui/KitText.h"
 
+#include "content/SnowboardConst.h"
 #include "ui/Utils.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -17,7 +21,19 @@ using Message = SnowboardScoringMessage;
 using Type = Message::eMessageType;
 
 constexpr const char* POINTS_FORMAT_KEY = "pts_text_generic";
+constexpr const char* PIVOT_PATH = "CENTER/BACKSPLASH_PIVOT";
+constexpr const char* BACKSPLASH_PATH = "CENTER/BACKSPLASH_PIVOT/BACKSPLASH";
 const engine::Color RED = {1.0f, 0.0f, 0.0f, 1.0f};
+
+// The pivot plays the main clips, the points line the second ones.
+const SnowboardScoringMessageManager::EffectTable EFFECTS = {{
+    {},                                                                   // none
+    {{"ScoringOn", "ScoringOnDelay"}, {"ScoringOff", "ScoringOffDelay"}}, // pop_and_shake
+    {{}, {}, true},                                                       // shake
+    {{"PopOn", "PopOn"}, {"PopOff", "PopOff"}},                           // pop
+    {{}, {"PopOff", "PopOff"}},                                           // popoff
+    {{"PopOn", nullptr}, {}},                                             // pan_down_and_fade
+}};
 } // namespace
 
 ENGINE_REGISTER_CLASS(SnowboardScoringMessageManager);
@@ -49,8 +65,18 @@ void SnowboardScoringMessageManager::FindElements(const engine::SceneObject& aLa
     };
     m_largeMessageText = textAt("CENTER/BACKSPLASH_PIVOT/LARGE_MESSAGE");
     m_bottomMessageText = textAt("CENTER/BOTTOM_MESSAGE");
-    engine::Transform* pivot = aLayout.GetTransform().Find("CENTER/BACKSPLASH_PIVOT");
+    engine::Transform* pivot = aLayout.GetTransform().Find(PIVOT_PATH);
     m_backsplashPivot = pivot ? &pivot->GetSceneObject() : nullptr;
+    engine::Transform* backsplash = aLayout.GetTransform().Find(BACKSPLASH_PATH);
+    m_backsplash = backsplash ? backsplash->GetSceneObject().GetComponent<engine::KitButton>() : nullptr;
+    m_backsplashInitWidth = m_backsplash ? m_backsplash->width : 0.0f;
+    engine::KitText* bottom = m_bottomMessageText.Get();
+    SetAnimatedElements(m_backsplashPivot.Get(), bottom ? &bottom->GetSceneObject() : nullptr);
+}
+
+const SnowboardScoringMessageManager::EffectTable& SnowboardScoringMessageManager::Effects() const
+{
+    return EFFECTS;
 }
 
 bool SnowboardScoringMessageManager::IsNegativeMessage(const SnowboardScoringMessage* aMessage)
@@ -70,11 +96,43 @@ void SnowboardScoringMessageManager::Display(const SnowboardScoringMessage& aMes
     {
         bottom = engine::TextFormat::Format(m_pointsFormat, Utils::FormatN0(aMessage.Points()));
     }
+    RestoreScales();
     SetTexts(aMessage.Messages().front(), std::move(bottom));
     if (engine::SceneObject* pivot = m_backsplashPivot.Get())
     {
         pivot->SetActive(true);
     }
+    FitBacksplash();
+}
+
+void SnowboardScoringMessageManager::RestoreScales() const
+{
+    for (engine::KitText* element : {m_largeMessageText.Get(), m_bottomMessageText.Get()})
+    {
+        if (element)
+        {
+            element->GetTransform().SetLocalScale(engine::Vector3::One());
+        }
+    }
+    if (engine::SceneObject* pivot = m_backsplashPivot.Get())
+    {
+        pivot->GetTransform().SetLocalScale(engine::Vector3::One());
+    }
+}
+
+// The backsplash is as wide as the text plus a margin, in the layout's squeezed x units.
+void SnowboardScoringMessageManager::FitBacksplash() const
+{
+    engine::KitButton* backsplash = m_backsplash.Get();
+    const engine::KitText* large = m_largeMessageText.Get();
+    const float ratio = SnowboardConst::DELTA_RATIO;
+    if (!backsplash || !large || m_backsplashInitWidth <= 0.0f || ratio <= 0.0f)
+    {
+        return;
+    }
+    const float width = ratio * BACKSPLASH_EXTRA_WIDTH + large->TotalWidth() / (m_backsplashInitWidth * ratio);
+    backsplash->GetTransform().SetLocalScale(
+        {std::clamp(width, BACKSPLASH_MIN_SCALE, BACKSPLASH_MAX_SCALE), 1.0f, 1.0f});
 }
 
 void SnowboardScoringMessageManager::ClearDisplay()

@@ -19,6 +19,16 @@ constexpr const char* SECONDS_KEY = "ingame_msg_seconds_extension";
 constexpr const char* TEXT_PATH = "COMBO/TIME_EXTENSION/TIME_EXTENSION_TEXT";
 constexpr const char* SECONDS_PATH = "COMBO/TIME_EXTENSION/TIME_EXTENSION_SECONDS";
 constexpr const char* GLOW_PATH = "COMBO/TIME_EXTENSION/TIME_EXTENSION_SECONDS/GLOW";
+
+// The text plays the main clips, the seconds line the second ones.
+const SnowboardTimegateMessageManager::EffectTable EFFECTS = {{
+    {},                                                                        // none
+    {{"ScoringOn", "ScoringOnDelay"}, {"ScoringOffDelay", "ScoringOffDelay"}}, // pop_and_shake
+    {{}, {}, true},                                                            // shake
+    {{"PopOn", "PopOn"}, {"PopOff", "PopOff"}},                                // pop
+    {{}, {"PopOff", "PopOff"}},                                                // popoff
+    {},                                                                        // pan_down_and_fade
+}};
 } // namespace
 
 ENGINE_REGISTER_CLASS(SnowboardTimegateMessageManager);
@@ -52,11 +62,29 @@ void SnowboardTimegateMessageManager::FindElements(const engine::SceneObject& aL
     m_TimeExtensionText = text ? text->GetComponent<engine::KitText>() : nullptr;
     m_TimeExtensionSecondsText = seconds ? seconds->GetComponent<engine::KitText>() : nullptr;
     m_TimeExtensionGlow = find(GLOW_PATH);
+    SetAnimatedElements(text, seconds);
+}
+
+const SnowboardTimegateMessageManager::EffectTable& SnowboardTimegateMessageManager::Effects() const
+{
+    return EFFECTS;
+}
+
+void SnowboardTimegateMessageManager::RestoreScales() const
+{
+    for (engine::KitText* element : {m_TimeExtensionText.Get(), m_TimeExtensionSecondsText.Get()})
+    {
+        if (element)
+        {
+            element->GetTransform().SetLocalScale(engine::Vector3::One());
+        }
+    }
 }
 
 void SnowboardTimegateMessageManager::Display(const SnowboardTimegateMessage& aMessage)
 {
-    SetTexts(aMessage.Message(), aMessage.SecondsGained() != 0.0 ? SecondsLine(aMessage.SecondsGained()) : "");
+    RestoreScales();
+    SetTexts(aMessage.Message(), aMessage.HasSecondLine() ? SecondsLine(aMessage.SecondsGained()) : "");
 }
 
 void SnowboardTimegateMessageManager::ClearDisplay()

@@ -31,11 +31,14 @@ public:
 
 protected:
     void FindElements(const engine::SceneObject& aLayout) override;
+    const EffectTable& Effects() const override;
     void Display(const SnowboardTimegateMessage& aMessage) override;
     void ClearDisplay() override;
 
 private:
     void SetTexts(std::string aText, std::string aSeconds);
+    // The elements a hide clip shrank come back at full size.
+    void RestoreScales() const;
 
     engine::Ref<engine::KitText> m_TimeExtensionText;
     engine::Ref<engine::KitText> m_TimeExtensionSecondsText;

@@ -92,6 +92,8 @@ public:
     bool IsTaskComplete() const { return isTaskComplete; }
     bool IsTaskFailed() const { return isTaskFailed; }
     double TimeLeft() const;
+    // The current task's 90 s clock; none outside a task.
+    const Tq_Timers::TqTimer* TaskTimer() const { return taskTimeLimit.Get(); }
     engine::SceneObject* Pages() const { return tutorialHandler.Get(); }
 
     // The task's localisation keys.

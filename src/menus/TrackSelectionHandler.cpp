@@ -377,6 +377,7 @@ void TrackSelectionHandler::EnableImpl()
         m_videoFailedToken = mediator->videoAdRequestFailedEevent.Add([this] { HandleVideoAdFailed(); }, this);
         m_videoCancelledToken = mediator->videoAdRequestCancelledEvent.Add(
             [this] { MediationController_videoAdRequestCancelledEvent(); }, this);
+        mediator->pendingRewardReceivedEvent.Add(static_cast<UIController*>(this), &UIController::CheckPendingReward);
     }
     BindPopupHighlight();
 }
@@ -402,6 +403,8 @@ void TrackSelectionHandler::DisableImpl()
         mediator->videoAdReadyEevent.Remove(m_videoReadyToken);
         mediator->videoAdRequestFailedEevent.Remove(m_videoFailedToken);
         mediator->videoAdRequestCancelledEvent.Remove(m_videoCancelledToken);
+        mediator->pendingRewardReceivedEvent.Remove(static_cast<UIController*>(this),
+                                                    &UIController::CheckPendingReward);
     }
     ShowBusy(false);
     UnbindPopupHighlight();

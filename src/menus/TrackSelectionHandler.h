@@ -90,6 +90,7 @@ public:
     void HideCashGain();
     void ConfigProfile();
     void HandleUserReward(int reward) override;
+    bool CreditsRewards() const override { return true; }
 
     // Locked tracks.
     void SetLevelViewType(eLevelViewType aLevelViewType);

@@ -62,8 +62,12 @@ public:
     static bool PlatformSupportsIAP() { return true; }
     static bool DoesPlatformSupportMemoryCleanup() { return true; }
     // Headless the network is there unless a test or the command line says otherwise.
-    static NetworkReachability internetReachability() { return s_reachability; }
-    static void SetInternetReachability(NetworkReachability aReachability) { s_reachability = aReachability; }
+    // The device's network reachability as the engine reports it: one flag for the game.
+    static NetworkReachability internetReachability() { return engine::Application::InternetReachability(); }
+    static void SetInternetReachability(NetworkReachability aReachability)
+    {
+        engine::Application::SetInternetReachability(aReachability);
+    }
     static std::string activeSceneName();
     static void LoadScene(const std::string& aSceneName);
     static void LoadSceneAsync(const std::string& aSceneName);
@@ -86,7 +90,6 @@ private:
     static void QuitNow();
 
     static inline ePlatform s_platform = ePlatform::GooglePlay;
-    static inline NetworkReachability s_reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     static inline std::string s_lastURL;
 };
 

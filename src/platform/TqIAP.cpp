@@ -8,6 +8,7 @@
 #include "platform/TqApplication.h"
 
 #include <sstream>
+#include <utility>
 
 ENGINE_REGISTER_CLASS(TqPlugin::TqIAP);
 ENGINE_REGISTER_CLASS(TqPlugin::TqIAPStore);
@@ -250,8 +251,14 @@ PurchaseProcessingResult TqIAPStoreController::ProcessPurchase(const StoreProduc
                                                      ? TqIAP::ePurchaseSuccessReason::PURCHASE
                                                      : TqIAP::ePurchaseSuccessReason::RESTORE;
     TqIAP::s_currentTransaction = aProduct.transactionID;
+    TqIAP::s_keepPending = false;
     TqIAP::OnProductPurchasedEvent.Raise(aProduct.storeSpecificId, 1, reason);
     TqIAP::s_currentTransaction.clear();
+    if (std::exchange(TqIAP::s_keepPending, false))
+    {
+        engine::Log::Info("ProcessPurchase: left pending. Product: '" + aProduct.storeSpecificId + "'");
+        return PurchaseProcessingResult::Pending;
+    }
     return PurchaseProcessingResult::Complete;
 }
 

@@ -50,6 +50,9 @@ public:
     // The store's transaction that OnProductPurchasedEvent is reporting; empty outside
     // the event and for owned products the store delivers again.
     static const std::string& CurrentTransactionID() { return s_currentTransaction; }
+    // Called from OnProductPurchasedEvent by a listener that could not credit the purchase:
+    // the store keeps the transaction unfinished and delivers it again at the next start.
+    static void KeepCurrentTransactionPending() { s_keepPending = true; }
 
     bool hasInititalized = false;
     bool hasProductList = false;
@@ -61,6 +64,7 @@ public:
 private:
     friend class TqIAPStoreController;
     static inline std::string s_currentTransaction;
+    static inline bool s_keepPending = false;
 };
 
 // The store's listener: registers the catalogue, starts purchases and restores, and turns

@@ -69,7 +69,7 @@ void TqPlugins::CreatePlugins()
     const auto on = [loaded](bool (PluginDatabase::*aSwitch)() const) {
         return loaded != nullptr && (loaded->*aSwitch)();
     };
-    m_twitter = AddPlugin<TqTwitter>();
+    m_twitter = on(&PluginDatabase::TwitterEnabled) ? AddPlugin<TqTwitterAndroid>() : AddPlugin<TqTwitter>();
     m_mail = on(&PluginDatabase::MailEnabled) ? AddPlugin<TqMailAndroid>() : AddPlugin<TqMail>();
     m_screen = on(&PluginDatabase::ScreenResizeEnabled) ? AddPlugin<TqScreenAndroid>() : AddPlugin<TqScreen>();
     m_mediaPlaylist = AddPlugin<TqMediaPlaylist>();

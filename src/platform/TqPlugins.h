@@ -11,6 +11,7 @@
 #include "platform/TqIAP.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqServicePlugins.h"
+#include "platform/TqSharing.h"
 #include "platform/TqTime.h"
 
 #include <cstdint>

@@ -1,15 +1,21 @@
 #include "platform/TqScreen.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace TqPlugin
 {
 
 ENGINE_REGISTER_CLASS(TqScreen);
 ENGINE_REGISTER_CLASS(TqScreenAndroid);
+ENGINE_REGISTER_CLASS(TqScreenWindows);
 
 namespace
 {
@@ -33,6 +39,13 @@ const engine::ClassInfo& TqScreenAndroid::StaticClass()
 {
     static const engine::ClassInfo info =
         engine::ClassBuilder<TqScreenAndroid, TqScreen>("TqPlugin.TqScreenAndroid").Build();
+    return info;
+}
+
+const engine::ClassInfo& TqScreenWindows::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqScreenWindows, TqScreen>("TqPlugin.TqScreenWindows").Build();
     return info;
 }
 
@@ -96,6 +109,32 @@ bool TqScreen::IsScreenRectTouched(const engine::Rect& aRect)
     }
     const engine::Vector3 mouse = engine::Input::MousePosition();
     return aRect.Contains(Normalised({mouse.x, mouse.y}));
+}
+
+void TqScreenWindows::Awake()
+{
+    TqScreen::Awake();
+    if (engine::SceneObject* overlay = engine::Resources::LoadTemplate(DEFAULT_OVERLAY_PATH))
+    {
+        m_screenOverlay = engine::Instantiate(*overlay);
+        m_screenOverlay->GetTransform().SetParent(&GetTransform(), false);
+    }
+    else
+    {
+        engine::Log::Warning(std::string("TqScreenWindows: no overlay at ") + DEFAULT_OVERLAY_PATH, this);
+    }
+    OnScreenResizeImpl();
+}
+
+void TqScreenWindows::OnScreenResizeImpl()
+{
+    const float ratio = AspectRatio();
+    engine::Log::Info("Screen ratio: " + std::to_string(ratio), this);
+    m_isScreenError = ratio < c_invalidRatio || ratio > c_invalidHeightRatio;
+    if (engine::SceneObject* overlay = m_screenOverlay.Get())
+    {
+        overlay->SetActive(m_isScreenError);
+    }
 }
 
 } // namespace TqPlugin

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 
 #include "platform/TqPluginBase.h"
+
+namespace engine
+{
+class SceneObject;
+}
 
 namespace TqPlugin
 {
@@ -54,6 +60,28 @@ class TqScreenAndroid : public TqScreen
 
 public:
     bool CanScreenResize() const override { return true; }
+};
+
+// The desktop window's variant: a window stretched past the ratios the layouts support
+// shows a warning overlay and reports a screen error until it is brought back.
+class TqScreenWindows : public TqScreen
+{
+    ENGINE_CLASS(TqScreenWindows)
+
+public:
+    static constexpr float c_invalidRatio = 0.8f;
+    static constexpr float c_invalidHeightRatio = 2.0f;
+    static constexpr const char* DEFAULT_OVERLAY_PATH = "Prefabs/ScreenOverlay_1280";
+
+    void Awake() override;
+    bool CanScreenResize() const override { return true; }
+    engine::SceneObject* ScreenOverlay() const { return m_screenOverlay.Get(); }
+
+protected:
+    void OnScreenResizeImpl() override;
+
+private:
+    engine::Ref<engine::SceneObject> m_screenOverlay;
 };
 
 } // namespace TqPlugin

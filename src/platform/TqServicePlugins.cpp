@@ -36,9 +36,6 @@ const char* BoolText(bool aValue)
         return info;                                                                                                   \
     }
 
-TQ_PLUGIN_CLASS(TqTwitter, TqPluginBase)
-TQ_PLUGIN_CLASS(TqMail, TqPluginBase)
-TQ_PLUGIN_CLASS(TqMailAndroid, TqMail)
 TQ_PLUGIN_CLASS(TqMediaPlaylist, TqPluginBase)
 TQ_PLUGIN_CLASS(TqDolby, TqPluginBase)
 TQ_PLUGIN_CLASS(TqLocalNotification, TqPluginBase)
@@ -55,21 +52,6 @@ void TqHeadlessServices::Record(std::string aRequest)
 {
     engine::Log::Info("Platform plugin: " + aRequest);
     s_requests.push_back(std::move(aRequest));
-}
-
-void TqTwitter::Init(const std::string& /*aConsumerKey*/, const std::string& /*aConsumerSecret*/)
-{
-    EmptyMethod();
-}
-
-void TqMailAndroid::Start()
-{
-    engine::Log::Info("<color=green>" + GetClass().Name() + " Module Initialized!</color>");
-}
-
-void TqMailAndroid::SharePost(const std::string& aSubject, const std::string& /*aMessage*/)
-{
-    TqHeadlessServices::Record("e-mail composer: subject \"" + aSubject + "\", html body");
 }
 
 void TqLocalNotification::ScheduleAfterSeconds(int /*aAmount*/, const std::string& /*aText*/,

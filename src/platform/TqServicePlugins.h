@@ -33,57 +33,6 @@ private:
     static inline std::vector<std::string> s_requests;
 };
 
-// Screens listen to these services' static events; nothing here raises them.
-class TqTwitter : public TqPluginBase
-{
-    ENGINE_CLASS(TqTwitter)
-
-public:
-    static inline engine::Event<> OnTwitterInitializedEvent;
-    static inline engine::Event<const std::string&> OnLoginSucceededEvent;
-    static inline engine::Event<const std::string&> OnLoginFailedEvent;
-    static inline engine::Event<const std::any&> OnRequestDidFinishEvent;
-    static inline engine::Event<const std::string&> OnRequestDidFailEvent;
-
-    // The keys are never echoed: they are credentials.
-    virtual void Init(const std::string& aConsumerKey, const std::string& aConsumerSecret);
-    virtual void Login() { EmptyMethod(); }
-    virtual void Logout() { EmptyMethod(); }
-    virtual bool IsLoggedIn() const { return false; }
-    virtual void PostStatusUpdate(const std::string& /*aMessage*/) { EmptyMethod(); }
-    virtual void PerformImagePostRequest(const std::string& /*aMessage*/, const std::string& /*aImagePath*/)
-    {
-        EmptyMethod();
-    }
-};
-
-class TqMail : public TqPluginBase
-{
-    ENGINE_CLASS(TqMail)
-
-public:
-    static inline engine::Event<> OnEmailSharedSucceededEvent;
-    static inline engine::Event<const std::string&> OnEmailSharedFailedEvent;
-
-    virtual void SharePost(const std::string& /*aSubject*/, const std::string& /*aMessage*/) { EmptyMethod(); }
-    virtual void ShareImagePost(const std::string& /*aSubject*/, const std::string& /*aMessage*/,
-                                const std::string& /*aImagePath*/, const std::string& /*aImageCaption*/)
-    {
-        EmptyMethod();
-    }
-};
-
-class TqMailAndroid : public TqMail
-{
-    ENGINE_CLASS(TqMailAndroid)
-
-public:
-    bool IsImplemented() const override { return true; }
-    void Start() override;
-    // Opens the platform's e-mail composer with no recipient and an HTML body.
-    void SharePost(const std::string& aSubject, const std::string& aMessage) override;
-};
-
 class TqMediaPlaylist : public TqPluginBase
 {
     ENGINE_CLASS(TqMediaPlaylist)

@@ -55,11 +55,7 @@ void SnowboardFinishTrigger::OnEnable()
     sProfile = main ? dynamic_cast<SnowboardPlayerProfile*>(main->SavedProfile()) : nullptr;
     if (sProfile)
     {
-        const auto level = static_cast<std::size_t>(sProfile->GetSfxLevel());
-        if (level < SnowboardConst::SOUNDFX_FACTOR.size())
-        {
-            profileVolume = SnowboardConst::SOUNDFX_FACTOR[level];
-        }
+        profileVolume = SnowboardConst::SoundFxFactor(sProfile->GetSfxLevel());
     }
     TqFrameworkBehaviour::OnEnable();
     GetSceneObject().SetLayer(engine::SceneObject::NameToLayer(IGNORE_RAYCAST_LAYER));

@@ -86,6 +86,7 @@ const engine::ClassInfo& SnowboardGame::StaticClass()
             .Field("completionExpGainMinRatio", &SnowboardGame::completionExpGainMinRatio)
             .Field("completionExpGainMaxRatio", &SnowboardGame::completionExpGainMaxRatio)
             .Field("maxPointsForEXP", &SnowboardGame::maxPointsForEXP)
+            .Field("lastTrickWaitSeconds", &SnowboardGame::lastTrickWaitSeconds)
             .Field("gameMode", &SnowboardGame::gameMode)
             .Method("OnGameInitialize", &SnowboardGame::OnGameInitialize)
             .Method("OnGameStart", &SnowboardGame::OnGameStart)
@@ -640,8 +641,42 @@ void SnowboardGame::ExitGame()
         StopParseProfiling();
         return;
     }
+    if (!isReplay && !m_lastTrickAwaited && IsTrickInPlayAfterFinish())
+    {
+        m_lastTrickAwaited = true;
+        StartCoroutine(ExitAfterLastTrick());
+        return;
+    }
     TqGame::ExitGame();
     StopParseProfiling();
+}
+
+// After a time-out nothing more is banked, so only a finished rider's trick is awaited.
+bool SnowboardGame::IsTrickInPlayAfterFinish() const
+{
+    const TqGameState* state = GameState();
+    if (!state)
+    {
+        return false;
+    }
+    for (const engine::Ref<TqPlayerState>& entry : state->PlayerStates)
+    {
+        const auto* player = dynamic_cast<const SnowboardPlayerState*>(entry.Get());
+        if (player && player->PlayerFinishState() == TqPlayerState::eFinishState::LEVEL_COMPLETE &&
+            player->IsTrickInPlay())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Routine SnowboardGame::ExitAfterLastTrick()
+{
+    const float deadline = engine::Time::GameTime() + lastTrickWaitSeconds;
+    co_await engine::WaitWhile{
+        [this, deadline] { return IsTrickInPlayAfterFinish() && engine::Time::GameTime() < deadline; }};
+    ExitGame();
 }
 
 void SnowboardGame::StartReplay()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/scene/Routine.h"
 
 #include "framework/TqGame.h"
 #include "framework/eSnowboardGameMode.h"
@@ -37,6 +38,8 @@ public:
     void EndGame() override;
     void BeginStartCountdownGameTimer(float aSeconds) override;
     void GameTimeOver() override;
+    // Takes the run's results and starts the replay; a trick still in the air after the
+    // finish is waited for first, so the results hold every point the HUD showed.
     void ExitGame() override;
     void StartReplay() override;
     void EndReplay() override;
@@ -85,6 +88,8 @@ public:
     float completionExpGainMinRatio = 0.1f;
     float completionExpGainMaxRatio = 0.075f;
     float maxPointsForEXP = 0.0f;
+    // Longest wait (seconds) at the exit for a trick still open after the finish.
+    float lastTrickWaitSeconds = 0.0f;
 
 private:
     void InitializeGame();
@@ -109,7 +114,10 @@ private:
     void SingleplayerWinAnimationCheck();
     void MultiplayerWinAnimationCheck();
     void BoardercrossRaceWinAnimationCheck();
+    bool IsTrickInPlayAfterFinish() const;
+    engine::Routine ExitAfterLastTrick();
 
     // The one-time trick list while it shows.
     engine::Ref<engine::Component> tricklistHandler;
+    bool m_lastTrickAwaited = false;
 };

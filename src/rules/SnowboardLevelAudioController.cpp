@@ -37,11 +37,7 @@ void SnowboardLevelAudioController::OnEnable()
 {
     if (const SnowboardPlayerProfile* profile = SnowboardGame::currentProfile())
     {
-        const auto level = static_cast<std::size_t>(profile->GetSfxLevel());
-        if (level < SnowboardConst::SOUNDFX_FACTOR.size())
-        {
-            profileVolume = SnowboardConst::SOUNDFX_FACTOR[level];
-        }
+        profileVolume = SnowboardConst::SoundFxFactor(profile->GetSfxLevel());
     }
     TqFrameworkBehaviour::OnEnable();
 }

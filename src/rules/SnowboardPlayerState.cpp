@@ -1,11 +1,9 @@
 #include "rules/SnowboardPlayerState.h"
 
 #include "engine/core/Log.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Routine.h"
-#include "engine/scene/Time.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardScoringDefinition.h"
@@ -16,7 +14,6 @@
 #include "framework/TqPawn.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
-#include "rider/SnowboardPawn.h"
 #include "rules/SnowboardGame.h"
 #include "rules/SnowboardPlayerResults.h"
 #include "rules/SnowboardRunHUD.h"
@@ -31,7 +28,6 @@ namespace
 {
 constexpr const char* BOARDERCROSS_OVERRIDE = "Boardercross";
 constexpr double SECONDS_PER_MINUTE = 60.0;
-constexpr float KMH_PER_MS = 3.6f;
 
 struct TrackMultiplier
 {
@@ -133,36 +129,6 @@ void SnowboardPlayerState::ApplyBoardercrossAllowance()
     }
 }
 
-void SnowboardPlayerState::Update()
-{
-    RecordRideFigures();
-}
-
-// The run's own figures, from the GO to the player's finish: the top speed (km/h) and
-// every moment in the air, so the results show what the rider did even without a trick.
-void SnowboardPlayerState::RecordRideFigures()
-{
-    const SnowboardGame* game = ActiveSnowboardGame();
-    const TqGameState* gameState = game ? game->GameState() : nullptr;
-    if (!IsOwner() || PlayerFinishState() != eFinishState::NONE || !gameState || game->IsReplay() ||
-        !gameState->GameStartUnlock || gameState->GameOver)
-    {
-        return;
-    }
-    const TqController* controller = Controller.Get();
-    const SnowboardPawn* rider = controller ? m_riderCast(controller->Pawn()) : nullptr;
-    const engine::Rigidbody* body = rider ? rider->Body() : nullptr;
-    if (!body)
-    {
-        return;
-    }
-    UpdateTopSpeed(body->GetVelocity().Magnitude() * KMH_PER_MS);
-    if (rider->PawnMode() == eSnowboardPawnMode::InAir)
-    {
-        AddAirborneTime(engine::Time::DeltaTime());
-    }
-}
-
 void SnowboardPlayerState::OnDestroy()
 {
     if (TqController* controller = m_boundController.Get())
@@ -197,9 +163,8 @@ void SnowboardPlayerState::OnPawnUnposess(TqPawn* aPawn)
 
 void SnowboardPlayerState::OnTrickPreConsumed(SnowboardScoringTrickRef aTrick)
 {
-    // Once the player has finished or timed out the run is scored: a trick landed on the
-    // run-out would change the score after the results were shown.
-    if (!aTrick || PlayerFinishState() != eFinishState::NONE)
+    // A trick banked on the run-out after the finish still counts: the results wait for it.
+    if (!aTrick)
     {
         return;
     }
@@ -221,6 +186,13 @@ void SnowboardPlayerState::OnTrickBailed(SnowboardScoringTrickRef aTrick)
         ++m_nbBailedTricks;
         m_totalPointsLost += points;
     }
+}
+
+bool SnowboardPlayerState::IsTrickInPlay() const
+{
+    const TqController* controller = Controller.Get();
+    const SnowboardScoringComponent* scoring = controller ? ScoringOf(controller->Pawn()) : nullptr;
+    return scoring && (scoring->CurrentTrick() || !scoring->LandedTricks().empty());
 }
 
 void SnowboardPlayerState::UpdateTopSpeed(float aTopSpeed)
@@ -370,7 +342,7 @@ std::unique_ptr<TqPlayerResults> SnowboardPlayerState::CreatePlayerResults() con
     results->totalTime = m_TotalTime - TimeAttackTimeLeft;
     results->timeLeft = TimeAttackTimeLeft;
     results->flagsMissed = m_FlagsMissed;
-    results->totalAirTime = m_AirborneTime;
+    results->totalAirTime = GetTotalAir();
     results->totalBoostTime = m_TotalBoostTime;
     results->baseScore = BaseTimeAttackScore;
     results->topSpeed = m_TopSpeed;

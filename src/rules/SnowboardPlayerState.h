@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/CastCache.h"
 #include "engine/math/Vector3.h"
 
 #include "framework/TqPlayerState.h"
@@ -16,7 +15,6 @@ namespace Tq_GameplayFramework
 class TqPawn;
 }
 
-class SnowboardPawn;
 class SnowboardScoringComponent;
 
 // What one player did in one run: the score from banked tricks (never in boardercross,
@@ -30,7 +28,6 @@ class SnowboardPlayerState : public Tq_GameplayFramework::TqPlayerState
 
 public:
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     void SetPlayerFinishState(eFinishState aFinishState) override;
@@ -45,14 +42,12 @@ public:
     double TotalTime() const { return m_TotalTime; }
     int FlagsMissed() const { return m_FlagsMissed; }
     float TopSpeed() const { return m_TopSpeed; }
-    // Seconds the rider was off the ground, every hop counted, trick or not.
-    float AirborneTime() const { return m_AirborneTime; }
     float TotalBoostTime() const { return m_TotalBoostTime; }
 
     void AddTotalTime(double aTime) { m_TotalTime += aTime; }
     void AddFlagMissed() { ++m_FlagsMissed; }
+    // Raised by the HUD each frame with the rider's speed in km/h.
     void UpdateTopSpeed(float aTopSpeed);
-    void AddAirborneTime(float aTime) { m_AirborneTime += aTime; }
     void AddTotalBoostTime(float aTime) { m_TotalBoostTime += aTime; }
     float GetDistancePenalty(engine::Vector3 aTrickStartPosition) const;
     std::int64_t GetBestCombo() const;
@@ -60,6 +55,8 @@ public:
     float GetLongestSlide() const;
     float GetLongestAir() const;
     float GetTotalAir() const;
+    // The rider's trick is still open: in progress, or landed and not yet banked.
+    bool IsTrickInPlay() const;
 
     // Framework event "OnGameEnd": computes the boardercross score.
     void OnGameEnd();
@@ -80,7 +77,6 @@ private:
     bool IsOwner() const { return NetAuthority() == eNetworkAuthority::Owner; }
     void ApplyBoardercrossAllowance();
     void ComputeBoardercrossScore();
-    void RecordRideFigures();
 
     int m_nbBailedTricks = 0;
     std::int64_t m_totalPointsLost = 0;
@@ -89,8 +85,6 @@ private:
     double m_TotalTime = 0.0;
     int m_FlagsMissed = 0;
     float m_TopSpeed = 0.0f;
-    float m_AirborneTime = 0.0f;
     float m_TotalBoostTime = 0.0f;
     engine::Ref<Tq_GameplayFramework::TqController> m_boundController;
-    CastCache<const SnowboardPawn> m_riderCast;
 };

@@ -106,6 +106,7 @@ public:
     void LateUpdate() override;
 
     void HandleUserReward(int reward) override;
+    bool CreditsRewards() const override { return true; }
     void OnQueueComplete() override;
     void UpdateProfileExpInfo(int exp) override;
     void ChangeNameText(std::string nameText) override;

@@ -49,6 +49,7 @@ public:
     void Start() override;
     void Update() override;
     void HandleUserReward(int reward) override;
+    bool CreditsRewards() const override { return true; }
     void OnQueueComplete() override;
     void UpdateProfileExpInfo(int exp) override;
     void ChangeNameText(std::string name) override;

@@ -27,6 +27,7 @@ public:
 
     void Start() override;
     void HandleUserReward(int reward) override;
+    bool CreditsRewards() const override { return true; }
     void EnableImpl() override;
     void DisableImpl() override;
     void ShowBannerAd() override;

@@ -370,7 +370,9 @@ void SnowboardPluginHandler::productPurchased(const std::string& productId, int 
     SnowboardPlayerProfile* profile = MainProfile();
     if (profile == nullptr)
     {
-        engine::Log::Error(std::string(NAME) + ": no player profile to credit " + productId + " to");
+        engine::Log::Error(std::string(NAME) + ": no player profile to credit " + productId +
+                           " to; the store delivers it again at the next start");
+        TqPlugin::TqIAP::KeepCurrentTransactionPending();
         return;
     }
     const int granted = Credit(productId, reason);

@@ -144,7 +144,7 @@ void UIController::Start()
 
 void UIController::OnEnable()
 {
-    if (TqMediationController* mediator = TqMediationController::Instance())
+    if (TqMediationController* mediator = TqMediationController::Instance(); mediator != nullptr && CreditsRewards())
     {
         mediator->OnRewardReceived.Add(this, &UIController::HandleUserReward);
     }

@@ -67,6 +67,9 @@ public:
     virtual void OnScreenResize();
     virtual engine::Routine LoadLevelByName(std::string levelName, bool hasBackground);
     virtual void HandleUserReward(int /*reward*/) {}
+    // Screens that credit a watched video say so: only they hear the mediator's reward,
+    // so a reward that ends while none is shown stays pending for the next.
+    virtual bool CreditsRewards() const { return false; }
     virtual void CheckPendingReward();
     virtual void OnQueueComplete() {}
     virtual void UpdateProfileExpInfo(int /*exp*/) {}

@@ -211,7 +211,7 @@ void UISoundController::PlaySoundById(int id)
     {
         source->clip = Clip(id);
     }
-    source->volume = SnowboardConst::SOUNDFX_FACTOR.at(static_cast<std::size_t>(profile->GetSfxLevel()));
+    source->volume = SnowboardConst::SoundFxFactor(profile->GetSfxLevel());
     source->loop = false;
     source->mute = false;
     source->Play();

@@ -292,7 +292,7 @@ std::optional<UiPlan> UiPlan::Load(std::string_view aAssetPath, std::string& aEr
     {
         input.open(*file);
     }
-    if (!input)
+    if (!file || !input)
     {
         aError = "cannot read the plan " + std::string(aAssetPath);
         return std::nullopt;

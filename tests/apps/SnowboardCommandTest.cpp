@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -138,7 +139,7 @@ const Case CASES[] = {
     {{"ui", "UiPlans/shop_store_trouble.json"}, 0, "store: the purchase failed", "did not answer within 10 s"},
     {{"ui", "UiPlans/trick_list.json"}, 0, "last page: | < | > | Close | Controls | 7/7 | Combo", ""},
     {{"ride", "Level1"}, 0, "pressed BTN_CONTINUE: on to track_selection\nprofile after: career 7,", ""},
-    {{"ride", "Level1"}, 0, "  career 0 -> 7,537 (rolled in 1.00 s)\n  experience gained +975\n", ""},
+    {{"ride", "Level1"}, 0, "  career 0 -> 7,610 (rolled in 1.00 s)\n  experience gained +982\n", ""},
     {{"ride", "tutorial"}, 0, "popup: Well done!", ""},
 };
 
@@ -159,6 +160,17 @@ TEST(SnowboardCommandTest, ExitCodesAndKeyLinesFollowTheCommandLine)
             EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << shown << "\n" << outcome.err;
         }
     }
+}
+
+// A plan the user keeps outside the assets is named by its path, relative or absolute.
+TEST(SnowboardCommandTest, AUiPlanIsReadFromTheFileTheUserNames)
+{
+    test::TempDir folder;
+    std::filesystem::copy_file(std::filesystem::path(SNOWBOARD_TEST_ASSETS) / "UiPlans" / "trick_list.json",
+                               folder / "mine.json");
+    const Outcome outcome = RunGame(folder, {"ui", (folder / "mine.json").string()});
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("last page:"), std::string::npos) << outcome.out;
 }
 
 // On a data folder whose profile stores English, --language shows its language for the
@@ -421,10 +433,11 @@ TEST(SnowboardCommandTest, ARaceShowsItsTopSpeedAndAirTimeAndEachCentreMessageOn
     EXPECT_GT(figure("TOP SPEED"), 20.0) << "mph, as a new profile shows\n" << race.out;
     EXPECT_LT(figure("TOP SPEED"), 60.0);
     EXPECT_NE(race.out.find(" MPH\n"), std::string::npos);
-    EXPECT_GT(figure("AIR TIME"), 1.0) << "the hops of the course, with no trick banked";
-    EXPECT_LT(figure("AIR TIME"), 60.0);
+    // The course's hops are no tricks: the air time is the banked tricks', none here.
+    EXPECT_NE(race.out.find("  tricks landed  0\n"), std::string::npos) << race.out;
+    EXPECT_EQ(figure("AIR TIME"), 0.0);
     // Passing the third gate completes an objective in the frame its checkpoint comes up.
-    const std::string objective = "hud message Objective complete! Reach gate 3";
+    const std::string objective = "hud message Objective complete! / Reach gate 3";
     const std::size_t first = race.out.find(objective);
     ASSERT_NE(first, std::string::npos) << race.out;
     EXPECT_EQ(race.out.find(objective, first + 1), std::string::npos) << "shown once, not completed twice";

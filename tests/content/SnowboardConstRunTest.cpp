@@ -128,6 +128,23 @@ TEST_F(SnowboardConstRunTest, FadeInRisesToTheProfilesLevelAndAFadeOutTakesOver)
     EXPECT_EQ(SnowboardConst::fadeSoundState, eUISoundFadeState::FadeOut);
 }
 
+// A profile may store the count itself as its level; its fades play at the loudest entry.
+TEST_F(SnowboardConstRunTest, AStoredTopSoundLevelStillFades)
+{
+    Profile().SetSfxLevel(AudioLevel::MAX_LEVEL);
+    engine::Component& host = Host();
+    host.StartCoroutine(SnowboardConst::VolumeFadeIn());
+    world.Step(300);
+    EXPECT_NEAR(SnowboardConst::GLOBAL_SFX_VOLUME, 1.0f, 0.005f);
+    host.StartCoroutine(SnowboardConst::VolumeFadeOut());
+    world.Step(5);
+    EXPECT_GT(SnowboardConst::GLOBAL_SFX_VOLUME, 0.5f) << "the fade out starts from the loudest entry";
+    world.Step(300);
+    EXPECT_NEAR(SnowboardConst::GLOBAL_SFX_VOLUME, 0.0f, 0.005f);
+    EXPECT_EQ(world.Logs().Count(engine::LogType::Error), 0) << world.Logs().Dump();
+    EXPECT_FLOAT_EQ(SnowboardConst::SoundFxFactor(static_cast<AudioLevel>(-1)), 0.0f);
+}
+
 TEST_F(SnowboardConstRunTest, NextTrackIsAnnouncedOnceWhenMoreThanThreeObjectivesAreDone)
 {
     WriteTwoTracks();

@@ -1,5 +1,13 @@
 #include "foundation/GameUtil.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/KitCamera.h"
+
+#include "support/TestWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +112,50 @@ TEST(GameUtilTest, GeometryHelpers)
     EXPECT_FLOAT_EQ(GameUtil::ClampAngle(800.0f, -180.0f, 180.0f), 180.0f);
     const engine::Color color = GameUtil::NormalizeColor(255, 0, 51, 255);
     EXPECT_FLOAT_EQ(color.b, 0.2f);
+}
+
+// Menu scenes hold only the sprite kit's camera; a touch zone built without a camera is
+// measured by it, so it has the shape's size in pixels and sits where the shape is drawn.
+TEST(GameUtilTest, ATouchZoneWithoutACameraIsMeasuredByTheKitCamera)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        engine::Vector3 cameraAt;
+        engine::Rect zone;
+    };
+    // A 100 x 40 shape centred at (200, -100), scaled 1.5 wide.
+    const Case cases[] = {
+        {1280, 720, {0, 0, 0}, {765.0f, 240.0f, 150.0f, 40.0f}},
+        {1920, 1080, {0, 0, 0}, {1147.5f, 360.0f, 225.0f, 60.0f}},
+        {1280, 720, {200, -100, 0}, {565.0f, 340.0f, 150.0f, 40.0f}},
+    };
+    for (const Case& entry : cases)
+    {
+        test::TestWorld world;
+        engine::Screen::SetResolution(entry.width, entry.height, false);
+        engine::SceneObject* camera = engine::SceneObject::Create("UI_Camera");
+        camera->AddComponent<engine::KitCamera>();
+        camera->GetTransform().SetPosition(entry.cameraAt);
+        const engine::Rect zone = GameUtil::CreateRectAroundUIShape({200, -100, 0}, 100.0f, 40.0f, 1.5f, 1.0f);
+        EXPECT_NEAR(zone.x, entry.zone.x, 1e-2f) << entry.width;
+        EXPECT_NEAR(zone.y, entry.zone.y, 1e-2f) << entry.width;
+        EXPECT_NEAR(zone.width, entry.zone.width, 1e-2f) << entry.width;
+        EXPECT_NEAR(zone.height, entry.zone.height, 1e-2f) << entry.width;
+    }
+}
+
+TEST(GameUtilTest, AGivenOrthographicCameraStillMeasuresTheZone)
+{
+    test::TestWorld world;
+    engine::Screen::SetResolution(1280, 720, false);
+    engine::SceneObject::Create("UI_Camera")->AddComponent<engine::KitCamera>()->virtualHeight = 1440.0f;
+    auto* camera = engine::SceneObject::Create("Other")->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 360.0f;
+    EXPECT_FLOAT_EQ(GameUtil::GetScreenToWorldRatio(camera), 1.0f);
+    EXPECT_FLOAT_EQ(GameUtil::GetScreenToWorldRatio(), 0.5f) << "the kit camera shows twice as much";
 }
 
 } // namespace

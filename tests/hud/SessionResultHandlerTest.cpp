@@ -1,22 +1,31 @@
 #include "hud/SessionResultHandler.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/EncryptedStore.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/KitCamera.h"
 #include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
+#include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardLocalLeaderboard.h"
 #include "content/SnowboardMenuHelper.h"
+#include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqGameResults.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/CongratsHandler.h"
+#include "platform/PluginDatabase.h"
+#include "platform/TqPlugins.h"
+#include "platform/TqServicePlugins.h"
+#include "platform/TqSharing.h"
 #include "rules/SnowboardPlayerResults.h"
 #include "rules/SnowboardPlayerState.h"
 #include "support/TempDir.h"
@@ -26,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -84,7 +94,7 @@ protected:
         owned->SetCurrentTrack(LEVEL1_ID);
         profile = owned.get();
         TqWorldInfo::Instance()->AddPlayer(
-            std::make_shared<Tq_GameplayFramework::TqPlayerInfo>("local", false, false, false, std::move(owned)));
+            std::make_shared<SnowboardPlayerInfo>("local", false, false, false, std::move(owned)));
     }
     ~SessionResults() override
     {
@@ -135,6 +145,46 @@ protected:
             world.Step();
         }
         return bodies;
+    }
+
+    // The registry as the intro scene makes it, with the sharing services on or off.
+    TqPlugins& Services(bool aSharing)
+    {
+        PluginDatabase* database = PluginDatabase::Instance();
+        database->GooglePlay.mailEnabled = aSharing;
+        database->GooglePlay.twitterEnabled = aSharing;
+        auto* registry = engine::SceneObject::Create("TqPlugins")->AddComponent<TqPlugins>();
+        TqPlugin::TqHeadlessServices::Clear();
+        return *registry;
+    }
+
+    // A finished run that is shown and counted, ready for the player's taps.
+    SessionResultHandler* ShownRun(const FinishedRun& aRun = {})
+    {
+        Finish(aRun);
+        SessionResultHandler* screen = Open();
+        ClosePopups();
+        world.Step(120);
+        return screen;
+    }
+
+    // The service's answer arrives and its popup is read, as one line, and closed.
+    std::vector<std::string> Answered()
+    {
+        world.Step(90);
+        std::vector<std::string> bodies = ClosePopups();
+        for (std::string& body : bodies)
+        {
+            std::replace(body.begin(), body.end(), '\n', ' ');
+            body.erase(0, body.find_first_not_of(' '));
+        }
+        return bodies;
+    }
+
+    bool Shown(SessionResultHandler& aScreen, const char* aName)
+    {
+        engine::SceneObject* found = Utils::FindChildByName(aScreen.Layout(), aName, true);
+        return found && found->IsActiveInHierarchy();
     }
 
     std::string Label(SessionResultHandler& aScreen, const char* aName)
@@ -306,15 +356,21 @@ TEST_F(SessionResults, PanelsShowEachModesFiguresInThePlayersUnits)
     EXPECT_NE(Label(*screen, "TEXT_LONG_SLIDE").find("FT"), std::string::npos) << "a new profile is imperial";
 }
 
-// A race without a banked trick: the figures the run recorded reach the panel, in the
-// profile's unit.
+// A race's figures as the run recorded them reach the panel, in the profile's unit: the
+// top speed the HUD reported and the banked tricks' time in the air.
 TEST_F(SessionResults, TheRaceStatsShowTheRecordedTopSpeedAndAirTimeInTheProfilesUnit)
 {
     engine::SceneObject* holder = engine::SceneObject::Create("State");
     engine::DontDestroyOnLoad(holder);
     auto* state = holder->AddComponent<SnowboardPlayerState>();
     state->UpdateTopSpeed(62.3f);
-    state->AddAirborneTime(4.46f);
+    state->UpdateTopSpeed(40.0f);
+    for (const float air : {3.0f, 1.46f})
+    {
+        auto trick = std::make_shared<SnowboardScoringTrick>(eScoringTrickStartType::jump, false, eJumpSide::None);
+        trick->UpdateTrick({}, {}, engine::Vector3::Up(), air, eJumpSide::None);
+        state->OnTrickPreConsumed(trick);
+    }
     SnowboardConst::GAME_MODE = eSnowboardGameMode::Boardercross;
     const std::pair<eUnitType, const char*> units[] = {{eUnitType::Imperial, "38.7 MPH"},
                                                        {eUnitType::Metric, "62.3 KPH"}};
@@ -329,7 +385,7 @@ TEST_F(SessionResults, TheRaceStatsShowTheRecordedTopSpeedAndAirTimeInTheProfile
         SessionResultHandler* screen = Open();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(Label(*screen, "TEXT_TOP_SPEED"), speed);
-        EXPECT_EQ(Label(*screen, "TEXT_TOTAL_AIR_TIME"), "4.5") << "every hop counts, trick or not";
+        EXPECT_EQ(Label(*screen, "TEXT_TOTAL_AIR_TIME"), "4.5");
         EXPECT_EQ(Label(*screen, "TEXT_TOTAL_AIR_TIME_EXT"), "seconds");
         ClosePopups();
     }
@@ -379,6 +435,195 @@ TEST_F(SessionResults, TheCongratulationsScreenIsMarkedSeenAndLeadsOnToTheSceneA
     world.Step(2);
     EXPECT_EQ(SnowboardMenuHelper::Instance().congratsHandlerHelper.NEXT_SCENE, "main_menu");
     EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_CURRENT_SCENE, "main_menu");
+}
+
+TEST_F(SessionResults, SharingGoesThroughTheServicesAndOnlyTheFirstPostOfACompletedRunIsRewarded)
+{
+    TqPlugins& registry = Services(true);
+    SessionResultHandler* screen = ShownRun();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Shown(*screen, "BTN_MAIL"));
+    EXPECT_TRUE(Shown(*screen, "BTN_TWITTER"));
+
+    screen->OnMail();
+    ASSERT_FALSE(TqPlugin::TqHeadlessServices::Requests().empty());
+    EXPECT_EQ(TqPlugin::TqHeadlessServices::Requests().back(), "e-mail composer: subject \"" +
+                                                                   SnowboardConst::APP_NAME + "\", body \"" +
+                                                                   screen->GetSocialRegularMSG() + "\"");
+    EXPECT_EQ(Answered(), std::vector<std::string>{"Your e-mail is on its way."});
+    dynamic_cast<TqPlugin::TqMailAndroid&>(*registry.Mail()).Script().mail = "fail";
+    screen->OnMail();
+    EXPECT_EQ(Answered(), std::vector<std::string>{"Your e-mail could not be sent. Please try again later."});
+
+    const std::int64_t before = profile->profileEXP;
+    screen->OnTwitter(); // signs in, then posts
+    const std::vector<std::string> reward = Answered();
+    ASSERT_EQ(reward.size(), 1u);
+    EXPECT_NE(reward[0].find("1,000"), std::string::npos) << reward[0];
+    EXPECT_EQ(profile->profileEXP, before + 1000);
+    EXPECT_TRUE(profile->HasTwitterPosted());
+    screen->OnTwitter();
+    EXPECT_EQ(Answered(), std::vector<std::string>{"Your post was shared. Nice!"});
+    EXPECT_EQ(profile->profileEXP, before + 1000);
+
+    // A later screen, a fresh first post of its own, still no second reward; then a refusal.
+    SessionResultHandler* later = ShownRun();
+    const std::int64_t next = profile->profileEXP;
+    later->OnTwitter();
+    EXPECT_EQ(Answered(), std::vector<std::string>{"Your post was shared. Nice!"});
+    EXPECT_EQ(profile->profileEXP, next);
+    EXPECT_FALSE(later->UserSharedTwitter());
+    dynamic_cast<TqPlugin::TqTwitterAndroid&>(*registry.Twitter()).Script().post = "fail";
+    later->OnTwitter();
+    EXPECT_EQ(Answered(), std::vector<std::string>{"Your post could not be shared. Please try again later."});
+}
+
+TEST_F(SessionResults, AnUnfinishedRunsFirstPostEarnsNothing)
+{
+    Services(true);
+    FinishedRun quit;
+    quit.completed = false;
+    quit.matchComplete = false;
+    SessionResultHandler* screen = ShownRun(quit);
+    const std::int64_t before = profile->profileEXP;
+    screen->OnTwitter();
+    EXPECT_EQ(Answered(), std::vector<std::string>{"Your post was shared. Nice!"});
+    EXPECT_EQ(profile->profileEXP, before);
+    EXPECT_FALSE(profile->HasTwitterPosted()) << "the reward waits for a completed run";
+}
+
+// A platform without the services: their bases log the not-supported line, and nothing
+// pretends that a share failed or succeeded.
+TEST_F(SessionResults, WithoutTheSharingServicesTheButtonsHideAndASharePromisesNothing)
+{
+    for (const bool registry : {true, false})
+    {
+        if (registry)
+        {
+            Services(false);
+        }
+        SessionResultHandler* screen = ShownRun();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(Shown(*screen, "BTN_MAIL"));
+        EXPECT_FALSE(Shown(*screen, "BTN_TWITTER"));
+        EXPECT_FALSE(Shown(*screen, "BTN_SHARE_VIDEO"));
+        const std::int64_t before = profile->profileEXP;
+        const int notSupported = world.Logs().Count(TqPlugin::TqPluginBase::NOT_SUPPORTED);
+        screen->OnMail();
+        screen->OnTwitter();
+        screen->OnVideoShare();
+        EXPECT_TRUE(Answered().empty()) << registry;
+        EXPECT_EQ(profile->profileEXP, before);
+        // Mail, sign-in, and the recorder's metadata and sharing view.
+        EXPECT_EQ(world.Logs().Count(TqPlugin::TqPluginBase::NOT_SUPPORTED) - notSupported, registry ? 4 : 0);
+        engine::DestroyImmediate(engine::SceneObject::Find("TqPlugins"));
+    }
+}
+
+TEST_F(SessionResults, ShareTextsNameThePlayerTheScoreTheTrackAndTheRival)
+{
+    SessionResultHandler* screen = ShownRun();
+    EXPECT_EQ(screen->GetSocialRegularMSG(), "PLAYER scored 1,000 points on Timberline Park. Can you beat that?");
+    EXPECT_EQ(screen->GetSocialTwitterMSG(), "PLAYER scored 1,000 points on Timberline Park! #snowboarding");
+
+    const std::string store = SnowboardConst::AppStoreURL();
+    struct Case
+    {
+        std::int64_t rival;
+        std::string mail;
+        std::string post;
+    };
+    const Case cases[] = {
+        {900, "PLAYER raced KIM on Timberline Park: You won!",
+         "PLAYER beat KIM in a race! Think you can do better? " + store},
+        {1100, "PLAYER raced KIM on Timberline Park: You lost!", "KIM beat PLAYER in a race. Get revenge: " + store},
+        {1000, "PLAYER and KIM finished neck and neck! Ride with us: " + store,
+         "PLAYER and KIM finished neck and neck! Ride with us: " + store},
+    };
+    for (const Case& entry : cases)
+    {
+        auto results = std::make_shared<TqGameResults>();
+        results->playerStateList.push_back(std::make_shared<SnowboardPlayerResults>(
+            "local", false, 1000, 400, 5, 4, true, 1.0f, 6.0f, 2.0f, 60.0, 30.0, 15.0f, 4.0f, 0.0f, 0, 1000, 0, 0));
+        results->playerStateList.push_back(
+            std::make_shared<SnowboardPlayerResults>("KIM", true, entry.rival, 0, 0, 0, true, 0.0f, 0.0f, 0.0f, 60.0,
+                                                     0.0, 0.0f, 0.0f, 0.0f, 0, entry.rival, 0, 0));
+        results->isMultiplayerGame = true;
+        results->isMatchComplete = true;
+        results->gameMode = eSnowboardGameMode::Freestyle;
+        results->levelName = results->levelID = "Level1";
+        TqWorldInfo::Instance()->SetPreviousGameResults(results);
+        SessionResultHandler* race = Open();
+        ASSERT_NE(race, nullptr);
+        EXPECT_EQ(race->GetSocialMMMSG(), entry.mail) << entry.rival;
+        EXPECT_EQ(race->GetSocialTwitterMSG(), entry.post) << entry.rival;
+        ClosePopups();
+    }
+}
+
+TEST_F(SessionResults, EveryAppliedRunAddsOneRowToEachLocalBoardUnderTheProfilesName)
+{
+    const auto local = Finish(FinishedRun{});
+    Open();
+    ClosePopups();
+    Open(); // the same run again adds nothing
+    ClosePopups();
+    engine::StoredSettings::Close();
+    engine::StoredSettings::Open(data.Path());
+    const SnowboardCharacterDefinition* rider =
+        SnowboardGameDatabase::Instance()->GetCharacterDefinition(profile->GetCurrentCharacterID());
+    ASSERT_NE(rider, nullptr);
+    const std::vector<RecordTemplate> track = SnowboardLocalLeaderboard::GetLocalScore(LEVEL1_ID);
+    ASSERT_EQ(track.size(), 1u) << "kept on disk, once";
+    EXPECT_EQ(track[0].name, "PLAYER");
+    EXPECT_EQ(track[0].score, 1000);
+    EXPECT_EQ(track[0].char_name, rider->LeaderboardLocalizationKey());
+    const std::vector<RecordTemplate> combo = SnowboardLocalLeaderboard::GetLocalCombo();
+    ASSERT_EQ(combo.size(), 1u);
+    EXPECT_EQ(combo[0].score, local->bestCombo);
+    const std::vector<RecordTemplate> career = SnowboardLocalLeaderboard::GetLocalCareer();
+    ASSERT_EQ(career.size(), 1u);
+    EXPECT_EQ(career[0].score, 1000) << "the career after the run";
+}
+
+TEST_F(SessionResults, TheNameEntryRefusesAnInvalidNameAndAsksAgain)
+{
+    SessionResultHandler* screen = ShownRun();
+    PopUpController* popup = PopUpController::Existing();
+    ASSERT_NE(popup, nullptr);
+    for (const char* refused : {"", "!!! ???", "Émile"})
+    {
+        screen->OnKeyboardDone(refused);
+        ASSERT_TRUE(popup->IsPopupActive()) << refused;
+        EXPECT_NE(popup->largeBodyText->ShownText().find(engine::Localization::Instance().Get("popup_not_valid_text")),
+                  std::string::npos);
+        popup->OnDone();
+        world.Step();
+        EXPECT_TRUE(popup->IsPopupActive()) << "closing the warning reopens the entry";
+        EXPECT_EQ(profile->GetPlayerName(), "PLAYER");
+        popup->HidePopup();
+    }
+    screen->OnKeyboardDone("kim lee");
+    EXPECT_EQ(profile->GetPlayerName(), "KIMLEE");
+    EXPECT_EQ(Label(*screen, "NAME"),
+              engine::TextFormat::Format(engine::Localization::Instance().Get("profile_name_text"), "KIMLEE"));
+    profile->SetAutoSubmitScore(ToggleValue::ON);
+    screen->OnKeyboardCancel();
+    EXPECT_EQ(profile->GetAutoSubmitScore(), ToggleValue::OFF);
+}
+
+TEST_F(SessionResults, TheLeaderboardButtonSignsInFirstAndThenOpensTheTracksBoard)
+{
+    TqPlugins& registry = Services(true);
+    SessionResultHandler* screen = ShownRun();
+    ASSERT_FALSE(registry.GameNetwork()->IsAuthenticated());
+    screen->OnLB();
+    world.Step(120);
+    EXPECT_TRUE(registry.GameNetwork()->IsAuthenticated());
+    EXPECT_EQ(world.Logs().Count("OnLeaderboardUIResult: "), 1) << "opened once the sign-in succeeded";
+    TqPlugin::TqGameNetwork::OnLoggedInEvent.Raise();
+    world.Step(120);
+    EXPECT_EQ(world.Logs().Count("OnLeaderboardUIResult: "), 1) << "a later sign-in opens nothing";
 }
 
 } // namespace

@@ -1,8 +1,20 @@
 #include "hud/SnowboardScoringMessageManager.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/KitButton.h"
+#include "engine/ui/KitText.h"
 
+#include "content/SnowboardConst.h"
+#include "framework/TqQualitySettings.h"
+#include "hud/SnowboardHUD.h"
+#include "hud/SnowboardScoringHUD.h"
+#include "rider/SnowboardController.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "ui/AnimateColor.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +102,20 @@ TEST_F(MessageQueue, LessImportantMessagesWaitAndTwoLinesFollowUp)
     EXPECT_EQ(queue->LargeText(), "Backflip");
 }
 
+TEST_F(MessageQueue, ATwoLineMessageDisplacedAsItCameUpShowsWholeOnceLater)
+{
+    queue->QueueMessage(Message(std::vector<std::string>{"Objective complete!", "Reach gate 3"}, Type::objective, 0,
+                                Effect::pop_and_shake));
+    queue->QueueMessage(Make("Checkpoint!", Type::timegate_passed));
+    EXPECT_EQ(queue->LargeText(), "Checkpoint!");
+    Seconds(3.1f);
+    EXPECT_EQ(queue->LargeText(), "Objective complete!");
+    Seconds(3.1f);
+    EXPECT_EQ(queue->LargeText(), "Reach gate 3");
+    Seconds(3.1f);
+    EXPECT_EQ(queue->LargeText(), "") << "its second line shows once";
+}
+
 TEST_F(MessageQueue, AFullQueueDropsItsLeastImportantAndTheEndOfARunKeepsObjectives)
 {
     queue->QueueMessage(Make("GO!", Type::none));
@@ -127,6 +153,92 @@ TEST_F(MessageQueue, AForcedMessageHoldsTheScreenAndDropsWhatItOutranks)
     queue->SetForcedMessage(std::nullopt);
     EXPECT_EQ(queue->LargeText(), "snowflake");
     EXPECT_TRUE(queue->QueuedMessages().empty());
+}
+
+// The queue on the HUD's own layout, whose clips pop a message on and take it off.
+class MessageEffects : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::StoredSettings::Open(data.Path());
+        engine::SceneObject* object = engine::SceneObject::Create("HUD");
+        hud = object->AddComponent<SnowboardHUD>();
+        auto* scoring = object->AddComponent<SnowboardScoringHUD>();
+        hud->m_scoringHUD = scoring;
+        scoring->m_messageManager = object->AddComponent<SnowboardScoringMessageManager>();
+        hud->SetController(engine::SceneObject::Create("Controller")->AddComponent<SnowboardController>());
+        Tq_GameplayFramework::TqQualitySettings::SetUIAnimationActive(true);
+        world.Step(2);
+        // The intro is over: the centre of the layout shows.
+        hud->OnFadInDone();
+        world.Step();
+        queue = hud->ScoringHUD()->m_messageManager.Get();
+        ASSERT_NE(queue, nullptr);
+    }
+    void TearDown() override
+    {
+        Tq_GameplayFramework::TqQualitySettings::SetUIAnimationActive(true);
+        engine::StoredSettings::Close();
+    }
+
+    engine::SceneObject* Element(const char* aPath) const
+    {
+        engine::Transform* found = hud->UI_HUD_GO->GetTransform().Find(aPath);
+        return found ? &found->GetSceneObject() : nullptr;
+    }
+    bool Plays(const char* aPath, const char* aClip) const
+    {
+        engine::SceneObject* element = Element(aPath);
+        const auto* animation = element ? element->GetComponent<engine::Animation>() : nullptr;
+        return animation && animation->IsPlaying(aClip);
+    }
+    void Seconds(float aSeconds) { world.Step(static_cast<int>(aSeconds / 0.02f + 0.5f)); }
+
+    static constexpr const char* PIVOT = "CENTER/BACKSPLASH_PIVOT";
+    static constexpr const char* POINTS_LINE = "CENTER/BOTTOM_MESSAGE";
+
+    test::TempDir data;
+    test::TestWorld world;
+    SnowboardHUD* hud = nullptr;
+    SnowboardScoringMessageManager* queue = nullptr;
+};
+
+TEST_F(MessageEffects, AHiddenMessageStaysUpUntilItsClipHasPlayedOnlyWithAnimationOn)
+{
+    queue->QueueMessage(Make("Sick!", Type::trick_completed, 500));
+    EXPECT_TRUE(Plays(PIVOT, "ScoringOn"));
+    EXPECT_TRUE(Plays(POINTS_LINE, "ScoringOnDelay"));
+    Seconds(3.05f);
+    EXPECT_TRUE(Plays(PIVOT, "ScoringOff")) << "its time is up: it pops off";
+    EXPECT_TRUE(Plays(POINTS_LINE, "ScoringOffDelay"));
+    EXPECT_EQ(queue->LargeText(), "Sick!") << "the clip takes the texts off screen";
+    EXPECT_EQ(queue->BottomText(), "500 PTS");
+    Seconds(0.4f);
+    EXPECT_EQ(queue->LargeText(), "");
+    EXPECT_EQ(queue->BottomText(), "");
+    EXPECT_FALSE(Element(PIVOT)->IsActiveSelf());
+
+    Tq_GameplayFramework::TqQualitySettings::SetUIAnimationActive(false);
+    queue->QueueMessage(Make("Rad!", Type::trick_completed, 200));
+    EXPECT_FALSE(Plays(PIVOT, "ScoringOn")) << "no clips without UI animation";
+    Seconds(3.05f);
+    EXPECT_EQ(queue->LargeText(), "") << "hidden at once";
+}
+
+TEST_F(MessageEffects, AShakeJoltsOnlyTheLinesShownAndTheBacksplashFitsTheText)
+{
+    queue->QueueMessage(Message("Whoa", Type::trick_completed, 0, Effect::shake));
+    EXPECT_TRUE(Element(PIVOT)->GetComponent<AutoShake>()->IsActive());
+    EXPECT_FALSE(Element(POINTS_LINE)->GetComponent<AutoShake>()->IsActive()) << "no points, no points line";
+    engine::SceneObject* backsplash = Element("CENTER/BACKSPLASH_PIVOT/BACKSPLASH");
+    const float initWidth = backsplash->GetComponent<engine::KitButton>()->width;
+    const auto* large = Element("CENTER/BACKSPLASH_PIVOT/LARGE_MESSAGE")->GetComponent<engine::KitText>();
+    const float shortWidth = backsplash->GetTransform().GetLocalScale().x;
+    EXPECT_GE(shortWidth * initWidth * SnowboardConst::DELTA_RATIO, large->TotalWidth()) << "it covers the text";
+    queue->QueueMessage(Message("Missed the flag by a mile", Type::missed_flag, 0, Effect::pop));
+    EXPECT_FALSE(Element(PIVOT)->GetComponent<AutoShake>()->IsActive()) << "a new effect stops the shake";
+    EXPECT_GT(backsplash->GetTransform().GetLocalScale().x, shortWidth);
 }
 
 } // namespace

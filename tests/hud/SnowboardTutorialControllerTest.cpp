@@ -173,6 +173,27 @@ TEST_F(Tutorial, PagesThenSevenTasksWithTheirExperienceCreditedOnceAtTheEnd)
     EXPECT_EQ(profile->profileEXP, expBefore + 550) << "credited once";
 }
 
+TEST_F(Tutorial, TheTimerCountsTheTasksNinetySecondsFromTheBriefingsClose)
+{
+    SnowboardPlayerProfile* profile = nullptr;
+    SnowboardTutorialController* tutorial = Begin(profile);
+    ASSERT_NE(tutorial, nullptr);
+    engine::FindObjectOfType<TutorialHandler>()->OnContinue();
+    world.Step(static_cast<int>(SnowboardTutorialController::START_DELAY / 0.02f) + 5);
+    ASSERT_TRUE(PopupShows()) << "the task popup";
+    const SnowboardHUD* hud = SnowboardHUD::INSTANCE.Get();
+    EXPECT_EQ(hud->TimerText(), "01:30") << "the clock waits for the briefing";
+    Answer();
+    world.Step(static_cast<int>(10.0f / 0.02f));
+    EXPECT_EQ(hud->TimerText(), "01:20") << "ten seconds into the task";
+    tutorial->TaskCompleted();
+    world.Step();
+    const std::string ended = hud->TimerText();
+    EXPECT_EQ(ended.substr(0, 3), "01:");
+    world.Step(static_cast<int>(2.0f / 0.02f));
+    EXPECT_EQ(hud->TimerText(), ended) << "it holds where the task ended, not on the unused run clock";
+}
+
 TEST_F(Tutorial, TheTutorialRiderWearsTheDatabasesOutfitAndNoModesTrackIsTouched)
 {
     SnowboardPlayerProfile* profile = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/KitCamera.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
 
@@ -159,4 +161,70 @@ TEST_F(TrackSelectionTest, ShortOfExperienceTheShopIsDeclinedForARewardedVideo)
     EXPECT_EQ(Profile()->profileEXP, PluginDatabase::Instance()->DefaultReward());
     Seconds(6.0f);
     EXPECT_FALSE(engine::KitManager::Instance().IsInputLocked()) << "the wait for the video always ends";
+}
+
+TEST_F(TrackSelectionTest, TheFirstVisitOffersTheTutorialWhichStartsItsOwnRun)
+{
+    BootToMainMenu();
+    ASSERT_TRUE(m_player->Press("BTN_CANCEL"));
+    SnowboardConst::GAME_MODE = eSnowboardGameMode::Boardercross;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::LEVEL_SELECTION));
+    m_world->Step(2);
+    ASSERT_TRUE(PopupShown()) << "a first visit offers the tutorial";
+    EXPECT_TRUE(Profile()->GetHasShownTrackSelectionHandlerTip()) << "the offer is made once";
+    ASSERT_TRUE(m_player->Press("BTN_YES"));
+
+    // The mode left behind is kept for the way back; the tutorial is played alone.
+    EXPECT_EQ(SnowboardConst::PRE_TUTORIAL_GAME_MODE, eSnowboardGameMode::Boardercross);
+    EXPECT_EQ(SnowboardConst::GAME_MODE, eSnowboardGameMode::Tutorial);
+    EXPECT_EQ(SnowboardConst::GAME_TYPE, eGameType::Singleplayer);
+    const Tq_GameplayFramework::TqGameStartInfo* pending =
+        Tq_GameplayFramework::TqWorldInfo::Instance()->GetPendingGame();
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(pending->GameModeTemplate, TrackSelectionHandler::TUTORIAL_TEMPLATE);
+    EXPECT_EQ(pending->GameOverScene, SnowboardConst::MAIN_MENU);
+    EXPECT_EQ(pending->GameQuitScene, SnowboardConst::MAIN_MENU);
+    const std::string scene = std::string(TrackSelectionHandler::TUTORIAL_SCENE) +
+                              (Tq_GameplayFramework::TqQualitySettings::UseLowResScene() ? "_LOWRES" : "");
+    EXPECT_TRUE(WaitScene(scene)) << Scene();
+}
+
+TEST_F(TrackSelectionTest, ADoubleTapOnTheLockPadOffersThePurchase)
+{
+    OpenTrackSelection(eSnowboardGameMode::Freestyle);
+    ASSERT_TRUE(m_player->Press("BTN_RIGHT_ARROW"));
+    ASSERT_EQ(Screen()->levelViewType, TrackSelectionHandler::eLevelViewType::locked);
+    engine::SceneObject* pad = Utils::FindChildByName(Screen()->templateGO.Get(), "LOCK_PAD", true);
+    ASSERT_NE(pad, nullptr);
+    const engine::KitCamera* camera = engine::KitManager::Instance().UICamera();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector2 point = camera->WorldToScreenPoint(pad->GetTransform().GetPosition());
+    m_player->TapAt(point);
+    EXPECT_FALSE(PopupShown()) << "one tap only looks";
+    m_player->TapAt(point, 2);
+    EXPECT_TRUE(PopupShown()) << "a double tap on the pad buys as the purchase button does";
+}
+
+// The player leaves while the video plays: the main menu credits nothing, so the reward
+// waits and the next visit to the track selection grants it once.
+TEST_F(TrackSelectionTest, AVideoThatEndsAfterItsScreenClosedIsGrantedOnTheNextVisit)
+{
+    OpenTrackSelection(eSnowboardGameMode::Freestyle);
+    ASSERT_TRUE(m_player->Press("BTN_RIGHT_ARROW"));
+    Profile()->profileEXP = 0;
+    ASSERT_TRUE(m_player->Press("BTN_PURCHASE"));
+    ASSERT_TRUE(m_player->Press("BTN_NO"));
+    ASSERT_TRUE(m_player->WaitForText(engine::Localization::Instance().Get("reward_popup_sessionresults_title")));
+    ASSERT_TRUE(m_player->Press("BTN_YES"));
+    ASSERT_TRUE(Screen()->m_wantedToWatch);
+    Seconds(2.0f);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::MAIN_MENU));
+    Seconds(20.0f);
+    EXPECT_EQ(Profile()->profileEXP, 0) << "the main menu credits no video";
+
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::LEVEL_SELECTION));
+    ASSERT_TRUE(m_player->WaitUntil([] { return Profile()->profileEXP > 0; }, 10.0f, "the pending reward"));
+    EXPECT_EQ(Profile()->profileEXP, PluginDatabase::Instance()->DefaultReward());
+    Seconds(5.0f);
+    EXPECT_EQ(Profile()->profileEXP, PluginDatabase::Instance()->DefaultReward()) << "granted once";
 }

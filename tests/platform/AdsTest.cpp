@@ -1,3 +1,4 @@
+#include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImmediateGui.h"
 
@@ -138,6 +139,19 @@ TEST_F(AdsFixture, ARewardedVideoLoadsShowsAndGrantsTheConfiguredRewardOrWaitsAs
     EXPECT_EQ(mediator->ConsumePendingReward(), REWARD);
     EXPECT_EQ(mediator->ConsumePendingReward(), 0);
     EXPECT_EQ(rewards.size(), 1u);
+}
+
+// The device going offline, as the engine reports it, is offline for the whole game.
+TEST_F(AdsFixture, TheEnginesReachabilityIsTheGames)
+{
+    StartAds();
+    engine::Application::SetInternetReachability(Reachability::NotReachable);
+    EXPECT_EQ(TqPlugin::TqApplication::internetReachability(), Reachability::NotReachable);
+    mediator->ShowBannerAd();
+    platform.Wait(LOAD_SECONDS);
+    EXPECT_FALSE(mediator->HasBannerAd()) << "offline: no banner";
+    TqPlugin::TqApplication::SetInternetReachability(Reachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(engine::Application::InternetReachability(), Reachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST_F(AdsFixture, BannersFollowTheScreenAndTheNetworkAndInterstitialsShowOnceLoaded)

@@ -57,8 +57,8 @@ TEST(TqPluginsTest, CreatesEveryKindInItsFixedOrderFromTheGooglePlaySwitches)
     const TqPlugins& registry = platform.Registry();
     database->GooglePlay.pushNotificationEnabled = false;
 
-    const std::vector<std::string> expected = {"TqPlugin.TqTwitter",
-                                               "TqPlugin.TqMail",
+    const std::vector<std::string> expected = {"TqPlugin.TqTwitterAndroid",
+                                               "TqPlugin.TqMailAndroid",
                                                "TqPlugin.TqScreenAndroid",
                                                "TqPlugin.TqMediaPlaylist",
                                                "TqPlugin.TqIAPStore",

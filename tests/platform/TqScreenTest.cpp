@@ -4,6 +4,7 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/web/WebClient.h"
 
 #include "LoopbackServer.h"
@@ -82,4 +83,31 @@ TEST(PkSettingsLoaderTest, AnAddressIsFetchedAsAWebRequest)
     }
     EXPECT_EQ(loader.JSONCachedSettings, R"({"UIType": 3})");
     EXPECT_EQ(platform.Logs().Count("Cheat settings loaded!"), 1);
+}
+
+// The desktop window warns while it is stretched past the supported ratios, bounds kept.
+TEST(TqScreenTest, TheWindowsScreenWarnsOutsideTheSupportedRatios)
+{
+    test::PlatformWorld platform;
+    engine::Screen::SetResolution(1280, 720, false);
+    engine::SceneObject* host = engine::SceneObject::Create("screen");
+    auto* screen = host->AddComponent<TqScreenWindows>();
+    ASSERT_NE(screen->ScreenOverlay(), nullptr) << "the overlay template is shipped";
+    EXPECT_FALSE(screen->IsScreenError());
+    EXPECT_FALSE(screen->ScreenOverlay()->IsActiveSelf());
+    EXPECT_TRUE(screen->CanScreenResize());
+    struct Case
+    {
+        int width;
+        int height;
+        bool error;
+    };
+    for (const Case& entry : {Case{800, 1000, false}, Case{790, 1000, true}, Case{2000, 1000, false},
+                              Case{2010, 1000, true}, Case{1280, 720, false}})
+    {
+        engine::Screen::SetResolution(entry.width, entry.height, false);
+        platform.World().Step(1);
+        EXPECT_EQ(screen->IsScreenError(), entry.error) << entry.width << "x" << entry.height;
+        EXPECT_EQ(screen->ScreenOverlay()->IsActiveSelf(), entry.error) << entry.width << "x" << entry.height;
+    }
 }

@@ -21,8 +21,8 @@ TEST(TqServicePluginsTest, TheAndroidServicesRecordTheirRequestsAndTheOthersAnsw
     registry.MarketUserReview()->AskForUserReviewNative();
     static_cast<TqMail&>(*registry.Mail()).SharePost("My run", "<b>12,400</b> points");
     EXPECT_EQ(TqHeadlessServices::Requests(),
-              (std::vector<std::string>{"review prompt: \"Rate us\" \"Enjoying the ride?\", Google Play"}))
-        << "the phone's configuration has no e-mail plugin";
+              (std::vector<std::string>{"review prompt: \"Rate us\" \"Enjoying the ride?\", Google Play",
+                                        "e-mail composer: subject \"My run\", body \"<b>12,400</b> points\""}));
     EXPECT_EQ(platform.Logs().Count(engine::LogType::Error, "Not implemented on this platform."), 1);
 
     TqRecorder& recorder = *registry.Recorder();

@@ -376,16 +376,17 @@ TEST_F(SnowboardObjectivesTest, CourseObjectivesCountGatesPickupsLoopsAndAreas)
     // The HUD shows each unlock (the track's own objectives met here too).
     const auto* hud = dynamic_cast<SnowboardHUD*>(Player()->Controller->HUD());
     ASSERT_TRUE(hud && hud->m_scoringHUD.Get());
-    std::vector<std::string> shown;
+    std::vector<std::vector<std::string>> shown;
     for (const SnowboardScoringMessage& message : hud->m_scoringHUD->ShownMessages())
     {
         if (message.Type() == SnowboardScoringMessage::eMessageType::objective && !message.Messages().empty())
         {
-            shown.push_back(message.Messages().front());
+            shown.push_back(message.Messages());
         }
     }
     EXPECT_GE(shown.size(), 6u);
-    EXPECT_EQ(std::ranges::count(shown, std::string("Objective complete! Collect 3 snowflakes")), 1);
+    // The title, then the objective's description on a line of its own.
+    EXPECT_EQ(std::ranges::count(shown, std::vector<std::string>{"Objective complete!", "Collect 3 snowflakes"}), 1);
 }
 
 TEST_F(SnowboardObjectivesTest, ParTimeMeasuresTheRunAgainstItsLimitAndNeedsAFinish)

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipList.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/localization/Localization.h"
@@ -16,6 +17,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/KitCamera.h"
 #include "engine/ui/KitText.h"
 
 #include "content/SnowboardConst.h"
@@ -29,6 +33,7 @@
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
+#include "hud/SessionResultHandler.h"
 #include "hud/SnowboardHUD.h"
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
@@ -46,15 +51,20 @@
 #include "rules/SnowboardPlayerResults.h"
 #include "rules/SnowboardPlayerState.h"
 #include "rules/SnowboardScoringComponent.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 #include "tools/RideSession.h"
 #include "tools/TrackBuilder.h"
 #include "tools/TrackDescription.h"
+#include "ui/PointsRoller.h"
+#include "ui/PopUpController.h"
 #include "ui/UISoundController.h"
+#include "ui/Utils.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <numbers>
@@ -296,6 +306,146 @@ TEST_P(SnowboardTrickModeRunTest, BanksTricksReachesTheFinishAndStoresItsResults
     EXPECT_EQ(TqWorldInfo::Instance()->PreviousGameResults(), results);
 }
 
+// A spin still in the air at the finish lands on the run-out: the results wait for its
+// bank, so the HUD, the run's results and the results screen show one score, and the
+// HUD's total never goes back.
+TEST_F(SnowboardRunTest, ATrickLandedAfterTheFinishCountsOnTheHudTheResultsAndTheResultsScreen)
+{
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle")));
+    RideToTheEnd(INJECT_SECONDS + 1.0f);
+    const std::int64_t beforeFinish = Player()->Score;
+    ASSERT_GT(beforeFinish, 0) << "the spin on the way down is banked";
+    SnowboardPawn* rider = RideSession::FindRider();
+    auto* scoring = rider->GetSceneObject().GetComponent<SnowboardScoringComponent>();
+    const engine::Ref<PointsRoller> roller = Hud()->m_scoringHUD->Roller();
+    ASSERT_TRUE(scoring && roller);
+    scoring->OnPawnModeChanged(eSnowboardPawnMode::OnGround, eSnowboardPawnMode::InAir);
+    const SnowboardScoringTrickRef runOut = scoring->CurrentTrick();
+    runOut->UpdateTrick({0.0f, 3.0f * PI, 0.0f}, {}, engine::Vector3::Up(), 0.5f, eJumpSide::Backside);
+    bool runOutBanked = false;
+    scoring->OnTrickConsumed().Add([&](SnowboardScoringTrickRef aTrick) { runOutBanked |= aTrick == runOut; });
+    SnowboardFinishTrigger::GetInstance()->OnTriggerEnter(*rider->GetSceneObject().GetComponent<engine::Collider>());
+
+    // The HUD's total as each frame shows it, and what it rolls towards; the HUD goes with
+    // the run's scene when the replay loads.
+    std::int64_t shown = 0;
+    std::int64_t hudTarget = 0;
+    auto watchHud = [&] {
+        if (const PointsRoller* live = roller.Get())
+        {
+            EXPECT_GE(live->Total(), shown) << "at " << engine::Time::GameTime() << " s";
+            shown = std::max(shown, live->Total());
+            hudTarget = live->Total() + live->Current();
+        }
+    };
+    const float landAt = engine::Time::GameTime() + 2.0f;
+    while (engine::Time::GameTime() < landAt)
+    {
+        world.Step();
+        watchHud();
+    }
+    ASSERT_TRUE(Game()->GameState()->GameOver);
+    EXPECT_EQ(TqWorldInfo::Instance()->PreviousGameResults(), nullptr) << "past the exit delay, still in the air";
+    scoring->OnPawnModeChanged(eSnowboardPawnMode::InAir, eSnowboardPawnMode::OnGround);
+    while (Game() && !Game()->IsReplay())
+    {
+        world.Step();
+        watchHud();
+    }
+    EXPECT_TRUE(runOutBanked) << "the run-out trick is banked";
+    Tq_GameplayFramework::TqGameResults* results = TqWorldInfo::Instance()->PreviousGameResults();
+    ASSERT_NE(results, nullptr);
+    const auto* record = dynamic_cast<const SnowboardPlayerResults*>(results->PlayerStateList().front().get());
+    ASSERT_NE(record, nullptr);
+    const std::int64_t final = record->Score();
+    EXPECT_GT(final, beforeFinish);
+    EXPECT_EQ(final, banked) << "every banked trick counts, the run-out's too";
+    EXPECT_EQ(hudTarget, final) << "the HUD rolls to the results' score";
+    EXPECT_GE(record->tricksLanded, 2);
+
+    // The results screen of a shipped freestyle track, over these results.
+    test::TempDir data;
+    engine::DataPaths::SetDataFolder(data.Path());
+    engine::StoredSettings::Open(data.Path());
+    SnowboardConst::UI_TEMPLATE_BASE_PATH = "Prefabs/UI/1280/";
+    SnowboardConst::GAME_MODE = eSnowboardGameMode::Freestyle;
+    for (const char* name : {"UI_Camera", "PopUp"})
+    {
+        engine::SceneObject* object = engine::SceneObject::Create(name);
+        engine::DontDestroyOnLoad(object);
+        if (std::string(name) == "PopUp")
+        {
+            object->AddComponent<PopUpController>();
+        }
+        else
+        {
+            object->AddComponent<engine::KitCamera>();
+        }
+    }
+    results->levelName = "Level1";
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("session_results"));
+    world.Step();
+    const SessionResultHandler* screen = engine::FindObjectOfType<SessionResultHandler>();
+    ASSERT_NE(screen, nullptr);
+    engine::SceneObject* label = Utils::FindChildByName(screen->Layout(), "TEXT_TOTAL_SCORE", true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::KitText>()->ShownText(), Utils::FormatN0(final));
+    SnowboardConst::UI_TEMPLATE_BASE_PATH = "Prefabs/UI/";
+    engine::StoredSettings::Close();
+}
+
+// Time is up with a trick in the air: it lands, and nothing of it is banked anywhere.
+TEST_F(SnowboardRunTest, ATrickLandedAfterTheTimeOutIsDroppedEverywhere)
+{
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle", false)));
+    RideToTheEnd(INJECT_SECONDS + 1.0f);
+    SnowboardPawn* rider = RideSession::FindRider();
+    auto* scoring = rider->GetSceneObject().GetComponent<SnowboardScoringComponent>();
+    ASSERT_NE(scoring, nullptr);
+    const int bankedBefore = Player()->ConsumedTricks();
+    const std::int64_t consumedBefore = banked;
+    scoring->OnPawnModeChanged(eSnowboardPawnMode::OnGround, eSnowboardPawnMode::InAir);
+    scoring->CurrentTrick()->UpdateTrick({0.0f, 3.0f * PI, 0.0f}, {}, engine::Vector3::Up(), 0.5f, eJumpSide::Backside);
+    Game()->GameTimeOver();
+    world.Step(10);
+    scoring->OnPawnModeChanged(eSnowboardPawnMode::InAir, eSnowboardPawnMode::OnGround);
+    const PointsRoller* roller = Hud()->m_scoringHUD->Roller();
+    ASSERT_NE(roller, nullptr);
+    world.Step(10);
+    EXPECT_EQ(Player()->Score, 0);
+    EXPECT_EQ(Player()->ConsumedTricks(), bankedBefore);
+    EXPECT_EQ(banked, consumedBefore) << "no bank event reaches the display or anyone else";
+    EXPECT_EQ(roller->Total() + roller->Current(), 0);
+    RunToTheReplay();
+    const Tq_GameplayFramework::TqGameResults* results = TqWorldInfo::Instance()->PreviousGameResults();
+    ASSERT_NE(results, nullptr);
+    const auto* record = dynamic_cast<const SnowboardPlayerResults*>(results->PlayerStateList().front().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Score(), 0);
+    EXPECT_EQ(record->tricksLanded, bankedBefore);
+    EXPECT_FALSE(record->hasCompletedTrack);
+}
+
+// The constants' safe area is empty, so on every screen the score group moves right and
+// the trick lines left by half the layout's width: the layout places them so that they
+// land where the HUD shows them, inside the screen.
+TEST_F(SnowboardRunTest, TheScoreGroupComboLabelsAndTrickLinesShiftForTheSafeArea)
+{
+    ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle")));
+    const engine::SceneObject* layout = Hud()->UI_HUD_GO.Get();
+    ASSERT_NE(layout, nullptr);
+    // Where each sits after the shift; the layout holds them 18 units the other way.
+    const std::pair<const char*, float> placed[] = {
+        {"TOP/SCORE", -7.0f}, {"TOP/TRICKS/TRICK_CURRENT_TEXT", 0.0f}, {"TOP/TRICKS/TRICK_PREVIOUS_TEXT", 0.0f}};
+    for (const auto& [path, x] : placed)
+    {
+        const engine::Transform* found = layout->GetTransform().Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        EXPECT_NEAR(found->GetLocalPosition().x, x, 1e-4f) << path;
+        EXPECT_LT(std::abs(found->GetPosition().x), 17.0f) << path << " is on the screen";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TrickModes, SnowboardTrickModeRunTest,
                          ::testing::Values("SnowboardFreestyleGame", "SnowboardBigAirGame", "SnowboardHalfpipeGame"));
 
@@ -303,15 +453,17 @@ class SnowboardRunFiguresTest : public SnowboardRunTest, public ::testing::WithP
 {
 };
 
-// No trick is banked: the record's top speed and air time are the ride's own, from the GO
-// to the finish, in every mode.
-TEST_P(SnowboardRunFiguresTest, TheRecordHoldsTheRidesTopSpeedAndTimeInTheAir)
+// The record's air time is the banked tricks' (the kicker's straight air is none), and the
+// top speed is the one the boardercross HUD reports every frame (the only panel showing it).
+TEST_P(SnowboardRunFiguresTest, TheRecordHoldsTheBankedAirAndTheRacesTopSpeed)
 {
     const std::string rules = GetParam();
     inject = false;
     ASSERT_TRUE(Start(rules, Track(rules == "SnowboardBoardercrossGame" ? "Boardercross" : "Freestyle")));
     float topSpeed = 0.0f;
     float airborne = 0.0f;
+    float bankedAir = 0.0f;
+    int bankedTricks = 0;
     std::string speedShown;
     float speedNow = 0.0f;
     for (SnowboardGame* game = Game();
@@ -323,6 +475,16 @@ TEST_P(SnowboardRunFiguresTest, TheRecordHoldsTheRidesTopSpeedAndTimeInTheAir)
                           player->PlayerFinishState() == TqPlayerState::eFinishState::NONE;
         world.Step();
         const SnowboardPawn* rider = RideSession::FindRider();
+        if (auto* scoring = rider && !bound
+                                ? RideSession::FindRider()->GetSceneObject().GetComponent<SnowboardScoringComponent>()
+                                : nullptr)
+        {
+            bound = true;
+            scoring->OnTrickConsumed().Add([&](SnowboardScoringTrickRef aTrick) {
+                bankedAir += aTrick->GetAirTime();
+                ++bankedTricks;
+            });
+        }
         if (live && rider && rider->Body())
         {
             topSpeed = std::max(topSpeed, rider->Body()->GetVelocity().Magnitude() * 3.6f);
@@ -339,20 +501,25 @@ TEST_P(SnowboardRunFiguresTest, TheRecordHoldsTheRidesTopSpeedAndTimeInTheAir)
         EXPECT_NEAR(std::atof(speedShown.c_str()), speedNow, 1.0) << speedShown << ": the HUD's speed, in mph";
         EXPECT_NE(speedShown.find(" MPH"), std::string::npos) << speedShown;
     }
-    const float runSeconds = engine::Time::GameTime();
     RunToTheReplay();
     const Tq_GameplayFramework::TqGameResults* results = TqWorldInfo::Instance()->PreviousGameResults();
     ASSERT_TRUE(results && !results->PlayerStateList().empty());
     const auto* record = dynamic_cast<const SnowboardPlayerResults*>(results->PlayerStateList().front().get());
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->hasCompletedTrack);
-    EXPECT_EQ(record->tricksLanded, 0);
-    EXPECT_GT(airborne, 0.2f) << "the kicker puts the rider in the air";
-    EXPECT_NEAR(record->topSpeed, topSpeed, 0.05f * topSpeed) << "km/h";
-    EXPECT_GT(record->topSpeed, 20.0f);
-    EXPECT_LT(record->topSpeed, 100.0f);
-    EXPECT_NEAR(record->totalAirTime, airborne, 0.1f);
-    EXPECT_LT(record->totalAirTime, runSeconds);
+    EXPECT_EQ(record->tricksLanded, bankedTricks);
+    EXPECT_GT(airborne, bankedAir + 1.0f) << "the kicker's straight air is no trick";
+    EXPECT_FLOAT_EQ(record->totalAirTime, bankedAir);
+    if (rules == "SnowboardBoardercrossGame")
+    {
+        EXPECT_GE(record->topSpeed, 0.99f * topSpeed) << "km/h, the run-out after the finish included";
+        EXPECT_GT(record->topSpeed, 20.0f);
+        EXPECT_LT(record->topSpeed, 100.0f);
+    }
+    else
+    {
+        EXPECT_FLOAT_EQ(record->topSpeed, 0.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, SnowboardRunFiguresTest,

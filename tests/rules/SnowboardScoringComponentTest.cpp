@@ -353,8 +353,10 @@ TEST_F(SnowboardPlayerStateTest, BankedTricksScoreAndNearbyLandingsCostADistance
 
     state->SetPlayerFinishState(Tq_GameplayFramework::TqPlayerState::eFinishState::LEVEL_COMPLETE);
     Banked({200, 0, 0}, 3.0f, 1.5f);
-    EXPECT_EQ(state->Score, 144 + 24) << "a trick on the run-out after the finish scores nothing";
-    EXPECT_EQ(state->ConsumedTricks(), 3);
+    EXPECT_EQ(state->Score, 144 + 24 + 144) << "a trick banked on the run-out after the finish still counts";
+    EXPECT_EQ(state->ConsumedTricks(), 4);
+    EXPECT_FLOAT_EQ(dynamic_cast<const SnowboardPlayerResults&>(*state->CreatePlayerResults()).totalAirTime, 5.5f)
+        << "the results' air time is the banked tricks'";
 }
 
 TEST_F(SnowboardPlayerStateTest, TheSessionScoreStopsAtItsCap)

@@ -328,6 +328,33 @@ TEST_F(GlueFixture, APurchaseCutOffBeforeOrAfterItsSavedCreditIsCreditedExactlyO
     }
 }
 
+// A purchase the store completes while no profile is loaded stays unfinished: the store
+// brings it again at the next start, and then it is credited once.
+TEST_F(GlueFixture, APurchaseWithNoProfileToCreditIsDeliveredAgainAtTheNextStart)
+{
+    StartServices();
+    const std::int64_t before = Profile().profileEXP;
+    Profile().Save(TqSystemInfo::deviceUniqueIdentifier());
+    Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    world->RemovePlayer(world->GetMainPlayer());
+    ASSERT_EQ(world->GetMainPlayer(), nullptr);
+    DoneEvents lost;
+    registry->IAP()->PurchaseProduct(StoreId(ProductKeys::BUNDLE_AMATEUR_EXP), 1);
+    platform.Wait(STORE_SECONDS);
+    EXPECT_TRUE(lost.lines.empty());
+    EXPECT_EQ(TqPlugin::TqHeadlessStore::Instance()->PendingTransactions().size(), 1u) << "left unfinished";
+
+    Restart();
+    DoneEvents done;
+    StartServices();
+    EXPECT_EQ(Profile().profileEXP, before + 20'000) << "delivered again and credited";
+    EXPECT_EQ(done.lines.size(), 1u);
+    EXPECT_TRUE(TqPlugin::TqHeadlessStore::Instance()->PendingTransactions().empty());
+    Restart();
+    StartServices();
+    EXPECT_EQ(Profile().profileEXP, before + 20'000) << "finished, so credited only once";
+}
+
 TEST_F(GlueFixture, InitializeStartsTheServicesOnceAndAsksForTheProductListUntilItArrives)
 {
     SnowboardConst::APP_RUN_COUNT = SnowboardConst::SHOW_POP_UP_AFTER;
