@@ -27,7 +27,6 @@
 #include "input/TqInput_Old.h"
 #include "menus/PlayerPlan.h"
 #include "tools/CourseAutopilot.h"
-#include "tools/RideSession.h"
 #include "ui/Utils.h"
 
 #include <chrono>
@@ -44,8 +43,6 @@ using Tq_GameplayFramework::TqWorldInfo;
 constexpr const char* DEFAULT_PLAN = "PlayerPlans/session.json";
 constexpr const char* WATCHER = "PlayWatcher";
 constexpr const char* PROFILE_LINE_PREFIX = "SnowboardGlobalInit: the saved profile";
-// Frames the run needs before its HUD can take the intro skip.
-constexpr int INTRO_SKIP_FRAMES = 2;
 
 SnowboardPlayerProfile* MainProfile()
 {
@@ -75,9 +72,8 @@ std::string Number(std::int64_t aValue)
 class Session
 {
 public:
-    Session(engine::Engine& aEngine, std::ostream& aOut)
-        : m_engine(aEngine)
-        , m_out(aOut)
+    explicit Session(std::ostream& aOut)
+        : m_out(aOut)
     {
     }
 
@@ -109,9 +105,6 @@ public:
         watcher->AddComponent<ResultsScreenWatcher>()->SetOutput(&m_out);
         watcher->AddComponent<PauseMenuReporter>()->SetOutput(&m_out);
         m_out << "ride " << engine::SceneManager::GetActiveScene().GetName() << " under " << m_script << '\n';
-        m_engine.RunFrames(INTRO_SKIP_FRAMES);
-        RideSession::SkipIntro();
-        m_out << "intro skipped\n";
     }
 
     void MenuReached()
@@ -157,7 +150,6 @@ public:
     }
 
 private:
-    engine::Engine& m_engine;
     std::ostream& m_out;
     engine::Ref<RunReporter> m_run;
     std::string m_script;
@@ -215,7 +207,7 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
                   << "\" is not a track (see 'snowboard --help' for the tracks)\n";
         return CommandLine::USAGE_ERROR;
     }
-    Session session(*engine, aOut);
+    Session session(aOut);
     // A damaged profile is kept aside by the start-up; the player hears it once.
     const engine::EventToken profileLine =
         engine::Log::MessageReceived().Add([&aOut](const std::string& aText, const std::string&, engine::LogType) {

@@ -55,8 +55,9 @@ namespace
 constexpr std::string_view LOW_RESOLUTION_SUFFIX = "_LOWRES";
 constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
 constexpr const char* UI_LAYOUT_ROOT = "Prefabs/UI/";
-// Intro, countdown and the run's end on top of the time limit.
-constexpr float EXTRA_SECONDS = 20.0f;
+// The intro fly-by when the player waits it out (three 3 s views), its fade, the countdown
+// and the run's end on top of the time limit.
+constexpr float EXTRA_SECONDS = 35.0f;
 // The seven tutorial tasks at their longest: 90 s each and their delays, with the pages.
 constexpr double TUTORIAL_SECONDS = 7 * (90.0 + 2.0 + 3.0 + 0.5) + 30.0;
 // Frames the run's end may take to store its results (its exit delay).
@@ -294,14 +295,9 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     for (int frame = 0; frame < frameLimit && !over() && !aEngine.IsQuitRequested(); ++frame)
     {
         aEngine.RunFrames(1);
-        if (frame == 1)
+        if (frame == 1 && aLine.frames <= 0)
         {
-            // The player skips the intro at once.
-            RideSession::SkipIntro();
-            if (aLine.frames <= 0)
-            {
-                frameLimit += static_cast<int>(std::ceil(TimeGateSeconds() / aLine.frameSeconds));
-            }
+            frameLimit += static_cast<int>(std::ceil(TimeGateSeconds() / aLine.frameSeconds));
         }
     }
     const bool interrupted = engine::Engine::InterruptSignal() != 0;

@@ -1,5 +1,6 @@
 #include "RunReporter.h"
 
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -10,6 +11,7 @@
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqAchievement.h"
+#include "framework/TqCinematicViewpoint.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
 #include "framework/TqPlayerState.h"
@@ -135,6 +137,64 @@ void RunReporter::Update()
     WatchCountdown();
     WatchClock();
     WatchEnd();
+}
+
+void RunReporter::OnEnable()
+{
+    TqFrameworkBehaviour::OnEnable();
+    TqCinematicViewpoint::OnLastCinematicViewpointEnd.Add([this] { m_flyByEnded = true; }, this);
+}
+
+void RunReporter::OnDisable()
+{
+    TqFrameworkBehaviour::OnDisable();
+    TqCinematicViewpoint::OnLastCinematicViewpointEnd.RemoveAll(this);
+}
+
+void RunReporter::LateUpdate()
+{
+    if (!m_over && !m_introSaid && LiveGame())
+    {
+        WatchIntro();
+    }
+}
+
+// Once, when the player is ready to leave the intro: by a tap or a click, by the skip key,
+// or because the fly-by came to its end.
+void RunReporter::WatchIntro()
+{
+    const double now = engine::Time::GameTime();
+    if (m_runSeenAt < 0.0)
+    {
+        m_runSeenAt = now;
+    }
+    const SnowboardGame* game = LiveGame();
+    const SnowboardPlayerState* player = FirstPlayer(*game);
+    if (game->gameMode == eSnowboardGameMode::Tutorial || !player || !player->isReadyToPlay)
+    {
+        m_introSaid = m_introSaid || game->gameMode == eSnowboardGameMode::Tutorial;
+        return;
+    }
+    m_introSaid = true;
+    const bool touchEnded =
+        engine::Input::TouchCount() > 0 && (engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended ||
+                                            engine::Input::GetTouch(0).phase == engine::TouchPhase::Canceled);
+    std::string how = "by the player";
+    if (m_flyByEnded)
+    {
+        how = "at the fly-by's end";
+    }
+    else if (touchEnded || engine::Input::GetMouseButtonUp(0))
+    {
+        how = "by a tap";
+    }
+    else if (SnowboardHUD::IsSkipKeyPressed())
+    {
+        how = "by the skip key";
+    }
+    char line[96];
+    std::snprintf(line, sizeof line, "intro left %s, %.2f s into it", how.c_str(), now - m_runSeenAt);
+    Say(line);
 }
 
 void RunReporter::Bind()

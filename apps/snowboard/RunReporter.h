@@ -12,7 +12,7 @@
 
 class SnowboardPlayerState;
 
-// Prints the run as its player follows it: the countdown, the clock, every banked trick
+// Prints the run as its player follows it: how the intro was left, the countdown, the clock, every banked trick
 // by name with its points, special tricks, combos, boosts and lost tricks, the finish or
 // the time-out, and the results block. Lives on the ride's persistent watcher object and
 // follows the live run only (not its replay).
@@ -40,6 +40,10 @@ public:
     };
 
     void Update() override;
+    // After every update of the frame, when the frame's taps and keys are still known.
+    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     // Framework event "OnGameExit": prints the results block.
     void OnGameExit();
 
@@ -54,6 +58,7 @@ public:
 
 private:
     void Bind();
+    void WatchIntro();
     void WatchCountdown();
     void WatchClock();
     void WatchEnd();
@@ -73,6 +78,10 @@ private:
     int m_lastCombo = 1;
     bool m_boosting = false;
     bool m_finishSeen = false;
+    // The game time the run was first seen at, the fly-by's end and the intro line said.
+    double m_runSeenAt = -1.0;
+    bool m_flyByEnded = false;
+    bool m_introSaid = false;
     bool m_over = false;
     std::int64_t m_bestPoints = 0;
 };

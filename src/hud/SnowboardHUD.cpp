@@ -17,6 +17,7 @@
 #include "engine/ui/KitText.h"
 #include "engine/ui/Tween.h"
 
+#include "content/SnowboardCheat.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardLevelProgress.h"
@@ -25,6 +26,7 @@
 #include "framework/DEVICE.h"
 #include "framework/TqAchievement.h"
 #include "framework/TqCameraManager.h"
+#include "framework/TqCinematicViewpoint.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
 #include "framework/TqPawnViewpoint.h"
@@ -37,6 +39,7 @@
 #include "hud/SnowboardScoringHUD.h"
 #include "hud/SnowboardScoringMessageManager.h"
 #include "hud/SnowboardTutorialController.h"
+#include "input/TqControllerBase.h"
 #include "input/TqInput_Old.h"
 #include "presentation/PrecipitatonSpawner.h"
 #include "presentation/Snowboard3rdPersonViewpoint.h"
@@ -132,6 +135,9 @@ void SnowboardHUD::OnEnable()
     }
     SnowboardPickupLetter::OnItemPickedUp.Add([this](int aIndex) { OnItemPickedUp(aIndex); }, this);
     SnowboardPickupSnowflake::OnSnowflakePickedUp.Add([this] { OnSnowflakePickedUp(); }, this);
+    // The fly-by that ends by itself leaves the intro as a skip does.
+    Tq_GameplayFramework::TqCinematicViewpoint::OnLastCinematicViewpointEnd.Add([this] { ReadyToSkipCinematic(); },
+                                                                                this);
     using Tq_GameplayFramework::TqAchievement;
     for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
     {
@@ -160,6 +166,7 @@ void SnowboardHUD::OnDisable()
     TqInput_Old::UnbindDeviceBackEvent(backToken);
     SnowboardPickupLetter::OnItemPickedUp.RemoveAll(this);
     SnowboardPickupSnowflake::OnSnowflakePickedUp.RemoveAll(this);
+    Tq_GameplayFramework::TqCinematicViewpoint::OnLastCinematicViewpointEnd.RemoveAll(this);
     TqInput_Old::UnbindStartEvent(startToken);
     using Tq_GameplayFramework::TqAchievement;
     for (TqAchievement::AchievementEventHandler* event : SnowboardObjectiveEvents::Objectives())
@@ -474,10 +481,7 @@ void SnowboardHUD::Update()
     {
         if (isHUDCinematic || isReplay)
         {
-            if (SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
-            {
-                ReadyToSkipCinematic();
-            }
+            UpdateCinematicSkip();
         }
         else
         {
@@ -511,9 +515,69 @@ void SnowboardHUD::Update()
     }
 }
 
+void SnowboardHUD::UpdateCinematicSkip()
+{
+    if (SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
+    {
+        ReadyToSkipCinematic();
+        return;
+    }
+    if (!IsSkipWanted())
+    {
+        return;
+    }
+    if (isReplay)
+    {
+        if (SnowboardConst::GAME_MODE != eSnowboardGameMode::None)
+        {
+            Tq_GameplayFramework::TqWorldInfo::Instance()->StopReplay();
+        }
+        return;
+    }
+    if (isHUDCinematic)
+    {
+        ReadyToSkipCinematic();
+    }
+}
+
+bool SnowboardHUD::IsSkipWanted()
+{
+    if (SnowboardCheat::IsOpen())
+    {
+        return false;
+    }
+    if (IsSkipKeyPressed() || engine::Input::GetMouseButtonUp(0))
+    {
+        return true;
+    }
+    if (TqInput_Old::IsTouchBlocked() || engine::Input::TouchCount() == 0)
+    {
+        return false;
+    }
+    const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
+    return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled;
+}
+
+bool SnowboardHUD::IsSkipKeyPressed()
+{
+    using Tq_SnowboardGame::LegacyInput::eControllerType;
+    using Key = TqInput_Old::eKey;
+    const TqInput_Old* input = TqInput_Old::Instance();
+    if (!input)
+    {
+        return false;
+    }
+    if (input->GetKeyUp(Key::Action4) || input->AnyKeyOnly())
+    {
+        return true;
+    }
+    const Tq_SnowboardGame::LegacyInput::TqControllerBase* slot = input->GetActiveSlotController();
+    return slot && slot->Type() == eControllerType::TVOSRemote && input->GetKeyUp(Key::Action5);
+}
+
 void SnowboardHUD::ReadyToSkipCinematic()
 {
-    Tq_GameplayFramework::TqController* owner = Controller();
+    SnowboardController* owner = PlayerController();
     if (Tq_GameplayFramework::TqPlayerState* state = owner ? owner->PlayerState() : nullptr)
     {
         state->isReadyToPlay = true;
@@ -630,13 +694,14 @@ void SnowboardHUD::OnApplicationFocus(bool aFocused)
 
 void SnowboardHUD::SkipCinematic()
 {
-    Tq_GameplayFramework::TqController* owner = Controller();
-    Tq_GameplayFramework::TqPlayerState* state = owner ? owner->PlayerState() : nullptr;
-    if (!state)
+    // The replay HUD has no player controller: its replay ends by StopReplay instead.
+    SnowboardController* owner = PlayerController();
+    if (!owner)
     {
         return;
     }
-    if (isHUDCinematic && !isFading)
+    Tq_GameplayFramework::TqPlayerState* state = owner->PlayerState();
+    if (state && isHUDCinematic && !isFading)
     {
         state->isReadyToPlay = true;
         if (SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
@@ -650,13 +715,27 @@ void SnowboardHUD::SkipCinematic()
         }
         else
         {
-            // Headless the fade has nothing to draw: it covers the screen at once.
             isFading = true;
-            OnFadInDone();
+            StartHandOverFade();
         }
         InitPawnColliders();
     }
     FrameworkEvent(std::string(SnowboardFrameworkConst::EVENT_CINEMATIC_END));
+}
+
+void SnowboardHUD::StartHandOverFade()
+{
+    engine::SceneObject* overlay = FindInLayout(FADE_NAME);
+    if (!overlay)
+    {
+        engine::Log::Warning("SnowboardHUD: the HUD layout has no fade overlay; the intro ends without a fade");
+        OnFadInDone();
+        return;
+    }
+    overlay->SetActive(true);
+    auto* fade = overlay->AddComponent<FadeInOut>();
+    fade->callBackScript = this;
+    fade->fadeInCallBackFunction = FADE_DONE;
 }
 
 void SnowboardHUD::OnFadInDone()

@@ -100,14 +100,17 @@ public:
     void OnDisable() override;
     // Losing focus during the run opens the pause.
     void OnApplicationFocus(bool aFocused) override;
-    // Hands the intro over to the run: the player is ready, the fade covers the screen
-    // (at once, headless), OnCinematicOver goes out, and "OnCinematicEnd" to everyone.
+    // Hands the intro over to the run: the player is ready and the white fade starts
+    // (the tutorial has none); "OnCinematicEnd" goes out to everyone on every call.
     void SkipCinematic() override;
     void ClearScore() override { ClearPointsRoller(); }
-    // The fade has covered the screen.
+    // The fade has covered the screen: OnCinematicOver goes out and the intro's view ends.
     void OnFadInDone();
     // Marks the player ready; the game state then skips the intro on every HUD.
     void ReadyToSkipCinematic();
+    // The key that skips a cinematic or a replay: jump released, any pad or keyboard key
+    // pressed, or a TV remote's rear grab released.
+    static bool IsSkipKeyPressed();
     // The start countdown "3", "2", "1", "GO!" on the centre messages with a beep each,
     // stepped each frame until the rules object's start timer runs out.
     engine::Routine StartCountdown() override;
@@ -319,6 +322,11 @@ private:
     bool MayPause() const;
 
     void WatchTimeAttack();
+    // During the intro or on the replay HUD: a tap, a click or the skip key leaves it.
+    void UpdateCinematicSkip();
+    static bool IsSkipWanted();
+    // The white overlay fades in over the intro's last view, then calls OnFadInDone.
+    void StartHandOverFade();
     void HideCinematicBars();
     // Shows the intro's branch of the layout and hides the rest, or the reverse.
     void ToggleCinematicBars(bool isActive);

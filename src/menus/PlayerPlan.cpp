@@ -665,9 +665,14 @@ bool PlayerPlanRunner::PauseDuringRide(const PlayerPlanStep& aStep)
         const TqWorldInfo* world = TqWorldInfo::Instance();
         const Tq_GameplayFramework::TqGame* game = world != nullptr ? world->ActiveGame() : nullptr;
         const Tq_GameplayFramework::TqGameState* state = game != nullptr ? game->GameState() : nullptr;
-        if (game != run.Get() || state == nullptr || state->GameOver)
+        if (game != run.Get() || game == nullptr || (state != nullptr && state->GameOver))
         {
             return true;
+        }
+        // The run's first frame makes its state.
+        if (state == nullptr)
+        {
+            return false;
         }
         if (state->GameStartUnlock && startedAt < 0.0)
         {
@@ -681,7 +686,7 @@ bool PlayerPlanRunner::PauseDuringRide(const PlayerPlanStep& aStep)
         return false;
     }
     const Tq_GameplayFramework::TqGame* game = TqWorldInfo::Instance()->ActiveGame();
-    if (game != run.Get() || game->GameState()->GameOver)
+    if (game == nullptr || game != run.Get() || game->GameState() == nullptr || game->GameState()->GameOver)
     {
         m_out << "the run ended before its pause\n";
         return true;

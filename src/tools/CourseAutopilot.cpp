@@ -15,6 +15,9 @@
 #include "engine/ui/KitCamera.h"
 #include "engine/ui/KitManager.h"
 
+#include "framework/TqGame.h"
+#include "framework/TqGameState.h"
+#include "framework/TqWorldInfo.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/eSnowboardPawnMode.h"
 #include "tools/RideSession.h"
@@ -281,6 +284,16 @@ std::string CourseAutopilot::FileProblem(const std::filesystem::path& aPath)
     return aPath.string() + (std::isdigit(static_cast<unsigned char>(problem.front())) ? ":" : ": ") + problem;
 }
 
+// Hands off during the intro: a stick held then would be a key pressed, which leaves the
+// intro the player means to watch. From the countdown on the stick is held ready.
+bool CourseAutopilot::IsIntroOver()
+{
+    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+    const Tq_GameplayFramework::TqGameState* state = game ? game->GameState() : nullptr;
+    return state && state->AllPlayersReady;
+}
+
 void CourseAutopilot::Poll(engine::InputState& aState)
 {
     if (m_script)
@@ -289,7 +302,7 @@ void CourseAutopilot::Poll(engine::InputState& aState)
     }
     const SnowboardPawn* rider = RideSession::FindRider();
     const TrackSceneInfo* track = TrackSceneInfo::Instance();
-    if (!rider || !track || !rider->Body() || !LoadCourse())
+    if (!rider || !track || !rider->Body() || !IsIntroOver() || !LoadCourse())
     {
         return;
     }

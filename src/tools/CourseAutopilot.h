@@ -27,7 +27,8 @@ class ScriptedInputBackend;
 // rider is driven through the same controller path a player's pad takes. It steers toward
 // the course line ahead, lines up with rails and holds grind over them, jumps off kickers,
 // grabs in long air, switches stance now and then on easy stretches and brakes before the
-// fence at the bottom. A script asks for it with
+// fence at the bottom. It keeps its hands off the pad through the level intro, as a
+// player watching it does. A script asks for it with
 //   {"follow": "course", "skill": 0.7, "events": [...]}
 // where skill (0 to 1) sets how fast it rides and how often it tries tricks; the script's
 // own timeline events still play underneath.
@@ -90,6 +91,7 @@ private:
 
     CourseAutopilot(float aSkill, bool aTouch, std::unique_ptr<engine::ScriptedInputBackend> aScript);
 
+    static bool IsIntroOver();
     bool LoadCourse();
     Stick Decide(const SnowboardPawn& aRider, const TrackCentreLine& aLine);
     float TargetOffset(float aAt, float aLook) const;

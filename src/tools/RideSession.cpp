@@ -1,5 +1,6 @@
 #include "tools/RideSession.h"
 
+#include "engine/scene/MethodCall.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/KitManager.h"
 
@@ -28,6 +29,8 @@ namespace
 // Matches no level override, so the ride keeps its own time limit.
 constexpr const char* RIDE_MODE_NAME = "Ride";
 constexpr double DEFAULT_RUN_MINUTES = 1.0;
+// The HUD's callback for the end of its hand-over fade.
+constexpr const char* FADE_DONE = "OnFadInDone";
 
 // The game's start-up as the intro scene runs it, once the ride's player is in the world
 // (so it adds none); then the touch kit takes every finger again, as the intermediate
@@ -121,6 +124,8 @@ void RideSession::SkipIntro()
             if (TqHUD* hud = controller->HUD())
             {
                 hud->SkipCinematic();
+                // Covered at once, as the fade's end would call it: the countdown follows now.
+                engine::CallMethod(*hud, FADE_DONE, nullptr);
             }
         }
     }

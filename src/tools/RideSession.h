@@ -32,7 +32,9 @@ public:
     static double RunMinutes(std::optional<double> aMinutes);
     // The game mode of a content track's scene; Freestyle for any other scene.
     static eSnowboardGameMode ModeOf(const std::string& aScene);
-    // The player skips the intro on every HUD of the running game.
+    // For tools and tests that do not play the intro: every HUD of the running game skips
+    // it at once, its fade taken as done, so the countdown begins now. A player leaves
+    // the intro through the HUD instead (a tap, the skip key, the fly-by's end).
     static void SkipIntro();
     // The rider of the running game's first controller that has one, or null.
     static SnowboardPawn* FindRider();

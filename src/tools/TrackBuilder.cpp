@@ -1,5 +1,6 @@
 #include "tools/TrackBuilder.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -22,6 +23,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "content/SnowboardConst.h"
+#include "framework/TqCinematicViewpoint.h"
 #include "framework/TqLevelInfo.h"
 #include "framework/TqSpawnPoint.h"
 #include "presentation/SceneryAnimation.h"
@@ -70,6 +73,8 @@ constexpr const char* AMBIENCE_CLIP = "Audio/GameSounds/ambience_wind";
 // A tree's detail levels, nearest first.
 constexpr std::string_view TREE_DETAIL_LEVELS[] = {"LOD0", "LOD1", "LOD2"};
 constexpr std::string_view CROWD_CONTROLLER = "Animators/CrowdController";
+// The clip an intro marker's viewpoint plays for as long as the fly-by holds on it.
+constexpr const char* INTRO_SHOT_CLIP = "intro_shot";
 // Every track offers its screen effects; only the devices with extra effects show them.
 constexpr const char* SPEED_BLUR_SHADER = "Hidden/SpeedBlur";
 constexpr const char* BLOOM_SHADER = "Hidden/FastBloom";
@@ -206,6 +211,10 @@ private:
     void MakeFeatures();
     void MakeAmbience();
     void MakeSnowflakeGenerator();
+    // The intro marker becomes a view of the level's fly-by, held for its seconds.
+    void AddIntroShot(SceneObject& aMarker, float aSeconds);
+    // The level's fly-by, in the order of the description's intro markers.
+    void ListIntroShots();
     // The course element, pickup or secret area a marker stands for, on its object.
     void AddMarkerBehaviour(SceneObject& aObject, const TrackMarker& aMarker);
     void MakeRailSegment(SceneObject& aRail, const TrackRail& aData, Vector3 aFrom, Vector3 aTo, int aIndex);
@@ -234,6 +243,7 @@ private:
     std::map<std::string, int> m_counters;
     std::vector<CullableCollision> m_cullable;
     std::vector<CullableSceneObject> m_decoration;
+    std::vector<engine::ObjectId> m_introShots;
 };
 
 TrackSceneInfo* SceneWriter::Write()
@@ -258,6 +268,7 @@ TrackSceneInfo* SceneWriter::Write()
     MakeFeatures();
     MakeAmbience();
     MakeSnowflakeGenerator();
+    ListIntroShots();
     BakeCulling();
     m_info->Fill(m_track.file, m_summary, m_line);
     return m_info;
@@ -901,7 +912,11 @@ std::string SceneWriter::operator()(const TrackMarker& aMarker)
     if (aMarker.kind == eTrackMarkerKind::Intro)
     {
         const Vector3 target = m_line.SurfacePoint(place.at + aMarker.look, 0.0f);
-        Child(name, m_environment, base, Quaternion::LookRotation(target - base, Vector3::Up()));
+        SceneObject* marker = Child(name, m_environment, base, Quaternion::LookRotation(target - base, Vector3::Up()));
+        if (aMarker.seconds > 0.0f)
+        {
+            AddIntroShot(*marker, aMarker.seconds);
+        }
         Count(std::string(style.summary));
         return {};
     }
@@ -925,6 +940,27 @@ std::string SceneWriter::operator()(const TrackMarker& aMarker)
     }
     Count(std::string(style.summary));
     return {};
+}
+
+void SceneWriter::AddIntroShot(SceneObject& aMarker, float aSeconds)
+{
+    auto* clip = aMarker.AddComponent<engine::Animation>();
+    clip->playAutomatically = false;
+    clip->clips = {engine::AnimationClip{INTRO_SHOT_CLIP, aSeconds, engine::WrapMode::Once, {}}};
+    clip->clip = INTRO_SHOT_CLIP;
+    auto* viewpoint = aMarker.AddComponent<Tq_GameplayFramework::TqCinematicViewpoint>();
+    viewpoint->baseFieldOfView = SnowboardConst::INTRO_CAM_FOV;
+    m_introShots.push_back(viewpoint->GetInstanceId());
+    Count("intro shots");
+}
+
+void SceneWriter::ListIntroShots()
+{
+    auto* level = m_info->GetSceneObject().GetComponent<SnowboardLevelInfo>();
+    engine::Value::List shots(m_introShots.begin(), m_introShots.end());
+    const engine::ClassInfo& levelClass = level->GetClass();
+    levelClass.SetValue(levelClass.FromObject(level), *levelClass.FindField("cinematicViewpoints"),
+                        engine::Value(std::move(shots)));
 }
 
 std::string SceneWriter::operator()(const TrackCrowd& aCrowd)

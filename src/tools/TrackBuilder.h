@@ -16,7 +16,8 @@ class TrackSceneInfo;
 //   {"scene": "Level1", "builder": "Track", "track": "Tracks/Level1", "objects": []}
 // so a scene and its low-resolution variant share one description. The built scene:
 //   LevelInfo     TqLevelInfo (name, per-mode overrides) and TrackSceneInfo (summary, rails)
-//   environment   Slope (mesh), OutOfBoundsFloor, intro_NN camera markers
+//   environment   Slope (mesh), OutOfBoundsFloor, intro_NN camera markers (those with
+//                 seconds are the level info's intro fly-by, in description order)
 //   Features      kickers, rollers, rails and boxes, halfpipe walls, lane walls, loops,
 //                 trees, blockers, walls
 //   Course        FinishTrigger and the markers of gates, flags, pickups, secret areas,

@@ -349,6 +349,7 @@ TrackFeature ReadMarker(FieldReader& aReader, eTrackMarkerKind aKind)
     marker.letter = aReader.Text("letter");
     marker.view = aReader.OptionalVector("view").value_or(engine::Vector3::Zero());
     marker.look = aReader.NonNegative("look", 0.0f);
+    marker.seconds = aReader.NonNegative("seconds", 0.0f);
     if (aKind == eTrackMarkerKind::Letter &&
         (marker.letter.size() != 1 || LETTERS.find(marker.letter) == std::string_view::npos))
     {

@@ -186,8 +186,10 @@ struct TrackMarker
     std::string letter;
     // Camera triggers: where the viewpoint stands, in the trigger's frame.
     engine::Vector3 view;
-    // Intro markers: how far down the run they look.
+    // Intro markers: how far down the run they look, and how long the level's intro
+    // fly-by holds on them (none: a plain marker, not in the fly-by).
     float look = 0.0f;
+    float seconds = 0.0f;
 };
 
 using TrackFeature = std::variant<TrackKicker, TrackRoller, TrackRail, TrackHalfpipe, TrackLane, TrackLoop, TrackTrees,

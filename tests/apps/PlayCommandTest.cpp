@@ -72,9 +72,9 @@ TEST(PlayCommandTest, ASessionPlaysFromTheIntroAndTheProfileKeepsTheRun)
     // The default command is the whole session under the shipped plan.
     const Outcome session = Play(folder, {});
     ASSERT_EQ(session.code, 0) << session.out << session.err;
-    for (const char* line :
-         {"scene Tq_Intro\n", "scene IntroLoading\n", "scene main_menu\n", "typed \"SNOW RIDER\"", "press FREESTYLE",
-          "scene track_selection\n", "countdown GO!", "replay skipped", "summary: session played, 1 run"})
+    for (const char* line : {"scene Tq_Intro\n", "scene IntroLoading\n", "scene main_menu\n", "typed \"SNOW RIDER\"",
+                             "press FREESTYLE", "scene track_selection\n", "intro left by a tap, 1.0", "countdown GO!",
+                             "replay skipped", "summary: session played, 1 run"})
     {
         EXPECT_NE(session.out.find(line), std::string::npos) << line << "\n" << session.out;
     }

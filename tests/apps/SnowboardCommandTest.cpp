@@ -123,8 +123,11 @@ const Case CASES[] = {
     {{"platform", "--purchase", "NOPE"}, 2, "", "no product \"NOPE\""},
     {{"platform", "--clock-shift-hours", "soon"}, 2, "", "--clock-shift-hours"},
     {{"--verbose", "testtrack", "--frames", "30"}, 0, "", "[info]"},
-    {{"ride", "Level1", "--frames", "300", "--sounds"}, 0, "  sound ", ""},
-    {{"ride", "Level1", "--frames", "300", "--cameras"}, 0, "  camera mode Follow", ""},
+    // The default rider watches the intro's fly-by to its end; the sounds start at go.
+    {{"ride", "Level1", "--frames", "600"}, 0, "intro left at the fly-by's end, 9.0", ""},
+    {{"ride", "Level1", "--frames", "1000", "--sounds"}, 0, "  sound ", ""},
+    {{"ride", "Level1", "--frames", "1000", "--cameras"}, 0, "  camera intro_03", ""},
+    {{"ride", "Level1", "--frames", "1000", "--cameras"}, 0, "  camera mode Follow", ""},
     {{"ride", "Level1", "--frames", "60"}, 0, "music: in-game song ", ""},
     {{"ui"}, 0, "language: EN\nmusic: menu theme \"menu_theme\"\n", ""},
     {{"ui", "--language", "fr"}, 0, "[Non] [Oui]", ""},
@@ -135,8 +138,8 @@ const Case CASES[] = {
     {{"ui", "UiPlans/character_room.json"}, 0, "experience 2,875 -> 152,875 (+150,000) in skate_shop", ""},
     {{"ui", "UiPlans/shop_store_trouble.json"}, 0, "store: the purchase failed", "did not answer within 10 s"},
     {{"ui", "UiPlans/trick_list.json"}, 0, "last page: | < | > | Close | Controls | 7/7 | Combo", ""},
-    {{"ride", "Level1"}, 0, "pressed BTN_CONTINUE: on to track_selection\nprofile after: career 4,", ""},
-    {{"ride", "Level1"}, 0, "  career 0 -> 4,924 (rolled in 1.00 s)\n  experience gained +730\n", ""},
+    {{"ride", "Level1"}, 0, "pressed BTN_CONTINUE: on to track_selection\nprofile after: career 7,", ""},
+    {{"ride", "Level1"}, 0, "  career 0 -> 7,610 (rolled in 1.00 s)\n  experience gained +982\n", ""},
     {{"ride", "tutorial"}, 0, "popup: Well done!", ""},
 };
 

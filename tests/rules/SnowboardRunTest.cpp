@@ -1,3 +1,4 @@
+#include "engine/animation/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipList.h"
 #include "engine/audio/AudioSource.h"
@@ -668,8 +669,13 @@ TEST_F(SnowboardRunTest, TheIntroViewpointsPlayUntilTheFadeThenTheHudCountsDown)
         engine::Value::List entries;
         for (const char* name : {"intro_01", "intro_02"})
         {
-            auto* viewpoint =
-                engine::SceneObject::Create(name)->AddComponent<Tq_GameplayFramework::TqCinematicViewpoint>();
+            engine::SceneObject* view = engine::SceneObject::Create(name);
+            // Each view holds 3 s: the fly-by outlasts the wait below.
+            auto* clip = view->AddComponent<engine::Animation>();
+            clip->playAutomatically = false;
+            clip->clips = {engine::AnimationClip{"shot", 3.0f, engine::WrapMode::Once, {}}};
+            clip->clip = "shot";
+            auto* viewpoint = view->AddComponent<Tq_GameplayFramework::TqCinematicViewpoint>();
             intro.emplace_back(viewpoint);
             entries.emplace_back(viewpoint->GetInstanceId());
         }
