@@ -396,7 +396,7 @@ TEST(SnowboardCommandTest, RideByTouchShowsWhatTheHudShowsAndPlays)
 {
     test::TempDir folder;
     const Outcome touch =
-        RunGame(folder, {"ride", "Level1", "--input", "InputScripts/touch_ride.json", "--time-limit", "1.2"});
+        RunGame(folder, {"ride", "Level1", "--input", "InputScripts/touch_ride.json", "--time-limit", "0.6"});
     EXPECT_EQ(touch.code, 0) << touch.err;
     for (const char* line : {"hud sound ingame_timer_runningout_beep\n", "countdown GO!", "hud sound ingame_go_beep",
                              "hud stick taken", "hud OLLIE_BUTTON held", "hud GRAB_BUTTON released",

@@ -434,15 +434,23 @@ TEST_F(SnowboardRunTest, TheScoreGroupComboLabelsAndTrickLinesShiftForTheSafeAre
     ASSERT_TRUE(Start("SnowboardFreestyleGame", Track("Freestyle")));
     const engine::SceneObject* layout = Hud()->UI_HUD_GO.Get();
     ASSERT_NE(layout, nullptr);
-    // Where each sits after the shift; the layout holds them 18 units the other way.
-    const std::pair<const char*, float> placed[] = {
-        {"TOP/SCORE", -7.0f}, {"TOP/TRICKS/TRICK_CURRENT_TEXT", 0.0f}, {"TOP/TRICKS/TRICK_PREVIOUS_TEXT", 0.0f}};
-    for (const auto& [path, x] : placed)
+    // The layout's place and the way each moves: 18 screen units, whatever the layout's
+    // own width scale.
+    struct Placed
     {
-        const engine::Transform* found = layout->GetTransform().Find(path);
-        ASSERT_NE(found, nullptr) << path;
-        EXPECT_NEAR(found->GetLocalPosition().x, x, 1e-4f) << path;
-        EXPECT_LT(std::abs(found->GetPosition().x), 17.0f) << path << " is on the screen";
+        const char* path;
+        float layoutX;
+        float direction;
+    };
+    for (const Placed& entry :
+         {Placed{"TOP/SCORE", -25.0f, 1.0f}, Placed{"TOP/TRICKS/TRICK_CURRENT_TEXT", 18.0f, -1.0f},
+          Placed{"TOP/TRICKS/TRICK_PREVIOUS_TEXT", 18.0f, -1.0f}})
+    {
+        const engine::Transform* found = layout->GetTransform().Find(entry.path);
+        ASSERT_NE(found, nullptr) << entry.path;
+        const float scale = found->GetParent()->GetLossyScale().x;
+        EXPECT_NEAR(found->GetLocalPosition().x, entry.layoutX + entry.direction * 18.0f / scale, 1e-3f) << entry.path;
+        EXPECT_LT(std::abs(found->GetPosition().x), 17.0f) << entry.path << " is on the screen";
     }
 }
 
