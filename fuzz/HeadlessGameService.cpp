@@ -23,16 +23,7 @@ constexpr int ATTEMPTS = 3;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize)
 {
     fuzz::Prepare();
-    const std::filesystem::path file = fuzz::WriteScratchFile("HeadlessGameService.json", fuzz::Text(aData, aSize));
-    const std::filesystem::path root = file.parent_path();
-    std::filesystem::create_directories(root / "Resources/Platform");
-    std::filesystem::create_directories(root / "Resources/PluginDatabase");
-    std::filesystem::rename(file, root / "Resources/Platform/HeadlessGameService.json");
-    std::filesystem::copy_file(std::filesystem::path(SNOWBOARD_FUZZ_ASSETS) /
-                                   "Resources/PluginDatabase/PluginDatabase.json",
-                               root / "Resources/PluginDatabase/PluginDatabase.json");
-    engine::Resources::SetAssetsRoot(root);
-    engine::StoredSettings::Open(root);
+    const std::filesystem::path root = fuzz::StagePlatformScript("HeadlessGameService.json", fuzz::Text(aData, aSize));
     engine::DataPaths::SetDataFolder(root);
     {
         const std::unique_ptr<engine::Engine> engine = fuzz::MakeEngine();

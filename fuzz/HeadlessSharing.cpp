@@ -21,16 +21,7 @@ constexpr int ATTEMPTS = 2;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize)
 {
     fuzz::Prepare();
-    const std::filesystem::path file = fuzz::WriteScratchFile("HeadlessSharing.json", fuzz::Text(aData, aSize));
-    const std::filesystem::path root = file.parent_path();
-    std::filesystem::create_directories(root / "Resources/Platform");
-    std::filesystem::create_directories(root / "Resources/PluginDatabase");
-    std::filesystem::rename(file, root / "Resources/Platform/HeadlessSharing.json");
-    std::filesystem::copy_file(
-        std::filesystem::path(SNOWBOARD_FUZZ_ASSETS) / "Resources/PluginDatabase/PluginDatabase.json",
-        root / "Resources/PluginDatabase/PluginDatabase.json", std::filesystem::copy_options::overwrite_existing);
-    engine::Resources::SetAssetsRoot(root);
-    engine::StoredSettings::Open(root);
+    fuzz::StagePlatformScript("HeadlessSharing.json", fuzz::Text(aData, aSize));
     {
         const std::unique_ptr<engine::Engine> engine = fuzz::MakeEngine();
         if (PluginDatabase* database = PluginDatabase::Instance())

@@ -5,9 +5,11 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/StoredSettings.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <system_error>
 #include <unistd.h>
 
@@ -85,6 +87,19 @@ std::filesystem::path WriteScratchFile(std::string_view aName, std::string_view 
 void UseScratchAssets()
 {
     engine::Resources::SetAssetsRoot(ScratchFolder());
+}
+
+std::filesystem::path StagePlatformScript(std::string_view aName, std::string_view aContents)
+{
+    const std::filesystem::path file = WriteScratchFile("Resources/Platform/" + std::string(aName), aContents);
+    const std::filesystem::path& root = ScratchFolder();
+    std::filesystem::create_directories(root / "Resources/PluginDatabase");
+    std::filesystem::copy_file(
+        std::filesystem::path(SNOWBOARD_FUZZ_ASSETS) / "Resources/PluginDatabase/PluginDatabase.json",
+        root / "Resources/PluginDatabase/PluginDatabase.json", std::filesystem::copy_options::overwrite_existing);
+    engine::Resources::SetAssetsRoot(root);
+    engine::StoredSettings::Open(root);
+    return root;
 }
 
 std::unique_ptr<engine::Engine> MakeEngine()

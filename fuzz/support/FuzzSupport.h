@@ -40,6 +40,11 @@ std::filesystem::path WriteScratchFile(std::string_view aName, std::string_view 
 // is one asset file written there by WriteScratchFile.
 void UseScratchAssets();
 
+// Writes the input as the headless platform's script Resources/Platform/<aName> in the
+// emptied scratch folder, beside the project's plugin configuration; points the resources
+// and the stored settings at that folder and gives it.
+std::filesystem::path StagePlatformScript(std::string_view aName, std::string_view aContents);
+
 // A new engine on a virtual clock, for one input.
 std::unique_ptr<engine::Engine> MakeEngine();
 

@@ -35,6 +35,21 @@ protected:
         }
     }
 
+    // Short of experience for the next, locked track, the player declines the shop and
+    // takes the video the screen offers instead.
+    void WatchAVideoForALockedTrack()
+    {
+        OpenTrackSelection(eSnowboardGameMode::Freestyle);
+        ASSERT_TRUE(m_player->Press("BTN_RIGHT_ARROW"));
+        Profile()->profileEXP = 0;
+        ASSERT_TRUE(m_player->Press("BTN_PURCHASE"));
+        ASSERT_TRUE(m_player->Press("BTN_NO"));
+        ASSERT_TRUE(m_player->WaitForText(engine::Localization::Instance().Get("reward_popup_sessionresults_title")));
+        ASSERT_EQ(Profile()->profileEXP, 0);
+        ASSERT_TRUE(m_player->Press("BTN_YES"));
+        ASSERT_TRUE(Screen()->m_wantedToWatch);
+    }
+
     static TrackSelectionHandler* Screen()
     {
         return engine::SceneObject::Find("TrackSelectionHandler")->GetComponent<TrackSelectionHandler>();
@@ -145,15 +160,7 @@ TEST_F(TrackSelectionTest, ALockedTrackIsBoughtWithExperienceOrOffersTheShop)
 
 TEST_F(TrackSelectionTest, ShortOfExperienceTheShopIsDeclinedForARewardedVideo)
 {
-    OpenTrackSelection(eSnowboardGameMode::Freestyle);
-    ASSERT_TRUE(m_player->Press("BTN_RIGHT_ARROW"));
-    Profile()->profileEXP = 0;
-    ASSERT_TRUE(m_player->Press("BTN_PURCHASE"));
-    ASSERT_TRUE(m_player->Press("BTN_NO"));
-    ASSERT_TRUE(m_player->WaitForText(engine::Localization::Instance().Get("reward_popup_sessionresults_title")));
-    ASSERT_EQ(Profile()->profileEXP, 0);
-    ASSERT_TRUE(m_player->Press("BTN_YES"));
-    EXPECT_TRUE(Screen()->m_wantedToWatch);
+    ASSERT_NO_FATAL_FAILURE(WatchAVideoForALockedTrack());
     // The video plays its time and rewards; the header credits it.
     const float asked = engine::Time::UnscaledTime();
     ASSERT_TRUE(m_player->WaitUntil([] { return Profile()->profileEXP > 0; }, 30.0f, "the video's reward"));
@@ -209,14 +216,7 @@ TEST_F(TrackSelectionTest, ADoubleTapOnTheLockPadOffersThePurchase)
 // waits and the next visit to the track selection grants it once.
 TEST_F(TrackSelectionTest, AVideoThatEndsAfterItsScreenClosedIsGrantedOnTheNextVisit)
 {
-    OpenTrackSelection(eSnowboardGameMode::Freestyle);
-    ASSERT_TRUE(m_player->Press("BTN_RIGHT_ARROW"));
-    Profile()->profileEXP = 0;
-    ASSERT_TRUE(m_player->Press("BTN_PURCHASE"));
-    ASSERT_TRUE(m_player->Press("BTN_NO"));
-    ASSERT_TRUE(m_player->WaitForText(engine::Localization::Instance().Get("reward_popup_sessionresults_title")));
-    ASSERT_TRUE(m_player->Press("BTN_YES"));
-    ASSERT_TRUE(Screen()->m_wantedToWatch);
+    ASSERT_NO_FATAL_FAILURE(WatchAVideoForALockedTrack());
     Seconds(2.0f);
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::MAIN_MENU));
     Seconds(20.0f);
