@@ -1035,7 +1035,7 @@ void SessionResultHandler::EnableImpl()
     m_backToken = TqInput_Old::BindDeviceBackEvent([this](InputEvent& aEvent) { OnControllerBack(aEvent); }, this);
     BindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Add(this, &SessionResultHandler::OnAchievementUnlocked);
-    BindServiceEvents();
+    WireServiceEvents(true);
 }
 
 void SessionResultHandler::DisableImpl()
@@ -1043,7 +1043,7 @@ void SessionResultHandler::DisableImpl()
     UnbindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(this,
                                                                       &SessionResultHandler::OnAchievementUnlocked);
-    UnbindServiceEvents();
+    WireServiceEvents(false);
     if (TqWorldInfo::ApplicationQuitting())
     {
         return;

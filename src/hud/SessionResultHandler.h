@@ -154,8 +154,7 @@ private:
     engine::KitText* Label(const char* aName, engine::SceneObject* aGroup = nullptr) const;
     engine::SceneObject* Find(const char* aName, engine::SceneObject* aGroup = nullptr) const;
     bool VideoShareOffered() const;
-    void BindServiceEvents();
-    void UnbindServiceEvents();
+    void WireServiceEvents(bool aBind);
     void SetSocialButtonsEnabled(bool aEnabled);
     void ShowLeaderboardOfCurrentTrack();
     Tq_GameplayFramework::TqGameResults* Results() const;

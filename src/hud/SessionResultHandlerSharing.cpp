@@ -339,28 +339,27 @@ void SessionResultHandler::playerAuthenticated()
     ShowLeaderboardOfCurrentTrack();
 }
 
-void SessionResultHandler::BindServiceEvents()
+// Bound while the screen is enabled, removed when it is disabled.
+void SessionResultHandler::WireServiceEvents(bool aBind)
 {
-    TqTwitter::OnLoginSucceededEvent.Add(this, &SessionResultHandler::twitterLogin);
-    TqTwitter::OnRequestDidFinishEvent.Add(this, &SessionResultHandler::twitterPostSucceeded);
-    TqTwitter::OnRequestDidFailEvent.Add(this, &SessionResultHandler::twitterPostFailed);
-    TqMail::OnEmailSharedSucceededEvent.Add(this, &SessionResultHandler::mailPostSucceeded);
-    TqMail::OnEmailSharedFailedEvent.Add(this, &SessionResultHandler::mailPostFailed);
-    TqRecorder::OnRecorderHideEvent.Add(this, &SessionResultHandler::OnRecorderViewClosed);
-    TqRecorder::OnUploadStartedEvent.Add(this, &SessionResultHandler::OnUploadStarted);
-    TqPlugin::TqGameNetwork::OnLoggedInEvent.Add(this, &SessionResultHandler::playerAuthenticated);
-}
-
-void SessionResultHandler::UnbindServiceEvents()
-{
-    TqTwitter::OnLoginSucceededEvent.Remove(this, &SessionResultHandler::twitterLogin);
-    TqTwitter::OnRequestDidFinishEvent.Remove(this, &SessionResultHandler::twitterPostSucceeded);
-    TqTwitter::OnRequestDidFailEvent.Remove(this, &SessionResultHandler::twitterPostFailed);
-    TqMail::OnEmailSharedSucceededEvent.Remove(this, &SessionResultHandler::mailPostSucceeded);
-    TqMail::OnEmailSharedFailedEvent.Remove(this, &SessionResultHandler::mailPostFailed);
-    TqRecorder::OnRecorderHideEvent.Remove(this, &SessionResultHandler::OnRecorderViewClosed);
-    TqRecorder::OnUploadStartedEvent.Remove(this, &SessionResultHandler::OnUploadStarted);
-    TqPlugin::TqGameNetwork::OnLoggedInEvent.Remove(this, &SessionResultHandler::playerAuthenticated);
+    const auto wire = [this, aBind](auto& aEvent, auto aHandler) {
+        if (aBind)
+        {
+            aEvent.Add(this, aHandler);
+        }
+        else
+        {
+            aEvent.Remove(this, aHandler);
+        }
+    };
+    wire(TqTwitter::OnLoginSucceededEvent, &SessionResultHandler::twitterLogin);
+    wire(TqTwitter::OnRequestDidFinishEvent, &SessionResultHandler::twitterPostSucceeded);
+    wire(TqTwitter::OnRequestDidFailEvent, &SessionResultHandler::twitterPostFailed);
+    wire(TqMail::OnEmailSharedSucceededEvent, &SessionResultHandler::mailPostSucceeded);
+    wire(TqMail::OnEmailSharedFailedEvent, &SessionResultHandler::mailPostFailed);
+    wire(TqRecorder::OnRecorderHideEvent, &SessionResultHandler::OnRecorderViewClosed);
+    wire(TqRecorder::OnUploadStartedEvent, &SessionResultHandler::OnUploadStarted);
+    wire(TqPlugin::TqGameNetwork::OnLoggedInEvent, &SessionResultHandler::playerAuthenticated);
 }
 
 void SessionResultHandler::UnlockInputInTime()
