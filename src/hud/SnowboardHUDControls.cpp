@@ -94,6 +94,15 @@ engine::Vector3 CentreOf(const engine::KitButton* aButton)
     return {centre.x, centre.y, 0.0f};
 }
 
+// The base's drawn centre already carries the layout's width scale: scaling it again put
+// the stick's rest off the drawn knob on every screen wider than the layout, so a thumb
+// resting on the knob steered.
+engine::Vector3 StickOriginOf(const engine::KitButton* aBase)
+{
+    const engine::Vector3 centre = CentreOf(aBase);
+    return {centre.x, centre.y, STICK_ORIGIN_DEPTH};
+}
+
 bool IsTelevision()
 {
     return DEVICE::IsTelevision();
@@ -295,8 +304,7 @@ void SnowboardHUD::reset_stick()
     }
     stickDirty = false;
     SetStickOffsets(SnowboardEditModeHandler::GetUIData(SnowboardConst::KEY_STICK_BASE_OFFSET));
-    const engine::Vector3 centre = CentreOf(stickBaseBTN.Get());
-    stickOrigin = {centre.x * SnowboardConst::DELTA_RATIO, centre.y, STICK_ORIGIN_DEPTH};
+    stickOrigin = StickOriginOf(stickBaseBTN.Get());
 }
 
 void SnowboardHUD::UpdateUIForNormalMode()
@@ -365,8 +373,7 @@ void SnowboardHUD::UpdateUIForNormalMode()
         }
         isTouched = !ButtonUIBlock.Contains(touch.position);
         const engine::Vector3 world = SnowboardEditModeHandler::ScreenToWorld(touch.position);
-        const engine::Vector3 centre = CentreOf(stickBaseBTN.Get());
-        stickOrigin = {centre.x * SnowboardConst::DELTA_RATIO, centre.y, STICK_ORIGIN_DEPTH};
+        stickOrigin = StickOriginOf(stickBaseBTN.Get());
         if ((world - stickOrigin).Magnitude() < SnowboardConst::MAGNITUDE_FACTOR || stickTouchHoldCount >= 1)
         {
             ++stickTouchHoldCount;

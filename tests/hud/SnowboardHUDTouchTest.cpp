@@ -148,6 +148,24 @@ TEST_F(HudTouch, StickPushedBeyondTheRimGivesFullSpeedAndRecentresWhenLifted)
     EXPECT_EQ(hud->stickBTN->WorldRect().Center(), hud->stickBaseBTN->WorldRect().Center());
 }
 
+// On a screen wider than the layout the HUD is stretched across; the stick rests where
+// it is drawn, so a thumb held on the knob asks for nothing.
+TEST_F(HudTouch, AThumbRestingOnTheDrawnKnobOfAStretchedHudSteersNothing)
+{
+    const float savedDelta = SnowboardConst::DELTA_RATIO;
+    SnowboardConst::DELTA_RATIO = 1.2f;
+    MakeHud();
+    const engine::Vector2 centre = StickCentre();
+    Play(R"({"frame": 0, "finger": "s", "down": )" + Point(centre) + R"(},
+            {"frame": 4, "finger": "s", "up": true})");
+    Frame(3);
+    SnowboardConst::DELTA_RATIO = savedDelta;
+    EXPECT_GE(hud->stickTouchHoldCount, 1) << "the thumb took the stick";
+    EXPECT_NEAR(hud->LastRawJoystickInput.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(controller->steeringInput, 0.0f, 1e-4f);
+    EXPECT_EQ(hud->stickBTN->WorldRect().Center(), hud->stickBaseBTN->WorldRect().Center());
+}
+
 TEST_F(HudTouch, StickShapesDiagonalsDeadZonesAndSteersSmoothly)
 {
     MakeHud();
