@@ -186,17 +186,19 @@ void ExtrasMenuHandler::SetArrowCallBack(engine::SceneObject* go, const std::str
         return;
     }
     button->RemoveInputDelegate(this, SWIPE_LISTENER);
-    button->AddInputDelegate({this, SWIPE_LISTENER, [this, leftCallBack, rightCallBack](engine::KitPointerEvent& aPointer) {
-                                  if (aPointer.evt != engine::KitPointerKind::RELEASE)
-                                  {
-                                      return;
-                                  }
-                                  const float dx = aPointer.devicePos.x - aPointer.origPos.x;
-                                  if (std::abs(dx) > SnowboardConst::LONG_SWIPE_DX)
-                                  {
-                                      SendMessage(dx < 0.0f ? rightCallBack : leftCallBack);
-                                  }
-                              }});
+    button->AddInputDelegate(
+        {this, SWIPE_LISTENER, [this, leftCallBack, rightCallBack](engine::KitPointerEvent& aPointer) {
+             // A long swipe mostly ends off the button it began on.
+             if (aPointer.evt != engine::KitPointerKind::RELEASE && aPointer.evt != engine::KitPointerKind::RELEASE_OFF)
+             {
+                 return;
+             }
+             const float dx = aPointer.devicePos.x - aPointer.origPos.x;
+             if (std::abs(dx) > SnowboardConst::LONG_SWIPE_DX)
+             {
+                 SendMessage(dx < 0.0f ? rightCallBack : leftCallBack);
+             }
+         }});
 }
 
 void ExtrasMenuHandler::EnableImpl()

@@ -474,8 +474,7 @@ bool OptionMenuHandler::OwnMusicLook(const UIButtonNavigation* aRecord, bool aHo
 {
     engine::SceneObject* item = aRecord->owner.Get();
     auto* toggle = item != nullptr ? item->GetComponent<engine::KitToggle>() : nullptr;
-    const bool ownMusic =
-        engine::TextCase::ToLowerInvariant(aRecord->CallBack()).find("ownmusic") != std::string::npos;
+    const bool ownMusic = engine::TextCase::ToLowerInvariant(aRecord->CallBack()).find("ownmusic") != std::string::npos;
     if (toggle == nullptr || !ownMusic || currentProfile == nullptr || currentProfile->IsUsingOwnMusic())
     {
         return false;

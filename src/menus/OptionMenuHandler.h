@@ -212,10 +212,10 @@ private:
     static bool Offline();
     bool IsTV() const;
     void StepSteering();
-    // Off the screen's columns (and the title and back button with the profile's), for
-    // the slide-outs.
+    // The slide-outs' step: the object moves to that local x over the slide time.
     void SlideOut(engine::SceneObject* aObject, float aToX);
-    // The own-music toggle's pad look while the profile plays the game's music.
+    // The own-music toggle's pad look ("ON" and hover, or "OFF" and normal) while the
+    // profile plays the game's music; false when the record is not that toggle's.
     bool OwnMusicLook(const UIButtonNavigation* aRecord, bool aHover);
 
     SnowboardPlayerProfile* currentProfile = nullptr;
