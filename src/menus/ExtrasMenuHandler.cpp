@@ -11,15 +11,23 @@
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardMenuHelper.h"
+#include "framework/TqWorldInfo.h"
 #include "menus/MenuSettings.h"
 #include "platform/TqApplication.h"
 #include "platform/TqEtcetera.h"
 #include "ui/PopUpController.h"
 #include "ui/Utils.h"
 
+#include <cmath>
+
 ENGINE_REGISTER_CLASS(ExtrasMenuHandler);
 
 using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+
+namespace
+{
+constexpr const char* SWIPE_LISTENER = "OnTabSwipe";
+} // namespace
 
 const engine::ClassInfo& ExtrasMenuHandler::StaticClass()
 {
@@ -37,6 +45,7 @@ const engine::ClassInfo& ExtrasMenuHandler::StaticClass()
                                               .Method("OnLogo6", &H::OnLogo6)
                                               .Method("OnLogo7", &H::OnLogo7)
                                               .Method("OnOpenURL", &H::OnOpenURL)
+                                              .Method("ShowPartnerSettings", &H::ShowPartnerSettings)
                                               .Build();
     return info;
 }
@@ -131,13 +140,13 @@ void ExtrasMenuHandler::Start()
     FitForTV({}, {});
 }
 
-void ExtrasMenuHandler::ShowGameSound()
+void ExtrasMenuHandler::ShowPages(const char* aTitleKey, bool aSound, bool aCredits)
 {
     if (titleGO)
     {
-        SetLabel(titleGO.Get(), Text("soundtrack_main_gamemusic_title"));
+        SetLabel(titleGO.Get(), Text(aTitleKey));
     }
-    for (auto [page, shown] : {std::pair{creditsGO.Get(), false}, std::pair{soundGO.Get(), true}})
+    for (auto [page, shown] : {std::pair{creditsGO.Get(), aCredits}, std::pair{soundGO.Get(), aSound}})
     {
         if (page != nullptr)
         {
@@ -146,18 +155,64 @@ void ExtrasMenuHandler::ShowGameSound()
     }
 }
 
+void ExtrasMenuHandler::ShowGameSound()
+{
+    ShowPages("soundtrack_main_gamemusic_title", true, false);
+}
+
 void ExtrasMenuHandler::ShowCreditSettings()
 {
-    if (titleGO)
+    ShowPages("game_options_credits_title", false, true);
+}
+
+void ExtrasMenuHandler::ShowPartnerSettings()
+{
+    ShowPages("game_options_partners_title", false, false);
+}
+
+void ExtrasMenuHandler::SetArrowCallBack(engine::SceneObject* go, const std::string& leftCallBack,
+                                         const std::string& rightCallBack)
+{
+    if (go == nullptr)
     {
-        SetLabel(titleGO.Get(), Text("game_options_credits_title"));
+        return;
     }
-    for (auto [page, shown] : {std::pair{creditsGO.Get(), true}, std::pair{soundGO.Get(), false}})
+    Bind(go, "LEFT", leftCallBack);
+    Bind(go, "RIGHT", rightCallBack);
+    engine::SceneObject* tab = Child("TAB", go, true);
+    auto* button = tab != nullptr ? tab->GetComponent<engine::KitButton>() : nullptr;
+    if (button == nullptr)
     {
-        if (page != nullptr)
-        {
-            page->SetActive(shown);
-        }
+        return;
+    }
+    button->RemoveInputDelegate(this, SWIPE_LISTENER);
+    button->AddInputDelegate(
+        {this, SWIPE_LISTENER, [this, leftCallBack, rightCallBack](engine::KitPointerEvent& aPointer) {
+             // A long swipe mostly ends off the button it began on.
+             if (aPointer.evt != engine::KitPointerKind::RELEASE && aPointer.evt != engine::KitPointerKind::RELEASE_OFF)
+             {
+                 return;
+             }
+             const float dx = aPointer.devicePos.x - aPointer.origPos.x;
+             if (std::abs(dx) > SnowboardConst::LONG_SWIPE_DX)
+             {
+                 SendMessage(dx < 0.0f ? rightCallBack : leftCallBack);
+             }
+         }});
+}
+
+void ExtrasMenuHandler::EnableImpl()
+{
+    MenuScreen::EnableImpl();
+    m_padUpdate.Bind(*this);
+}
+
+void ExtrasMenuHandler::DisableImpl()
+{
+    MenuScreen::DisableImpl();
+    if (!Tq_GameplayFramework::TqWorldInfo::ApplicationQuitting())
+    {
+        m_padUpdate.Unbind();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/reflection/EnumInfo.h"
 
 #include "menus/MenuScreen.h"
+#include "menus/PadUpdateBinding.h"
 
 #include <string>
 
@@ -34,6 +35,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void EnableImpl() override;
+    void DisableImpl() override;
     void OnChangeNavigation(Navigation direction, InputEvent& evt) override;
 
     void OnBack() override { OnContinue(); }
@@ -54,6 +57,13 @@ public:
     void ShowCreditSettings();
     bool IsCurrentExtrasStateTab(const engine::SceneObject* tabGO) const;
     static ExtrasMenuHandlerHelper& CachedHelper();
+    // Offered to layouts; the screen's own set-up does not use them.
+    // "LEFT" and "RIGHT" under go call the two methods, and a long swipe over its "TAB"
+    // calls the right one when it goes left (next) and the left one when it goes right.
+    void SetArrowCallBack(engine::SceneObject* go, const std::string& leftCallBack, const std::string& rightCallBack);
+    void ShowPartnerSettings();
+    // The platform browser serves every link here.
+    void ShowiOSWebView(const std::string& /*url*/) {}
 
     std::string m_selectedURL;
 
@@ -63,6 +73,7 @@ protected:
 
 private:
     void SelectTab(ExtrasMenuState aState, engine::SceneObject* aTab);
+    void ShowPages(const char* aTitleKey, bool aSound, bool aCredits);
 
     engine::Ref<engine::SceneObject> titleGO;
     engine::Ref<engine::SceneObject> buttonsGO;
@@ -72,5 +83,6 @@ private:
     engine::Ref<engine::SceneObject> creditSettingsBTN;
     engine::Ref<engine::SceneObject> m_selectedTab;
     engine::Vector3 soundGOdefaultPos{};
+    PadUpdateBinding m_padUpdate;
 };
 ENGINE_ENUM(ExtrasMenuHandler::ExtrasMenuState, "ExtrasMenuHandler.ExtrasMenuState", SoundTab, CreditPage, NotDefined)

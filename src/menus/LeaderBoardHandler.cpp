@@ -371,6 +371,12 @@ void LeaderBoardHandler::ShowLocalLB()
 
 void LeaderBoardHandler::PopulateLB(const std::vector<RecordTemplate>& list)
 {
+    FillRows(list);
+    SetRank(userRank);
+}
+
+void LeaderBoardHandler::FillRows(const std::vector<RecordTemplate>& list)
+{
     const int count = std::min(static_cast<int>(list.size()), MAX_ROWS);
     engine::Log::Info("Length 0-> " + std::to_string(count), this);
     const bool career = currentIndex == CareerIndex();
@@ -403,7 +409,6 @@ void LeaderBoardHandler::PopulateLB(const std::vector<RecordTemplate>& list)
         const std::string rider = known ? Text(record.char_name) : std::string();
         SetLabel(row, "5_CHAR_NAME", rider.find(MISSING) == std::string::npos ? rider : std::string());
     }
-    SetRank(userRank);
 }
 
 void LeaderBoardHandler::OnPrevStage()
@@ -548,7 +553,9 @@ void LeaderBoardHandler::OnServerReply(std::int32_t aJobId, const std::string& a
     const OnlineBoardReply reply = OnlineBoardReply::Parse(aText);
     if (!reply.ok)
     {
-        engine::Log::Warning("Bad data: " + reply.failure + "; the online board stays empty", this);
+        // The rows read before the fault are still good to show; the rank keeps its "0".
+        engine::Log::Warning(reply.isObject ? "Bad data: " + reply.failure : "Bad data and Hashtable is null!", this);
+        FillRows(reply.rows);
         return;
     }
     userRank = reply.rank;
@@ -633,12 +640,17 @@ void LeaderBoardHandler::PopulateFakeLeaderboards()
 void LeaderBoardHandler::EnableImpl()
 {
     MenuScreen::EnableImpl();
+    m_padUpdate.Bind(*this);
     SnowboardCheat::AddCheat("PopulateFakeLeaderboards", [this] { PopulateFakeLeaderboards(); });
 }
 
 void LeaderBoardHandler::DisableImpl()
 {
     MenuScreen::DisableImpl();
+    if (!TqWorldInfo::ApplicationQuitting())
+    {
+        m_padUpdate.Unbind();
+    }
     SnowboardCheat::RemoveCheat("PopulateFakeLeaderboards");
 }
 
@@ -675,6 +687,11 @@ bool LeaderBoardHandler::IsTab(const engine::SceneObject* aObject) const
 
 bool LeaderBoardHandler::IsCurrentTab(const engine::SceneObject* aObject) const
 {
-    return (currentState == LBState::Online && aObject == onlineBTN.Get()) ||
-           (currentState == LBState::Local && aObject == localBTN.Get());
+    return IsCurrentLeaderboardStateTab(aObject);
+}
+
+bool LeaderBoardHandler::IsCurrentLeaderboardStateTab(const engine::SceneObject* tabGO) const
+{
+    return (currentState == LBState::Online && tabGO == onlineBTN.Get()) ||
+           (currentState == LBState::Local && tabGO == localBTN.Get());
 }

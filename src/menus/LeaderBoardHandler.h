@@ -7,6 +7,7 @@
 
 #include "content/RecordTemplate.h"
 #include "menus/MenuScreen.h"
+#include "menus/PadUpdateBinding.h"
 
 #include <cstdint>
 #include <memory>
@@ -75,6 +76,10 @@ public:
     void PopulateLB(const std::vector<RecordTemplate>& list);
     std::string GetTitle() const;
     std::string GetGCIds() const;
+    // Whether the object is the tab of the view shown; neither is before a view is chosen.
+    bool IsCurrentLeaderboardStateTab(const engine::SceneObject* tabGO) const;
+    // The platform's own board needs no reset here.
+    void ResetNativepopup() {}
 
     int CareerIndex() const { return 0; }
     int BestComboIndex() const { return static_cast<int>(m_arLeaderboardIdList.size()) - 1; }
@@ -93,6 +98,8 @@ protected:
     bool IsCurrentTab(const engine::SceneObject* aObject) const override;
 
 private:
+    // The rows of the list shown, the rest hidden; the rank label is left as it is.
+    void FillRows(const std::vector<RecordTemplate>& list);
     void ConfigButtons();
     void ConfigLBInfo();
     void ConfigScores();
@@ -118,5 +125,6 @@ private:
     engine::Vector3 scoresGOdefaultPos{};
     engine::Rect swipeArea = SWIPE_AREA;
     std::shared_ptr<ServerJob> m_lastJob;
+    PadUpdateBinding m_padUpdate;
 };
 ENGINE_ENUM(LeaderBoardHandler::LBState, "LeaderBoardHandler.LBState", Online, Local, NotDefine)

@@ -129,6 +129,10 @@ const engine::ClassInfo& MainMenuHandler::StaticClass()
             .Method("OnExitGame", &MainMenuHandler::OnExitGame)
             .Method("OnExit", &MainMenuHandler::OnExit)
             .Method("OnLogo", &MainMenuHandler::OnLogo)
+            .Method("OnAmazonMobile", &MainMenuHandler::OnAmazonMobile)
+            .Method("GoToAmazon", &MainMenuHandler::GoToAmazon)
+            .Method("PopupClose", &MainMenuHandler::PopupClose)
+            .Method("UpdateAllowExit", &MainMenuHandler::UpdateAllowExit)
             .Method("AnimComplete", &MainMenuHandler::AnimComplete)
             .Method("CheckAmazonTVTips", &MainMenuHandler::CheckAmazonTVTips)
             .Method("CreateProfile", &MainMenuHandler::CreateProfile)
@@ -318,7 +322,15 @@ void MainMenuHandler::EnableImpl()
     auto back = [this](InputEvent& aEvent) { OnControllerBack(aEvent); };
     m_cancelToken = TqInput_Old::BindCancelEvent(back, this);
     m_deviceBackToken = TqInput_Old::BindDeviceBackEvent(back, this);
+    m_padUpdate.Bind(*this);
     BindPopupHighlight();
+    if (TqMediationController* mediator = TqMediationController::Instance())
+    {
+        m_adReadyToken = mediator->fullscreenAdReadyEvent.Add([this] { HandleFullScreenAdReady(); }, this);
+        m_adClosedToken = mediator->fullscreenAdClosedEvent.Add([this] { HandleFullScreenAdClosed(); }, this);
+        m_adFailedToken =
+            mediator->fullscreenAdRequestFailedEvent.Add([this] { HandleFullScreenAdRequestFailed(); }, this);
+    }
 }
 
 void MainMenuHandler::OnControllerBack(InputEvent& evt)
@@ -336,10 +348,39 @@ void MainMenuHandler::DisableImpl()
         UnbindMenuNavigation();
         Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindCancelEvent(m_cancelToken);
         Tq_SnowboardGame::LegacyInput::TqInput_Old::UnbindDeviceBackEvent(m_deviceBackToken);
+        m_padUpdate.Unbind();
     }
     UnbindPopupHighlight();
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(m_achievementToken);
     TqGameNetwork::OnLoggedInEvent.Remove(m_loggedInToken);
+    TqMediationController* mediator = TqMediationController::Instance();
+    if (mediator != nullptr && m_adReadyToken.value != 0)
+    {
+        mediator->fullscreenAdReadyEvent.Remove(m_adReadyToken);
+        mediator->fullscreenAdClosedEvent.Remove(m_adClosedToken);
+        mediator->fullscreenAdRequestFailedEvent.Remove(m_adFailedToken);
+    }
+    m_adReadyToken = m_adClosedToken = m_adFailedToken = {};
+}
+
+void MainMenuHandler::HandleFullScreenAdReady()
+{
+    if (TqMediationController::IsVaild())
+    {
+        TqMediationController* mediator = TqMediationController::Instance();
+        mediator->CloseBannerAd();
+        mediator->ShowFullScreenAd();
+    }
+}
+
+void MainMenuHandler::OnAmazonMobile()
+{
+    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowSmallConfirmPopup(Text("popup_open_url_text"), Text("popup_confirm_title"), this,
+                                     std::string("GoToAmazon"), std::string("PopupClose"));
+    }
 }
 
 void MainMenuHandler::OnApplicationPause(bool aPaused)

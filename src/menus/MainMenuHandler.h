@@ -5,6 +5,7 @@
 #include "engine/reflection/Reflected.h"
 
 #include "framework/eSnowboardGameMode.h"
+#include "menus/PadUpdateBinding.h"
 #include "ui/UIController.h"
 
 #include <cstdint>
@@ -59,6 +60,18 @@ public:
     void OnExit();
     void OnLogo();
     void playerAuthenticated();
+    // A button a layout may wire: a confirmation before the store page; neither answer
+    // shows anything.
+    void OnAmazonMobile();
+    void GoToAmazon() {}
+    void PopupClose() {}
+    // Offered to the layout; leaving the game needs no permission here.
+    void UpdateAllowExit() {}
+    // The mediator's interstitial: shown over the banner once loaded; its close and a
+    // failed request leave the menu as it is.
+    void HandleFullScreenAdReady();
+    void HandleFullScreenAdClosed() {}
+    void HandleFullScreenAdRequestFailed() {}
     // Cancel and the device's back key: the exit confirmation, the event left unconsumed.
     void OnControllerBack(InputEvent& evt);
 
@@ -110,4 +123,8 @@ private:
     engine::EventToken m_loggedInToken{};
     engine::EventToken m_cancelToken{};
     engine::EventToken m_deviceBackToken{};
+    engine::EventToken m_adReadyToken{};
+    engine::EventToken m_adClosedToken{};
+    engine::EventToken m_adFailedToken{};
+    PadUpdateBinding m_padUpdate;
 };

@@ -135,6 +135,14 @@ void MenuScreen::Bind(engine::SceneObject* aParent, std::string_view aName, std:
     Utils::QuickButtonSetup(button, button->GetName(), this, aMethod, aTouchScale, true);
 }
 
+void MenuScreen::SetToggleAction(engine::SceneObject* go, const std::string& callBack)
+{
+    if (go != nullptr && go->GetComponent<engine::KitToggle>() != nullptr)
+    {
+        Utils::QuickButtonSetup(go, go->GetName(), this, callBack, true);
+    }
+}
+
 void MenuScreen::AddNav(engine::SceneObject* aOwner, std::initializer_list<engine::SceneObject*> aLeft,
                         std::initializer_list<engine::SceneObject*> aRight,
                         std::initializer_list<engine::SceneObject*> aUp,

@@ -44,6 +44,8 @@ public:
 
     virtual void OnBack() {}
     virtual void OnControllerBack(InputEvent& evt);
+    // Has a toggle button call the screen's method of that name; offered to layouts.
+    void SetToggleAction(engine::SceneObject* go, const std::string& callBack);
 
     // The main player's saved profile, or null.
     static SnowboardPlayerProfile* MainProfile();

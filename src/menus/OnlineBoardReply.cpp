@@ -18,6 +18,13 @@ OnlineBoardReply Fail(std::string aWhy)
     return reply;
 }
 
+// A fault inside the object: what was read before it stays in the reply.
+OnlineBoardReply Fail(OnlineBoardReply aSoFar, std::string aWhy)
+{
+    aSoFar.failure = std::move(aWhy);
+    return aSoFar;
+}
+
 bool ParseScore(const std::string& aText, std::int64_t& aScore)
 {
     const char* end = aText.data() + aText.size();
@@ -48,39 +55,40 @@ OnlineBoardReply OnlineBoardReply::Parse(std::string_view aText)
     {
         return Fail("not a JSON object");
     }
+    OnlineBoardReply reply;
+    reply.isObject = true;
     const auto rank = document.find("rank");
     if (rank == document.end() || !rank->is_string())
     {
-        return Fail("the rank is not a string");
+        return Fail(std::move(reply), "the rank is not a string");
     }
+    reply.rank = rank->get<std::string>();
     const auto payload = document.find("payload");
     if (payload == document.end() || !payload->is_array())
     {
-        return Fail("the payload is not a list");
+        return Fail(std::move(reply), "the payload is not a list");
     }
-    OnlineBoardReply reply;
-    reply.rank = rank->get<std::string>();
     for (const Json& entry : *payload)
     {
         if (!entry.is_object())
         {
-            return Fail("a row that is not an object");
+            return Fail(std::move(reply), "a row that is not an object");
         }
         const auto name = entry.find("name");
         const auto score = entry.find("score");
         const auto date = entry.find("date");
         if (name == entry.end() || !name->is_string())
         {
-            return Fail("a row without a name");
+            return Fail(std::move(reply), "a row without a name");
         }
         RecordTemplate row;
         if (score == entry.end() || !score->is_string() || !ParseScore(score->get<std::string>(), row.score))
         {
-            return Fail("a row whose score is not a string of decimal digits");
+            return Fail(std::move(reply), "a row whose score is not a string of decimal digits");
         }
         if (date == entry.end())
         {
-            return Fail("a row without a date");
+            return Fail(std::move(reply), "a row without a date");
         }
         row.name = name->get<std::string>();
         row.date = AsText(*date);

@@ -17,9 +17,11 @@ struct OnlineBoardReply
     static constexpr std::size_t MAX_ROWS = 100;
     static constexpr int MAX_DEPTH = 16;
 
-    // True when the whole reply was read; otherwise `failure` says why and nothing of
-    // the reply is to be shown.
+    // True when the whole reply was read; otherwise `failure` says why, and `rows` holds
+    // the rows read before the fault, in order.
     bool ok = false;
+    // The text was a JSON object: a fault, if any, lies in its members.
+    bool isObject = false;
     std::string failure;
     std::string rank;
     std::vector<RecordTemplate> rows;

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitButton.h"
 #include "engine/ui/Tween.h"
 
 #include "content/SnowboardPlayerProfile.h"
@@ -19,6 +20,7 @@
 #include "ui/Utils.h"
 
 #include <algorithm>
+#include <map>
 
 using TqPlugin::TqRecorder;
 
@@ -37,38 +39,10 @@ int Next(int aValue)
     return (aValue + 1) % LEVELS;
 }
 
-const char* AudioKey(AudioLevel aLevel)
+template <class E>
+std::string NameOf(E aValue)
 {
-    switch (aLevel)
-    {
-        case AudioLevel::OFF:
-            return "game_options_sound_fx_level_off";
-        case AudioLevel::LOW:
-            return "game_options_sound_fx_level_low";
-        case AudioLevel::MEDIUM:
-            return "game_options_sound_fx_level_medium";
-        case AudioLevel::HIGH:
-            return "game_options_sound_fx_level_high";
-        default:
-            return "game_options_sound_fx_level_max";
-    }
-}
-
-const char* SensitivityKey(SensitivityLevel aLevel)
-{
-    switch (aLevel)
-    {
-        case SensitivityLevel::LOWEST:
-            return "game_options_trucks_lowest";
-        case SensitivityLevel::LOW:
-            return "game_options_trucks_low";
-        case SensitivityLevel::MEDIUM:
-            return "game_options_trucks_medium";
-        case SensitivityLevel::HIGH:
-            return "game_options_trucks_high";
-        default:
-            return "game_options_trucks_max";
-    }
+    return std::string(engine::EnumName(aValue));
 }
 
 bool RecorderUsable()
@@ -84,6 +58,61 @@ std::size_t LevelIndex(int aLevel)
 }
 
 } // namespace
+
+std::string OptionMenuHandler::GetAudioLevelTxt(const std::string& levelText)
+{
+    static const std::map<std::string, const char*> KEYS = {{"OFF", "game_options_sound_fx_level_off"},
+                                                            {"LOW", "game_options_sound_fx_level_low"},
+                                                            {"MEDIUM", "game_options_sound_fx_level_medium"},
+                                                            {"HIGH", "game_options_sound_fx_level_high"}};
+    const auto found = KEYS.find(levelText);
+    return Text(found != KEYS.end() ? found->second : "game_options_sound_fx_level_max");
+}
+
+std::string OptionMenuHandler::GetSteeringSystemTxt(const std::string& valueText)
+{
+    return Text(valueText == "STICK" ? "game_options_steering_stick" : "game_options_steering_tilt");
+}
+
+std::string OptionMenuHandler::GetUnitTxt(const std::string& valueText)
+{
+    return Text(valueText == "Metric" ? "game_options_unit_metric" : "game_options_unit_imperial");
+}
+
+std::string OptionMenuHandler::GetTruckLevelTxt(const std::string& levelText)
+{
+    static const std::map<std::string, const char*> KEYS = {{"LOWEST", "game_options_trucks_lowest"},
+                                                            {"LOW", "game_options_trucks_low"},
+                                                            {"MEDIUM", "game_options_trucks_medium"},
+                                                            {"HIGH", "game_options_trucks_high"}};
+    const auto found = KEYS.find(levelText);
+    return Text(found != KEYS.end() ? found->second : "game_options_trucks_max");
+}
+
+std::string OptionMenuHandler::GetToggleValueTxt(const std::string& valueText)
+{
+    return Text(valueText == "OFF" ? "game_options_lb_autosubmit_disabled" : "game_options_lb_autosubmit_enabled");
+}
+
+std::string OptionMenuHandler::GetLBOnlineTxt(const std::string& valueText)
+{
+    return Text(valueText == "OFF" ? "game_options_lb_default_local" : "game_options_lb_default_online");
+}
+
+std::string OptionMenuHandler::GetQLevelTxt(const std::string& qlText)
+{
+    static const std::map<std::string, const char*> KEYS = {{"LOW", "game_options_quality_low"},
+                                                            {"LOWEST", "game_options_quality_lowest"},
+                                                            {"MEDIUM", "game_options_quality_medium"},
+                                                            {"HIGH", "game_options_quality_high"}};
+    const auto found = KEYS.find(qlText);
+    return Text(found != KEYS.end() ? found->second : "game_options_quality_highest");
+}
+
+void OptionMenuHandler::mediaPlayerFinished(int count)
+{
+    engine::Log::Info("chose " + std::to_string(count) + " songs", this);
+}
 
 void OptionMenuHandler::SetArrowCallBack(engine::SceneObject* aRow, const char* aLeft, const char* aRight)
 {
@@ -196,15 +225,15 @@ void OptionMenuHandler::RegisterGameSettingsNavigation()
     AddNav(autoR, {autoL}, {}, {lbR}, {terms, buyPts}, "AutoSubmitRight");
 }
 
-void OptionMenuHandler::SetRowLabel(const char* aRow, const std::string& aKey)
+void OptionMenuHandler::SetRowLabel(const char* aRow, const std::string& aText)
 {
     engine::SceneObject* row = Child(aRow, gameOptionsGO.Get(), true);
-    SetLabel(row, "TOGGLE_TEXT", Text(aKey));
+    SetLabel(row, "TOGGLE_TEXT", aText);
 }
 
 void OptionMenuHandler::SetMusicFX(int level)
 {
-    SetRowLabel("MUSIC_FX", AudioKey(static_cast<AudioLevel>(level)));
+    SetRowLabel("MUSIC_FX", GetAudioLevelTxt(NameOf(static_cast<AudioLevel>(level))));
     if (currentProfile != nullptr)
     {
         currentProfile->SetMusicLevel(static_cast<AudioLevel>(level));
@@ -214,7 +243,7 @@ void OptionMenuHandler::SetMusicFX(int level)
 
 void OptionMenuHandler::SetSoundFX(int level)
 {
-    SetRowLabel("SOUND_FX", AudioKey(static_cast<AudioLevel>(level)));
+    SetRowLabel("SOUND_FX", GetAudioLevelTxt(NameOf(static_cast<AudioLevel>(level))));
     if (currentProfile != nullptr)
     {
         currentProfile->SetSfxLevel(static_cast<AudioLevel>(level));
@@ -233,11 +262,10 @@ void OptionMenuHandler::SetSteering(int value)
     // as the pause menu does, and the profile keeps its choice for a device that has one.
     if (steering != SteeringSystem::STICK && !TqEtcetera::HasAccelerometer())
     {
-        SetRowLabel("STEERING", "game_options_steering_stick");
+        SetRowLabel("STEERING", GetSteeringSystemTxt(NameOf(SteeringSystem::STICK)));
         return;
     }
-    SetRowLabel("STEERING",
-                steering == SteeringSystem::STICK ? "game_options_steering_stick" : "game_options_steering_tilt");
+    SetRowLabel("STEERING", GetSteeringSystemTxt(NameOf(steering)));
     if (currentProfile != nullptr)
     {
         currentProfile->SetSteeringSystem(steering);
@@ -247,7 +275,7 @@ void OptionMenuHandler::SetSteering(int value)
 void OptionMenuHandler::SetUnitType(int value)
 {
     const auto units = static_cast<eUnitType>(value);
-    SetRowLabel("UNIT", units == eUnitType::Metric ? "game_options_unit_metric" : "game_options_unit_imperial");
+    SetRowLabel("UNIT", GetUnitTxt(NameOf(units)));
     if (currentProfile != nullptr)
     {
         currentProfile->SetUnitType(units);
@@ -256,7 +284,7 @@ void OptionMenuHandler::SetUnitType(int value)
 
 void OptionMenuHandler::SetSensitivity(int level)
 {
-    SetRowLabel("TRUCKS_FX", SensitivityKey(static_cast<SensitivityLevel>(level)));
+    SetRowLabel("TRUCKS_FX", GetTruckLevelTxt(NameOf(static_cast<SensitivityLevel>(level))));
     if (currentProfile != nullptr)
     {
         currentProfile->SetSensitivityLevel(static_cast<SensitivityLevel>(level));
@@ -270,8 +298,7 @@ void OptionMenuHandler::SetVideo(int value)
         return;
     }
     const auto video = static_cast<ToggleValue>(value);
-    SetRowLabel("VIDEO", video == ToggleValue::OFF ? "game_options_lb_autosubmit_disabled"
-                                                   : "game_options_lb_autosubmit_enabled");
+    SetRowLabel("VIDEO", GetToggleValueTxt(NameOf(video)));
     if (currentProfile != nullptr)
     {
         currentProfile->SetVideoRecording(video);
@@ -390,6 +417,8 @@ void OptionMenuHandler::ShowGameSettings()
     }
     if (isFirstViewing)
     {
+        // The values the tab opened with are what a roll-back returns to.
+        TakeSnapshot();
         SetMusicFX(static_cast<int>(currentProfile->GetMusicLevel()));
         SetSoundFX(static_cast<int>(currentProfile->GetSfxLevel()));
         if (!IsTV())
@@ -409,27 +438,67 @@ void OptionMenuHandler::ShowGameSettings()
     isFirstViewing = false;
 }
 
-void OptionMenuHandler::SyncGameSettings()
-{
-    // The values are re-applied as they are, refreshing every label and both volumes.
-    OnCancelGameSettings();
-}
-
-void OptionMenuHandler::OnCancelGameSettings()
+void OptionMenuHandler::TakeSnapshot()
 {
     if (currentProfile == nullptr)
     {
         return;
     }
-    SetMusicFX(static_cast<int>(currentProfile->GetMusicLevel()));
-    SetSoundFX(static_cast<int>(currentProfile->GetSfxLevel()));
+    oldUnitType = currentProfile->GetUnitType();
+    oldSteeringSystem = currentProfile->GetSteeringSystem();
+    oldSensitivityLevel = currentProfile->GetSensitivityLevel();
+    oldVideoRecording = currentProfile->GetVideoRecording();
+    oldMusicLevel = currentProfile->GetMusicLevel();
+    oldSfxLevel = currentProfile->GetSfxLevel();
+    oldLeaderboardState = currentProfile->GetLeaderboardState();
+    oldAutoSubmitScore = currentProfile->GetAutoSubmitScore();
+}
+
+void OptionMenuHandler::SyncGameSettings()
+{
+    // Re-applying the values as they are refreshes every label and both volumes.
+    TakeSnapshot();
+    OnCancelGameSettings();
+}
+
+void OptionMenuHandler::OnCancelGameSettings()
+{
+    SetMusicFX(static_cast<int>(oldMusicLevel));
+    SetSoundFX(static_cast<int>(oldSfxLevel));
     if (!IsTV())
     {
-        SetSteering(static_cast<int>(currentProfile->GetSteeringSystem()));
+        SetSteering(static_cast<int>(oldSteeringSystem));
     }
-    SetSensitivity(static_cast<int>(currentProfile->GetSensitivityLevel()));
-    SetUnitType(static_cast<int>(currentProfile->GetUnitType()));
-    SetVideo(static_cast<int>(currentProfile->GetVideoRecording()));
+    SetSensitivity(static_cast<int>(oldSensitivityLevel));
+    SetUnitType(static_cast<int>(oldUnitType));
+    SetVideo(static_cast<int>(oldVideoRecording));
+}
+
+void OptionMenuHandler::OnRollBack()
+{
+    OnCancelGameSettings();
+    SwitchTo(SnowboardConst::MAIN_MENU);
+}
+
+void OptionMenuHandler::SlideOut(engine::SceneObject* aObject, float aToX)
+{
+    if (aObject == nullptr)
+    {
+        return;
+    }
+    engine::Vector3 position = aObject->GetTransform().GetLocalPosition();
+    position.x = aToX;
+    engine::Tween::MoveTo(*aObject, position, SIMULATION_TIME, engine::EaseType::Linear);
+}
+
+void OptionMenuHandler::GameSettingSlideOut(OptionMenuState toState)
+{
+    if (toState == OptionMenuState::ProfileSettings)
+    {
+        Invoke("ShowProfileSettings", SIMULATION_TIME);
+    }
+    SlideOut(settingsLeftGO.Get(), -X_OFFSET);
+    SlideOut(settingsRightGO.Get(), X_OFFSET);
 }
 
 void OptionMenuHandler::HowToPlay()

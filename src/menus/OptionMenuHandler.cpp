@@ -12,14 +12,17 @@
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/TrickListHandler.h"
+#include "hud/TutorialHandler.h"
 #include "platform/TqAnalytics.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqGameNetwork.h"
 #include "platform/TqIAP.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
+#include "platform/TqSharing.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardPluginHandler.h"
+#include "ui/UIToggleExtension.h"
 #include "ui/Utils.h"
 
 #include <map>
@@ -31,6 +34,7 @@ using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
 using TqPlugin::TqGameNetwork;
 using TqPlugin::TqIAP;
+using TqPlugin::TqTwitter;
 
 namespace
 {
@@ -50,6 +54,14 @@ const engine::ClassInfo& OptionMenuHandler::StaticClass()
                                               .Method("OnProfileSetting", &H::OnProfileSetting)
                                               .Method("OnLanguageSelection", &H::OnLanguageSelection)
                                               .Method("ShowInternetErrorPopup", &H::ShowInternetErrorPopup)
+                                              .Method("ShowPartnerSettings", &H::ShowPartnerSettings)
+                                              .Method("ShowCreditSettings", &H::ShowCreditSettings)
+                                              .Method("OnRollBack", &H::OnRollBack)
+                                              .Method("OnRollBackCencel", &H::OnRollBackCencel)
+                                              .Method("mediaPlayerCancelled", &H::mediaPlayerCancelled)
+                                              .Method("Slot1", &H::Slot1)
+                                              .Method("ShowInvalidPlayerNamePopup", &H::ShowInvalidPlayerNamePopup)
+                                              .Method("ShowBuyOverLay", &H::ShowBuyOverLay)
                                               .Method("ShowGameSettings", &H::ShowGameSettings)
                                               .Method("ShowProfileSettings", &H::ShowProfileSettings)
                                               .Method("AudioLeft", &H::AudioLeft)
@@ -142,6 +154,10 @@ void OptionMenuHandler::Start()
     {
         settingsRightGOdefaultPos = settingsRightGO->GetTransform().GetLocalPosition();
     }
+    if (titleGO)
+    {
+        titleGOdefaultPos = titleGO->GetTransform().GetLocalPosition();
+    }
     ConfigLanguages();
     switch (currentState)
     {
@@ -186,6 +202,10 @@ void OptionMenuHandler::EnableImpl()
     TrickListHandler::onTrickListDone.Add(this, &OptionMenuHandler::TrickListClosed);
     TqGameNetwork::OnLoggedInEvent.Add(this, &OptionMenuHandler::UpdateGameNetworkButton);
     TqGameNetwork::OnLoginFailedEvent.Add(this, &OptionMenuHandler::UpdateGameNetworkButton);
+    TqTwitter::OnLoginSucceededEvent.Add(this, &OptionMenuHandler::twitterLogin);
+    TutorialHandler::onTutorialOpen.Add(this, &OptionMenuHandler::TrickListOpened);
+    TutorialHandler::onTutorialDone.Add(this, &OptionMenuHandler::TrickListClosed);
+    m_padUpdate.Bind(*this);
     SnowboardCheat::AddCheat(CHEAT_NAME, [this] { ShowInternetErrorPopup(); });
 }
 
@@ -199,6 +219,13 @@ void OptionMenuHandler::DisableImpl()
     TrickListHandler::onTrickListDone.Remove(this, &OptionMenuHandler::TrickListClosed);
     TqGameNetwork::OnLoggedInEvent.Remove(this, &OptionMenuHandler::UpdateGameNetworkButton);
     TqGameNetwork::OnLoginFailedEvent.Remove(this, &OptionMenuHandler::UpdateGameNetworkButton);
+    TqTwitter::OnLoginSucceededEvent.Remove(this, &OptionMenuHandler::twitterLogin);
+    TutorialHandler::onTutorialOpen.Remove(this, &OptionMenuHandler::TrickListOpened);
+    TutorialHandler::onTutorialDone.Remove(this, &OptionMenuHandler::TrickListClosed);
+    if (!TqWorldInfo::ApplicationQuitting())
+    {
+        m_padUpdate.Unbind();
+    }
     if (TqPlugins* plugins = TqPlugins::Instance(); plugins != nullptr && plugins->ActivityView() != nullptr)
     {
         plugins->ActivityView()->SetActivityViewEnabled(false, 0.0f);
@@ -309,6 +336,16 @@ void OptionMenuHandler::OnLanguageSelection()
     SyncSettingsBTN(OptionMenuState::LangPage);
 }
 
+void OptionMenuHandler::ShowPartnerSettings()
+{
+    ShowTab("game_options_partners_title", false, false, false);
+}
+
+void OptionMenuHandler::ShowCreditSettings()
+{
+    ShowTab("game_options_credits_title", false, false, false);
+}
+
 void OptionMenuHandler::ShowInternetErrorPopup()
 {
     ShowNoConnectionPopup();
@@ -417,7 +454,7 @@ void OptionMenuHandler::OnChangeNavigation(Navigation direction, InputEvent& /*e
     {
         LanguageLook(current, nullptr);
     }
-    else
+    else if (!OwnMusicLook(currentNav, false))
     {
         SetUIControlState(current, false);
     }
@@ -427,10 +464,27 @@ void OptionMenuHandler::OnChangeNavigation(Navigation direction, InputEvent& /*e
     {
         LanguageLook(current, entered);
     }
-    else if (entered->GetComponent<engine::KitToggle>() == nullptr || leftToggle)
+    else if (!OwnMusicLook(next, true) && (entered->GetComponent<engine::KitToggle>() == nullptr || leftToggle))
     {
         SetUIControlState(entered, true);
     }
+}
+
+bool OptionMenuHandler::OwnMusicLook(const UIButtonNavigation* aRecord, bool aHover)
+{
+    engine::SceneObject* item = aRecord->owner.Get();
+    auto* toggle = item != nullptr ? item->GetComponent<engine::KitToggle>() : nullptr;
+    const bool ownMusic = engine::TextCase::ToLowerInvariant(aRecord->CallBack()).find("ownmusic") != std::string::npos;
+    if (toggle == nullptr || !ownMusic || currentProfile == nullptr || currentProfile->IsUsingOwnMusic())
+    {
+        return false;
+    }
+    toggle->SetToggleState(std::string(aHover ? TOGGLE_ON : TOGGLE_OFF));
+    if (auto* look = item->GetComponent<UIToggleExtension>())
+    {
+        aHover ? look->SetHover() : look->SetNormal();
+    }
+    return true;
 }
 
 void OptionMenuHandler::OnItemSelect(InputEvent& evt)

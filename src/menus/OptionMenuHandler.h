@@ -7,9 +7,12 @@
 
 #include "content/SnowboardConst.h"
 #include "menus/MenuScreen.h"
+#include "menus/PadUpdateBinding.h"
 
 #include <cstdint>
 #include <string>
+
+class UIButtonExtention;
 
 // The options screen ("option_menu") with its three tabs: game settings, profile and
 // language. Every change goes into the main player's profile at once; the scene switch
@@ -61,6 +64,9 @@ public:
     void OnLanguageSelection();
     void ShowInternetErrorPopup();
     void SyncSettingsBTN(OptionMenuState state);
+    // Show steps offered to layouts: the title, and no tab panel.
+    void ShowPartnerSettings();
+    void ShowCreditSettings();
 
     // Game settings tab.
     void ShowGameSettings();
@@ -97,6 +103,24 @@ public:
     void OnCancelGameSettings();
     void AdjustMusicFX();
     void TryOpenURL(const std::string& url);
+    // Offered to layouts that wire them; the screen's own set-up does not.
+    // Puts back the settings of the tab's last showing, then leaves for the main menu.
+    void OnRollBack();
+    void OnRollBackCencel() {}
+    void GameSettingSlideOut(OptionMenuState toState);
+    // The hidden leaderboard rows store nothing.
+    void SetLBMode(int /*value*/) {}
+    void SetLBSubmitMode(int /*value*/) {}
+    void mediaPlayerFinished(int count);
+    void mediaPlayerCancelled() {}
+    // The localised label of a row's value, given the value's name.
+    static std::string GetAudioLevelTxt(const std::string& levelText);
+    static std::string GetSteeringSystemTxt(const std::string& valueText);
+    static std::string GetUnitTxt(const std::string& valueText);
+    static std::string GetTruckLevelTxt(const std::string& levelText);
+    static std::string GetToggleValueTxt(const std::string& valueText);
+    static std::string GetLBOnlineTxt(const std::string& valueText);
+    static std::string GetQLevelTxt(const std::string& qlText);
 
     // Profile tab.
     void ShowProfileSettings();
@@ -125,6 +149,17 @@ public:
     void HideCashGain();
     void TrickListOpened() { OnPopupOpen(); }
     void TrickListClosed() { OnPopupDone(); }
+    void twitterLogin(const std::string& username);
+    // "TEXT_NAME" under the slot shows the player's name; the index is the slot's place.
+    void AdjustProfile(engine::SceneObject* slotGo, int index);
+    // Offered to layouts that wire them; the screen's own set-up does not.
+    void Slot1();
+    void ShowInvalidPlayerNamePopup();
+    void ProfileSlideOut(OptionMenuState toState);
+    void OnPurchaseDone(const std::string& id);
+    void OnPurchaseCancel(const std::string& error);
+    void OnPurchaseFailed(const std::string& error);
+    void ShowBuyOverLay() {}
     // The e-mail record the server expects: device id, address and second address
     // without "#", the check field and the short date, joined by "#".
     static std::string FormatEmailData(std::string email, std::string fbemail);
@@ -166,7 +201,9 @@ private:
     void RegisterGameSettingsNavigation();
     void RegisterLanguageNavigation();
     void SetArrowCallBack(engine::SceneObject* aRow, const char* aLeft, const char* aRight);
-    void SetRowLabel(const char* aRow, const std::string& aKey);
+    void SetRowLabel(const char* aRow, const std::string& aText);
+    void TakeSnapshot();
+    void ForceTwitterText(const char* aKey);
     void SlideIn(engine::SceneObject* aColumn, float aFrom, float aTo);
     void UpdateCashGain(std::int64_t amount);
     void ShowNoConnectionPopup();
@@ -175,6 +212,11 @@ private:
     static bool Offline();
     bool IsTV() const;
     void StepSteering();
+    // The slide-outs' step: the object moves to that local x over the slide time.
+    void SlideOut(engine::SceneObject* aObject, float aToX);
+    // The own-music toggle's pad look ("ON" and hover, or "OFF" and normal) while the
+    // profile plays the game's music; false when the record is not that toggle's.
+    bool OwnMusicLook(const UIButtonNavigation* aRecord, bool aHover);
 
     SnowboardPlayerProfile* currentProfile = nullptr;
     engine::Ref<engine::SceneObject> buttonsGO;
@@ -193,6 +235,18 @@ private:
     engine::Ref<engine::SceneObject> m_selectedTab;
     engine::Vector3 settingsRightGOdefaultPos{};
     engine::Vector3 settingsLeftGOdefaultPos{};
+    engine::Vector3 titleGOdefaultPos{};
+    engine::Ref<UIButtonExtention> m_twitterExt;
+    PadUpdateBinding m_padUpdate;
+    // The game settings as the tab last showed them, for OnRollBack.
+    eUnitType oldUnitType = eUnitType::Metric;
+    SteeringSystem oldSteeringSystem = SteeringSystem::STICK;
+    SensitivityLevel oldSensitivityLevel = SensitivityLevel::MEDIUM;
+    ToggleValue oldVideoRecording = ToggleValue::ON;
+    AudioLevel oldMusicLevel = AudioLevel::MEDIUM;
+    AudioLevel oldSfxLevel = AudioLevel::MEDIUM;
+    ToggleValue oldLeaderboardState = ToggleValue::OFF;
+    ToggleValue oldAutoSubmitScore = ToggleValue::OFF;
     float m_lastClickTime = -GAME_NETWORK_CLICK_GAP;
     bool m_clickedOnce = false;
     std::int64_t m_cashGainAmount = 0;

@@ -28,6 +28,7 @@
 #include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/TqTextController.h"
+#include "ui/UIButtonExtention.h"
 #include "ui/Utils.h"
 
 #include <algorithm>
@@ -47,6 +48,12 @@ TqGameNetwork* GameNetwork()
 {
     TqPlugins* plugins = TqPlugins::Instance();
     return plugins != nullptr ? plugins->GameNetwork() : nullptr;
+}
+
+TqTwitter* Twitter()
+{
+    TqPlugins* plugins = TqPlugins::Instance();
+    return plugins != nullptr ? plugins->Twitter() : nullptr;
 }
 
 bool SignedIn()
@@ -94,6 +101,14 @@ void OptionMenuHandler::ConfigProfile()
     }
     Bind(left, "BTN_MAIL", "OnEmail");
     Bind(left, "BTN_TWITTER", "OnTwitter");
+    if (engine::SceneObject* twitterButton = Child("BTN_TWITTER", left, true))
+    {
+        m_twitterExt = twitterButton->GetComponent<UIButtonExtention>();
+    }
+    if (TqTwitter* twitter = Twitter(); twitter != nullptr && twitter->IsLoggedIn())
+    {
+        twitterLogin({});
+    }
     Utils::TrySetChildActive(left, "BTN_TWITTER", false, true);
     SetLabel(left, "TEXT_PROFILE_TITLE", Text("popup_profile_title_title"));
     SetLabel(profileRightGO.Get(), "TEXT_DETAIL_TITLE", Text("popup_profile_detail_title"));
@@ -196,12 +211,12 @@ void OptionMenuHandler::OnTwitter()
         ShowNoConnectionPopup();
         return;
     }
-    TqPlugins* plugins = TqPlugins::Instance();
-    if (TqTwitter* twitter = plugins != nullptr ? plugins->Twitter() : nullptr)
+    if (TqTwitter* twitter = Twitter())
     {
         if (twitter->IsLoggedIn())
         {
             twitter->Logout();
+            ForceTwitterText("game_options_profile_connected_tw");
         }
         else
         {
@@ -210,10 +225,76 @@ void OptionMenuHandler::OnTwitter()
     }
 }
 
+void OptionMenuHandler::twitterLogin(const std::string& /*username*/)
+{
+    ForceTwitterText("game_options_profile_disconnect");
+}
+
+void OptionMenuHandler::ForceTwitterText(const char* aKey)
+{
+    if (UIButtonExtention* look = m_twitterExt.Get())
+    {
+        look->SetTextByForce(Text(aKey));
+    }
+}
+
 void OptionMenuHandler::ShowProfileSettings()
 {
     ShowTab("game_options_profiles_title", false, true, false);
-    SetLabel(profilesGO.Get(), "TEXT_NAME", currentProfile != nullptr ? currentProfile->GetPlayerName() : "");
+    AdjustProfile(profilesGO.Get(), 0);
+}
+
+void OptionMenuHandler::AdjustProfile(engine::SceneObject* slotGo, int /*index*/)
+{
+    SetLabel(slotGo, "TEXT_NAME", currentProfile != nullptr ? currentProfile->GetPlayerName() : "");
+}
+
+void OptionMenuHandler::Slot1()
+{
+    Sound(UISound::CHANGE_SELECTION_SOUND);
+    ForceForProfile();
+}
+
+void OptionMenuHandler::ShowInvalidPlayerNamePopup()
+{
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowLargeInfoPopup(Text("popup_not_valid_text"), Text("popup_warning_title"), this, std::nullopt, -1);
+    }
+}
+
+void OptionMenuHandler::ProfileSlideOut(OptionMenuState toState)
+{
+    if (toState == OptionMenuState::GameSettings)
+    {
+        Invoke("ShowGameSettings", SIMULATION_TIME);
+    }
+    SlideOut(profileLeftGO.Get(), -X_OFFSET);
+    SlideOut(titleGO.Get(), titleGOdefaultPos.x - X_OFFSET);
+    SlideOut(profileRightGO.Get(), X_OFFSET);
+    SlideOut(Child("BTN_BACK", buttonsGO.Get()), -X_OFFSET);
+}
+
+void OptionMenuHandler::OnPurchaseDone(const std::string& /*id*/)
+{
+    CleanUpShop();
+    ConfigUserInfo();
+    if (currentState == OptionMenuState::ProfileSettings)
+    {
+        DisplayProfileDetail();
+    }
+}
+
+void OptionMenuHandler::OnPurchaseCancel(const std::string& error)
+{
+    engine::Log::Info("OnPurchaseCancel: " + error, this);
+    CleanUpShop();
+}
+
+void OptionMenuHandler::OnPurchaseFailed(const std::string& error)
+{
+    engine::Log::Info("OnPurchaseFailed: " + error, this);
+    CleanUpShop();
 }
 
 void OptionMenuHandler::DisplayProfileDetail()
@@ -230,7 +311,7 @@ void OptionMenuHandler::DisplayProfileDetail()
     {
         return;
     }
-    SetLabel(profilesGO.Get(), "TEXT_NAME", profile->GetPlayerName());
+    AdjustProfile(profilesGO.Get(), 0);
     ConfigUserInfo();
     engine::SceneObject* details = Child("DETAILS", profilesGO.Get(), true);
     const auto ratio = [](int aPart, int aWhole) { return std::to_string(aPart) + "/" + std::to_string(aWhole); };

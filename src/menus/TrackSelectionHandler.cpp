@@ -31,6 +31,7 @@
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
+#include "hud/TutorialHandler.h"
 #include "platform/PluginDatabase.h"
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqAnalytics.h"
@@ -380,6 +381,25 @@ void TrackSelectionHandler::EnableImpl()
         mediator->pendingRewardReceivedEvent.Add(static_cast<UIController*>(this), &UIController::CheckPendingReward);
     }
     BindPopupHighlight();
+    // The how-to-play pages park and bring back the highlight as a popup does.
+    TutorialHandler::onTutorialOpen.Add(static_cast<UIController*>(this), &UIController::OnPopupOpen);
+    TutorialHandler::onTutorialDone.Add(static_cast<UIController*>(this), &UIController::OnPopupDone);
+}
+
+void TrackSelectionHandler::OnChangeNavigation(Navigation direction, InputEvent& evt)
+{
+    if (IsApplicationFocused())
+    {
+        UIController::OnChangeNavigation(direction, evt);
+    }
+}
+
+void TrackSelectionHandler::OnItemSelect(InputEvent& evt)
+{
+    if (IsApplicationFocused())
+    {
+        UIController::OnItemSelect(evt);
+    }
 }
 
 void TrackSelectionHandler::OnControllerBack(InputEvent& evt)
@@ -408,6 +428,8 @@ void TrackSelectionHandler::DisableImpl()
     }
     ShowBusy(false);
     UnbindPopupHighlight();
+    TutorialHandler::onTutorialOpen.Remove(static_cast<UIController*>(this), &UIController::OnPopupOpen);
+    TutorialHandler::onTutorialDone.Remove(static_cast<UIController*>(this), &UIController::OnPopupDone);
     SnowboardAchievementController::OnAchievementQueueComplete.Remove(m_achievementToken);
     TqGameNetwork::OnLoggedInEvent.Remove(m_loggedInToken);
 }

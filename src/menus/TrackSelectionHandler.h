@@ -71,6 +71,9 @@ public:
     void OnBack();
     // Cancel and the device's back key, while the application has focus.
     void OnControllerBack(InputEvent& evt);
+    // The pad moves and confirms only while the application has the focus.
+    void OnChangeNavigation(Navigation direction, InputEvent& evt) override;
+    void OnItemSelect(InputEvent& evt) override;
     // The swipe of the shown map button: the whole drag's length decides, not its x.
     void OnSwipe(float aDragX, float aDragY);
     void OnInputChange(engine::KitPointerEvent& aPointer);

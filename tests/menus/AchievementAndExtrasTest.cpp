@@ -121,4 +121,42 @@ TEST_F(ExtrasTest, TheRememberedPageSurvivesTheShopButNotTheMainMenu)
     EXPECT_EQ(ExtrasMenuHandler::currentState, Extras::NotDefined);
 }
 
+// A row wired by the screen's arrow binding: long swipes over its "TAB" page both ways,
+// short ones and presses do not.
+TEST_F(ExtrasTest, ALongSwipeOverAnArrowRowsTabCallsTheArrowOfItsDirection)
+{
+    ExtrasMenuHandler* screen = Open<ExtrasMenuHandler>("ExtrasMenuHandler");
+    engine::SceneObject* row = engine::SceneObject::Create("ROW");
+    for (const char* name : {"LEFT", "RIGHT", "TAB"})
+    {
+        engine::SceneObject* child = engine::SceneObject::Create(name);
+        child->GetTransform().SetParent(&row->GetTransform(), false);
+        child->AddComponent<engine::KitButton>();
+    }
+    screen->SetArrowCallBack(row, "OnSoundOption", "OnCreditOption");
+    auto* tab = Find(row, "TAB")->GetComponent<engine::KitButton>();
+    struct Case
+    {
+        engine::KitPointerKind kind;
+        float dx;
+        Extras shown;
+    };
+    const float beyond = SnowboardConst::LONG_SWIPE_DX + 1.0f;
+    const Case cases[] = {
+        {engine::KitPointerKind::RELEASE, -beyond, Extras::CreditPage},
+        {engine::KitPointerKind::RELEASE_OFF, beyond, Extras::SoundTab},
+        {engine::KitPointerKind::RELEASE, -SnowboardConst::LONG_SWIPE_DX, Extras::SoundTab},
+        {engine::KitPointerKind::PRESS, -beyond, Extras::SoundTab},
+    };
+    for (const Case& test : cases)
+    {
+        engine::KitPointerEvent pointer;
+        pointer.evt = test.kind;
+        pointer.origPos = {300.0f, 100.0f};
+        pointer.devicePos = {300.0f + test.dx, 100.0f};
+        tab->OnInput(pointer);
+        EXPECT_EQ(ExtrasMenuHandler::currentState, test.shown) << test.dx;
+    }
+}
+
 } // namespace

@@ -235,27 +235,42 @@ TEST_F(LeaderBoardTest, TheOnlineViewPostsTheEncipheredRequestAndShowsTheReply)
     EXPECT_EQ(server.LastRecord()[3], screen->m_arLeaderboardKeyList[1]) << "a track board asks by the track's key";
 }
 
-TEST_F(LeaderBoardTest, ABadReplyShowsNoRowsAndKeepsTheRankAtZero)
+TEST_F(LeaderBoardTest, ABadReplyShowsOnlyTheRowsReadBeforeItsFaultAndKeepsTheRankAtZero)
 {
-    const std::string answers[] = {
-        test::LoopbackServer::Reply(200, "<html>\x01\x02 not json"),
-        test::LoopbackServer::Reply(200, R"({"rank": "3", "payload": [{"name": "Ki)"),
-        "HTTP/1.1 200 OK\r\nContent-Length: 500\r\nConnection: close\r\n\r\n{\"rank\": \"3\"",
-        test::LoopbackServer::Reply(200, ""),
-        test::LoopbackServer::Reply(200, R"({"rank": "3", "payload": [{"name": "ANA", "score": 9100, "date": "x"}]})"),
-        test::LoopbackServer::Reply(200, R"({"rank": 3, "payload": []})"),
+    struct Case
+    {
+        std::string answer;
+        int rows;
+        const char* log;
+    };
+    const Case cases[] = {
+        {test::LoopbackServer::Reply(200, "<html>\x01\x02 not json"), 0, "Bad data and Hashtable is null!"},
+        {test::LoopbackServer::Reply(200, R"({"rank": "3", "payload": [{"name": "Ki)"), 0,
+         "Bad data and Hashtable is null!"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 500\r\nConnection: close\r\n\r\n{\"rank\": \"3\"", 0, "ERROR:"},
+        {test::LoopbackServer::Reply(200, ""), 0, "ERROR:"},
+        {test::LoopbackServer::Reply(200, R"({"rank": "3", "payload": [{"name": "ANA", "score": 9100, "date": "x"}]})"),
+         0, "decimal digits"},
+        {test::LoopbackServer::Reply(200, R"({"rank": 3, "payload": []})"), 0, "the rank is not a string"},
+        // Two good rows, then one whose score is a number: the two stay shown.
+        {test::LoopbackServer::Reply(200, R"({"rank": "3", "payload": [{"name": "ANA", "score": "9100", "date": "x"},)"
+                                          R"( {"name": "KIM", "score": "800", "date": "y"},)"
+                                          R"( {"name": "LEE", "score": 7, "date": "z"}]})"),
+         2, "decimal digits"},
     };
     LeaderBoardHandler* screen = OpenBoard();
-    for (const std::string& answer : answers)
+    for (const Case& test : cases)
     {
-        server.Answer(answer);
+        server.Answer(test.answer);
         world.Logs().Clear();
         screen->OnLocal();
         screen->OnOnline();
-        ASSERT_TRUE(Answered()) << answer;
-        EXPECT_EQ(ShownRows(screen), 0) << answer;
-        EXPECT_EQ(Label(Layout(screen), "LB_INFO/TEXT_RANK"), "0") << answer;
+        ASSERT_TRUE(Answered()) << test.answer;
+        EXPECT_EQ(ShownRows(screen), test.rows) << test.answer;
+        EXPECT_TRUE(world.Logs().Contains(test.log)) << test.answer;
+        EXPECT_EQ(Label(Layout(screen), "LB_INFO/TEXT_RANK"), "0") << test.answer;
     }
+    EXPECT_EQ(Label(Layout(screen), "TOP_LIST/2/2_NAME"), "KIM");
 }
 
 TEST_F(LeaderBoardTest, ASilentServerTimesOutAndAStaleReplyIsIgnored)
@@ -323,6 +338,13 @@ TEST(OnlineBoardReply, ReadsThePartsFormatAndRefusesEverythingElse)
         EXPECT_NE(reply.failure.find(test.why), std::string::npos) << test.text << ": " << reply.failure;
         EXPECT_TRUE(reply.rows.empty());
     }
+    const OnlineBoardReply partway = OnlineBoardReply::Parse(
+        R"({"rank": "7", "payload": [{"name": "A", "score": "5", "date": "x"}, {"name": "B", "score": "5"}]})");
+    EXPECT_FALSE(partway.ok);
+    EXPECT_TRUE(partway.isObject);
+    ASSERT_EQ(partway.rows.size(), 1u) << "the row before the fault is kept";
+    EXPECT_EQ(partway.rows[0].name, "A");
+    EXPECT_FALSE(OnlineBoardReply::Parse("[1, 2]").isObject);
 }
 
 } // namespace

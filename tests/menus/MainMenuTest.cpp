@@ -6,6 +6,7 @@
 #include "content/SnowboardMenuHelper.h"
 #include "menus/MainMenuHandler.h"
 #include "menus/MusicBarController.h"
+#include "platform/TqMediationController.h"
 
 using test::MenuWorld;
 
@@ -100,4 +101,25 @@ TEST_F(MainMenuTest, TheMusicBannerSlidesInAndOutUnlessTheMusicIsOff)
     Start();
     BootToMainMenu();
     EXPECT_EQ(Menu()->m_uiMusicGO->GetComponent<MusicBarController>(), nullptr);
+}
+
+TEST_F(MainMenuTest, ALoadedInterstitialShowsOverTheBannerOnlyWhileTheMenuIsUp)
+{
+    constexpr const char* SHOWN = "Displaying Interstitial from: ";
+    BootToMainMenu();
+    ASSERT_TRUE(m_player->Press("BTN_CANCEL"));
+    TqMediationController* mediator = TqMediationController::Instance();
+    ASSERT_NE(mediator, nullptr);
+    mediator->RequestInterstitialAd();
+    Seconds(3.0f);
+    EXPECT_EQ(m_world->Logs().Count(SHOWN), 1);
+    EXPECT_TRUE(mediator->ForcedBannerAdClose()) << "the banner is closed first";
+    EXPECT_EQ(Scene(), SnowboardConst::MAIN_MENU);
+
+    ASSERT_TRUE(m_player->Press("OPTIONS"));
+    ASSERT_TRUE(WaitScene(SnowboardConst::OPTION_MENU, 10.0f));
+    mediator->RequestInterstitialAd();
+    Seconds(3.0f);
+    EXPECT_EQ(m_world->Logs().Count("Interstitial ad loaded by: "), 2);
+    EXPECT_EQ(m_world->Logs().Count(SHOWN), 1) << "the menu left: nobody shows the second";
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
+#include "engine/ui/KitButton.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitPlayer.h"
 
@@ -8,6 +9,7 @@
 #include "content/SnowboardConst.h"
 #include "framework/TqWorldInfo.h"
 #include "menus/OptionMenuHandler.h"
+#include "ui/UIToggleExtension.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,66 @@ TEST_F(OptionMenuTest, TabsSwitchOnlyOnAChangeAndBackLeavesForTheMainMenu)
     EXPECT_TRUE(Shown(screen, "SETTINGS"));
     screen->OnBack();
     EXPECT_EQ(OptionMenuHandler::currentState, State::NotDefined) << "the next opening starts on the game tab";
+    EXPECT_EQ(SwitchedTo(), SnowboardConst::MAIN_MENU);
+}
+
+TEST_F(OptionMenuTest, EachValueNameGivesItsRowsLabel)
+{
+    using Label = std::string (*)(const std::string&);
+    struct Case
+    {
+        Label label;
+        const char* name;
+        const char* key;
+    };
+    const Case cases[] = {
+        {&OptionMenuHandler::GetAudioLevelTxt, "OFF", "game_options_sound_fx_level_off"},
+        {&OptionMenuHandler::GetAudioLevelTxt, "HIGH", "game_options_sound_fx_level_high"},
+        {&OptionMenuHandler::GetAudioLevelTxt, "MAX", "game_options_sound_fx_level_max"},
+        {&OptionMenuHandler::GetSteeringSystemTxt, "STICK", "game_options_steering_stick"},
+        {&OptionMenuHandler::GetSteeringSystemTxt, "TILT", "game_options_steering_tilt"},
+        {&OptionMenuHandler::GetUnitTxt, "Metric", "game_options_unit_metric"},
+        {&OptionMenuHandler::GetUnitTxt, "Imperial", "game_options_unit_imperial"},
+        {&OptionMenuHandler::GetTruckLevelTxt, "LOWEST", "game_options_trucks_lowest"},
+        {&OptionMenuHandler::GetTruckLevelTxt, "LOW", "game_options_trucks_low"},
+        {&OptionMenuHandler::GetTruckLevelTxt, "MAX", "game_options_trucks_max"},
+        {&OptionMenuHandler::GetToggleValueTxt, "OFF", "game_options_lb_autosubmit_disabled"},
+        {&OptionMenuHandler::GetToggleValueTxt, "ON", "game_options_lb_autosubmit_enabled"},
+        {&OptionMenuHandler::GetLBOnlineTxt, "OFF", "game_options_lb_default_local"},
+        {&OptionMenuHandler::GetLBOnlineTxt, "ON", "game_options_lb_default_online"},
+        {&OptionMenuHandler::GetQLevelTxt, "LOWEST", "game_options_quality_lowest"},
+        {&OptionMenuHandler::GetQLevelTxt, "LOW", "game_options_quality_low"},
+        {&OptionMenuHandler::GetQLevelTxt, "Ultra", "game_options_quality_highest"},
+    };
+    for (const Case& test : cases)
+    {
+        EXPECT_EQ(test.label(test.name), Key(test.key)) << test.name << " -> " << test.key;
+    }
+}
+
+TEST_F(OptionMenuTest, ARollBackPutsBackTheSettingsOfTheTabsLastShowing)
+{
+    profile->SetMusicLevel(AudioLevel::LOW);
+    profile->SetSfxLevel(AudioLevel::HIGH);
+    profile->SetSensitivityLevel(SensitivityLevel::MEDIUM);
+    OptionMenuHandler* screen = OpenOptions();
+    screen->AudioRight();
+    screen->SoundLeft();
+    screen->SensitivityRight();
+    screen->OnRollBack();
+    EXPECT_EQ(profile->GetMusicLevel(), AudioLevel::LOW) << "the values the tab opened with";
+    EXPECT_EQ(profile->GetSfxLevel(), AudioLevel::HIGH);
+    EXPECT_EQ(profile->GetSensitivityLevel(), SensitivityLevel::MEDIUM);
+    EXPECT_EQ(Row(screen, "MUSIC_FX"), Key("game_options_sound_fx_level_low"));
+    EXPECT_FLOAT_EQ(SnowboardConst::GLOBAL_SFX_VOLUME, 0.9f);
+    EXPECT_EQ(OptionMenuHandler::currentState, State::GameSettings) << "unlike back, the tab is kept";
+
+    screen->AudioRight();
+    screen->OnProfileSetting();
+    screen->OnGameSettings();
+    screen->AudioRight();
+    screen->OnRollBack();
+    EXPECT_EQ(profile->GetMusicLevel(), AudioLevel::MEDIUM) << "the last showing took the new snapshot";
     EXPECT_EQ(SwitchedTo(), SnowboardConst::MAIN_MENU);
 }
 
@@ -294,6 +356,31 @@ TEST_F(OptionPadTest, ThePadWalksTheShownTabAndOkCallsTheFocusedHandler)
     EXPECT_EQ(Focus(screen), "FR");
     screen->OnItemSelect(ok);
     EXPECT_EQ(engine::Localization::Instance().CurrentLanguage(), engine::LanguageCode::FR);
+}
+
+TEST_F(OptionPadTest, TheOwnMusicToggleLightsUpUnderThePadOnlyWhileTheGamesMusicPlays)
+{
+    using Nav = OptionMenuHandler::Navigation;
+    OptionMenuHandler* screen = OpenOptions();
+    engine::SceneObject* ownMusic = Find(Layout(screen), "SETTINGS/BTN_OWN_MUSIC");
+    ASSERT_NE(ownMusic, nullptr);
+    ownMusic->SetActive(true);
+    auto* toggle = ownMusic->GetComponent<engine::KitToggle>();
+    auto* look = ownMusic->GetComponent<UIToggleExtension>();
+    ASSERT_NE(look, nullptr);
+    screen->SetNavBy(Find(Layout(screen), "SETTINGS/SOUND_FX/LEFT"));
+    Move(screen, Nav::Down);
+    ASSERT_EQ(Focus(screen), "BTN_OWN_MUSIC");
+    EXPECT_EQ(toggle->StateName(), "ON");
+    EXPECT_EQ(look->state, eButtonState::Hover);
+    Move(screen, Nav::Up);
+    EXPECT_EQ(toggle->StateName(), "OFF");
+    EXPECT_EQ(look->state, eButtonState::Normal);
+
+    profile->SetIsUsingOwnMusic(true);
+    Move(screen, Nav::Down);
+    ASSERT_EQ(Focus(screen), "BTN_OWN_MUSIC");
+    EXPECT_EQ(toggle->StateName(), "OFF") << "a toggle entered from a plain button keeps its look";
 }
 
 TEST_F(OptionPadTest, WhileAPopupShowsTheControllersBackStaysOnTheScreen)

@@ -10,6 +10,7 @@
 #include "content/SnowboardLevelDefinition.h"
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqQualitySettings.h"
+#include "hud/TutorialHandler.h"
 #include "menus/TrackSelectionHandler.h"
 #include "platform/PluginDatabase.h"
 #include "ui/Utils.h"
@@ -227,4 +228,27 @@ TEST_F(TrackSelectionTest, AVideoThatEndsAfterItsScreenClosedIsGrantedOnTheNextV
     EXPECT_EQ(Profile()->profileEXP, PluginDatabase::Instance()->DefaultReward());
     Seconds(5.0f);
     EXPECT_EQ(Profile()->profileEXP, PluginDatabase::Instance()->DefaultReward()) << "granted once";
+}
+
+TEST_F(TrackSelectionTest, ThePadActsOnlyWithTheFocusAndTheHowToPlayPagesParkIt)
+{
+    using Nav = TrackSelectionHandler::Navigation;
+    OpenTrackSelection(eSnowboardGameMode::Freestyle);
+    TrackSelectionHandler* screen = Screen();
+    screen->FindNextNav();
+    ASSERT_NE(screen->currentNav, nullptr);
+    const engine::SceneObject* first = screen->currentNav->owner.Get();
+    TrackSelectionHandler::InputEvent event;
+    screen->OnApplicationFocus(false);
+    screen->OnChangeNavigation(Nav::Left, event);
+    EXPECT_EQ(screen->currentNav->owner.Get(), first) << "no move while another application has the focus";
+    screen->OnItemSelect(event);
+    m_world->Step(2);
+    EXPECT_FALSE(screen->isLoading) << "ok started no run";
+    screen->OnApplicationFocus(true);
+    screen->OnChangeNavigation(Nav::Left, event);
+    EXPECT_NE(screen->currentNav->owner.Get(), first);
+
+    TutorialHandler::onTutorialOpen.Raise();
+    EXPECT_EQ(screen->currentNav, nullptr) << "the pages take the highlight away";
 }
