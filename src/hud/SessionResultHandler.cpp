@@ -327,8 +327,9 @@ void SessionResultHandler::OnSessionInfoDone()
     if (!applied && bonusDailyRewardEXP == 0)
     {
         // Only a run about to be applied carries the reward; the popup's done comes back here.
-        bonusDailyRewardEXP = SnowboardDailyReward::TryOfferReward(this, "OnSessionInfoDone");
-        if (bonusDailyRewardEXP >= 1)
+        bool announced = false;
+        bonusDailyRewardEXP = SnowboardDailyReward::TryOfferReward(this, "OnSessionInfoDone", announced);
+        if (announced)
         {
             return;
         }

@@ -52,12 +52,6 @@ std::string Today()
     return time != nullptr ? TqPlugin::TqTime::Text(time->GetCurrentDate()) : std::string();
 }
 
-std::string CreditedDay()
-{
-    engine::EncryptedStore::SetKey(ProfileKey());
-    return engine::EncryptedStore::GetString(SnowboardDailyReward::CREDITED_DAY, "");
-}
-
 std::string Text(const char* aKey)
 {
     return engine::Localization::Instance().Get(aKey);
@@ -85,7 +79,8 @@ bool SnowboardDailyReward::CanShowRewardAvailablePopup()
     TqDailyReward* service = Service();
     const SnowboardPlayerProfile* profile = Profile();
     const PopUpController* popup = PopUpController::GetInstance();
-    return service != nullptr && service->IsRewardAvailable() && profile != nullptr &&
+    int days = 0;
+    return service != nullptr && DueReward(days) >= 1 && profile != nullptr &&
            !profile->GetHasShownRewardAvailablePopup() && (popup == nullptr || !popup->isActive);
 }
 
@@ -100,6 +95,12 @@ void SnowboardDailyReward::ShowDailyRewardAvailablePopup(engine::Component* targ
     {
         profile->SetHasShownRewardAvailablePopup(true);
     }
+}
+
+std::string SnowboardDailyReward::CreditedDay()
+{
+    engine::EncryptedStore::SetKey(ProfileKey());
+    return engine::EncryptedStore::GetString(CREDITED_DAY, "");
 }
 
 std::int64_t SnowboardDailyReward::DueReward(int& oConsecutiveDays)
@@ -142,14 +143,12 @@ std::int64_t SnowboardDailyReward::DueReward(int& oConsecutiveDays)
     return reward;
 }
 
-std::int64_t SnowboardDailyReward::TryOfferReward(engine::Component* targetMono, const std::string& targetDone)
+std::int64_t SnowboardDailyReward::TryOfferReward(engine::Component* targetMono, const std::string& targetDone,
+                                                  bool& oAnnounced)
 {
     int days = 0;
     const std::int64_t experience = DueReward(days);
-    if (experience >= 1)
-    {
-        ShowRewardConsumedPopup(experience, targetMono, targetDone);
-    }
+    oAnnounced = experience >= 1 && ShowRewardConsumedPopup(experience, targetMono, targetDone);
     return experience;
 }
 
@@ -180,14 +179,16 @@ void SnowboardDailyReward::ConsumeCreditedReward()
     engine::Log::Info("Daily reward collected, " + std::to_string(days) + " consecutive days before it");
 }
 
-void SnowboardDailyReward::ShowRewardConsumedPopup(std::int64_t consumedEXP, engine::Component* targetMono,
+bool SnowboardDailyReward::ShowRewardConsumedPopup(std::int64_t consumedEXP, engine::Component* targetMono,
                                                    const std::string& targetDone)
 {
-    if (PopUpController* popup = PopUpController::GetInstance())
+    PopUpController* popup = PopUpController::Existing() != nullptr ? PopUpController::GetInstance() : nullptr;
+    if (popup != nullptr)
     {
         const std::string body =
             engine::TextFormat::Format(engine::Culture::Invariant(), Text("daily_reward_consume_body"),
                                        {engine::FormatArg(std::to_string(consumedEXP))});
         popup->ShowSmallInfoPopup(body, Text("daily_reward_consume_title"), targetMono, targetDone, true);
     }
+    return popup != nullptr;
 }

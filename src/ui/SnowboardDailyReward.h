@@ -31,7 +31,8 @@ public:
     static void ShowDailyRewardAvailablePopup(engine::Component* targetMono, const std::string& targetDone);
     // The day's reward in experience points, announced in the consumed popup but not yet
     // taken; 0 when there is none. The caller credits it, then calls the two steps below.
-    static std::int64_t TryOfferReward(engine::Component* targetMono, const std::string& targetDone);
+    // oAnnounced tells whether a popup shows, whose close calls targetDone.
+    static std::int64_t TryOfferReward(engine::Component* targetMono, const std::string& targetDone, bool& oAnnounced);
     // Before the profile's save that holds the credit: marks today's reward as credited.
     static void MarkRewardCredited();
     // After that save: collects the reward from the service; stored settings are saved by the caller.
@@ -39,6 +40,9 @@ public:
     // The reward due now and the consecutive days it counts; 0 when none is due. A reward the
     // profile already holds is collected here, without a second credit.
     static std::int64_t DueReward(int& oConsecutiveDays);
-    static void ShowRewardConsumedPopup(std::int64_t consumedEXP, engine::Component* targetMono,
+    // The day whose reward the profile holds, as the service's calendar writes it; empty for none.
+    static std::string CreditedDay();
+    // False when there is no popup screen to show it.
+    static bool ShowRewardConsumedPopup(std::int64_t consumedEXP, engine::Component* targetMono,
                                         const std::string& targetDone);
 };

@@ -70,7 +70,7 @@ protected:
     std::int64_t VisitOn(int aDay)
     {
         m_today = LocalDate{2024, 7, aDay};
-        const std::int64_t points = SnowboardDailyReward::TryOfferReward(nullptr, "");
+        const std::int64_t points = SnowboardDailyReward::TryOfferReward(nullptr, "", announced);
         m_popup->HidePopup();
         if (points >= 1)
         {
@@ -89,6 +89,7 @@ protected:
     PopUpController* m_popup = nullptr;
     SnowboardPlayerProfile* m_profile = nullptr;
     SnowboardGameDatabase* m_database = nullptr;
+    bool announced = false;
 };
 
 TEST_F(SnowboardDailyRewardTest, ConsecutiveDaysClimbTheTableAndAGapStartsAgain)
@@ -110,8 +111,9 @@ TEST_F(SnowboardDailyRewardTest, ExperienceGeneratorsMultiplyTheReward)
     EXPECT_EQ(VisitOn(2), 200);
     m_profile->Set_bool_prof_p2(true);
     m_today = LocalDate{2024, 7, 3};
-    EXPECT_EQ(SnowboardDailyReward::TryOfferReward(nullptr, ""), 800)
+    EXPECT_EQ(SnowboardDailyReward::TryOfferReward(nullptr, "", announced), 800)
         << "the quadruple generator wins over the double one";
+    EXPECT_TRUE(announced);
     EXPECT_NE(Shown(m_popup->smallBodyText).find("800"), std::string::npos);
     m_popup->HidePopup();
 }
@@ -147,7 +149,7 @@ TEST_F(SnowboardDailyRewardTest, AnOfferAloneTakesNothingAndACreditedRewardIsNev
     SnowboardDailyReward::TryShowDailyRewardPopup(nullptr, "");
     engine::StoredSettings::Save();
     m_today = LocalDate{2024, 7, 2};
-    EXPECT_EQ(SnowboardDailyReward::TryOfferReward(nullptr, ""), 100);
+    EXPECT_EQ(SnowboardDailyReward::TryOfferReward(nullptr, "", announced), 100);
     m_popup->HidePopup();
     EXPECT_TRUE(Service().IsRewardAvailable()) << "an offer changes nothing";
 
@@ -179,7 +181,7 @@ TEST_F(SnowboardDailyRewardTest, AClockThatWentBackOrCannotBeTrustedGivesNothing
     EXPECT_EQ(service->ConsumeReward(days), TqDailyReward::eConsumeResult::BackFromTheFuture);
     EXPECT_EQ(days, 0);
     m_today.reset();
-    EXPECT_EQ(SnowboardDailyReward::TryOfferReward(nullptr, ""), 0);
+    EXPECT_EQ(SnowboardDailyReward::TryOfferReward(nullptr, "", announced), 0);
     service->Reset();
     EXPECT_FALSE(service->HasInitialDate());
 }
