@@ -2,7 +2,8 @@
 # The kill test: SIGKILL at random moments of `snowboard profile`, of a profile save
 # loop, of the results screen's apply-and-save and of a store purchase, KILLS times each,
 # and after every kill a reopen must read the last or the previous committed state, with
-# nothing reported damaged or kept aside, and a purchase credited exactly once.
+# nothing reported damaged or kept aside, a run and its day's daily reward credited
+# together exactly once, and a purchase credited exactly once.
 # Usage: killtest.sh [BUILD_DIR (default build)] [KILLS (default 100)]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -109,9 +110,10 @@ save_loop_kills() {
     echo "killtest: $kills kills of the save loop, every reopen read the last or the previous save"
 }
 
-# "career C exp E runs R run ID" of the saved profile, or the end of the test.
+# "career C exp E runs R run ID credited DAY due yes|no" of the saved profile on day $2 of
+# the platform clock, or the end of the test.
 results_state() {
-    "$apply" "$1" - --check >"$work/apply-check.log" 2>&1 || fail "results check failed: $(tail -n 5 "$work/apply-check.log")"
+    "$apply" "$1" - --check --day "$2" >"$work/apply-check.log" 2>&1 || fail "results check failed: $(tail -n 5 "$work/apply-check.log")"
     if grep -Eq "$damage" "$work/apply-check.log"; then
         fail "results reopen: $(grep -E "$damage" "$work/apply-check.log")"
     fi
@@ -121,49 +123,65 @@ results_state() {
     echo "$state"
 }
 
+# The calendar day of the platform clock on day $1 of the test.
+results_day() {
+    "$apply" "$work/results-calendar" - --check --day "$1" 2>/dev/null | sed -n 's/^today \([0-9-]*\) .*/\1/p'
+}
+
 field() {
     echo "$1" | awk -v name="$2" '{ for (i = 1; i < NF; i++) if ($i == name) print $(i + 1) }'
 }
 
+# Each run is on a day of its own, so each brings that day's daily reward.
 results_kills() {
     local data="$work/results"
     local before span
-    before="$(results_state "$data")" || exit 1
-    span="$(duration_ms "$apply" "$work/results-timing" timing)"
+    before="$(results_state "$data" 0)" || exit 1
+    span="$(duration_ms "$apply" "$work/results-timing" timing --day 1)"
     local landed=0
     for ((i = 1; i <= kills; i++)); do
-        local run="run-$i"
-        "$apply" "$data" "$run" >/dev/null 2>&1 &
+        local run="run-$i" today
+        today="$(results_day "$i")"
+        [ -n "$today" ] || fail "kill $i: no calendar day for day $i"
+        "$apply" "$data" "$run" --day "$i" >/dev/null 2>&1 &
         local pid=$!
         pause "$span"
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
         local killed
-        killed="$(results_state "$data")" || exit 1
+        killed="$(results_state "$data" "$i")" || exit 1
         local career runs
         career="$(field "$before" career)"
         runs="$(field "$before" runs)"
-        if [ "$killed" != "$before" ]; then
+        if [ "$(field "$killed" run)" = "$run" ]; then
             landed=$((landed + 1))
-            # Applied: the whole run, stamped, with its experience.
+            # Applied: the whole run, stamped, with its experience and the day's reward.
             [ "$(field "$killed" career)" -eq $((career + 1000)) ] || fail "kill $i: career $killed after $before"
             # The completed-run counter stops at 50.
             [ "$(field "$killed" runs)" -eq $((runs < 50 ? runs + 1 : 50)) ] || fail "kill $i: runs $killed after $before"
-            [ "$(field "$killed" run)" = "$run" ] || fail "kill $i: stamp $killed after $before"
             [ "$(field "$killed" exp)" -gt "$(field "$before" exp)" ] || fail "kill $i: no experience in $killed"
+            [ "$(field "$killed" credited)" = "$today" ] || fail "kill $i: the run landed without the day's reward: $killed"
+            # The reopen's main menu collected a reward whose credit was saved.
+            [ "$(field "$killed" due)" = "no" ] || fail "kill $i: the credited reward is offered again: $killed"
+        else
+            [ "$(field "$killed" exp)" -eq "$(field "$before" exp)" ] || fail "kill $i: experience without the run: $killed after $before"
+            [ "$(field "$killed" credited)" != "$today" ] || fail "kill $i: the day's reward landed without the run: $killed"
+            [ "$(field "$killed" due)" = "yes" ] || fail "kill $i: the day's reward was taken but not credited: $killed"
         fi
         # The same run arrives again: it is applied now if it was not, never twice.
-        "$apply" "$data" "$run" >"$work/apply.log" 2>&1 || fail "results apply after kill $i failed: $(tail -n 5 "$work/apply.log")"
+        "$apply" "$data" "$run" --day "$i" >"$work/apply.log" 2>&1 || fail "results apply after kill $i failed: $(tail -n 5 "$work/apply.log")"
         local after
-        after="$(results_state "$data")" || exit 1
+        after="$(results_state "$data" "$i")" || exit 1
         [ "$(field "$after" career)" -eq $((career + 1000)) ] || fail "kill $i: career $after after $before"
         [ "$(field "$after" run)" = "$run" ] || fail "kill $i: stamp $after after $before"
-        if [ "$killed" != "$before" ] && [ "$after" != "$killed" ]; then
+        [ "$(field "$after" credited)" = "$today" ] && [ "$(field "$after" due)" = "no" ] ||
+            fail "kill $i: the day's reward is not credited once: $after"
+        if [ "$(field "$killed" run)" = "$run" ] && [ "$after" != "$killed" ]; then
             fail "kill $i: the run applied twice: $killed, then $after"
         fi
         before="$after"
     done
-    echo "killtest: $kills kills of the results screen's apply-and-save ($landed after its save), every run applied fully once"
+    echo "killtest: $kills kills of the results screen's apply-and-save ($landed after its save), every run applied fully once with its day's daily reward"
 }
 
 # "P E": the store's pending transactions at a start and the saved experience once the

@@ -292,6 +292,8 @@ void AddGlobalOptions(CLI::App& aApp, CommandLine& aLine)
     aApp.add_option("--clock-shift-hours", aLine.clockShiftHours,
                     "move the platform's clock by this many hours (24: the next day's daily reward)")
         ->check(CLI::Validator(ClockShiftCheck, "HOURS"));
+    aApp.add_flag("--offline", aLine.offline,
+                  "the device has no network: store, game service, cloud save and leaderboards are out of reach");
     aApp.add_flag("--realtime", aLine.realtime, "pace frames by the wall clock instead of a fixed 1/60 s step");
     CLI::Option* verbose = aApp.add_flag_callback(
         "-v,--verbose", [&aLine] { aLine.verbosity = Verbosity::Verbose; }, "also show the game's info lines");

@@ -72,6 +72,8 @@ struct CommandLine
     bool watchVideo = false;
     // Hours the platform's clock is moved by (the daily reward's calendar).
     float clockShiftHours = 0.0f;
+    // The device starts without a network (a plan's {"network": "on"} brings it back).
+    bool offline = false;
     // play: the player plan, and what it chooses in place of the plan's own choices.
     std::string plan;
     std::string mode;

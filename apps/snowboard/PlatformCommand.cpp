@@ -23,6 +23,7 @@
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqAnalyticsSink.h"
 #include "platform/TqAppPermission.h"
+#include "platform/TqApplication.h"
 #include "platform/TqCloud.h"
 #include "platform/TqDailyReward.h"
 #include "platform/TqGameNetwork.h"
@@ -111,6 +112,7 @@ void PrintDevice(std::ostream& aOut)
     }
     aOut << "  device class " << engine::EnumName(DEVICE::DEVICE_CLASS) << ", quality preset "
          << engine::EnumName(Tq_GameplayFramework::TqQualitySettings::DeviceQuality()) << "\n";
+    aOut << "  network: " << (TqHeadlessDevice::IsOffline() ? "none (offline)" : "reachable") << "\n";
 }
 
 void PrintPlugins(const TqPlugins& aRegistry, std::ostream& aOut)
@@ -355,6 +357,11 @@ bool PrintStore(engine::Engine& aEngine, TqIAP& aIap, std::ostream& aOut)
     // Owned products come back in the same answer.
     aEngine.RunFrames(1);
     TqIAP::OnProductPurchasedEvent.Remove(delivered);
+    if (!aIap.HasInitialized() && TqHeadlessDevice::IsOffline())
+    {
+        aOut << "store: not connected (offline); it connects once the network is back\n";
+        return true;
+    }
     if (!aIap.HasInitialized())
     {
         aOut << "store: no product list within " << Seconds(STORE_TIME_OUT_SECONDS) << "\n";
@@ -586,6 +593,11 @@ bool UseDeviceProfile(const std::string& aName)
 void ShiftPlatformClock(float aHours)
 {
     TqTime::SetDebugTimeDeltaHours(aHours);
+}
+
+void TakeNetworkAway()
+{
+    TqApplication::SetInternetReachability(TqApplication::NetworkReachability::NotReachable);
 }
 
 int RunPlatformCommand(engine::Engine& aEngine, const std::string& aPurchase, const std::string& aOutcome,

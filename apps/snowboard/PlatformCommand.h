@@ -15,6 +15,8 @@ bool UseDeviceProfile(const std::string& aName);
 // Moves the platform's clock (the time plugin's debug shift) for the whole process, so
 // that a later run can show a second day's daily reward.
 void ShiftPlatformClock(float aHours);
+// The device loses its network for the process, until a plan's step brings it back.
+void TakeNetworkAway();
 
 // The `platform` command: the plugin registry in its creation order, the device with its
 // class and quality preset, the permission flow, the store's products and prices, the

@@ -295,6 +295,10 @@ int main(int argc, char** argv)
         Pk::UI::UILanguage::SetLanguage(*line->language);
     }
     ShiftPlatformClock(line->clockShiftHours);
+    if (line->offline)
+    {
+        TakeNetworkAway();
+    }
     if (line->command == "play" || line->command == "ride")
     {
         StopRunsOnSignals();

@@ -21,6 +21,7 @@ struct Controls
 {
     std::vector<std::string> buttons;
     std::vector<std::string> pressed;
+    std::vector<std::string> labels;
 };
 
 Controls& Laid()
@@ -46,6 +47,16 @@ bool ImmediateGui::Button(std::string_view aLabel, float /*aHeight*/)
 
 void ImmediateGui::Space(float /*aPixels*/) {}
 
+void ImmediateGui::Label(std::string_view aText)
+{
+    Laid().labels.emplace_back(aText);
+}
+
+const std::vector<std::string>& ImmediateGui::Labels()
+{
+    return Laid().labels;
+}
+
 void ImmediateGui::PressButton(std::string aLabel)
 {
     Laid().pressed.push_back(std::move(aLabel));
@@ -60,6 +71,7 @@ void ImmediateGui::ClearButtons()
 {
     Laid().buttons.clear();
     Laid().pressed.clear();
+    Laid().labels.clear();
 }
 
 void ImmediateGui::BeginArea(const Rect& aScreenRect)

@@ -48,8 +48,11 @@ public:
     static bool Button(std::string_view aLabel, float aHeight);
     static void Space(float aPixels);
     static void PressButton(std::string aLabel);
-    // The buttons laid out since the last ClearButtons, in order.
+    // A line of text; colour tags are kept as written.
+    static void Label(std::string_view aText);
+    // The buttons and the labels laid out since the last ClearButtons, in order.
     static const std::vector<std::string>& Buttons();
+    static const std::vector<std::string>& Labels();
     static void ClearButtons();
 
     // Innermost last.

@@ -323,12 +323,18 @@ void SessionResultHandler::OnSessionInfoDone()
     {
         return;
     }
-    const std::int64_t reward = SnowboardDailyReward::TryConsumeReward(this, "OnSessionInfoDone");
-    if (reward >= 1)
+    const bool applied = local->expWasConsumed || currentProfile->lastAppliedRun == RunStamp();
+    if (!applied && bonusDailyRewardEXP == 0)
     {
-        bonusDailyRewardEXP = reward;
+        // Only a run about to be applied carries the reward; the popup's done comes back here.
+        bool announced = false;
+        bonusDailyRewardEXP = SnowboardDailyReward::TryOfferReward(this, "OnSessionInfoDone", announced);
+        if (announced)
+        {
+            return;
+        }
     }
-    else if (local->expWasConsumed || currentProfile->lastAppliedRun == RunStamp())
+    if (applied)
     {
         InitSimulation();
     }
@@ -339,14 +345,19 @@ void SessionResultHandler::OnSessionInfoDone()
     SaveLocalProfiles();
     if (appliedThisVisit)
     {
+        // Collected only once the profile holding its credit is saved.
+        if (bonusDailyRewardEXP >= 1)
+        {
+            SnowboardDailyReward::ConsumeCreditedReward();
+        }
         // The run's local board rows, kept with the profile that holds its stamp.
         engine::StoredSettings::Save();
     }
 }
 
-// Everything the run brings, the experience included, goes into the profile before its
-// one save, together with the run's stamp: a crash keeps all of it or none, and a run
-// already stamped is never applied again.
+// Everything the run brings, the experience and the day's reward included, goes into the
+// profile before its one save, together with the run's stamp and the reward's credited
+// mark: a crash keeps all of it or none, and a run already stamped is never applied again.
 void SessionResultHandler::ApplyRun()
 {
     SnowboardPlayerResults& local = *LocalPlayerResults();
@@ -395,6 +406,10 @@ void SessionResultHandler::ApplyRun()
     // The device keeps every applied run on its local boards, once, with the run's stamp.
     SubmitLocalScore();
     profile.lastAppliedRun = RunStamp();
+    if (bonusDailyRewardEXP >= 1)
+    {
+        SnowboardDailyReward::MarkRewardCredited();
+    }
     appliedThisVisit = true;
     engine::Log::Info(
         "Run applied: +" + std::to_string(local.Score()) + " career, +" + std::to_string(creditedEXP) + " EXP", this);

@@ -24,6 +24,7 @@
 #include "framework/TqWorldInfo.h"
 #include "hud/SkatingInGameOption.h"
 #include "hud/SnowboardHUD.h"
+#include "platform/TqApplication.h"
 #include "ui/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
 #include "ui/UiPlan.h"
@@ -43,8 +44,9 @@ using Tq_GameplayFramework::TqWorldInfo;
 namespace
 {
 
-constexpr const char* TEXT_ACTIONS[] = {"press",  "pad",  "type",  "waitText", "waitControl", "waitScreen", "waitScene",
-                                        "answer", "mode", "track", "ride",     "scene",       "ifPopup",    "look"};
+constexpr const char* TEXT_ACTIONS[] = {"press",      "pad",       "type",    "waitText", "waitControl",
+                                        "waitScreen", "waitScene", "answer",  "mode",     "track",
+                                        "ride",       "scene",     "ifPopup", "look",     "network"};
 constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";
 constexpr const char* PAUSE_BUTTON = "TOP/PAUSE_BUTTON";
 // Each step of the virtual clock when the plan plays on by seconds.
@@ -160,6 +162,11 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
             return false;
         }
         aStep.value = aEntry.at(action).get<std::string>();
+        if (aStep.action == "network" && aStep.value != "off" && aStep.value != "on")
+        {
+            aFault.error = "\"network\" is \"off\" or \"on\"";
+            return false;
+        }
         if (aStep.action == "ride")
         {
             const nlohmann::json replay = aEntry.value("replay", nlohmann::json("skip"));
@@ -846,6 +853,15 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     if (action == "waitPopup")
     {
         return WaitFor(PopupShown, timeout, "a popup");
+    }
+    if (action == "network")
+    {
+        // The player switching flight mode: every service sees the device's one reachability.
+        TqApplication::SetInternetReachability(aStep.value == "on"
+                                                   ? TqApplication::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                   : TqApplication::NetworkReachability::NotReachable);
+        m_out << "network " << aStep.value << '\n';
+        return true;
     }
     if (action == "frames")
     {

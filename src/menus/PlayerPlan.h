@@ -34,6 +34,7 @@ class InputBackend;
 //   {"scene": NAME, "else": OTHER, "steps": [...]}  the steps when the build has the
 //                                     scene; else, once the game asks for it, OTHER
 //   {"repeat": N or "runs", "steps": [...]}
+//   {"network": "off"|"on"}           the device loses or regains its network
 //   {"quit": true}                    waits for the game to quit
 // Waits take an optional "timeout" in seconds (game time on the virtual clock).
 struct PlayerPlanStep

@@ -87,6 +87,34 @@ std::size_t OstrelEvents::ActiveListenerCount()
     return s_activeEventListeners.size();
 }
 
+std::shared_ptr<OstrelEvents::OstrelEvent> OstrelEvents::FindOstrelEvent(const std::string& aEventName,
+                                                                         const Callback& aCallback)
+{
+    const std::lock_guard<std::mutex> guard(s_listenerLock);
+    const auto found = std::find_if(
+        s_activeEventListeners.begin(), s_activeEventListeners.end(),
+        [&](const std::shared_ptr<OstrelEvent>& aRecord) { return aRecord->Equals(aEventName, aCallback); });
+    return found != s_activeEventListeners.end() ? *found : nullptr;
+}
+
+bool OstrelEvents::OstrelEvent::Equals(const std::string& aEventName, const Callback& aCallback) const
+{
+    using Function = void (*)(const std::string&, const std::string&);
+    if (EventName != aEventName || !Callback_ != !aCallback || Callback_.target_type() != aCallback.target_type())
+    {
+        return false;
+    }
+    const Function* mine = Callback_.target<Function>();
+    const Function* theirs = aCallback.target<Function>();
+    return mine == nullptr || theirs == nullptr || *mine == *theirs;
+}
+
+std::string OstrelEvents::OstrelEvent::ToString() const
+{
+    const std::string callback = Callback_ ? Callback_.target_type().name() : "null";
+    return "Context:[" + EventName + "]-EventName[" + callback + "]-Callback[]]";
+}
+
 bool OstrelEvents::RemoveOstrelEvent(const std::shared_ptr<OstrelEvent>& aRecord)
 {
     const std::lock_guard<std::mutex> guard(s_listenerLock);

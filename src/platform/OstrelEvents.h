@@ -44,6 +44,12 @@ public:
         // Made as a one-shot record and added to the active listeners.
         static std::shared_ptr<OstrelEvent> CreateEvent(const std::string& aEventName, Callback aCallback);
         static int CtorCount() { return s_ctorCount; }
+        // Callbacks are equal when they hold the same kind of callable (and, for plain
+        // functions, the same function): a copy of a registered callback finds its record.
+        bool Equals(const std::string& aEventName, const Callback& aCallback) const;
+        // "Context:[NAME]-EventName[CALLBACK]-Callback[]]": the form fills its first two
+        // places with the name and the callback and leaves the third empty.
+        std::string ToString() const;
 
         eBehaviour Behaviour = eBehaviour::once;
         std::string EventName;
@@ -69,6 +75,8 @@ public:
 
     static std::size_t ActiveListenerCount();
     static bool RemoveOstrelEvent(const std::shared_ptr<OstrelEvent>& aRecord);
+    // The first active listener for that event with an equal callback, or null.
+    static std::shared_ptr<OstrelEvent> FindOstrelEvent(const std::string& aEventName, const Callback& aCallback);
     // Forgets every listener and queued action (a new process).
     static void Reset();
 

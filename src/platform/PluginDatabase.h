@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Asset.h"
 
@@ -7,6 +8,7 @@
 #include "platform/ePlacementId.h"
 
 #include <any>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +20,19 @@ class BasePluginDefinition
 {
 public:
     virtual ~BasePluginDefinition() = default;
+
+    // A member-wise copy: sub-records and lists are copied as values.
+    template <class T>
+    static T Clone(const T& aRecord)
+    {
+        return aRecord;
+    }
+    // Records are never told apart by their properties; nothing calls it.
+    template <class T>
+    static bool EqualByProperties(const T& /*aFirst*/, const T& /*aSecond*/)
+    {
+        return true;
+    }
 };
 
 // One store product: the name of its key and its store ids.
@@ -51,6 +66,59 @@ class AdMobDefinition : public BasePluginDefinition
 public:
     TqMediation::ePlacementId placementID = TqMediation::ePlacementId::None;
     std::string adID;
+};
+
+// A placement of the kind every ad network shares; no list holds it.
+class AdDefinition : public BasePluginDefinition
+{
+    ENGINE_RECORD(AdDefinition)
+
+public:
+    TqMediation::ePlacementId placementID = TqMediation::ePlacementId::None;
+    std::string adID;
+};
+
+class AdDuplexDefinition : public BasePluginDefinition
+{
+    ENGINE_RECORD(AdDuplexDefinition)
+
+public:
+    TqMediation::ePlacementId placementID = TqMediation::ePlacementId::None;
+    int width = 0;
+    int height = 0;
+};
+
+class SmaatoDefinition : public BasePluginDefinition
+{
+    ENGINE_RECORD(SmaatoDefinition)
+
+public:
+    TqMediation::ePlacementId placementID = TqMediation::ePlacementId::None;
+    int width = 0;
+    int height = 0;
+    int adSpaceID = 0;
+};
+
+// A Windows ad unit of the given size.
+class PubCenterDefinition : public BasePluginDefinition
+{
+    ENGINE_RECORD(PubCenterDefinition)
+
+public:
+    TqMediation::ePlacementId placementID = TqMediation::ePlacementId::None;
+    int width = 0;
+    int height = 0;
+    std::string adUnitID;
+    std::string testUnitID;
+};
+
+class VungleDefinition : public BasePluginDefinition
+{
+    ENGINE_RECORD(VungleDefinition)
+
+public:
+    TqMediation::ePlacementId placementID = TqMediation::ePlacementId::None;
+    bool incentivized = false;
 };
 
 class AdColonyDefinition
@@ -102,6 +170,8 @@ public:
 
 class PushNotificationDefinition : public BasePluginDefinition
 {
+    ENGINE_RECORD(PushNotificationDefinition)
+
 public:
     const std::string& AppName() const { return AppNameLite; }
     virtual std::string SenderID() const { return {}; }
@@ -189,6 +259,163 @@ public:
     PushNotificationAndroidDefinition pushNotification;
 };
 
+// The records of the other platforms follow. The game is the Google Play build and never
+// reads them; they keep the asset's shape whole.
+
+class AmazonDefinition : public AndroidDefinition
+{
+    ENGINE_RECORD(AmazonDefinition)
+
+public:
+    std::map<std::string, std::string> AmazonHashtable() const { return {{"app_key", amazonAppKey}}; }
+
+    bool gameNetworkEnabled = false;
+    std::string amazonAppKey;
+};
+
+class iOSDefinition : public PlatformDefinition
+{
+    ENGINE_RECORD(iOSDefinition)
+
+public:
+    // Device models, for the reward blacklist.
+    enum class Blacklist : std::int32_t
+    {
+        iPhone,
+        iPhone3G,
+        iPhone3GS,
+        iPodTouch1Gen,
+        iPodTouch2Gen,
+        iPodTouch3Gen,
+        iPad1Gen,
+        iPhone4,
+        iPodTouch4Gen,
+        iPad2Gen,
+        iPhone4S,
+        iPad3Gen,
+        iPhone5,
+        iPodTouch5Gen,
+        iPadMini1Gen,
+        iPad4Gen,
+        iPhone5C,
+        iPhone5S,
+        iPad5Gen,
+        iPadMini2Gen,
+        iPhone6,
+        iPhone6Plus,
+        iPadMini3Gen,
+        iPadAir2,
+        iPhoneUnknown,
+        iPadUnknown,
+        iPodTouchUnknown,
+        qty,
+    };
+
+    const std::string& MediationURL() const { return mediationLiteURL; }
+    const std::string& FyberAppID() const { return fyberLiteAppID; }
+    const std::string& FyberToken() const { return fyberLiteToken; }
+    const std::string& ConversionReportLabelID() const { return conversionReportLabelID_Lite; }
+
+    std::string iTunesAppID;
+    std::string iTunesAppIDLite;
+    bool localNotificationEnabled = false;
+    bool pushNotificationEnabled = false;
+    bool gameNetworkEnabled = false;
+    PushNotificationDefinition pushNotification;
+    bool admobEnabled = true;
+    bool fyberEnabled = true;
+    bool moPubEnabled = true;
+    std::vector<AdMobDefinition> adMobPlacementIDs;
+    bool ironSourceEnabled = true;
+    std::vector<AdMobDefinition> adMobFullPlacementIDs;
+    std::vector<AdMobDefinition> moPubPlacementIDs;
+    std::vector<AdMobDefinition> moPubFullPlacementIDs;
+    std::vector<AdMobDefinition> ironSourcePlacementNames;
+    std::vector<AdMobDefinition> ironSourceFullPlacementNames;
+    std::string ironSourceID;
+    std::string ironSourceFullID;
+    std::string ironSourceUserID;
+    std::string adMobID;
+    std::string appLovinSdkKey;
+    std::string fyberLiteAppID;
+    std::string fyberProAppID;
+    std::string fyberLiteToken;
+    std::string fyberProToken;
+    std::string conversionReportID;
+    std::string conversionReportLabelID_Lite;
+    std::string conversionReportLabelID_Full;
+    std::string mediationLiteURL;
+    std::string mediationProURL;
+    int defaultReward = 0;
+    std::vector<Blacklist> RewardBlacklist;
+};
+
+ENGINE_ENUM(iOSDefinition::Blacklist, "iOSDefinition+Blacklist", iPhone, iPhone3G, iPhone3GS, iPodTouch1Gen,
+            iPodTouch2Gen, iPodTouch3Gen, iPad1Gen, iPhone4, iPodTouch4Gen, iPad2Gen, iPhone4S, iPad3Gen, iPhone5,
+            iPodTouch5Gen, iPadMini1Gen, iPad4Gen, iPhone5C, iPhone5S, iPad5Gen, iPadMini2Gen, iPhone6, iPhone6Plus,
+            iPadMini3Gen, iPadAir2, iPhoneUnknown, iPadUnknown, iPodTouchUnknown, qty)
+
+class tvOSDefinition : public PlatformDefinition
+{
+    ENGINE_RECORD(tvOSDefinition)
+
+public:
+    bool gameNetworkEnabled = false;
+    std::string postProcessAssetsRoot;
+};
+
+// What the three Windows records share: the store's ad units and the Vungle videos.
+class WindowsDefinition : public PlatformDefinition
+{
+public:
+    // A Windows start-up table: "adDefinitions" maps each placement to its whole record.
+    template <class Record>
+    using AdTable = std::map<TqMediation::ePlacementId, Record>;
+
+    const std::string& MediationURL() const { return mediationLiteURL; }
+    std::map<std::string, std::any> PubCenterHashtable() const;
+    std::map<std::string, std::any> VungleHashtable() const;
+
+    std::vector<PubCenterDefinition> pubCenterPlacementIDs;
+    std::vector<PubCenterDefinition> pubCenterPlacementIDsFull;
+    std::vector<VungleDefinition> vunglePlacementIDs;
+    std::string adDuplexBannerID;
+    std::string adDuplexAppKey;
+    std::string pubCenterAppID;
+    std::string pubCenterAppIDFull;
+    std::string vungleAppID;
+    std::string vungleAppIDFull;
+    int defaultReward = 0;
+    std::string mediationLiteURL;
+    std::string mediationProURL;
+    std::string overlayPrefabPath = "Prefabs/ScreenOverlay_1280";
+    std::string oneDriveAppID = "0000000048192A7C";
+};
+
+class WSADefinition : public WindowsDefinition
+{
+    ENGINE_RECORD(WSADefinition)
+};
+
+class WPADefinition : public WindowsDefinition
+{
+    ENGINE_RECORD(WPADefinition)
+
+public:
+    std::string adDuplexInterstitialID;
+};
+
+class UAPDefinition : public WPADefinition
+{
+    ENGINE_RECORD(UAPDefinition)
+
+public:
+    std::vector<PubCenterDefinition> pubCenterPlacementPhoneIDs;
+    std::vector<PubCenterDefinition> pubCenterPlacementPhoneIDsFull;
+    std::string pubCenterAppIDPhone;
+    std::string pubCenterAppIDPhoneFull;
+};
+
 // The plugin configuration asset (Resources/PluginDatabase/PluginDatabase.json): the store
 // catalogue, a few service settings and the Google Play record, which every
 // platform-dependent answer reads (the game is the Google Play build).
@@ -236,6 +463,11 @@ public:
     Hashtable FyberDataHashtable() const;
     Hashtable MoPubDataHashtable() const;
     Hashtable IronSourceDataHashtable() const;
+    // The networks this build does not carry have no table.
+    std::optional<Hashtable> AmazonDataHashtable() const { return std::nullopt; }
+    std::optional<Hashtable> PubCenterDataHashtable() const { return std::nullopt; }
+    std::optional<Hashtable> AdDuplexDataHashtable() const { return std::nullopt; }
+    std::optional<Hashtable> VungleDataHashtable() const { return std::nullopt; }
     const std::vector<AdMobDefinition>& MoPubAdDefinitions() const { return GooglePlay.moPubPlacementIDs; }
     std::optional<std::vector<std::string>> MoPubAdIDs() const { return GetAllIDs(GooglePlay.moPubPlacementIDs); }
     std::optional<std::vector<std::string>> IronSourceAdDefinitions() const
@@ -254,6 +486,10 @@ public:
     // The first product whose identifier is the key's name, or null with an error line.
     const IAPDefinition* GetProductDefinition(IAPKeys::ProductKeys aKey) const;
     const IAPDefinition* GetProductDefinition(std::string_view aKey) const;
+    // The editor's maintenance of the asset; the running game has nothing to do.
+    void OnEditorSave() {}
+    void UpdateReferenceList() {}
+    void RewriteKeys() {}
 
     std::vector<IAPDefinition> referenceProducts;
     std::vector<IAPDefinition> IAP_Products;
@@ -268,4 +504,10 @@ public:
     std::string BackendAppId;
     std::string BackendVersion = "0.0.0";
     GooglePlayDefinition GooglePlay;
+    AmazonDefinition Amazon;
+    iOSDefinition iOS;
+    tvOSDefinition tvOS;
+    WSADefinition WSA;
+    WPADefinition WPA;
+    UAPDefinition UAP;
 };

@@ -11,6 +11,9 @@
 ENGINE_REGISTER_CLASS(TqPlugin::TqAnalytics);
 ENGINE_REGISTER_CLASS(TqPlugin::TqAnalyticsService);
 ENGINE_REGISTER_CLASS(TqPlugin::TqAnalyticsBootstrap);
+ENGINE_REGISTER_CLASS(TqPlugin::TqAnalyticsAndroid);
+ENGINE_REGISTER_CLASS(TqPlugin::TqAnalyticsWindows);
+ENGINE_REGISTER_CLASS(TqPlugin::TqAnalyticsiOS);
 
 namespace TqPlugin
 {
@@ -258,6 +261,48 @@ void TqAnalyticsService::AnalyticsProgress(const std::string& aLevelName)
         engine::Log::Info("Logging a progress event.");
         TqAnalyticsSink::LogEvent(PROGRESS_PREFIX + aLevelName);
     }
+}
+
+const engine::ClassInfo& TqAnalyticsAndroid::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqAnalyticsAndroid, TqAnalyticsService>("TqPlugin.TqAnalyticsAndroid").Build();
+    return info;
+}
+
+void TqAnalyticsAndroid::InitializeAnalyticsService()
+{
+    TqAnalyticsService::InitializeAnalyticsService();
+    engine::Log::Info("Set user properties.");
+    TqAnalyticsSink::SetUserProperty(SIGN_UP_METHOD, SIGN_UP_WITH);
+    TqAnalyticsSink::SetUserId(GetAnalyticsUserId());
+}
+
+void TqAnalyticsAndroid::LogEventWithParameters(const std::string& aEventName,
+                                                const std::map<std::string, std::string>& aParameters)
+{
+    if (!Ready())
+    {
+        return;
+    }
+    for (const auto& [name, value] : aParameters)
+    {
+        TqAnalyticsSink::LogEvent(aEventName, {{name, value}});
+    }
+}
+
+const engine::ClassInfo& TqAnalyticsWindows::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqAnalyticsWindows, TqAnalytics>("TqPlugin.TqAnalyticsWindows").Build();
+    return info;
+}
+
+const engine::ClassInfo& TqAnalyticsiOS::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TqAnalyticsiOS, TqAnalytics>("TqPlugin.TqAnalyticsiOS").Build();
+    return info;
 }
 
 } // namespace TqPlugin

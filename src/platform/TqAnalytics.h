@@ -100,6 +100,34 @@ protected:
     eInitState m_initState = eInitState::none;
 };
 
+// A second variant of the service that no registry creates: it also names the player to
+// the SDK (sign-up method and user id) and sends a parameter map as one event per entry.
+class TqAnalyticsAndroid : public TqAnalyticsService
+{
+    ENGINE_CLASS(TqAnalyticsAndroid)
+
+public:
+    static constexpr const char* SIGN_UP_METHOD = "sign_up_method";
+    static constexpr const char* SIGN_UP_WITH = "Google";
+
+    void LogEventWithParameters(const std::string& aEventName,
+                                const std::map<std::string, std::string>& aParameters) override;
+
+protected:
+    void InitializeAnalyticsService() override;
+};
+
+// The desktop and Apple builds' plugins, which have no SDK: the base's not-supported answers.
+class TqAnalyticsWindows : public TqAnalytics
+{
+    ENGINE_CLASS(TqAnalyticsWindows)
+};
+
+class TqAnalyticsiOS : public TqAnalytics
+{
+    ENGINE_CLASS(TqAnalyticsiOS)
+};
+
 ENGINE_ENUM(TqPlugin::TqAnalyticsService::eInitState, "TqPlugin.TqAnalyticsService+eInitState", none, initialized)
 
 } // namespace TqPlugin

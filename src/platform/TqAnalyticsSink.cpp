@@ -19,6 +19,7 @@ struct SinkState
     bool enabled = false;
     bool failureLogged = false;
     std::string userId;
+    std::map<std::string, std::string> userProperties;
 };
 
 SinkState& State()
@@ -49,6 +50,11 @@ void TqAnalyticsSink::SetUserId(const std::string& aUserId)
     State().userId = aUserId;
 }
 
+void TqAnalyticsSink::SetUserProperty(const std::string& aName, const std::string& aValue)
+{
+    State().userProperties[aName] = aValue;
+}
+
 void TqAnalyticsSink::LogEvent(const std::string& aName, const Parameters& aParameters)
 {
     SinkState& state = State();
@@ -71,6 +77,10 @@ void TqAnalyticsSink::LogEvent(const std::string& aName, const Parameters& aPara
     if (!state.userId.empty())
     {
         line["user"] = state.userId;
+    }
+    if (!state.userProperties.empty())
+    {
+        line["properties"] = state.userProperties;
     }
     std::error_code ignored;
     std::filesystem::create_directories(FilePath().parent_path(), ignored);

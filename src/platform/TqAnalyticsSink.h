@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <variant>
@@ -24,6 +25,8 @@ public:
     static void SetCollectionEnabled(bool aEnabled);
     static bool CollectionEnabled();
     static void SetUserId(const std::string& aUserId);
+    // Carried by every later event, under "properties".
+    static void SetUserProperty(const std::string& aName, const std::string& aValue);
     static void LogEvent(const std::string& aName, const Parameters& aParameters = {});
     // Starts over: collection off, the next failure logged again.
     static void Reset();

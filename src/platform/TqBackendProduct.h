@@ -64,4 +64,12 @@ public:
     TqBackendProductPriceData priceData;
 };
 
+// A backend's record of one player's data, found by the key of the player it belongs to.
+// The game keeps no player data on a backend, so nothing derives from it.
+class TqBackendUserDataJson : public TqSerializableJson
+{
+public:
+    virtual std::string UserKey() const = 0;
+};
+
 ENGINE_ENUM(TqBackendProduct::eProductType, "TqBackendProduct+eProductType", nonconsumable, consumable, subscription)

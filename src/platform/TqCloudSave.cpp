@@ -5,6 +5,7 @@
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/reflection/InvariantNumber.h"
+#include "engine/ui/ImmediateGui.h"
 
 #include "platform/TqEtcetera.h"
 
@@ -204,6 +205,21 @@ std::string TqCloudSave::ToString() const
            "}GameDataXML={\n" + GameDataXML + "...\n}TotalSecondsPlayed={" +
            engine::InvariantNumber::Format(TotalSecondsPlayed) + "}GameProgress={" +
            engine::InvariantNumber::Format(GameProgress) + "}";
+}
+
+void TqCloudSave::DrawDebugGUI() const
+{
+    engine::ImmediateGui::Label("SomeDateString={" + SomeDateString() + "}");
+    engine::ImmediateGui::Label("DeviceName={" + DeviceName + "}");
+    engine::ImmediateGui::Label("PlayerName={" + PlayerName + "}");
+    engine::ImmediateGui::Label("GameDataXML={\n" + GameDataXML + "...\n}");
+    engine::ImmediateGui::Label("TotalSecondsPlayed={" + engine::InvariantNumber::Format(TotalSecondsPlayed) + "}");
+    engine::ImmediateGui::Label("GameProgress={" + engine::InvariantNumber::Format(GameProgress) + "}");
+    const std::vector<std::string> history = History();
+    for (std::size_t index = 0; index < history.size(); ++index)
+    {
+        engine::ImmediateGui::Label("  GUIDHistory[" + std::to_string(index) + "]={" + history[index] + "}");
+    }
 }
 
 std::unique_ptr<TqCloudSave> TqCloudSave::Read(const std::string& aText)

@@ -74,6 +74,8 @@ public:
     void SetSomeDateString(const std::string& aText);
 
     std::string ToString() const;
+    // One debug-GUI label per member, then one per history entry.
+    void DrawDebugGUI() const;
 
     // The record of the text, or null (logged) when it is not a record's document.
     static std::unique_ptr<TqCloudSave> Read(const std::string& aText);

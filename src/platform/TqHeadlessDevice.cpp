@@ -5,6 +5,8 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Resources.h"
 
+#include "platform/TqApplication.h"
+
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -267,6 +269,11 @@ void TqHeadlessDevice::SetPermissionRefused(const std::string& aPermission, bool
     {
         state->refused.erase(aPermission);
     }
+}
+
+bool TqHeadlessDevice::IsOffline()
+{
+    return TqApplication::internetReachability() == TqApplication::NetworkReachability::NotReachable;
 }
 
 } // namespace TqPlugin

@@ -71,6 +71,9 @@ public:
     static bool UseProfile(std::string_view aName);
     // The player's answer to a permission from now on, on the installed device.
     static void SetPermissionRefused(const std::string& aPermission, bool aRefused);
+    // Whether the device has no network, as the engine reports it: the headless store,
+    // game service and saved games then answer as their real counterparts do offline.
+    static bool IsOffline();
 };
 
 } // namespace TqPlugin

@@ -7,6 +7,8 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/StoredSettings.h"
 
+#include "platform/TqHeadlessDevice.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -142,7 +144,7 @@ void TqHeadlessGameService::Authenticate(std::function<void(bool)> aDone)
     {
         return;
     }
-    const bool success = m_active && Succeeds(outcome, "sign-in");
+    const bool success = m_active && !TqHeadlessDevice::IsOffline() && Succeeds(outcome, "sign-in");
     Later([this, success, done = std::move(aDone)] {
         m_signedIn = success;
         done(success);
@@ -152,7 +154,9 @@ void TqHeadlessGameService::Authenticate(std::function<void(bool)> aDone)
 void TqHeadlessGameService::ShowLeaderboardUI(const std::string& /*aLeaderboardId*/,
                                               std::function<void(TqGameServiceUIStatus)> aDone)
 {
-    const TqGameServiceUIStatus status = m_signedIn ? ScriptedUIStatus() : TqGameServiceUIStatus::NotAuthorized;
+    const TqGameServiceUIStatus status = !m_signedIn                     ? TqGameServiceUIStatus::NotAuthorized
+                                         : TqHeadlessDevice::IsOffline() ? TqGameServiceUIStatus::InternalError
+                                                                         : ScriptedUIStatus();
     Later([this, status, done = std::move(aDone)] {
         if (status == TqGameServiceUIStatus::NotAuthorized)
         {
@@ -170,7 +174,8 @@ void TqHeadlessGameService::ShowAchievementsUI(std::function<void(TqGameServiceU
 void TqHeadlessGameService::ReportScore(std::int64_t aScore, const std::string& aLeaderboardId,
                                         std::function<void(bool)> aDone)
 {
-    const bool success = m_signedIn && IsStorableId(aLeaderboardId) && Succeeds(m_script.reportScore, "score");
+    const bool success = m_signedIn && !TqHeadlessDevice::IsOffline() && IsStorableId(aLeaderboardId) &&
+                         Succeeds(m_script.reportScore, "score");
     Later([success, aScore, aLeaderboardId, done = std::move(aDone)] {
         if (success)
         {
@@ -188,8 +193,8 @@ void TqHeadlessGameService::ReportScore(std::int64_t aScore, const std::string& 
 void TqHeadlessGameService::ReportProgress(const std::string& aAchievementId, double aPercent,
                                            std::function<void(bool)> aDone)
 {
-    const bool success =
-        m_signedIn && IsStorableId(aAchievementId) && Succeeds(m_script.reportAchievement, "achievement");
+    const bool success = m_signedIn && !TqHeadlessDevice::IsOffline() && IsStorableId(aAchievementId) &&
+                         Succeeds(m_script.reportAchievement, "achievement");
     Later([this, success, aPercent, aAchievementId, done = std::move(aDone)] {
         if (success && aPercent >= UNLOCKED_PERCENT)
         {
@@ -202,8 +207,8 @@ void TqHeadlessGameService::ReportProgress(const std::string& aAchievementId, do
 void TqHeadlessGameService::IncrementAchievement(const std::string& aAchievementId, std::int32_t aSteps,
                                                  std::function<void(bool)> aDone)
 {
-    const bool success =
-        m_signedIn && IsStorableId(aAchievementId) && aSteps > 0 && Succeeds(m_script.reportAchievement, "achievement");
+    const bool success = m_signedIn && !TqHeadlessDevice::IsOffline() && IsStorableId(aAchievementId) && aSteps > 0 &&
+                         Succeeds(m_script.reportAchievement, "achievement");
     Later([success, aSteps, aAchievementId, done = std::move(aDone)] {
         if (success)
         {
@@ -217,6 +222,11 @@ void TqHeadlessGameService::IncrementAchievement(const std::string& aAchievement
 
 std::optional<TqSavedGameStatus> TqHeadlessGameService::NextSavedGameOutcome()
 {
+    if (TqHeadlessDevice::IsOffline())
+    {
+        // The service cannot reach its servers: the request runs out of time.
+        return TqSavedGameStatus::TimeoutError;
+    }
     if (m_script.savedGames.empty())
     {
         return TqSavedGameStatus::Success;

@@ -10,6 +10,8 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/StoredSettings.h"
 
+#include "platform/TqHeadlessDevice.h"
+
 #include <algorithm>
 #include <optional>
 #include <sstream>
@@ -231,6 +233,12 @@ void TqHeadlessStore::AnswerInitialize()
     {
         return;
     }
+    if (TqHeadlessDevice::IsOffline())
+    {
+        // A store connection waits for the network, as a real one retries in the background.
+        Later([this] { AnswerInitialize(); });
+        return;
+    }
     if (!m_script.initialize.empty())
     {
         const auto reason = engine::EnumOf<InitializationFailureReason>().ValueOf(m_script.initialize);
@@ -335,6 +343,11 @@ void TqHeadlessStore::AnswerPurchase(StoreProduct aProduct)
                               std::find(owned.begin(), owned.end(), aProduct.storeSpecificId) != owned.end();
     if (outcome == NEVER)
     {
+        return;
+    }
+    if (TqHeadlessDevice::IsOffline())
+    {
+        m_listener->OnPurchaseFailed(aProduct, PurchaseFailureReason::PurchasingUnavailable);
         return;
     }
     if (outcome == CANCEL)

@@ -122,6 +122,25 @@ TEST(PlayCommandTest, APlanWaitingForWhatNeverComesStopsWithOneLine)
     EXPECT_NE(outcome.out.find("summary: session stopped"), std::string::npos) << outcome.out;
 }
 
+TEST(PlayCommandTest, ASessionWithoutANetworkPlaysItsRunAndKeepsIt)
+{
+    test::TempDir folder;
+    const Outcome session = Play(folder, {"play", "--offline"});
+    ASSERT_EQ(session.code, 0) << session.out << session.err;
+    EXPECT_NE(session.out.find("summary: session played, 1 run"), std::string::npos) << session.out;
+    EXPECT_NE(session.err.find("LoadPlugins timeout"), std::string::npos) << "the loading screen gave up on the store";
+    EXPECT_EQ(session.err.find("[error]"), std::string::npos) << session.err;
+    const Outcome after = Play(folder, {"profile"});
+    EXPECT_NE(after.out.find("runs completed: freestyle 1,"), std::string::npos) << after.out;
+
+    // A plan takes the network away and brings it back as the player does.
+    const std::filesystem::path plan = WritePlan(folder, R"({"steps": [{"waitScene": "main_menu", "timeout": 60},
+        {"network": "off"}, {"frames": 5}, {"network": "on"}]})");
+    const Outcome steps = Play(folder, {"play", "--plan", plan.string()});
+    EXPECT_EQ(steps.code, 0) << steps.out;
+    EXPECT_NE(steps.out.find("scene main_menu\nnetwork off\nnetwork on\n"), std::string::npos) << steps.out;
+}
+
 TEST(PlayCommandTest, UnusablePlansAndChoicesAreUsageErrors)
 {
     test::TempDir folder;

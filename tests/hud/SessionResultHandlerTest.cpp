@@ -17,26 +17,33 @@
 #include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "foundation/TqSystemInfo.h"
 #include "framework/TqFrameworkConst.h"
 #include "framework/TqGameResults.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/CongratsHandler.h"
 #include "platform/PluginDatabase.h"
+#include "platform/TqApplication.h"
+#include "platform/TqDailyReward.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqServicePlugins.h"
 #include "platform/TqSharing.h"
+#include "platform/TqTime.h"
 #include "rules/SnowboardPlayerResults.h"
 #include "rules/SnowboardPlayerState.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 #include "ui/PopUpController.h"
+#include "ui/SnowboardDailyReward.h"
 #include "ui/Utils.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -624,6 +631,88 @@ TEST_F(SessionResults, TheLeaderboardButtonSignsInFirstAndThenOpensTheTracksBoar
     TqPlugin::TqGameNetwork::OnLoggedInEvent.Raise();
     world.Step(120);
     EXPECT_EQ(world.Logs().Count("OnLeaderboardUIResult: "), 1) << "a later sign-in opens nothing";
+}
+
+// The registry on the second day of the daily reward's count, offline: the screen then
+// counts the offline run and saves the stored settings while the reward's popup shows.
+class SessionResultsDailyReward : public SessionResults
+{
+protected:
+    SessionResultsDailyReward()
+    {
+        TqPlugin::TqTimeAndroid::SetSafeClock([this]() -> std::optional<TqPlugin::TqDateTime> {
+            return TqPlugin::TqTime::MakeDate(2024, 7, day) + std::chrono::hours(12);
+        });
+        Services(false);
+        int days = 0;
+        Reward().ConsumeReward(days);
+        day = 2;
+        TqApplication::SetInternetReachability(TqApplication::NetworkReachability::NotReachable);
+        rewardPoints = SnowboardGameDatabase::Instance()->ScoringDefinition.DailyRewardsPoints.at(0);
+    }
+    ~SessionResultsDailyReward() override
+    {
+        TqApplication::SetInternetReachability(TqApplication::NetworkReachability::ReachableViaLocalAreaNetwork);
+        TqPlugin::TqTimeAndroid::SetSafeClock(nullptr);
+    }
+
+    static TqDailyReward& Reward() { return *TqPlugins::Instance()->DailyReward(); }
+
+    // What a process killed now leaves: both stores read back from the disk.
+    static void Reopen()
+    {
+        engine::EncryptedStore::Close();
+        engine::StoredSettings::Close();
+        engine::StoredSettings::Open(engine::DataPaths::DataFolder());
+    }
+
+    std::int64_t StoredExperience()
+    {
+        auto stored = Tq_GameplayFramework::TqPlayerProfile::Load<SnowboardPlayerProfile>(
+            Tq_GameplayFramework::TqFrameworkConst::PROFILE_KEY_LIST,
+            engine::StoredSettings::GetString(SnowboardConst::encryptKey, ""));
+        return stored ? stored->profileEXP : -1;
+    }
+
+    int day = 1;
+    std::int64_t rewardPoints = 0;
+};
+
+TEST_F(SessionResultsDailyReward, AKillWhileTheRewardIsShownKeepsItDue)
+{
+    Finish(FinishedRun{});
+    SessionResultHandler* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->BonusDailyRewardEXP(), rewardPoints);
+    ASSERT_TRUE(PopUpController::Existing()->IsPopupActive());
+    EXPECT_FALSE(screen->AppliedThisVisit()) << "the run waits for the player to read the reward";
+    Reopen();
+    EXPECT_TRUE(Reward().IsRewardAvailable()) << "nothing on the disk says the reward was taken";
+}
+
+TEST_F(SessionResultsDailyReward, TheRewardIsCreditedWithTheRunAndCollectedOnce)
+{
+    Finish(FinishedRun{});
+    const std::int64_t before = profile->profileEXP;
+    SessionResultHandler* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const std::vector<std::string> popups = ClosePopups();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_NE(popups.front().find(std::to_string(rewardPoints)), std::string::npos) << popups.front();
+    ASSERT_TRUE(screen->AppliedThisVisit());
+    EXPECT_EQ(screen->CreditedEXP() - (profile->profileEXP - before), 0);
+    EXPECT_GE(screen->CreditedEXP(), rewardPoints);
+    const std::int64_t after = profile->profileEXP;
+    Reopen();
+    EXPECT_EQ(StoredExperience(), after) << "the credit is saved";
+    EXPECT_FALSE(Reward().IsRewardAvailable()) << "and the reward collected";
+
+    // The next run of the day brings no second reward.
+    Finish(FinishedRun{});
+    SessionResultHandler* next = Open();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->BonusDailyRewardEXP(), 0);
+    EXPECT_TRUE(next->AppliedThisVisit());
 }
 
 } // namespace

@@ -32,6 +32,7 @@ TEST_F(PlayerPlanTest, TheShippedPlanParsesAndBrokenOnesNameTheirStep)
         {R"({"steps": [{"press": 3}]})", "step 0: \"press\" takes a text"},
         {R"({"steps": [{"frames": 1}, {"fly": "x"}]})", "step 1: a step names no action"},
         {R"({"steps": [{"ride": "a.json", "replay": "later"}]})", "\"replay\" is \"watch\" or \"skip\""},
+        {R"({"steps": [{"network": "maybe"}]})", "\"network\" is \"off\" or \"on\""},
         {R"({"steps": [{"ride": "a.json", "replay": ["skip"]}]})", "\"replay\" is \"watch\" or \"skip\""},
         {R"({"steps": [{"scene": "a"}]})", "\"scene\" needs an \"else\" scene"},
         {R"({"steps": [{"repeat": -1, "steps": []}]})", "\"repeat\" takes \"runs\" or a count"},

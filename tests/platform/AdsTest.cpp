@@ -113,6 +113,26 @@ TEST(OstrelEventsTest, CallbacksFromAnotherThreadRunOnTheMainThreadInOrderWithTh
     EXPECT_EQ(OstrelEvents::ContextReferences(onceContext), 0);
 }
 
+void BannerLoaded(const std::string& /*aName*/, const std::string& /*aData*/) {}
+void BannerFailed(const std::string& /*aName*/, const std::string& /*aData*/) {}
+
+TEST(OstrelEventsTest, AListenerIsFoundByItsNameAndItsOwnCallbackOnly)
+{
+    test::PlatformWorld platform;
+    OstrelEvents::Reset();
+    const auto record = OstrelEvents::OstrelEvent::CreateEvent("sys_ads_banner_loaded", &BannerLoaded);
+    EXPECT_EQ(OstrelEvents::FindOstrelEvent("sys_ads_banner_loaded", &BannerLoaded), record);
+    EXPECT_EQ(OstrelEvents::FindOstrelEvent("sys_ads_banner_loaded", &BannerFailed), nullptr) << "another callback";
+    EXPECT_EQ(OstrelEvents::FindOstrelEvent("sys_ads_banner_failed", &BannerLoaded), nullptr) << "another event";
+    EXPECT_EQ(OstrelEvents::FindOstrelEvent("sys_ads_banner_loaded", [](const std::string&, const std::string&) {}),
+              nullptr)
+        << "a callable of another kind";
+    EXPECT_EQ(record->ToString().rfind("Context:[sys_ads_banner_loaded]-EventName[", 0), 0u) << record->ToString();
+    EXPECT_TRUE(record->ToString().ends_with("]-Callback[]]")) << record->ToString();
+    EXPECT_TRUE(OstrelEvents::RemoveOstrelEvent(record));
+    EXPECT_EQ(OstrelEvents::FindOstrelEvent("sys_ads_banner_loaded", &BannerLoaded), nullptr);
+}
+
 TEST_F(AdsFixture, ARewardedVideoLoadsShowsAndGrantsTheConfiguredRewardOrWaitsAsPending)
 {
     StartAds();

@@ -84,6 +84,42 @@ TEST(PluginDatabaseTest, RecordsStartWithTheirDefaultsAndLookUpsTakeTheFirstExac
     EXPECT_EQ(platform.Logs().Count(engine::LogType::Error, "Critical Error: There is a mismatch"), 1);
 }
 
+TEST(PluginDatabaseTest, TheOtherPlatformsRecordsReadWholeAndNoneChangesAnAnswer)
+{
+    test::PlatformWorld platform;
+    const PluginDatabase* database = PluginDatabase::Instance();
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(database->Amazon.AmazonHashtable().at("app_key"), database->Amazon.amazonAppKey);
+    EXPECT_FALSE(database->Amazon.amazonAppKey.empty());
+    EXPECT_EQ(database->iOS.RewardBlacklist.front(), iOSDefinition::Blacklist::iPhone4);
+    EXPECT_EQ(database->iOS.pushNotification.AppName(), "Snowboard");
+    EXPECT_EQ(database->tvOS.postProcessAssetsRoot, "");
+    EXPECT_EQ(database->UAP.pubCenterPlacementPhoneIDs.size(), 1u);
+    const auto units = std::any_cast<WindowsDefinition::AdTable<PubCenterDefinition>>(
+        database->WSA.PubCenterHashtable().at("adDefinitions"));
+    EXPECT_EQ(units.at(TqMediation::ePlacementId::AdSize_300x250).width, 300);
+    const auto videos = std::any_cast<WindowsDefinition::AdTable<VungleDefinition>>(
+        database->WPA.VungleHashtable().at("adDefinitions"));
+    EXPECT_TRUE(videos.at(TqMediation::ePlacementId::RewardVideo).incentivized);
+    EXPECT_EQ(platform.Logs().Count(engine::LogType::Error), 0) << platform.Logs().Dump();
+
+    // Every answer still comes from the Google Play record, or is fixed.
+    EXPECT_EQ(database->CurrentPlatformDefinition().cloudEnabled, database->GooglePlay.cloudEnabled);
+    EXPECT_FALSE(database->AmazonAdEnabled()) << "though the Amazon record switches its network on";
+    for (const auto& table : {database->AmazonDataHashtable(), database->PubCenterDataHashtable(),
+                              database->AdDuplexDataHashtable(), database->VungleDataHashtable()})
+    {
+        EXPECT_FALSE(table.has_value());
+    }
+
+    const AmazonDefinition fresh;
+    EXPECT_TRUE(fresh.admobEnabled && fresh.fyberEnabled && fresh.moPubEnabled && fresh.ironSourceEnabled);
+    EXPECT_EQ(UAPDefinition().overlayPrefabPath, "Prefabs/ScreenOverlay_1280");
+    const iOSDefinition copy = BasePluginDefinition::Clone(database->iOS);
+    EXPECT_EQ(copy.iTunesAppIDLite, database->iOS.iTunesAppIDLite);
+    EXPECT_TRUE(BasePluginDefinition::EqualByProperties(copy, iOSDefinition()));
+}
+
 TEST(PluginDatabaseTest, EveryBasePluginAnswersNeutrallyWithTheNotSupportedLine)
 {
     test::PlatformWorld platform;

@@ -1,5 +1,6 @@
 #include "platform/TqAnalytics.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/StoredSettings.h"
 
 #include "PlatformWorld.h"
@@ -61,6 +62,36 @@ TEST(TqAnalyticsTest, EventsBeforeTheServiceReadsReadyAreDroppedAndLaterOnesWrit
     EXPECT_EQ(lines[3]["parameters"].size(), 2u);
     EXPECT_TRUE(lines[4]["parameters"].empty());
     EXPECT_EQ(lines[5]["parameters"]["level"], 3);
+}
+
+TEST(TqAnalyticsTest, TheAndroidVariantNamesThePlayerAndSendsAMapAsOneEventPerEntry)
+{
+    test::PlatformWorld platform;
+    platform.Registry();
+    auto* analytics = engine::SceneObject::Create("Analytics")->AddComponent<TqAnalyticsAndroid>();
+    analytics->LogEventWithParameters("before_ready", {{"a", "1"}});
+    platform.World().Step(3);
+    EXPECT_EQ(platform.Logs().Count("Set user properties."), 1);
+    EXPECT_EQ(platform.Logs().Count("TqAnalyticsAndroid Module Initialized!"), 1);
+    analytics->LogEventWithParameters("shop", {{"item", "board"}, {"cost", "250"}});
+    analytics->LogEventWithParameters("empty", {});
+    const std::vector<nlohmann::json> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u) << "nothing before ready, and an empty map sends nothing";
+    for (const nlohmann::json& line : lines)
+    {
+        EXPECT_EQ(line["event"], "shop");
+        EXPECT_EQ(line["parameters"].size(), 1u);
+        EXPECT_EQ(line["user"], TqAnalytics::GetAnalyticsUserId());
+        EXPECT_EQ(line["properties"][TqAnalyticsAndroid::SIGN_UP_METHOD], "Google");
+    }
+    EXPECT_EQ(lines[0]["parameters"]["cost"], "250") << "in the map's order";
+    EXPECT_EQ(lines[1]["parameters"]["item"], "board");
+
+    auto* desktop = engine::SceneObject::Create("Desktop")->AddComponent<TqAnalyticsWindows>();
+    EXPECT_FALSE(desktop->IsImplemented());
+    const int before = platform.Logs().Count("This functionality is not supported by this platform.");
+    desktop->LogEvent("menu_open");
+    EXPECT_EQ(platform.Logs().Count("This functionality is not supported by this platform."), before + 1);
 }
 
 TEST(TqAnalyticsTest, AnUnwritableFileIsReportedOnceAndNothingElseBreaks)

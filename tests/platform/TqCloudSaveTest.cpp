@@ -1,6 +1,7 @@
 #include "platform/TqCloudSave.h"
 
 #include "engine/math/Guid.h"
+#include "engine/ui/ImmediateGui.h"
 
 #include "PlatformWorld.h"
 
@@ -65,6 +66,19 @@ TEST(TqCloudSaveTest, WritesTheExactDocumentAndReadsEveryMemberBack)
     EXPECT_EQ(back->ToString(),
               "SomeDateString={2024-07-01 13:05:09}DeviceName={Pixel 7}PlayerName={Rider <1>}"
               "GameDataXML={\n<Profile exp=\"5\"/>...\n}TotalSecondsPlayed={0.5}GameProgress={12.25}");
+}
+
+TEST(TqCloudSaveTest, TheDebugGuiShowsEveryMemberThenTheHistoryInOrder)
+{
+    test::PlatformWorld platform;
+    engine::ImmediateGui::ClearButtons();
+    Sample().DrawDebugGUI();
+    EXPECT_EQ(engine::ImmediateGui::Labels(),
+              (std::vector<std::string>{
+                  "SomeDateString={2024-07-01 13:05:09}", "DeviceName={Pixel 7}", "PlayerName={Rider <1>}",
+                  "GameDataXML={\n<Profile exp=\"5\"/>...\n}", "TotalSecondsPlayed={0.5}", "GameProgress={12.25}",
+                  std::string("  GUIDHistory[0]={") + GUID_A + "}", std::string("  GUIDHistory[1]={") + GUID_B + "}"}));
+    engine::ImmediateGui::ClearButtons();
 }
 
 TEST(TqCloudSaveTest, TheHistoryKeepsTheNewestThousandAndAnEmptyOneGetsAGuid)

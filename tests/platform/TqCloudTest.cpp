@@ -5,6 +5,7 @@
 
 #include "PlatformWorld.h"
 #include "platform/PluginDatabase.h"
+#include "platform/TqApplication.h"
 #include "platform/TqBackendLeaderboardBase.h"
 #include "platform/TqGameNetwork.h"
 #include "platform/TqPlugins.h"
@@ -316,6 +317,46 @@ TEST_F(TqCloudGooglePlayTest, OpensAtMostOnceInFiveSecondsAndUploadsFailUntilOpe
     cloud->SignOut();
     EXPECT_FALSE(cloud->IsCloudReady());
     EXPECT_FALSE(network->IsAuthenticated());
+}
+
+TEST_F(TqCloudGooglePlayTest, OfflineNothingGoesUpOrComesDownAndTheLocalSaveGoesOn)
+{
+    SignIn();
+    ASSERT_TRUE(cloud->IsCloudReady());
+    localHistory = {GUID_1};
+    cloud->SetMode(Mode::ingame_synched);
+    cloud->SaveData("P", "<Profile exp=\"1\"/>", 10.0f, 1.0f, localHistory, 5.0f);
+    platform.Wait(ANSWER_WAIT);
+    ASSERT_EQ(uploads, 1);
+    const double playedOnline = cloud->OpenedSavedGame()->totalTimePlayedSeconds;
+
+    TqApplication::SetInternetReachability(TqApplication::NetworkReachability::NotReachable);
+    cloud->SaveData("P", "<Profile exp=\"2\"/>", 20.0f, 2.0f, localHistory, 5.0f);
+    platform.Wait(ANSWER_WAIT);
+    EXPECT_EQ(uploads, 1) << "nothing went up";
+    EXPECT_EQ(uploadError, TqCloud::eTqCloudSaveUploadError::timeout);
+    EXPECT_EQ(localSaves, 2) << "the local save still took the new GUID";
+    EXPECT_TRUE(cloud->LoadData(5.0f));
+    platform.Wait(ANSWER_WAIT);
+    EXPECT_EQ(downloadError, TqCloud::eTqCloudSaveDownloadError::timeout);
+    EXPECT_EQ(cloud->State(), TqCloud::eTqCloudState::idle);
+
+    // Back online, the cloud still holds the last upload, and the local save is ahead of it.
+    TqApplication::SetInternetReachability(TqApplication::NetworkReachability::ReachableViaLocalAreaNetwork);
+    downloaded.reset();
+    ASSERT_TRUE(cloud->LoadData(5.0f));
+    platform.Wait(ANSWER_WAIT);
+    EXPECT_EQ(downloaded, SaveState::LocalSaveContainsCloudSave);
+    EXPECT_EQ(cloud->OpenedSavedGame()->totalTimePlayedSeconds, playedOnline);
+
+    // A sign-in offline fails, and the player's choice to be signed in stays.
+    network->Logout();
+    TqGameNetwork::SetGameNetworkLoginState(TqGameNetwork::eGameNetworkLoginState::userLogin);
+    TqApplication::SetInternetReachability(TqApplication::NetworkReachability::NotReachable);
+    SignIn();
+    EXPECT_FALSE(network->IsAuthenticated());
+    EXPECT_EQ(TqGameNetwork::GameNetworkLoginState(), TqGameNetwork::eGameNetworkLoginState::userLogin);
+    TqApplication::SetInternetReachability(TqApplication::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST(TqHeadlessSavedGamesTest, CommitsWholeGamesKeepsTheLongestPlayTimeAndRefusesBadInput)

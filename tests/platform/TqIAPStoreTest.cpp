@@ -2,6 +2,7 @@
 
 #include "PlatformWorld.h"
 #include "platform/PluginDatabase.h"
+#include "platform/TqApplication.h"
 #include "platform/TqHeadlessStore.h"
 #include "platform/TqIAP.h"
 #include "platform/TqPlugins.h"
@@ -171,6 +172,30 @@ TEST(TqIAPStoreTest, AStoreThatCannotConnectReportsItAndSellsNothing)
     platform.Wait(ANSWER_SECONDS);
     EXPECT_FALSE(iap.HasInitialized());
     EXPECT_EQ(outcomes.lines.size(), 1u);
+}
+
+TEST(TqIAPStoreTest, OfflineTheStoreWaitsForTheNetworkAndRefusesPurchases)
+{
+    test::PlatformWorld platform;
+    Outcomes outcomes;
+    TqApplication::SetInternetReachability(TqApplication::NetworkReachability::NotReachable);
+    TqIAP& iap = ConnectedStore(platform);
+    platform.Wait(5.0f);
+    EXPECT_FALSE(iap.HasInitialized());
+    EXPECT_TRUE(outcomes.lines.empty()) << "waiting is not a failure";
+    TqApplication::SetInternetReachability(TqApplication::NetworkReachability::ReachableViaLocalAreaNetwork);
+    platform.Wait(ANSWER_SECONDS);
+    ASSERT_TRUE(iap.HasInitialized()) << "connected once the network is back";
+
+    TqApplication::SetInternetReachability(TqApplication::NetworkReachability::NotReachable);
+    iap.PurchaseProduct(StoreId(IAPKeys::ProductKeys::BUNDLE_PRO_EXP), 1);
+    platform.Wait(ANSWER_SECONDS);
+    EXPECT_EQ(outcomes.lines, (std::vector<std::string>{"ready", "fail"}));
+    EXPECT_TRUE(TqHeadlessStore::Instance()->PendingTransactions().empty()) << "nothing was bought";
+    TqApplication::SetInternetReachability(TqApplication::NetworkReachability::ReachableViaLocalAreaNetwork);
+    iap.PurchaseProduct(StoreId(IAPKeys::ProductKeys::BUNDLE_PRO_EXP), 1);
+    platform.Wait(ANSWER_SECONDS);
+    EXPECT_EQ(outcomes.lines.back(), "PURCHASE " + StoreId(IAPKeys::ProductKeys::BUNDLE_PRO_EXP) + " x1");
 }
 
 TEST(TqIAPStoreTest, APurchaseTheGameDidNotFinishIsDeliveredAgainAtEachStartUntilItIs)

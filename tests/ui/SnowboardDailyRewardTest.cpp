@@ -65,14 +65,23 @@ protected:
         engine::StoredSettings::Close();
     }
 
-    // The reward of a visit on day aDay of July 2024, the popup closed again.
+    // The reward of a visit on day aDay of July 2024, the popup closed again, credited and
+    // collected as the results screen does.
     std::int64_t VisitOn(int aDay)
     {
         m_today = LocalDate{2024, 7, aDay};
-        const std::int64_t points = SnowboardDailyReward::TryConsumeReward(nullptr, "");
+        const std::int64_t points = SnowboardDailyReward::TryOfferReward(nullptr, "", announced);
         m_popup->HidePopup();
+        if (points >= 1)
+        {
+            SnowboardDailyReward::MarkRewardCredited();
+            engine::EncryptedStore::Save();
+            SnowboardDailyReward::ConsumeCreditedReward();
+        }
         return points;
     }
+
+    TqDailyReward& Service() { return *TqPlugins::Instance()->m_dailyReward.Get(); }
 
     test::TestWorld m_world;
     test::TempDir m_data;
@@ -80,6 +89,7 @@ protected:
     PopUpController* m_popup = nullptr;
     SnowboardPlayerProfile* m_profile = nullptr;
     SnowboardGameDatabase* m_database = nullptr;
+    bool announced = false;
 };
 
 TEST_F(SnowboardDailyRewardTest, ConsecutiveDaysClimbTheTableAndAGapStartsAgain)
@@ -101,8 +111,9 @@ TEST_F(SnowboardDailyRewardTest, ExperienceGeneratorsMultiplyTheReward)
     EXPECT_EQ(VisitOn(2), 200);
     m_profile->Set_bool_prof_p2(true);
     m_today = LocalDate{2024, 7, 3};
-    EXPECT_EQ(SnowboardDailyReward::TryConsumeReward(nullptr, ""), 800)
+    EXPECT_EQ(SnowboardDailyReward::TryOfferReward(nullptr, "", announced), 800)
         << "the quadruple generator wins over the double one";
+    EXPECT_TRUE(announced);
     EXPECT_NE(Shown(m_popup->smallBodyText).find("800"), std::string::npos);
     m_popup->HidePopup();
 }
@@ -123,27 +134,54 @@ TEST_F(SnowboardDailyRewardTest, ARewardIsAnnouncedOnceAndNotOverAnotherPopup)
     EXPECT_TRUE(SnowboardDailyReward::TryShowDailyRewardPopup(nullptr, "")) << "consumed, so the next is announced";
 }
 
-TEST_F(SnowboardDailyRewardTest, AnEmptyTableConsumesTheDayForNothing)
+TEST_F(SnowboardDailyRewardTest, AnEmptyTableGivesNothingAndKeepsTheDay)
 {
     SnowboardDailyReward::TryShowDailyRewardPopup(nullptr, "");
     m_database->ScoringDefinition.DailyRewardsPoints.clear();
     EXPECT_EQ(VisitOn(2), 0);
     EXPECT_TRUE(m_world.Logs().Contains("no rewards points configured"));
     m_database->ScoringDefinition.DailyRewardsPoints = {100};
-    EXPECT_EQ(VisitOn(2), 0) << "the day was consumed";
+    EXPECT_EQ(VisitOn(2), 100) << "nothing was credited, so nothing was collected";
+}
+
+TEST_F(SnowboardDailyRewardTest, AnOfferAloneTakesNothingAndACreditedRewardIsNeverGivenTwice)
+{
+    SnowboardDailyReward::TryShowDailyRewardPopup(nullptr, "");
+    engine::StoredSettings::Save();
+    m_today = LocalDate{2024, 7, 2};
+    EXPECT_EQ(SnowboardDailyReward::TryOfferReward(nullptr, "", announced), 100);
+    m_popup->HidePopup();
+    EXPECT_TRUE(Service().IsRewardAvailable()) << "an offer changes nothing";
+
+    // Credited and saved with the profile, then killed before the service collected it.
+    SnowboardDailyReward::MarkRewardCredited();
+    engine::EncryptedStore::Save();
+    engine::EncryptedStore::Close();
+    engine::StoredSettings::Close();
+    engine::EncryptedStore::Open(m_data.Path());
+    engine::StoredSettings::Open(m_data.Path());
+    ASSERT_TRUE(Service().IsRewardAvailable());
+    int days = -1;
+    EXPECT_EQ(SnowboardDailyReward::DueReward(days), 0);
+    EXPECT_TRUE(m_world.Logs().Contains("without a second credit"));
+    EXPECT_FALSE(Service().IsRewardAvailable()) << "collected on the way";
+    engine::StoredSettings::Close();
+    engine::StoredSettings::Open(m_data.Path());
+    EXPECT_FALSE(Service().IsRewardAvailable()) << "and saved at once";
+    EXPECT_EQ(VisitOn(3), 200) << "the streak goes on";
 }
 
 TEST_F(SnowboardDailyRewardTest, AClockThatWentBackOrCannotBeTrustedGivesNothing)
 {
     SnowboardDailyReward::TryShowDailyRewardPopup(nullptr, "");
     EXPECT_EQ(VisitOn(3), 100);
-    TqDailyReward* service = TqPlugins::Instance()->m_dailyReward.Get();
+    TqDailyReward* service = &Service();
     m_today = LocalDate{2024, 7, 2};
     int days = 5;
     EXPECT_EQ(service->ConsumeReward(days), TqDailyReward::eConsumeResult::BackFromTheFuture);
     EXPECT_EQ(days, 0);
     m_today.reset();
-    EXPECT_EQ(SnowboardDailyReward::TryConsumeReward(nullptr, ""), 0);
+    EXPECT_EQ(SnowboardDailyReward::TryOfferReward(nullptr, "", announced), 0);
     service->Reset();
     EXPECT_FALSE(service->HasInitialDate());
 }
