@@ -38,6 +38,10 @@
 #include "ui/UISound.h"
 #include "ui/Utils.h"
 
+#include <any>
+#include <initializer_list>
+#include <optional>
+
 ENGINE_REGISTER_CLASS(CharacterRoomHandler);
 
 using Tq_GameplayFramework::TqWorldInfo;
