@@ -1,5 +1,6 @@
 // The headless game service's script (Resources/Platform/HeadlessGameService.json): how the
-// service answers. The game signs in, reports scores and achievements and opens the screens.
+// service answers. The game signs in, takes the player's alias as the default name, reports
+// scores and achievements and opens the screens.
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "platform/TqGameNetwork.h"
 #include "platform/TqPlugins.h"
 #include "support/FuzzSupport.h"
+#include "ui/UIController.h"
 
 #include <filesystem>
 
@@ -41,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
                 TqPlugin::TqGameNetwork::eGameNetworkLoginState::userLogin);
             network.Login();
             engine->RunFrames(FRAMES);
-            (void)network.GetPlayerAlias();
+            // The alias is the menus' default player name, cleaned and checked as a typed one.
+            (void)UIController::GetDefaultPlayerName();
             network.ReportLeaderboardScore(attempt * 1000, "lb_total");
             network.ReportAchievements("ach_first_run");
             network.ReportIncrementalAchievements("ach_steps", attempt, ATTEMPTS);

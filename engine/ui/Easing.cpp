@@ -12,6 +12,16 @@ namespace
 // The customary overshoot of a "back" ease (about 10%).
 constexpr float BACK_OVERSHOOT = 1.70158f;
 constexpr float HALF_PI = std::numbers::pi_v<float> / 2.0f;
+// The spring swings one and a quarter times and loses most of its swing on the way: the
+// first overshoot is about 18%, the second dip under 2%.
+constexpr float SPRING_SWING = 2.5f * std::numbers::pi_v<float>;
+constexpr float SPRING_DAMPING = 3.0f;
+
+float SpringEase(float aT)
+{
+    // The (1 - t) factor takes the last of the swing away, so the move ends exactly home.
+    return 1.0f - (1.0f - aT) * std::exp(-SPRING_DAMPING * aT) * std::cos(SPRING_SWING * aT);
+}
 } // namespace
 
 float Ease(EaseType aType, float aT)
@@ -37,6 +47,8 @@ float Ease(EaseType aType, float aT)
             const float u = t - 1.0f;
             return 1.0f + (BACK_OVERSHOOT + 1.0f) * u * u * u + BACK_OVERSHOOT * u * u;
         }
+        case EaseType::Spring:
+            return SpringEase(t);
     }
     return t;
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 #include "framework/TqAchievement.h"
+#include "ui/AchievementQueueEvent.h"
 
 #include <deque>
 #include <string>
@@ -19,7 +20,7 @@ class SnowboardAchievementController : public engine::Component
 
 public:
     using AchievementQueueEventHandler = engine::Event<int>;
-    static inline AchievementQueueEventHandler OnAchievementQueueComplete;
+    static inline AchievementQueueEventHandler& OnAchievementQueueComplete = AchievementQueueEvent::OnComplete;
     static inline engine::Ref<SnowboardAchievementController> instance;
 
     // What a popup needs of an achievement, kept so that an in-run instance may go with

@@ -24,7 +24,11 @@
 #include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqCameraToCameraTransform.h"
+#include "framework/TqFrameworkConst.h"
+#include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
+#include "platform/TqEtcetera.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
 #include "rider/SnowboardBoardDresser.h"
@@ -33,6 +37,10 @@
 #include "ui/PopUpController.h"
 #include "ui/UISound.h"
 #include "ui/Utils.h"
+
+#include <any>
+#include <initializer_list>
+#include <optional>
 
 ENGINE_REGISTER_CLASS(CharacterRoomHandler);
 
@@ -46,6 +54,14 @@ namespace
 constexpr engine::Vector3 ARROW_TOUCH_SCALE{2.5f, 2.0f, 1.0f};
 constexpr engine::Vector3 BUY_POINTS_TOUCH_SCALE{2.0f, 1.5f, 1.0f};
 constexpr int UI_POPUP_LAYER = 1;
+constexpr const char* UI_LAYER_NAME = "UI";
+// In front of the popup, which the tips put over the room.
+constexpr float ABOVE_POPUP_Z = -18.0f;
+constexpr const char* GLOW = "GLOW";
+constexpr const char* NORMAL = "NORMAL";
+constexpr const char* TUTORIAL_GAME = "SnowboardTutorialGame";
+constexpr const char* TUTORIAL_SCENE = "tutorial";
+constexpr const char* TUTORIAL_LOW_RES_SCENE = "tutorial_LOWRES";
 
 std::string Localized(std::string_view aKey)
 {
@@ -72,6 +88,52 @@ void SetActive(const engine::Ref<T>& aComponent, bool aActive)
     {
         aComponent->GetSceneObject().SetActive(aActive);
     }
+}
+
+void SetLayer(engine::SceneObject* aObject, int aLayer)
+{
+    if (aObject != nullptr)
+    {
+        aObject->SetLayer(aLayer);
+    }
+}
+
+engine::SceneObject* ChildOf(engine::SceneObject* aParent, const char* aName)
+{
+    return aParent != nullptr ? Utils::FindChildByName(aParent, aName, true) : nullptr;
+}
+
+// Puts the button, and the children named, on the popup's layer in front of it; returns
+// where it stood.
+engine::Vector3 LiftAbovePopup(engine::SceneObject& aButton, std::initializer_list<const char*> aChildren)
+{
+    engine::Transform& transform = aButton.GetTransform();
+    const engine::Vector3 old = transform.GetLocalPosition();
+    aButton.SetLayer(UI_POPUP_LAYER);
+    for (const char* child : aChildren)
+    {
+        SetLayer(ChildOf(&aButton, child), UI_POPUP_LAYER);
+    }
+    transform.SetLocalPosition({old.x, old.y, ABOVE_POPUP_Z});
+    return old;
+}
+
+// Back on the screen's layer and where it stood, when it was lifted.
+void PutBack(engine::SceneObject* aButton, std::initializer_list<const char*> aChildren,
+             std::optional<engine::Vector3>& aOldPos)
+{
+    if (aButton == nullptr || !aOldPos)
+    {
+        return;
+    }
+    const int layer = engine::SceneObject::NameToLayer(UI_LAYER_NAME);
+    aButton->SetLayer(layer);
+    for (const char* child : aChildren)
+    {
+        SetLayer(ChildOf(aButton, child), layer);
+    }
+    aButton->GetTransform().SetLocalPosition(*aOldPos);
+    aOldPos.reset();
 }
 
 } // namespace
@@ -121,6 +183,11 @@ const engine::ClassInfo& CharacterRoomHandler::StaticClass()
                                               .Method("CheckCharacterPopup", &Self::CheckCharacterPopup)
                                               .Method("OnCharacterUpgradeTip", &Self::OnCharacterUpgradeTip)
                                               .Method("OnCharacterTipDone", &Self::OnCharacterTipDone)
+                                              .Method("OnGoToTutorial", &Self::OnGoToTutorial)
+                                              .Method("OnAmazonMobile", &Self::OnAmazonMobile)
+                                              .Method("GoToAmazon", &Self::GoToAmazon)
+                                              .Method("SyncPosition", &Self::SyncPosition)
+                                              .Method("SyncPanelInfo", &Self::SyncPanelInfo)
                                               .Method("ConfigProfile", &Self::ConfigProfile)
                                               .Method("UpdateProfileExp", &Self::UpdateProfileExp)
                                               .Method("HidePTSDeduction", &Self::HidePTSDeduction)
@@ -567,6 +634,33 @@ void CharacterRoomHandler::CommonPanelSlideIn()
 void CharacterRoomHandler::CharacterSlideIn()
 {
     SetActive(m_characterHolder, true);
+    RefreshCameraToCameraTransformPosition();
+}
+
+void CharacterRoomHandler::RefreshCameraToCameraTransformPosition()
+{
+    using Tq_GameplayFramework::Support::TqCameraToCameraTransform;
+    if (TqEtcetera::IsAmazonTV() || TqEtcetera::IsGoogleTV() || !templateGO)
+    {
+        return;
+    }
+    const std::any resize(
+        Tq_GameplayFramework::FrameworkEventArgs{std::any(templateGO->GetTransform().GetLocalScale())});
+    auto refresh = [&resize](TqCameraToCameraTransform* aPlacement) {
+        if (aPlacement != nullptr)
+        {
+            aPlacement->SetDefaultScale(1.0f);
+            aPlacement->SendMessage(Tq_GameplayFramework::TqFrameworkConst::EVENT_UI_RESIZE, resize);
+        }
+    };
+    if (m_characterHolder && m_characterHolder->IsActiveInHierarchy())
+    {
+        refresh(m_characterHolder->GetComponentInChildren<TqCameraToCameraTransform>());
+    }
+    if (boardProductGO && boardProductGO->IsActiveInHierarchy() && boardRotateNode)
+    {
+        refresh(boardRotateNode->GetComponent<TqCameraToCameraTransform>());
+    }
 }
 
 void CharacterRoomHandler::CharacterSlideOut()
@@ -688,6 +782,30 @@ void CharacterRoomHandler::OnBack()
         scene = SnowboardConst::CONGRATS;
     }
     StartCoroutine(LoadLevelByName(scene, true));
+}
+
+void CharacterRoomHandler::OnGoToTutorial()
+{
+    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
+    if (TqWorldInfo* world = TqWorldInfo::Instance())
+    {
+        world->SetPendingGame(
+            Tq_GameplayFramework::TqGameStartInfo(TUTORIAL_GAME, SnowboardConst::MAIN_MENU, SnowboardConst::MAIN_MENU));
+    }
+    // The tutorial hands back the mode it interrupts when the player leaves it.
+    SnowboardConst::PRE_TUTORIAL_GAME_MODE = SnowboardConst::GAME_MODE;
+    const bool lowRes = Tq_GameplayFramework::TqQualitySettings::UseLowResScene();
+    StartCoroutine(LoadLevelByName(lowRes ? TUTORIAL_LOW_RES_SCENE : TUTORIAL_SCENE, true));
+}
+
+void CharacterRoomHandler::OnAmazonMobile()
+{
+    PlaySoundById(static_cast<int>(UISound::CLICK_SOUND));
+    if (PopUpController* popup = PopUpController::GetInstance())
+    {
+        popup->ShowSmallConfirmPopup(Localized("popup_open_url_text"), Localized("popup_confirm_title"), this,
+                                     std::string("GoToAmazon"), std::nullopt);
+    }
 }
 
 void CharacterRoomHandler::OnContinue()
@@ -916,7 +1034,7 @@ void CharacterRoomHandler::OnQueueComplete()
 void CharacterRoomHandler::CheckCharacterPopup()
 {
     SnowboardPlayerProfile* profile = Profile();
-    auto glowOff = [this](const char* aButton) { Utils::TrySetChildActive(Child(aButton), "GLOW", false, true); };
+    auto glowOff = [this](const char* aButton) { Utils::TrySetChildActive(Child(aButton), GLOW, false, true); };
     if (profile == nullptr || profile->GetHasShownCharacterRoomHandlerTip())
     {
         glowOff("OUTFIT_BTN");
@@ -925,6 +1043,16 @@ void CharacterRoomHandler::CheckCharacterPopup()
         NextPopup();
         return;
     }
+    auto liftTab = [this](const char* aTab) -> std::optional<engine::Vector3> {
+        engine::SceneObject* tab = Child(aTab);
+        if (ChildOf(tab, GLOW) == nullptr)
+        {
+            return std::nullopt;
+        }
+        return LiftAbovePopup(*tab, {GLOW});
+    };
+    outFitOldPos = liftTab("OUTFIT_BTN");
+    boardOldPos = liftTab("BOARDS_BTN");
     glowOff("BTN_UPGRADE");
     profile->SetHasShownCharacterRoomHandlerTip(true);
     if (PopUpController* popup = PopUpController::GetInstance())
@@ -933,14 +1061,23 @@ void CharacterRoomHandler::CheckCharacterPopup()
                                   std::string("OnCharacterUpgradeTip"), -1);
         return;
     }
-    NextPopup();
+    OnCharacterUpgradeTip();
 }
 
 void CharacterRoomHandler::OnCharacterUpgradeTip()
 {
-    Utils::TrySetChildActive(Child("OUTFIT_BTN"), "GLOW", false, true);
-    Utils::TrySetChildActive(Child("BOARDS_BTN"), "GLOW", false, true);
-    Utils::TrySetChildActive(Child("BTN_UPGRADE"), "GLOW", true, true);
+    for (const char* tab : {"OUTFIT_BTN", "BOARDS_BTN"})
+    {
+        Utils::TrySetChildActive(Child(tab), GLOW, false, true);
+    }
+    PutBack(Child("OUTFIT_BTN"), {GLOW}, outFitOldPos);
+    PutBack(Child("BOARDS_BTN"), {GLOW}, boardOldPos);
+    engine::SceneObject* upgrade = Child("BTN_UPGRADE");
+    if (engine::SceneObject* glow = ChildOf(upgrade, GLOW))
+    {
+        glow->SetActive(true);
+        upgradeOldPos = LiftAbovePopup(*upgrade, {GLOW, NORMAL});
+    }
     if (PopUpController* popup = PopUpController::GetInstance())
     {
         popup->ShowLargeInfoPopup(Localized("popup_tips_charselect"), Localized("popup_tips_title"), this,
@@ -952,7 +1089,9 @@ void CharacterRoomHandler::OnCharacterUpgradeTip()
 
 void CharacterRoomHandler::OnCharacterTipDone()
 {
-    Utils::TrySetChildActive(Child("BTN_UPGRADE"), "GLOW", false, true);
+    engine::SceneObject* upgrade = Child("BTN_UPGRADE");
+    Utils::TrySetChildActive(upgrade, GLOW, false, true);
+    PutBack(upgrade, {NORMAL}, upgradeOldPos);
     NextPopup();
 }
 

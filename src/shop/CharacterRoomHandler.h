@@ -11,6 +11,7 @@
 #include "ui/UIController.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,9 @@ public:
     void CommonPanelSlideIn();
     void CharacterSlideIn();
     void CharacterSlideOut();
+    // The stage models follow the layout's scale: the rider under the holder and, while
+    // the board list shows, the board.
+    void RefreshCameraToCameraTransformPosition();
     void LockInput();
     void UnLockInput();
 
@@ -152,6 +156,14 @@ public:
     void OnLeftArrow();
     void OnRightArrow();
     void OnControllerBack(InputEvent& evt);
+    // Handlers a layout may bind: the tutorial straight from the room, and the store page
+    // offer, whose confirmation opens nothing.
+    void OnGoToTutorial();
+    void OnAmazonMobile();
+    void GoToAmazon() {}
+    // Placement hooks a layout may call; the room keeps its panels in place itself.
+    void SyncPosition() {}
+    void SyncPanelInfo() {}
 
     // Tips on the first visit.
     void CheckCharacterPopup();
@@ -274,6 +286,8 @@ public:
     engine::Ref<engine::KitToggle> characterBTN, outfitBTN, boardBTN;
     engine::Ref<engine::Animator> characterAnimator;
     engine::Vector3 charSelectionDefaultPos, outfitGOdefaultPos, charUpgradeDefaultPos, boardUICompoGOdefaultPos;
+    // Where the buttons the tips lift above the popup stood; empty while they stand there.
+    std::optional<engine::Vector3> outFitOldPos, boardOldPos, upgradeOldPos;
     engine::Rect m_swipeZone, m_swipeZoneNormal, m_leftBtnRect, m_rightBtnRect;
     bool swipeInitialized = false;
     bool usingUserFinger = false;

@@ -539,6 +539,7 @@ void CharacterRoomHandler::ConfigOutfit()
 
 void CharacterRoomHandler::PlayerOutfitSlideIn()
 {
+    RefreshCameraToCameraTransformPosition();
     ShowOnlyRoot(outfitGO.Get());
     SetTitle("char_selection_outfit_title");
     SetArrowsHidden(false);
@@ -803,6 +804,7 @@ void CharacterRoomHandler::SyncBoard()
     UpdateSubtitle(board->Name());
     UpdateCommonPanel(isLocked, "OnPurchase", m_itemPrice, !isLocked);
     SyncBoardStats();
+    RefreshCameraToCameraTransformPosition();
 }
 
 void CharacterRoomHandler::SyncBoardStats()

@@ -309,6 +309,7 @@ void CharacterRoomHandler::ConfigUpgrade()
 
 void CharacterRoomHandler::PlayerUpgradeSlideIn()
 {
+    RefreshCameraToCameraTransformPosition();
     ShowOnlyRoot(charUpgrade.Get());
     isUpgrading = true;
     SetArrowsHidden(true);

@@ -315,7 +315,7 @@ void SkateShopHandler::SlideIn()
         position.y = SLIDE_FROM_HEIGHT;
         part->GetTransform().SetLocalPosition(position);
         position.y = restY;
-        engine::Tween::MoveTo(*part, position, simulationTime, engine::EaseType::EaseOutBack);
+        engine::Tween::MoveTo(*part, position, simulationTime, engine::EaseType::Spring);
     }
 }
 

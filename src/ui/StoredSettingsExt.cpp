@@ -10,7 +10,7 @@ void StoredSettingsExt::SetLong(std::string_view key, std::int64_t value)
     engine::StoredSettings::SetString(key, std::to_string(value));
 }
 
-std::int64_t StoredSettingsExt::GetLong(std::string_view key, std::int64_t defaultValue)
+std::optional<std::int64_t> StoredSettingsExt::GetLong(std::string_view key, std::int64_t defaultValue)
 {
     const std::string text = engine::StoredSettings::GetString(key, std::to_string(defaultValue));
     std::int64_t value = 0;
@@ -18,8 +18,8 @@ std::int64_t StoredSettingsExt::GetLong(std::string_view key, std::int64_t defau
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
     {
         engine::Log::Error("StoredSettingsExt: \"" + std::string(key) + "\" holds \"" + text +
-                           "\", not a 64-bit integer; using " + std::to_string(defaultValue));
-        return defaultValue;
+                           "\", not a 64-bit integer");
+        return std::nullopt;
     }
     return value;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,10 @@ class StoredSettingsExt
 {
 public:
     static void SetLong(std::string_view key, std::int64_t value);
-    // A stored text that is not a decimal integer logs an error and reads as the default;
-    // the stored text is left as it is.
-    static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue);
+    // The default when the key is absent. A stored text that is not a 64-bit decimal integer
+    // is a format error: it logs and reads as nothing, so the caller cannot take a made-up
+    // value for the saved one; the stored text is left as it is.
+    static std::optional<std::int64_t> GetLong(std::string_view key, std::int64_t defaultValue);
     static void SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key, int defaultValue);
     static void SetString(std::string_view key, std::string_view value);

@@ -32,7 +32,10 @@
 #include "framework/TqWorldInfo.h"
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqEtcetera.h"
+#include "platform/TqGameNetwork.h"
 #include "platform/TqMediationController.h"
+#include "platform/TqPlugins.h"
+#include "platform/TqScreen.h"
 #include "ui/LoadingScreenHandler.h"
 #include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
@@ -150,6 +153,10 @@ void UIController::OnEnable()
     }
     UITextTouch::OnNameInputEvent.Add(this, &UIController::HandleOnNameInputEvent);
     BindInputActivity();
+    if (TqPlugin::TqScreen* screen = ResizingScreen())
+    {
+        screen->OnScreenResize.Add(this, &UIController::OnScreenResize);
+    }
     EnableImpl();
 }
 
@@ -164,7 +171,18 @@ void UIController::OnDisable()
     {
         UnbindInputActivity();
     }
+    if (TqPlugin::TqScreen* screen = ResizingScreen())
+    {
+        screen->OnScreenResize.Remove(this, &UIController::OnScreenResize);
+    }
     DisableImpl();
+}
+
+TqPlugin::TqScreen* UIController::ResizingScreen()
+{
+    const TqPlugins* plugins = TqPlugins::Instance();
+    TqPlugin::TqScreen* screen = plugins != nullptr ? plugins->Screen() : nullptr;
+    return screen != nullptr && screen->CanScreenResize() ? screen : nullptr;
 }
 
 void UIController::BindInputActivity()
@@ -532,7 +550,25 @@ void UIController::OnConfirmNameChange(std::string textInput)
 
 std::string UIController::GetDefaultPlayerName()
 {
-    return engine::TextCase::ToUpperInvariant(engine::Localization::Instance().Get("default_player_name"));
+    std::string name = engine::Localization::Instance().Get("default_player_name");
+    const TqPlugins* plugins = TqPlugins::Instance();
+    TqPlugin::TqGameNetwork* network = plugins != nullptr ? plugins->GameNetwork() : nullptr;
+    if (network == nullptr)
+    {
+        return engine::TextCase::ToUpperInvariant(name);
+    }
+    const std::string alias = network->GetPlayerAlias();
+    engine::Log::Info("Player Alias=" + alias);
+    if (!alias.empty())
+    {
+        const std::string valid = Utils::ValidateName(alias);
+        engine::Log::Info("Valid Player Alias=" + valid);
+        if (Utils::IsValidPlayerName(valid))
+        {
+            name = valid;
+        }
+    }
+    return engine::TextCase::ToUpperInvariant(name);
 }
 
 void UIController::OnControllerActive(InputEvent& evt)

@@ -22,6 +22,11 @@ class Camera;
 class SceneObject;
 } // namespace engine
 
+namespace TqPlugin
+{
+class TqScreen;
+} // namespace TqPlugin
+
 enum class eNetworkMode
 {
     None = 0,
@@ -195,6 +200,8 @@ private:
 
     void ShowLoadingOverlay();
     static const engine::Camera* UICamera();
+    // The registry's screen plugin when it reports resizes; a screen listens only then.
+    static TqPlugin::TqScreen* ResizingScreen();
     engine::SceneObject* FindInLayout(const std::string& aPath) const;
     void BindInputActivity();
     void UnbindInputActivity();

@@ -13,6 +13,8 @@
 #include "platform/TqAnalytics.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
+#include "ui/AchievementQueueEvent.h"
+#include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/UISoundController.h"
 #include "ui/UIWidget.h"
@@ -56,6 +58,7 @@ void UIMenuBase::EnableImpl()
     }
     PopUpController::onPopupOpen.Add(this, &UIMenuBase::OnPopupOpen);
     PopUpController::onPopupDone.Add(this, &UIMenuBase::OnPopupDone);
+    AchievementQueueEvent::OnComplete.Add(this, &UIMenuBase::AchievementUnlocked);
     BindMediator(true);
 }
 
@@ -71,7 +74,9 @@ void UIMenuBase::DisableImpl()
     }
     PopUpController::onPopupOpen.Remove(this, &UIMenuBase::OnPopupOpen);
     PopUpController::onPopupDone.Remove(this, &UIMenuBase::OnPopupDone);
+    AchievementQueueEvent::OnComplete.Remove(this, &UIMenuBase::AchievementUnlocked);
     BindMediator(false);
+    MenuServices::SetSpinner(false, 0.0f);
 }
 
 void UIMenuBase::BindMediator(bool aBind)
@@ -172,6 +177,7 @@ void UIMenuBase::TryWatchVideo()
     }
     m_wantedToWatch = true;
     engine::KitManager::Instance().LockInput();
+    MenuServices::SetSpinner(true, SPINNER_AUTO_CLOSE_SECONDS);
     Invoke("ClearVideoInputLock", VIDEO_INPUT_LOCK_SECONDS);
     if (mediator->IsVideoAdLoaded(VIDEO_PLACEMENT))
     {
@@ -194,6 +200,7 @@ void UIMenuBase::HandleVideoAdReady()
     {
         sounds->StopUIMusic(false);
     }
+    MenuServices::SetSpinner(false, 0.0f);
     mediator->ShowVideoAd(VIDEO_PLACEMENT);
 }
 
@@ -211,6 +218,7 @@ void UIMenuBase::HandleVideoAdFailed()
     {
         sounds->PlayUIMusic(false);
     }
+    MenuServices::SetSpinner(false, 0.0f);
     ShowBannerAd();
     engine::Localization& texts = engine::Localization::Instance();
     if (PopUpController* popup = PopUpController::GetInstance())

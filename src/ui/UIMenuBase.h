@@ -25,6 +25,8 @@ class UIMenuBase : public UIController
 public:
     static constexpr int VIDEO_PLACEMENT = 0;
     static constexpr float VIDEO_INPUT_LOCK_SECONDS = 5.0f;
+    // The busy spinner of a video request closes itself after this long at the latest.
+    static constexpr float SPINNER_AUTO_CLOSE_SECONDS = 10.0f;
     static constexpr const char* GET_EXP_EVENT = "GetExpClicked";
 
     void Awake() override;

@@ -72,23 +72,26 @@ TEST(PlayCommandTest, ASessionPlaysFromTheIntroAndTheProfileKeepsTheRun)
     // The default command is the whole session under the shipped plan.
     const Outcome session = Play(folder, {});
     ASSERT_EQ(session.code, 0) << session.out << session.err;
-    for (const char* line : {"scene Tq_Intro\n", "scene IntroLoading\n", "scene main_menu\n", "typed \"SNOW RIDER\"",
-                             "press FREESTYLE", "scene track_selection\n", "intro left by a tap, 1.0", "countdown GO!",
-                             "replay skipped", "summary: session played, 1 run"})
+    for (const char* line :
+         {"scene Tq_Intro\n", "scene IntroLoading\n", "scene main_menu\n", "press FREESTYLE", "scene track_selection\n",
+          "intro left by a tap, 1.0", "countdown GO!", "replay skipped", "summary: session played, 1 run"})
     {
         EXPECT_NE(session.out.find(line), std::string::npos) << line << "\n" << session.out;
     }
 
+    // The headless player is signed in to the game service: the new profile takes its alias
+    // and the plan's name prompt never comes.
+    EXPECT_EQ(session.out.find("typed "), std::string::npos) << session.out;
     const Outcome after = Play(folder, {"profile"});
-    EXPECT_NE(after.out.find("name: SNOWRIDER"), std::string::npos) << after.out;
+    EXPECT_NE(after.out.find("name: POWDERHOUND"), std::string::npos) << after.out;
     EXPECT_NE(after.out.find("runs completed: freestyle 1,"), std::string::npos) << after.out;
     EXPECT_NE(after.out.find("high scores: DB_FREESTYLE_ROCKIES_01 "), std::string::npos) << after.out;
     EXPECT_GT(Experience(after.out), startExperience) << after.out;
 
-    // The next session starts from the saved profile: no name prompt again.
+    // The next session starts from the saved profile.
     const Outcome again = Play(folder, {"play"});
     EXPECT_EQ(again.code, 0) << again.out;
-    EXPECT_NE(again.out.find("profile: SNOWRIDER"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("profile: POWDERHOUND"), std::string::npos) << again.out;
     EXPECT_EQ(again.out.find("typed "), std::string::npos) << again.out;
 }
 

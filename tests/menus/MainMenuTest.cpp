@@ -6,6 +6,7 @@
 #include "content/SnowboardMenuHelper.h"
 #include "menus/MainMenuHandler.h"
 #include "menus/MusicBarController.h"
+#include "platform/TqGameNetwork.h"
 #include "platform/TqMediationController.h"
 
 using test::MenuWorld;
@@ -31,13 +32,22 @@ TEST_F(MainMenuTest, WithoutMultiplayerTheFifthModeButtonIsTheShop)
               (std::vector<std::string>{"OnFreestyle", "OnHalfPipe", "OnBigAir", "OnBoardercross", "OnShop"}));
     EXPECT_EQ(MainMenuHandler::ModeMethods(true).size(), 6u);
     BootToMainMenu();
-    ASSERT_TRUE(m_player->Press("BTN_CANCEL"));
+    EXPECT_FALSE(PopupShown()) << "the signed-in player is named after the game service's alias";
     EXPECT_NE(engine::KitPlayer::FindControl("MULTIPLAYER"), nullptr);
     EXPECT_EQ(engine::KitPlayer::FindControl("SHOP"), nullptr);
 }
 
+TEST_F(MainMenuTest, ANewProfileOfASignedInPlayerTakesTheAliasWithoutAsking)
+{
+    BootToMainMenu();
+    EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(Profile()->GetPlayerName(), "POWDERHOUND");
+}
+
 TEST_F(MainMenuTest, ANewProfileIsAskedItsNameAndAnInvalidOneIsRefused)
 {
+    // Without the game service there is no alias to take.
+    TqPlugin::TqGameNetwork::SetGameNetworkLoginState(TqPlugin::TqGameNetwork::eGameNetworkLoginState::userLogout);
     BootToMainMenu();
     ASSERT_TRUE(PopupShown()) << "the default name fails the test, so the prompt opens";
     ASSERT_TRUE(m_player->Press("INPUT_AREA"));
@@ -60,7 +70,6 @@ TEST_F(MainMenuTest, ANewProfileIsAskedItsNameAndAnInvalidOneIsRefused)
 TEST_F(MainMenuTest, AModeButtonSetsTheModeAndSwitchesToTheRiderRoom)
 {
     BootToMainMenu();
-    ASSERT_TRUE(m_player->Press("BTN_CANCEL"));
     SnowboardConst::GAME_MODE = eSnowboardGameMode::None;
     ASSERT_TRUE(m_player->Press("HALFPIPE"));
     EXPECT_EQ(SnowboardConst::GAME_MODE, eSnowboardGameMode::Halfpipe);
@@ -74,7 +83,6 @@ TEST_F(MainMenuTest, AModeButtonSetsTheModeAndSwitchesToTheRiderRoom)
 TEST_F(MainMenuTest, ExitAsksFirstAndNoStaysOnTheMenu)
 {
     BootToMainMenu();
-    ASSERT_TRUE(m_player->Press("BTN_CANCEL"));
     ASSERT_TRUE(m_player->Press("EXIT"));
     ASSERT_TRUE(m_player->WaitForText(engine::Localization::Instance().Get("popup_quit_app_text")));
     Menu()->OnExitGame();

@@ -26,7 +26,6 @@ protected:
     void OpenTrackSelection(eSnowboardGameMode aMode)
     {
         BootToMainMenu();
-        ASSERT_TRUE(m_player->Press("BTN_CANCEL"));
         SnowboardConst::GAME_MODE = aMode;
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::LEVEL_SELECTION));
         m_world->Step(2);
@@ -174,7 +173,6 @@ TEST_F(TrackSelectionTest, ShortOfExperienceTheShopIsDeclinedForARewardedVideo)
 TEST_F(TrackSelectionTest, TheFirstVisitOffersTheTutorialWhichStartsItsOwnRun)
 {
     BootToMainMenu();
-    ASSERT_TRUE(m_player->Press("BTN_CANCEL"));
     SnowboardConst::GAME_MODE = eSnowboardGameMode::Boardercross;
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::LEVEL_SELECTION));
     m_world->Step(2);

@@ -1,6 +1,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/localization/Localization.h"
 #include "engine/math/Quaternion.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +21,8 @@
 #include "content/SnowboardMenuHelper.h"
 #include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqCameraToCameraTransform.h"
+#include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
 #include "platform/PluginDatabase.h"
 #include "rider/SnowboardBoardRotater.h"
@@ -30,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
+#include <vector>
 
 using State = CharacterRoomHandler::LockerRoomState;
 
@@ -41,6 +48,28 @@ constexpr int SETTLE_FRAMES = 40;
 constexpr const char* FRED = "DB_CHARACTER_FRED";
 constexpr const char* DARRYL = "DB_CHARACTER_DARRYL";
 constexpr const char* MAVERICK = "DB_CHARACTER_MAVERICK";
+
+// Hears, beside the stage placement on its object, the resize message the room sends it.
+class ResizeProbe : public engine::Component
+{
+    ENGINE_CLASS(ResizeProbe)
+
+public:
+    void OnUIResize(const Tq_GameplayFramework::FrameworkEventArgs& aArgs)
+    {
+        scales.push_back(std::any_cast<engine::Vector3>(aArgs.at(0)));
+    }
+    std::vector<engine::Vector3> scales;
+};
+
+const engine::ClassInfo& ResizeProbe::StaticClass()
+{
+    static const engine::ClassInfo info = engine::ClassBuilder<ResizeProbe, engine::Component>("Tests.ResizeProbe")
+                                              .Method("OnUIResize", &ResizeProbe::OnUIResize)
+                                              .Build();
+    return info;
+}
+ENGINE_REGISTER_CLASS(ResizeProbe);
 
 // The room scene as the main menu opens it: a main player with a profile that has seen
 // the first-visit tips, and the popup screen of the scene.
@@ -90,6 +119,17 @@ protected:
     }
 
     PopUpController& Popup() { return *PopUpController::GetInstance(); }
+
+    engine::SceneObject& Layout(const char* aName) const
+    {
+        engine::SceneObject* found = Utils::FindChildByName(room->templateGO.Get(), aName, true);
+        EXPECT_NE(found, nullptr) << aName;
+        return *found;
+    }
+    engine::SceneObject& Under(const char* aParent, const char* aName) const
+    {
+        return *Utils::FindChildByName(&Layout(aParent), aName, true);
+    }
 
     // The yes of the popup on show, as the player presses it.
     void Yes()
@@ -438,6 +478,112 @@ TEST_F(CharacterRoomTest, ForcedBoardStateOpensOnTheBoardsOnceAndATabInTheUpgrad
     screen.OnOutfit();
     ASSERT_TRUE(Popup().IsPopupActive());
     EXPECT_EQ(screen.lockerState, State::PlayerUpgrade) << "a tab during an upgrade changes nothing";
+}
+
+TEST_F(CharacterRoomTest, TheFirstVisitsTipsLiftEachTipsButtonsAboveThePopupAndPutThemBack)
+{
+    profile->SetHasShownCharacterRoomHandlerTip(false);
+    CharacterRoomHandler& screen = Open();
+    const int uiLayer = engine::SceneObject::NameToLayer("UI");
+    const engine::Vector3 outfitHome = screen.outFitOldPos.value_or(engine::Vector3(-1, -1, -1));
+    ASSERT_TRUE(Popup().IsPopupActive());
+    EXPECT_NE(
+        Popup().largeBodyText->Text().find(engine::Localization::Instance().Get("popup_tips_customize_rider_board")),
+        std::string::npos);
+    EXPECT_TRUE(profile->GetHasShownCharacterRoomHandlerTip());
+    for (const char* tab : {"OUTFIT_BTN", "BOARDS_BTN"})
+    {
+        EXPECT_EQ(Layout(tab).GetLayer(), 1) << tab;
+        EXPECT_EQ(Under(tab, "GLOW").GetLayer(), 1) << tab;
+        EXPECT_FLOAT_EQ(Layout(tab).GetTransform().GetLocalPosition().z, -18.0f) << tab;
+    }
+    EXPECT_FLOAT_EQ(Layout("OUTFIT_BTN").GetTransform().GetLocalPosition().y, outfitHome.y) << "x and y are kept";
+    EXPECT_EQ(Layout("BTN_UPGRADE").GetLayer(), 0) << "the upgrade button waits for its own tip";
+
+    Popup().OnDone();
+    ASSERT_TRUE(Popup().IsPopupActive());
+    EXPECT_NE(Popup().largeBodyText->Text().find(engine::Localization::Instance().Get("popup_tips_charselect")),
+              std::string::npos);
+    EXPECT_EQ(Layout("OUTFIT_BTN").GetLayer(), uiLayer);
+    EXPECT_EQ(Under("BOARDS_BTN", "GLOW").GetLayer(), uiLayer);
+    EXPECT_EQ(Layout("OUTFIT_BTN").GetTransform().GetLocalPosition(), outfitHome);
+    EXPECT_EQ(Layout("BOARDS_BTN").GetTransform().GetLocalPosition(), engine::Vector3(170, 250, 0));
+    EXPECT_FALSE(Under("BOARDS_BTN", "GLOW").IsActiveSelf());
+    engine::SceneObject& upgrade = Layout("BTN_UPGRADE");
+    EXPECT_EQ(upgrade.GetLayer(), 1);
+    EXPECT_EQ(Under("BTN_UPGRADE", "NORMAL").GetLayer(), 1);
+    EXPECT_TRUE(Under("BTN_UPGRADE", "GLOW").IsActiveSelf());
+    EXPECT_FLOAT_EQ(upgrade.GetTransform().GetLocalPosition().z, -18.0f);
+
+    Popup().OnDone();
+    EXPECT_FALSE(Popup().IsPopupActive()) << "the pending-reward step finds nothing and the queue ends";
+    EXPECT_EQ(upgrade.GetLayer(), uiLayer);
+    EXPECT_EQ(Under("BTN_UPGRADE", "NORMAL").GetLayer(), uiLayer);
+    EXPECT_FALSE(Under("BTN_UPGRADE", "GLOW").IsActiveSelf());
+    EXPECT_EQ(upgrade.GetTransform().GetLocalPosition(), engine::Vector3(0, -100, 0));
+    EXPECT_FALSE(screen.upgradeOldPos.has_value());
+}
+
+TEST_F(CharacterRoomTest, EachStateAndBoardChangeHandsTheStageModelsTheLayoutsScale)
+{
+    CharacterRoomHandler& screen = Open();
+    engine::SceneObject* placement = engine::SceneObject::Create("RiderPlacement");
+    placement->GetTransform().SetParent(&screen.m_characterHolder->GetTransform(), false);
+    auto* follower = placement->AddComponent<Tq_GameplayFramework::Support::TqCameraToCameraTransform>();
+    follower->SetDefaultScale(3.0f);
+    auto* probe = placement->AddComponent<ResizeProbe>();
+
+    screen.OnUpgrade();
+    Settle();
+    ASSERT_EQ(probe->scales.size(), 1u) << "the upgrade slide-in refreshes the rider's placement";
+    EXPECT_EQ(probe->scales[0], screen.templateGO->GetTransform().GetLocalScale());
+    EXPECT_FLOAT_EQ(follower->DefaultScale(), 1.0f);
+    screen.OnUpgradeBack();
+    Settle();
+    EXPECT_EQ(probe->scales.size(), 2u) << "and so does the rider's own";
+
+    ASSERT_TRUE(screen.boardRotateNode);
+    screen.boardRotateNode->AddComponent<Tq_GameplayFramework::Support::TqCameraToCameraTransform>();
+    auto* boardProbe = screen.boardRotateNode->AddComponent<ResizeProbe>();
+    screen.OnBoard();
+    Settle();
+    const std::size_t beforeBoards = probe->scales.size();
+    const std::size_t boardRefreshes = boardProbe->scales.size();
+    EXPECT_GE(boardRefreshes, 1u) << "the board list's slide-in shows a board";
+    screen.NextBoard();
+    EXPECT_EQ(boardProbe->scales.size(), boardRefreshes + 1) << "each board change refreshes the board";
+    EXPECT_EQ(probe->scales.size(), beforeBoards) << "the hidden rider is left alone";
+}
+
+TEST_F(CharacterRoomTest, TheTutorialAndStorePageHandlersALayoutMayBind)
+{
+    CharacterRoomHandler& screen = Open();
+    screen.OnAmazonMobile();
+    ASSERT_TRUE(Popup().IsPopupActive());
+    EXPECT_EQ(Popup().targetConfirmFunc, "GoToAmazon");
+    Popup().OnSmallConfirm();
+    world.Step();
+    EXPECT_FALSE(Popup().IsPopupActive());
+    EXPECT_EQ(world.Logs().Count(engine::LogType::Error), 0) << "the confirmation's handler exists and opens nothing";
+
+    const bool lowRes = Tq_GameplayFramework::TqQualitySettings::UseLowResScene();
+    Tq_GameplayFramework::TqQualitySettings::SetUseLowResScene(true);
+    const eSnowboardGameMode mode = SnowboardConst::GAME_MODE;
+    const eSnowboardGameMode preTutorialMode = SnowboardConst::PRE_TUTORIAL_GAME_MODE;
+    SnowboardConst::GAME_MODE = eSnowboardGameMode::Halfpipe;
+    screen.OnGoToTutorial();
+    world.Step(3);
+    Tq_GameplayFramework::TqQualitySettings::SetUseLowResScene(lowRes);
+    const auto* pending = Tq_GameplayFramework::TqWorldInfo::Instance()->GetPendingGame();
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(pending->GameModeTemplate, "SnowboardTutorialGame");
+    EXPECT_EQ(pending->GameOverScene, "main_menu");
+    EXPECT_EQ(pending->GameQuitScene, "main_menu");
+    EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_CURRENT_SCENE, "tutorial_LOWRES");
+    EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_PREV_SCENE, "character_mod") << "the tutorial comes back here";
+    EXPECT_EQ(SnowboardConst::PRE_TUTORIAL_GAME_MODE, eSnowboardGameMode::Halfpipe);
+    SnowboardConst::GAME_MODE = mode;
+    SnowboardConst::PRE_TUTORIAL_GAME_MODE = preTutorialMode;
 }
 
 } // namespace

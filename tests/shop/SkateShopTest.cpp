@@ -1,3 +1,4 @@
+#include "engine/reflection/ClassBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
@@ -22,17 +23,21 @@
 #include "platform/TqIAP.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
+#include "rules/SnowboardAchievementController.h"
 #include "shop/SkateShopHandler.h"
 #include "shop/UIShop.h"
 #include "shop/UIShopButton.h"
+#include "support/TestWorld.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardPluginHandler.h"
+#include "ui/UIMenuBase.h"
 #include "ui/Utils.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 using Keys = IAPKeys::ProductKeys;
 
@@ -289,6 +294,35 @@ TEST_F(SkateShopTest, EngineUIShopButtonsBuyTheirProductKeysAndAnUnknownKeyBuysN
     unknown->GetButton()->onClick.Raise();
     EXPECT_FALSE(shopScreen->IsPurchasePending());
     EXPECT_EQ(platform.Logs().Count("the catalogue has no product"), 1);
+}
+
+// An engine-UI screen that notes the experience the achievement queue hands it.
+class AchievementListener : public UIMenuBase
+{
+    ENGINE_CLASS(AchievementListener)
+
+public:
+    void AchievementUnlocked(int aExpValue) override { heard.push_back(aExpValue); }
+    std::vector<int> heard;
+};
+
+const engine::ClassInfo& AchievementListener::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<AchievementListener, UIMenuBase>("Tests.AchievementListener").Build();
+    return info;
+}
+
+TEST(AchievementQueue, ItsEndReachesTheEngineUiScreenBaseBelowIt)
+{
+    test::TestWorld world;
+    auto* queue = engine::SceneObject::Create("Achievements")->AddComponent<SnowboardAchievementController>();
+    auto* screen = engine::SceneObject::Create("Shop")->AddComponent<AchievementListener>();
+    queue->wasAchievementAdded = true;
+    queue->AchievementEXPGain = 1500;
+    queue->GetAchievement();
+    EXPECT_EQ(screen->heard, (std::vector<int>{1500})) << "the queue, empty, hands over what its popups summed";
+    EXPECT_EQ(queue->AchievementEXPGain, 0);
 }
 
 } // namespace

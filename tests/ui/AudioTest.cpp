@@ -22,6 +22,8 @@
 
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 using Tq_GameplayFramework::TqGameStartInfo;
 using State = UISoundController::eMusicPlayingState;
@@ -62,6 +64,18 @@ SnowboardPlayerProfile* AddMainProfile(AudioLevel aMusic, AudioLevel aSfx)
     return kept;
 }
 
+// A finished web download of a song, as the streamed form of playAudio reads it.
+struct SongDownload
+{
+    engine::AudioClip* GetAudioClip(bool aThreeD, bool aStream) const
+    {
+        asked.push_back({aThreeD, aStream});
+        return clip;
+    }
+    engine::AudioClip* clip = nullptr;
+    mutable std::vector<std::pair<bool, bool>> asked;
+};
+
 } // namespace
 
 TEST(AudioSourceExtensions, TheEndOfSoundWaitsForTheClipAndTheSharedPause)
@@ -88,6 +102,36 @@ TEST(AudioSourceExtensions, TheEndOfSoundWaitsForTheClipAndTheSharedPause)
     EXPECT_GT(other->GetTime(), 0.0f) << "a resumed clip goes on where it stood";
     world.Step(2);
     EXPECT_EQ(songDone, 1);
+}
+
+TEST(AudioSourceExtensions, AStreamedSongPlaysTwoDimensionalAndItsEndIsLookedForEveryTwoAndAHalfSeconds)
+{
+    test::TestWorld world(0.1);
+    auto* host = engine::SceneObject::Create("Host")->AddComponent<RoutineHost>();
+    engine::AudioSource* radio = SourceWith("radio", 0.0f);
+    engine::Resources::Register("Tests/stream", engine::AudioClip::Create("stream", 3.0f));
+    SongDownload download;
+    download.clip = engine::Resources::Load<engine::AudioClip>("Tests/stream");
+    int done = 0;
+    host->StartCoroutine(AudioSourceExtensions::playAudio(radio, &download, [&] { ++done; }));
+    EXPECT_TRUE(world.Logs().Contains("playAudio -->>>> callback"));
+    EXPECT_EQ(download.asked, (std::vector<std::pair<bool, bool>>{{false, true}})) << "two-dimensional, streamed";
+    EXPECT_EQ(radio->clip.Get(), download.clip);
+    EXPECT_TRUE(radio->IsPlaying());
+    world.Step(45);
+    EXPECT_FALSE(radio->IsPlaying());
+    EXPECT_EQ(done, 0) << "the song ended at 3 s; the next look is at 5 s";
+    world.Step(10);
+    EXPECT_EQ(done, 1);
+
+    engine::AudioSource* other = SourceWith("other", 5.0f);
+    other->Play();
+    AudioSourceExtensions::PauseAudio(other);
+    host->StartCoroutine(AudioSourceExtensions::playAudio<SongDownload>(radio, nullptr, [&] { ++done; }));
+    EXPECT_FALSE(AudioSourceExtensions::HasPaused()) << "every form clears the shared pause";
+    EXPECT_EQ(done, 1) << "without a download the action waits one frame";
+    world.Step();
+    EXPECT_EQ(done, 2);
 }
 
 TEST(AudioAnimation, BandsSwellTheirObjectsAboveTheirCapsAndTurnFromTheBandLimit)

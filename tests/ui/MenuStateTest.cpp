@@ -120,7 +120,7 @@ TEST(Utils, ChildLookupAndButtonWiring)
     EXPECT_TRUE(world.Logs().Contains("Can't find gameobject:Missing"));
 }
 
-TEST(StoredSettingsExt, LongsRoundTripAsDecimalTextAndBadTextLogs)
+TEST(StoredSettingsExt, LongsRoundTripAsDecimalTextAndBadTextIsAnErrorNotTheDefault)
 {
     test::TestWorld world;
     test::TempDir data;
@@ -128,11 +128,17 @@ TEST(StoredSettingsExt, LongsRoundTripAsDecimalTextAndBadTextLogs)
     StoredSettingsExt::SetLong("points", 9000000000LL);
     EXPECT_EQ(engine::StoredSettings::GetString("points"), "9000000000");
     EXPECT_EQ(StoredSettingsExt::GetLong("points", 0), 9000000000LL);
+    StoredSettingsExt::SetLong("debt", -9000000000LL);
+    EXPECT_EQ(StoredSettingsExt::GetLong("debt", 0), -9000000000LL);
     EXPECT_EQ(StoredSettingsExt::GetLong("absent", -5), -5);
-    engine::StoredSettings::SetString("points", "12abc");
-    EXPECT_EQ(StoredSettingsExt::GetLong("points", 7), 7);
-    EXPECT_EQ(engine::StoredSettings::GetString("points"), "12abc");
-    EXPECT_TRUE(world.Logs().Contains("not a 64-bit integer"));
+    for (const char* bad : {"12abc", "", " 12", "1.5", "99999999999999999999"})
+    {
+        engine::StoredSettings::SetString("points", bad);
+        world.Logs().Clear();
+        EXPECT_EQ(StoredSettingsExt::GetLong("points", 7), std::nullopt) << '"' << bad << '"';
+        EXPECT_EQ(engine::StoredSettings::GetString("points"), bad) << "the stored text stays for a later look";
+        EXPECT_TRUE(world.Logs().Contains("not a 64-bit integer")) << '"' << bad << '"';
+    }
     engine::StoredSettings::Close();
 }
 

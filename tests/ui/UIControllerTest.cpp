@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/localization/Localization.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/text/TextCase.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
@@ -23,7 +25,10 @@
 #include "framework/TqPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
 #include "input/TqControllerBase.h"
+#include "platform/TqGameNetwork.h"
 #include "platform/TqMediationController.h"
+#include "platform/TqPlugins.h"
+#include "platform/TqScreen.h"
 #include "support/TempDir.h"
 #include "ui/TqTextController.h"
 
@@ -113,6 +118,24 @@ engine::SceneObject* ObjectOfButton(const engine::Ref<engine::KitButton>& aButto
 {
     return aButton ? &aButton->GetSceneObject() : nullptr;
 }
+
+// A signed-in game service whose alias a test chooses.
+class AliasNetwork : public TqPlugin::TqGameNetwork
+{
+    ENGINE_CLASS(AliasNetwork)
+
+public:
+    std::string GetPlayerAlias() override { return alias; }
+    std::string alias;
+};
+
+const engine::ClassInfo& AliasNetwork::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<AliasNetwork, TqPlugin::TqGameNetwork>("Tests.AliasNetwork").Build();
+    return info;
+}
+ENGINE_REGISTER_CLASS(AliasNetwork);
 
 } // namespace
 
@@ -355,6 +378,73 @@ TEST_F(PopupFixture, LayoutLoadsScaledAndResizeClampsTheWidth)
     EXPECT_FLOAT_EQ(screen->templateGO->GetTransform().GetLocalScale().x, SnowboardConst::DELTA_RATIO);
     SnowboardConst::DELTA_RATIO = savedDelta;
     SnowboardConst::WIDTH_RATIO = savedWidth;
+}
+
+TEST_F(PopupFixture, AnEnabledScreenFollowsTheScreenPluginsResizesAndADisabledOneDoesNot)
+{
+    TqPlugins* registry = engine::SceneObject::Create("TqPlugins")->AddComponent<TqPlugins>();
+    ASSERT_NE(registry->Screen(), nullptr);
+    ASSERT_TRUE(registry->Screen()->CanScreenResize()) << "the shipped configuration reports resizes";
+    auto* screen = engine::SceneObject::Create("Screen")->AddComponent<TestScreen>();
+    screen->templateName = "POPUP_";
+    world.Step();
+    ASSERT_TRUE(screen->templateGO);
+    const float savedDelta = SnowboardConst::DELTA_RATIO;
+    const float savedWidth = SnowboardConst::WIDTH_RATIO;
+
+    engine::Screen::SetResolution(10, 2000, false);
+    world.Step();
+    EXPECT_TRUE(world.Logs().Contains("UIController->OnScreenResize: "));
+    EXPECT_FLOAT_EQ(screen->templateGO->GetTransform().GetLocalScale().x, 0.01f) << "a real resize rescales";
+
+    screen->SetEnabled(false);
+    engine::Screen::SetResolution(1280, 720, false);
+    world.Step();
+    EXPECT_FLOAT_EQ(screen->templateGO->GetTransform().GetLocalScale().x, 0.01f) << "a disabled screen stops listening";
+    screen->SetEnabled(true);
+    engine::Screen::SetResolution(1024, 768, false);
+    world.Step();
+    EXPECT_FLOAT_EQ(screen->templateGO->GetTransform().GetLocalScale().x, SnowboardConst::DELTA_RATIO);
+    EXPECT_GT(SnowboardConst::DELTA_RATIO, 0.01f);
+
+    engine::Screen::SetResolution(1280, 720, false);
+    SnowboardConst::DELTA_RATIO = savedDelta;
+    SnowboardConst::WIDTH_RATIO = savedWidth;
+}
+
+TEST_F(PopupFixture, TheDefaultNameIsTheGameServicesCleanedAliasWhenItIsAValidName)
+{
+    const std::string fallback =
+        engine::TextCase::ToUpperInvariant(engine::Localization::Instance().Get("default_player_name"));
+    EXPECT_EQ(UIController::GetDefaultPlayerName(), fallback) << "no registry: the localised default";
+
+    TqPlugins* registry = engine::SceneObject::Create("TqPlugins")->AddComponent<TqPlugins>();
+    auto* network = engine::SceneObject::Create("Network")->AddComponent<AliasNetwork>();
+    registry->m_gameNetwork = network;
+    struct Case
+    {
+        const char* alias;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"PowderHound", "POWDERHOUND"},
+        {"snow rider, 20!", "SNOWRIDER20"},
+        {"AlpineSlopeStyleQueen", "ALPINESLOPES"},
+        {"", fallback},
+        {"Player", fallback},
+        {"J\u00f6rg", fallback},
+        {"?!", fallback},
+    };
+    for (const Case& c : cases)
+    {
+        network->alias = c.alias;
+        EXPECT_EQ(UIController::GetDefaultPlayerName(), c.expected) << c.alias;
+    }
+    network->alias = "Powder Hound";
+    world.Logs().Clear();
+    UIController::GetDefaultPlayerName();
+    EXPECT_TRUE(world.Logs().Contains("Player Alias=Powder Hound"));
+    EXPECT_TRUE(world.Logs().Contains("Valid Player Alias=PowderHound"));
 }
 
 namespace

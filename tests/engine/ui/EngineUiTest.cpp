@@ -2,6 +2,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Easing.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,10 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -124,6 +129,34 @@ TEST(Tween, StepsByNameEasesAndEndsWithItsObject)
     EXPECT_EQ(object->GetComponent<engine::Tween>(), nullptr);
     EXPECT_FLOAT_EQ(engine::Ease(engine::EaseType::EaseInOutSine, 0.5f), 0.5f);
     EXPECT_FLOAT_EQ(engine::Ease(engine::EaseType::EaseOutQuad, 2.0f), 1.0f);
+}
+
+TEST(Easing, TheSpringOvershootsSwingsBackAndSettlesExactlyHome)
+{
+    const auto spring = [](float aT) { return engine::Ease(engine::EaseType::Spring, aT); };
+    EXPECT_EQ(spring(0.0f), 0.0f);
+    EXPECT_EQ(spring(1.0f), 1.0f);
+    EXPECT_EQ(spring(-0.5f), 0.0f);
+    EXPECT_EQ(spring(3.0f), 1.0f);
+
+    constexpr int SAMPLES = 1000;
+    std::vector<float> curve;
+    for (int i = 0; i <= SAMPLES; ++i)
+    {
+        curve.push_back(spring(static_cast<float>(i) / SAMPLES));
+    }
+    const auto peak = std::max_element(curve.begin(), curve.end());
+    EXPECT_GT(*peak, 1.1f) << "a spring passes its target";
+    EXPECT_LT(*peak, 1.3f);
+    EXPECT_TRUE(std::is_sorted(curve.begin(), peak)) << "it rises without a wobble up to the overshoot";
+    const auto dip = std::min_element(peak, curve.end());
+    EXPECT_LT(*dip, 1.0f) << "and swings back under it";
+    EXPECT_LT(1.0f - *dip, *peak - 1.0f) << "each swing smaller than the last";
+    for (auto it = dip; it != curve.end(); ++it)
+    {
+        EXPECT_LE(std::abs(*it - 1.0f), 1.0f - *dip + 1e-6f);
+    }
+    EXPECT_NEAR(curve[SAMPLES * 95 / 100], 1.0f, 0.01f) << "settled before the end";
 }
 
 TEST(KitToggle, StepsSkipTheDisabledStateAndSlidersFollowThePointer)
