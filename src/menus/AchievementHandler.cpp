@@ -157,8 +157,7 @@ void AchievementHandler::AchievementListSlideIn()
     engine::Vector3 start = achievementGODefaultPos;
     start.y = SLIDE_START_HEIGHT;
     list->GetTransform().SetLocalPosition(start);
-    // The kit's tweens have no spring curve; the overshooting one comes closest.
-    engine::Tween::MoveTo(*list, achievementGODefaultPos, SIMULATION_TIME, engine::EaseType::EaseOutBack);
+    engine::Tween::MoveTo(*list, achievementGODefaultPos, SIMULATION_TIME, engine::EaseType::Spring);
 }
 
 void AchievementHandler::SyncAchievementPage()

@@ -117,8 +117,7 @@ void ExtrasMenuHandler::Start()
         engine::Vector3 start = soundGOdefaultPos;
         start.y = SLIDE_START_HEIGHT;
         sound->GetTransform().SetLocalPosition(start);
-        // The kit's tweens have no spring curve; the overshooting one comes closest.
-        engine::Tween::MoveTo(*sound, soundGOdefaultPos, SIMULATION_TIME, engine::EaseType::EaseOutBack);
+        engine::Tween::MoveTo(*sound, soundGOdefaultPos, SIMULATION_TIME, engine::EaseType::Spring);
     }
     if (currentState == ExtrasMenuState::CreditPage)
     {

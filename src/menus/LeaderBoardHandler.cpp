@@ -252,8 +252,7 @@ void LeaderBoardHandler::LeaderboardSlideIn()
         engine::Vector3 start = home;
         start.y = SLIDE_START_HEIGHT;
         panel->GetTransform().SetLocalPosition(start);
-        // The kit's tweens have no spring curve; the overshooting one comes closest.
-        engine::Tween::MoveTo(*panel, home, SIMULATION_TIME, engine::EaseType::EaseOutBack);
+        engine::Tween::MoveTo(*panel, home, SIMULATION_TIME, engine::EaseType::Spring);
     }
 }
 

@@ -215,7 +215,7 @@ void MainMenuHandler::SetUpShapes()
         engine::Vector3 start = home;
         (shape.fromLeft ? start.x : start.y) -= ENTRANCE_OFFSET;
         transform.SetLocalPosition(start);
-        engine::Tween::MoveTo(*object, home, LOGO_TWEEN_TIME, engine::EaseType::EaseOutBack);
+        engine::Tween::MoveTo(*object, home, LOGO_TWEEN_TIME, engine::EaseType::Spring);
         AudioAnimationObject animated(&transform);
         animated.m_spectrum = shape.band;
         animated.m_spectrumCap = shape.cap;
@@ -232,8 +232,7 @@ void MainMenuHandler::SetUpButtons()
     {
         m_logoGO = logo;
         Utils::QuickButtonSetup(Layout(), "LOGO", this, "OnLogo", false);
-        // The layout has no spring curve; the overshooting one comes nearest.
-        SlideIn(logo, 1, ENTRANCE_OFFSET, LOGO_TWEEN_TIME, engine::EaseType::EaseOutBack);
+        SlideIn(logo, 1, ENTRANCE_OFFSET, LOGO_TWEEN_TIME, engine::EaseType::Spring);
     }
     m_modeMethods = ModeMethods(HasMultiplayer());
     for (const char* shown : {"MULTIPLAYER", "SHOP"})

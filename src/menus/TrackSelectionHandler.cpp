@@ -300,8 +300,7 @@ void TrackSelectionHandler::SlidePanelIn()
         transform.SetLocalPosition(start);
         engine::Tween::MoveTo(*aObject, home, simulationTime, aEase);
     };
-    // The layout has no spring curve; the overshooting one comes nearest.
-    slide(m_locations.Get(), true, engine::EaseType::EaseOutBack);
+    slide(m_locations.Get(), true, engine::EaseType::Spring);
     slide(m_uiCompo.Get(), false, engine::EaseType::Linear);
 }
 

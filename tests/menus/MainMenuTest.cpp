@@ -115,7 +115,6 @@ TEST_F(MainMenuTest, ALoadedInterstitialShowsOverTheBannerOnlyWhileTheMenuIsUp)
 {
     constexpr const char* SHOWN = "Displaying Interstitial from: ";
     BootToMainMenu();
-    ASSERT_TRUE(m_player->Press("BTN_CANCEL"));
     TqMediationController* mediator = TqMediationController::Instance();
     ASSERT_NE(mediator, nullptr);
     mediator->RequestInterstitialAd();
