@@ -172,6 +172,25 @@ TEST(GameUtilTest, AGivenOrthographicCameraStillMeasuresTheZone)
     EXPECT_FLOAT_EQ(GameUtil::GetScreenToWorldRatio(), 0.5f) << "the kit camera shows twice as much";
 }
 
+// A shape turned a quarter turn swaps its sides and grows its scale about its corner.
+TEST(GameUtilTest, AFlippedShapeSwapsItsSidesAroundItsCorner)
+{
+    test::TestWorld world;
+    engine::Screen::SetResolution(1280, 720, false);
+    auto* camera = engine::SceneObject::Create("Other")->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 360.0f;
+    const engine::Vector3 norm = GameUtil::GetNormScreenPosition({320, -180, 5}, camera);
+    EXPECT_FLOAT_EQ(norm.x, 0.75f);
+    EXPECT_FLOAT_EQ(norm.y, 0.25f);
+    EXPECT_FLOAT_EQ(norm.z, 5.0f);
+    const engine::Rect zone = GameUtil::CreateRectAroundUIFlippedShape({0, 0, 0}, 100.0f, 40.0f, 1.5f, 1.2f, camera);
+    EXPECT_FLOAT_EQ(zone.width, 60.0f);
+    EXPECT_FLOAT_EQ(zone.height, 120.0f);
+    EXPECT_FLOAT_EQ(zone.x, 630.0f);
+    EXPECT_FLOAT_EQ(zone.y, 370.0f);
+}
+
 // The count each line of the assets log gives, by its label, in the order logged.
 std::vector<std::pair<std::string, long>> AssetCounts(test::LogCapture& aLogs)
 {
