@@ -63,4 +63,18 @@ std::size_t Object::LiveCount()
     return g_registry.live;
 }
 
+std::vector<Object*> Object::LiveObjects()
+{
+    std::vector<Object*> live;
+    live.reserve(g_registry.live);
+    for (const Slot& slot : s_slots)
+    {
+        if (slot.object != nullptr)
+        {
+            live.push_back(slot.object);
+        }
+    }
+    return live;
+}
+
 } // namespace engine

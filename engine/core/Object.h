@@ -45,6 +45,8 @@ public:
         return slot.generation == aId.generation ? slot.object : nullptr;
     }
     static std::size_t LiveCount();
+    // Every live object (assets, scene objects, components), in slot order.
+    static std::vector<Object*> LiveObjects();
 
 private:
     struct Slot

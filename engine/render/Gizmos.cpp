@@ -35,6 +35,11 @@ void Gizmos::DrawLine(const Vector3& aFrom, const Vector3& aTo)
     State().lines.push_back({aFrom, aTo, State().color});
 }
 
+void Gizmos::DrawRay(const Vector3& aFrom, const Vector3& aDirection)
+{
+    DrawLine(aFrom, aFrom + aDirection);
+}
+
 const std::vector<Gizmos::Line>& Gizmos::Lines()
 {
     return State().lines;

@@ -23,6 +23,8 @@ public:
     static Color GetColor();
     static void SetColor(const Color& aColor);
     static void DrawLine(const Vector3& aFrom, const Vector3& aTo);
+    // A line from aFrom along aDirection, its length the direction's.
+    static void DrawRay(const Vector3& aFrom, const Vector3& aDirection);
 
     static const std::vector<Line>& Lines();
     static void Clear();

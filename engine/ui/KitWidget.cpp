@@ -49,6 +49,12 @@ Rect KitWidget::WorldRect() const
     return {position.x - pivotX * w, position.y - pivotY * h, w, h};
 }
 
+Vector3 KitWidget::CenterPoint() const
+{
+    const Vector2 centre = WorldRect().Center();
+    return {centre.x, centre.y, GetTransform().GetPosition().z};
+}
+
 void KitWidget::Hide(bool aHidden)
 {
     hidden = aHidden;

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 
@@ -22,6 +23,9 @@ public:
     // The rectangle in world units (UI units of the kit camera), scaled by the object's
     // world scale.
     Rect WorldRect() const;
+    // The world point at the middle of WorldRect, at the object's depth: off the object's
+    // position whenever the pivot is not centred.
+    Vector3 CenterPoint() const;
     bool IsHidden() const { return hidden; }
     virtual void Hide(bool aHidden);
     void SetColor(Color aColor) { color = aColor; }

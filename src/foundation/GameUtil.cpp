@@ -1,7 +1,14 @@
 #include "foundation/GameUtil.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/CharClass.h"
@@ -17,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace
@@ -361,18 +369,8 @@ bool GameUtil::ContainsOnlyASCIICharacter(std::string_view input)
 
 std::string GameUtil::DomainMapper(std::string_view match)
 {
-    const std::string_view domain = match.substr(1);
-    bool isAscii = true;
-    for (char c : domain)
-    {
-        isAscii = isAscii && static_cast<unsigned char>(c) < 0x80;
-    }
-    // An all-ASCII domain is its own ASCII form; only the others go through IDNA.
-    if (isAscii)
-    {
-        return std::string(match);
-    }
-    const std::optional<std::string> ascii = engine::Idna::ToAscii(domain);
+    // Every domain goes through IDNA, so an ASCII label over 63 characters is refused too.
+    const std::optional<std::string> ascii = engine::Idna::ToAscii(match.substr(1));
     if (!ascii)
     {
         invalidAddress = true;
@@ -421,4 +419,55 @@ std::string GameUtil::GetSavedUDID()
 engine::Color GameUtil::NormalizeColor(float r, float g, float b, float a)
 {
     return {r / COLOR_BYTE, g / COLOR_BYTE, b / COLOR_BYTE, a / COLOR_BYTE};
+}
+
+namespace
+{
+
+template <class T>
+std::size_t CountOf(const std::vector<engine::Object*>& aObjects)
+{
+    return static_cast<std::size_t>(std::count_if(aObjects.begin(), aObjects.end(), [](engine::Object* aObject) {
+        return dynamic_cast<T*>(aObject) != nullptr;
+    }));
+}
+
+} // namespace
+
+void GameUtil::ShowAssetsLog()
+{
+    const std::vector<engine::Object*> live = engine::Object::LiveObjects();
+    const std::pair<const char*, std::size_t> counts[] = {
+        {"All", live.size()},
+        {"Textures", CountOf<engine::Texture>(live)},
+        {"AudioClips", CountOf<engine::AudioClip>(live)},
+        {"Meshes", CountOf<engine::Mesh>(live)},
+        {"Materials", CountOf<engine::Material>(live)},
+        {"SceneObjects", CountOf<engine::SceneObject>(live)},
+        {"Components", CountOf<engine::Component>(live)},
+    };
+    for (const auto& [label, count] : counts)
+    {
+        engine::Log::Info(std::string(label) + " " + std::to_string(count));
+    }
+}
+
+void GameUtil::ShowTextureLog()
+{
+    std::set<std::string> logged;
+    for (const engine::Renderer* renderer : engine::FindObjectsOfType<engine::Renderer>())
+    {
+        const engine::Material* material = renderer->GetSharedMaterial();
+        const engine::Texture* texture = material != nullptr ? material->GetMainTexture() : nullptr;
+        if (texture == nullptr)
+        {
+            continue;
+        }
+        std::string line =
+            texture->GetName() + "_" + std::to_string(texture->width) + "x" + std::to_string(texture->height);
+        if (logged.insert(line).second)
+        {
+            engine::Log::Info(line);
+        }
+    }
 }

@@ -14,7 +14,7 @@ class SceneObject;
 } // namespace engine
 
 // The game's static utilities: UI touch rectangles, small geometry, hierarchy switches,
-// time texts, unit conversions, name and e-mail checks.
+// time texts, unit conversions, name and e-mail checks, and logs of what is loaded.
 class GameUtil
 {
 public:
@@ -57,10 +57,17 @@ public:
     // No character above U+0080.
     static bool ContainsOnlyASCIICharacter(std::string_view input);
     static bool IsValidEmail(std::string_view strIn);
-    // The at sign and the ASCII form of the domain after it.
+    // The at sign and the ASCII form (IDNA) of the domain after it; a domain IDNA refuses
+    // is kept and sets invalidAddress.
     static std::string DomainMapper(std::string_view match);
 
     static std::string GetUUID();
     static std::string GetSavedUDID();
     static engine::Color NormalizeColor(float r, float g, float b, float a);
+
+    // One line per kind of loaded object with its count: all, textures, audio clips,
+    // meshes, materials, scene objects, components.
+    static void ShowAssetsLog();
+    // "name_WxH" of each distinct main texture of the scene's renderers' shared materials.
+    static void ShowTextureLog();
 };

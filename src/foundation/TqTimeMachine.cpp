@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Gizmos.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
@@ -12,6 +13,7 @@ const engine::ClassInfo& TqTimeMachine::StaticClass()
 {
     static const engine::ClassInfo info = engine::ClassBuilder<TqTimeMachine, engine::Component>("TqTimeMachine")
                                               .Field("m_updateType", &TqTimeMachine::m_updateType)
+                                              .Method("OnDrawGizmosSelected", &TqTimeMachine::OnDrawGizmosSelected)
                                               .Build();
     return info;
 }
@@ -48,4 +50,17 @@ void TqTimeMachine::Capture(eUpdateType aMoment)
         m_array.pop_front();
     }
     m_array.push_back({body->GetPosition(), body->GetVelocity()});
+}
+
+void TqTimeMachine::OnDrawGizmosSelected() const
+{
+    const engine::Color green{0.0f, 1.0f, 0.0f, 1.0f};
+    const engine::Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    const float count = static_cast<float>(m_array.size());
+    for (std::size_t i = 0; i < m_array.size(); ++i)
+    {
+        const float age = static_cast<float>(i) / count;
+        engine::Gizmos::SetColor(green * age + red * (1.0f - age));
+        engine::Gizmos::DrawRay(m_array[i].m_position, m_array[i].m_velocity);
+    }
 }

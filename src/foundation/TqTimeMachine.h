@@ -10,7 +10,8 @@
 
 // A debugging recorder for the content editor: put on an object with a rigid body, it
 // records the body's position and velocity once per update of the chosen kind while the
-// game runs. The newest MAX_CAPTURES records are kept.
+// game runs, and while its object is selected in the editor draws the path as rays, old
+// records red and new ones green. The newest MAX_CAPTURES records are kept.
 class TqTimeMachine : public engine::Component
 {
     ENGINE_CLASS(TqTimeMachine)
@@ -36,6 +37,8 @@ public:
     void Update() override;
     void LateUpdate() override;
     void FixedUpdate() override;
+    // The editor calls it by name while the object is selected.
+    void OnDrawGizmosSelected() const;
 
     eUpdateType m_updateType = eUpdateType::None;
     std::deque<TqTimeCapture> m_array;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitWidget.h"
 
 ENGINE_REGISTER_CLASS(Tq_GameplayFramework::Support::TqCameraToCameraTransform);
 
@@ -75,7 +76,9 @@ void TqCameraToCameraTransform::OnUIResize(const FrameworkEventArgs& aArgument)
     {
         if (const engine::Transform* transform = handle.Get())
         {
-            centre = centre + transform->GetPosition();
+            // A sprite is seen around its rectangle's middle, wherever its pivot puts the object.
+            const auto* sprite = transform->GetSceneObject().GetComponent<engine::KitSprite>();
+            centre = centre + (sprite != nullptr ? sprite->CenterPoint() : transform->GetPosition());
         }
     }
     centre = centre / static_cast<float>(m_transformHandles.size()) * scale->x;

@@ -1,10 +1,23 @@
 #include "framework/TqOverscanHelper.h"
 
 #include "engine/core/Log.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineDrawing.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextCase.h"
+#include "engine/ui/KitTextMesh.h"
+
+#include <cmath>
+
+ENGINE_REGISTER_CLASS(Tq_GameplayFramework::Support::TqCameraDrawOverscan);
 
 namespace Tq_GameplayFramework::Support
 {
@@ -63,6 +76,14 @@ bool StepInside(const engine::Camera& aCamera, engine::Renderer& aRenderer, eOve
 
 } // namespace
 
+const engine::ClassInfo& TqCameraDrawOverscan::StaticClass()
+{
+    static const engine::ClassInfo info = engine::ClassBuilder<TqCameraDrawOverscan, engine::Component>(
+                                              "Tq_GameplayFramework.Support.TqCameraDrawOverscan")
+                                              .Build();
+    return info;
+}
+
 engine::Rect TqCameraDrawOverscan::GetMarginRect(const engine::Camera& aCamera)
 {
     const Margin margin = MarginOf(aCamera);
@@ -78,6 +99,108 @@ bool TqCameraDrawOverscan::IsOutOfBounds(const engine::Camera& aCamera, const en
     const bool outY =
         Has(aOverscanAxis, eOverscanAxis::Y) && (aBounds.Max().y > margin.top || aBounds.Min().y < margin.bottom);
     return outX || outY;
+}
+
+void TqCameraDrawOverscan::ApplyOnUICameras()
+{
+    for (engine::Camera* camera : engine::FindObjectsOfType<engine::Camera>())
+    {
+        engine::SceneObject& object = camera->GetSceneObject();
+        const std::string name = engine::TextCase::ToLowerInvariant(object.GetName());
+        const bool isUI = name.find("ui") != std::string::npos || name.find("loading_cam") != std::string::npos;
+        if (isUI && object.GetComponent<TqCameraDrawOverscan>() == nullptr)
+        {
+            object.AddComponent<TqCameraDrawOverscan>();
+        }
+    }
+}
+
+void TqCameraDrawOverscan::Awake()
+{
+    m_lineMat = engine::Resources::Load<engine::Material>(LINE_MATERIAL);
+    m_camera = GetSceneObject().GetComponent<engine::Camera>();
+    StartCoroutine(ScanOutOfBounds<engine::KitTextMesh>());
+}
+
+template <class T>
+engine::Routine TqCameraDrawOverscan::ScanOutOfBounds()
+{
+    while (true)
+    {
+        m_arOutOfBoundsRenderers.clear();
+        if (const engine::Camera* camera = m_camera.Get())
+        {
+            for (T* text : engine::FindObjectsOfType<T>())
+            {
+                engine::Renderer* renderer = text->GetSceneObject().template GetComponent<engine::Renderer>();
+                if (renderer != nullptr && IsOutOfBounds(*camera, renderer->GetBounds(), eOverscanAxis::XY))
+                {
+                    m_arOutOfBoundsRenderers.emplace_back(renderer);
+                }
+            }
+        }
+        co_await engine::WaitForSeconds{SCAN_INTERVAL};
+    }
+}
+
+void TqCameraDrawOverscan::OnPostRender()
+{
+    const engine::Camera* camera = m_camera.Get();
+    if (camera == nullptr || m_lineMat.Get() == nullptr)
+    {
+        return;
+    }
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    const float mx = MARGIN * width;
+    const float my = MARGIN * height;
+    const auto at = [camera](float aX, float aY) {
+        return camera->ScreenToWorldPoint({aX, aY, Z_DISTANCE_FROM_CAMERA});
+    };
+    const engine::Vector3 tl = at(mx, height - my);
+    const engine::Vector3 tr = at(width - mx, height - my);
+    const engine::Vector3 bl = at(mx, my);
+    const engine::Vector3 br = at(width - mx, my);
+    const float t = engine::Time::TimeSinceLevelLoad();
+    const float pulse = std::abs(std::cos(2.0f * t));
+    DrawLine(tl, tr, 1.0f, 0.0f, pulse);
+    DrawLine(tl, bl, 1.0f, 0.0f, pulse);
+    DrawLine(tr, br, 1.0f, 0.0f, pulse);
+    DrawLine(bl, br, 1.0f, 0.0f, pulse);
+    // Four green lines sweep across the safe area, two fading out as the other two fade in.
+    const float g = (std::sin(t) + 1.0f) / 2.0f;
+    const float k = 1.0f - g;
+    const float across = std::abs(std::cos(4.0f * t));
+    const float along = std::abs(std::sin(4.0f * t));
+    DrawLine(tl * g + tr * k, br * g + bl * k, 0.0f, 1.0f, across);
+    DrawLine(tr * g + tl * k, bl * g + br * k, 0.0f, 1.0f, across);
+    DrawLine(tl * g + bl * k, br * g + tr * k, 0.0f, 1.0f, along);
+    DrawLine(bl * g + tl * k, tr * g + br * k, 0.0f, 1.0f, along);
+    const float depth = tl.z;
+    for (const engine::Ref<engine::Renderer>& handle : m_arOutOfBoundsRenderers)
+    {
+        const engine::Renderer* renderer = handle.Get();
+        if (renderer == nullptr)
+        {
+            continue;
+        }
+        const engine::Bounds bounds = renderer->GetBounds();
+        const engine::Vector3 low(bounds.Min().x, bounds.Min().y, depth);
+        const engine::Vector3 size = bounds.Size();
+        const engine::Vector3 lowRight = low + engine::Vector3(size.x, 0.0f, 0.0f);
+        const engine::Vector3 highLeft = low + engine::Vector3(0.0f, size.y, 0.0f);
+        const engine::Vector3 high = low + engine::Vector3(size.x, size.y, 0.0f);
+        DrawLine(low, lowRight, 1.0f, 0.0f, pulse);
+        DrawLine(lowRight, high, 1.0f, 0.0f, pulse);
+        DrawLine(high, highLeft, 1.0f, 0.0f, pulse);
+        DrawLine(highLeft, low, 1.0f, 0.0f, pulse);
+    }
+}
+
+void TqCameraDrawOverscan::DrawLine(const engine::Vector3& aFrom, const engine::Vector3& aTo, float aRed, float aGreen,
+                                    float aOpacity) const
+{
+    engine::LineDrawing::Draw(*m_lineMat.Get(), aFrom, aTo, {aRed, aGreen, 0.0f, aOpacity});
 }
 
 TqOverscanContainer::TqOverscanContainer(engine::Renderer& aRenderer)

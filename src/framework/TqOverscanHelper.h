@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/EnumInfo.h"
+#include "engine/reflection/Reflected.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 #include <cstdint>
 #include <string>
@@ -12,6 +16,7 @@
 namespace engine
 {
 class Camera;
+class Material;
 class Renderer;
 class SceneObject;
 } // namespace engine
@@ -34,17 +39,40 @@ enum class eOverscanAxis : std::int32_t
 ENGINE_ENUM(eOverscanAxis, "Tq_GameplayFramework.Support.eOverscanAxis", None, X, Y, Z, XY, XZ, YZ, XYZ)
 
 // The TV safe area: the screen less a margin of 5 % of its width and height, in the UI
-// camera's world units.
-class TqCameraDrawOverscan
+// camera's world units. Put on a camera, it is also a debug overlay: it draws the margin
+// over the camera's picture and outlines the text found outside it, scanning every 2 s.
+class TqCameraDrawOverscan : public engine::Component
 {
+    ENGINE_CLASS(TqCameraDrawOverscan)
+
 public:
     static constexpr float MARGIN = 0.05f;
     static constexpr float Z_DISTANCE_FROM_CAMERA = 10.0f;
+    static constexpr float SCAN_INTERVAL = 2.0f;
+    static constexpr const char* LINE_MATERIAL = "Support/Line";
 
     // Origin (left, top), width right - left, height bottom - top.
     static engine::Rect GetMarginRect(const engine::Camera& aCamera);
     static bool IsOutOfBounds(const engine::Camera& aCamera, const engine::Bounds& aBounds,
                               eOverscanAxis aOverscanAxis = eOverscanAxis::XY);
+    // Puts the overlay on every camera whose object's name has "ui" or "loading_cam" in it.
+    static void ApplyOnUICameras();
+
+    void Awake() override;
+    void OnPostRender() override;
+
+    // The text renderers outside the margin at the last scan.
+    const std::vector<engine::Ref<engine::Renderer>>& OutOfBoundsRenderers() const { return m_arOutOfBoundsRenderers; }
+
+private:
+    template <class T>
+    engine::Routine ScanOutOfBounds();
+    void DrawLine(const engine::Vector3& aFrom, const engine::Vector3& aTo, float aRed, float aGreen,
+                  float aOpacity) const;
+
+    engine::Ref<engine::Material> m_lineMat;
+    engine::Ref<engine::Camera> m_camera;
+    std::vector<engine::Ref<engine::Renderer>> m_arOutOfBoundsRenderers;
 };
 
 // A renderer with its bounds centre from before fitting, to put it back in place.

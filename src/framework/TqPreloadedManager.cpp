@@ -5,6 +5,9 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitButton.h"
+#include "engine/ui/KitText.h"
+#include "engine/ui/KitTextMesh.h"
 
 #include "framework/TqGame.h"
 #include "framework/TqParticleSystemHandler.h"
@@ -22,6 +25,11 @@ constexpr const char* MANAGER_NAME = "TqPreloadedManager";
 constexpr const char* COPY_PREFIX = "preloaded_";
 constexpr float FAR_DIVISOR = 100.0f;
 
+// The game classes a copy loses live in higher folders, so they are named here.
+constexpr const char* HIDER_CLASS = "Hider";
+constexpr const char* AUTO_SHAKE_CLASS = "AutoShake";
+constexpr const char* TEXT_CONTROLLER_CLASS = "TqTextController";
+
 template <class T>
 void RemoveOne(engine::SceneObject& aObject)
 {
@@ -29,6 +37,27 @@ void RemoveOne(engine::SceneObject& aObject)
     {
         engine::DestroyImmediate(component);
     }
+}
+
+void RemoveOne(engine::SceneObject& aObject, const char* aClassName)
+{
+    const engine::ClassInfo* kind = engine::ClassRegistry::Find(aClassName);
+    if (engine::Component* component = kind != nullptr ? aObject.GetComponentByClass(*kind) : nullptr)
+    {
+        engine::DestroyImmediate(component);
+    }
+}
+
+// A copy must not show, shake or count anything while it is warmed up far away.
+void StripCopy(engine::SceneObject& aCopy)
+{
+    RemoveOne(aCopy, HIDER_CLASS);
+    RemoveOne(aCopy, AUTO_SHAKE_CLASS);
+    RemoveOne<engine::KitButton>(aCopy);
+    RemoveOne<engine::KitText>(aCopy);
+    RemoveOne(aCopy, TEXT_CONTROLLER_CLASS);
+    RemoveOne<engine::KitTextMesh>(aCopy);
+    RemoveOne<Tq_GameplayFramework::AnimationComponent::TqParticleSystemHandler>(aCopy);
 }
 
 } // namespace
@@ -74,9 +103,7 @@ void TqPreloadedManager::AddPreloadedObject(engine::SceneObject& preloadedObject
     }
     copy->SetName(COPY_PREFIX + preloadedObject.GetName());
     copy->GetTransform().SetParent(&GetTransform());
-    // The UI and text parts of this game's marked objects live in other subsystems; the
-    // particle handler is the one present here.
-    RemoveOne<Tq_GameplayFramework::AnimationComponent::TqParticleSystemHandler>(*copy);
+    StripCopy(*copy);
     engine::Transform& transform = copy->GetTransform();
     for (std::size_t i = 0; i < transform.GetChildCount(); ++i)
     {

@@ -1,6 +1,5 @@
 #include "hud/TutorialHandler.h"
 
-#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -20,6 +19,7 @@
 #include "input/TqInput_Old.h"
 #include "platform/TqDeviceDatabase.h"
 #include "platform/TqEtcetera.h"
+#include "rules/TqMultiplayerCrashWorkaround.h"
 #include "ui/PopUpController.h"
 #include "ui/UISound.h"
 #include "ui/UISoundController.h"
@@ -46,6 +46,8 @@ std::string Localized(std::string_view aKey)
 const engine::ClassInfo& TutorialHandler::StaticClass()
 {
     static const engine::ClassInfo info = engine::ClassBuilder<TutorialHandler, UIController>("TutorialHandler")
+                                              .Field("pageCount", &TutorialHandler::pageCount)
+                                              .Field("titlesKey", &TutorialHandler::titlesKey)
                                               .Method("OnLeft", &TutorialHandler::OnLeft)
                                               .Method("OnRight", &TutorialHandler::OnRight)
                                               .Method("OnBack", &TutorialHandler::OnBack)
@@ -89,7 +91,7 @@ void TutorialHandler::Start()
     AddNavButtonByName("BTN_PREV_ARROW", {}, NavCandidate("BTN_NEXT_ARROW"), {}, NavCandidate("BTN_BACK"), "OnLeft");
     AddNavButtonByName("BTN_BACK", {}, NavCandidate("BTN_CONTINUE"), NavCandidate("BTN_PREV_ARROW"), {}, "OnBack");
     ConfigProfile();
-    engine::Log::Info("TqMultiplayerCrashWorkaround: disabled, skipped", this);
+    TqMultiplayerCrashWorkaround();
     SyncPage();
     onTutorialOpen.Raise();
     if (TqInput_Old::AnyActiveController())

@@ -30,6 +30,7 @@
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
 #include "rules/SnowboardAchievementController.h"
+#include "rules/TqMultiplayerCrashWorkaround.h"
 #include "ui/AudioAnimation.h"
 #include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
@@ -181,6 +182,8 @@ void MainMenuHandler::Start()
     Invoke("AnimComplete", ANIM_COMPLETE_DELAY);
     InitMusicBar();
     RegisterNavigation();
+    TqMultiplayerCrashWorkaround::s_fTweenDelay = baseDelay;
+    TqMultiplayerCrashWorkaround();
 }
 
 void MainMenuHandler::SetUpShapes()

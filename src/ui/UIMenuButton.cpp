@@ -21,7 +21,7 @@
 
 ENGINE_REGISTER_CLASS(UIMenuButton);
 ENGINE_REGISTER_CLASS(UIUrlButton);
-ENGINE_REGISTER_CLASS(PromotedTitles);
+ENGINE_REGISTER_CLASS(TqCONST);
 ENGINE_REGISTER_CLASS(UIPromoButton);
 ENGINE_REGISTER_CLASS(UIPromoScreen);
 ENGINE_REGISTER_CLASS(UIBottomBar);
@@ -77,21 +77,21 @@ void UIUrlButton::OnClick()
     engine::Application::OpenURL(m_URL);
 }
 
-const engine::ClassInfo& PromotedTitles::StaticClass()
+const engine::ClassInfo& TqCONST::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<PromotedTitles, engine::Asset>("PromotedTitles")
-                                              .Field("titles", &PromotedTitles::titles)
-                                              .Field("links", &PromotedTitles::links)
+    static const engine::ClassInfo info = engine::ClassBuilder<TqCONST, engine::Asset>("TqCONST")
+                                              .Field("titles", &TqCONST::titles)
+                                              .Field("links", &TqCONST::links)
                                               .Build();
     return info;
 }
 
-const engine::ClassInfo& PromotedTitles::GetClass() const
+const engine::ClassInfo& TqCONST::GetClass() const
 {
     return StaticClass();
 }
 
-std::string PromotedTitles::LinkOf(const std::string& aTitle) const
+std::string TqCONST::LinkOf(const std::string& aTitle) const
 {
     for (std::size_t i = 0; i < titles.size() && i < links.size(); ++i)
     {
@@ -116,7 +116,7 @@ void UIPromoButton::OnClick()
     UIMenuButton::OnClick();
     if (engine::Application::InternetReachability() != engine::Application::NetworkReachability::NotReachable)
     {
-        const PromotedTitles* table = engine::Resources::Load<PromotedTitles>(PromotedTitles::RESOURCE);
+        const TqCONST* table = engine::Resources::Load<TqCONST>(TqCONST::RESOURCE);
         const std::string link = table != nullptr ? table->LinkOf(m_promotedGame) : std::string();
         if (link.empty())
         {

@@ -42,14 +42,15 @@ public:
     std::string m_URL;
 };
 
-// The store links of the titles the cross-promotion shows, by title.
-class PromotedTitles : public engine::Asset
+// The second constants table: the maker's other products with their store links, by
+// title, for the cross-promotion. Its rows are a deployment setting, kept in the assets.
+class TqCONST : public engine::Asset
 {
 public:
     static const engine::ClassInfo& StaticClass();
     const engine::ClassInfo& GetClass() const override;
 
-    static constexpr const char* RESOURCE = "Promo/PromotedTitles";
+    static constexpr const char* RESOURCE = "Promo/TqCONST";
 
     // The link of the title, or empty.
     std::string LinkOf(const std::string& aTitle) const;

@@ -102,6 +102,24 @@ TEST(SnowboardConstBundles, ShippedBundlesGrantTheirExperienceAndOtherIdsNothing
     EXPECT_EQ(world.Logs().Count(engine::LogType::Error), 0) << world.Logs().Dump();
 }
 
+// The declared bundle ids are the shipped store ids, from the least experience up.
+TEST(SnowboardConstBundles, TheEightDeclaredBundleIdsAreTheShippedOnesInRisingOrder)
+{
+    test::TestWorld world;
+    ASSERT_NE(PluginDatabase::Instance(), nullptr);
+    const std::string* ids[] = {&SnowboardConst::BUNDLE1, &SnowboardConst::BUNDLE2, &SnowboardConst::BUNDLE3,
+                                &SnowboardConst::BUNDLE4, &SnowboardConst::BUNDLE5, &SnowboardConst::BUNDLE6,
+                                &SnowboardConst::BUNDLE7, &SnowboardConst::BUNDLE8};
+    int previous = 0;
+    for (const std::string* id : ids)
+    {
+        const int experience = SnowboardConst::_s_int_f1(*id);
+        EXPECT_GE(experience, previous) << *id;
+        EXPECT_GT(experience, 0) << *id;
+        previous = experience;
+    }
+}
+
 TEST_F(SnowboardConstRunTest, FadeInRisesToTheProfilesLevelAndAFadeOutTakesOver)
 {
     Profile().SetSfxLevel(AudioLevel::MEDIUM);

@@ -1,7 +1,10 @@
 #include "foundation/GameUtil.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/KitCamera.h"
@@ -10,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace
@@ -77,14 +82,23 @@ TEST(GameUtilTest, EmailCheck)
          "cher.de",
          true}, // converts to xn--bcher-kva.de
         {"user@ex ample.com", false},
+        // IDNA refuses a label over 63 characters, ASCII or not.
+        {"user@aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.com", true},
+        {"user@aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.com", false},
+        {"user@host-.com", false},
     };
     for (const Case& entry : cases)
     {
         EXPECT_EQ(GameUtil::IsValidEmail(entry.address), entry.valid) << entry.address;
     }
+    GameUtil::invalidAddress = false;
     EXPECT_EQ(GameUtil::DomainMapper("@b\xC3\xBC"
                                      "cher.de"),
               "@xn--bcher-kva.de");
+    EXPECT_FALSE(GameUtil::invalidAddress);
+    const std::string longLabel = "@" + std::string(64, 'a') + ".com";
+    EXPECT_EQ(GameUtil::DomainMapper(longLabel), longLabel) << "a refused domain is kept";
+    EXPECT_TRUE(GameUtil::invalidAddress);
 }
 
 TEST(GameUtilTest, NameAndAsciiChecks)
@@ -156,6 +170,83 @@ TEST(GameUtilTest, AGivenOrthographicCameraStillMeasuresTheZone)
     camera->orthographicSize = 360.0f;
     EXPECT_FLOAT_EQ(GameUtil::GetScreenToWorldRatio(camera), 1.0f);
     EXPECT_FLOAT_EQ(GameUtil::GetScreenToWorldRatio(), 0.5f) << "the kit camera shows twice as much";
+}
+
+// A shape turned a quarter turn swaps its sides and grows its scale about its corner.
+TEST(GameUtilTest, AFlippedShapeSwapsItsSidesAroundItsCorner)
+{
+    test::TestWorld world;
+    engine::Screen::SetResolution(1280, 720, false);
+    auto* camera = engine::SceneObject::Create("Other")->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 360.0f;
+    const engine::Vector3 norm = GameUtil::GetNormScreenPosition({320, -180, 5}, camera);
+    EXPECT_FLOAT_EQ(norm.x, 0.75f);
+    EXPECT_FLOAT_EQ(norm.y, 0.25f);
+    EXPECT_FLOAT_EQ(norm.z, 5.0f);
+    const engine::Rect zone = GameUtil::CreateRectAroundUIFlippedShape({0, 0, 0}, 100.0f, 40.0f, 1.5f, 1.2f, camera);
+    EXPECT_FLOAT_EQ(zone.width, 60.0f);
+    EXPECT_FLOAT_EQ(zone.height, 120.0f);
+    EXPECT_FLOAT_EQ(zone.x, 630.0f);
+    EXPECT_FLOAT_EQ(zone.y, 370.0f);
+}
+
+// The count each line of the assets log gives, by its label, in the order logged.
+std::vector<std::pair<std::string, long>> AssetCounts(test::LogCapture& aLogs)
+{
+    aLogs.Clear();
+    GameUtil::ShowAssetsLog();
+    std::vector<std::pair<std::string, long>> counts;
+    for (const test::LogCapture::Line& line : aLogs.Lines())
+    {
+        const std::size_t blank = line.text.rfind(' ');
+        counts.emplace_back(line.text.substr(0, blank), std::stol(line.text.substr(blank + 1)));
+    }
+    return counts;
+}
+
+TEST(GameUtilTest, TheAssetsLogCountsEachKindOfLoadedObject)
+{
+    test::TestWorld world;
+    const auto before = AssetCounts(world.Logs());
+    auto first = std::make_unique<engine::Texture2D>(4, 4);
+    auto second = std::make_unique<engine::Texture2D>(8, 8);
+    auto material = std::make_unique<engine::Material>();
+    engine::SceneObject::Create("Counted")->AddComponent<engine::MeshRenderer>();
+    const auto after = AssetCounts(world.Logs());
+    ASSERT_EQ(before.size(), 7u);
+    ASSERT_EQ(after.size(), 7u);
+    const std::map<std::string, long> added = {{"All", 6},       {"Textures", 2},     {"AudioClips", 0}, {"Meshes", 0},
+                                               {"Materials", 1}, {"SceneObjects", 1}, {"Components", 2}};
+    const char* order[] = {"All", "Textures", "AudioClips", "Meshes", "Materials", "SceneObjects", "Components"};
+    for (std::size_t i = 0; i < after.size(); ++i)
+    {
+        EXPECT_EQ(after[i].first, order[i]);
+        EXPECT_EQ(after[i].second - before[i].second, added.at(order[i])) << order[i];
+    }
+}
+
+TEST(GameUtilTest, TheTextureLogNamesEachMainTextureOnce)
+{
+    test::TestWorld world;
+    engine::Texture2D snow(64, 32);
+    snow.SetName("snow");
+    engine::Texture2D rock(128, 128);
+    rock.SetName("rock");
+    engine::Material snowy;
+    snowy.SetMainTexture(&snow);
+    engine::Material rocky;
+    rocky.SetMainTexture(&rock);
+    engine::Material plain;
+    for (engine::Material* material : {&snowy, &snowy, &plain, &rocky})
+    {
+        engine::SceneObject::Create("Drawn")->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    }
+    world.Logs().Clear();
+    GameUtil::ShowTextureLog();
+    EXPECT_EQ(world.Logs().Count("snow_64x32"), 1);
+    EXPECT_EQ(world.Logs().Count("rock_128x128"), 1);
+    EXPECT_EQ(world.Logs().Lines().size(), 2u) << world.Logs().Dump();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "foundation/TqCore.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Gizmos.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
@@ -84,6 +85,30 @@ TEST(TqTimeMachineTest, RecordsTheBodyAtTheChosenMomentUnlessPaused)
     world.Step(2);
     EXPECT_EQ(recorder->m_array.size(), 7u);
     EXPECT_LT(recorder->m_array.back().m_velocity.y, 0.0f) << "the body falls";
+}
+
+TEST(TqTimeMachineTest, SelectedItDrawsEachRecordAsARayFromRedToGreen)
+{
+    test::TestWorld world;
+    SceneObject* body = SceneObject::Create("body");
+    TqTimeMachine* recorder = body->AddComponent<TqTimeMachine>();
+    recorder->m_array = {
+        {{0, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {0, 2, 0}}, {{2, 0, 0}, {0, 0, -3}}, {{3, 0, 0}, {1, 1, 0}}};
+    engine::Gizmos::Clear();
+    body->SendMessage("OnDrawGizmosSelected", true);
+    const std::vector<engine::Gizmos::Line>& lines = engine::Gizmos::Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    const float greens[] = {0.0f, 0.25f, 0.5f, 0.75f};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        const TqTimeMachine::TqTimeCapture& record = recorder->m_array[i];
+        EXPECT_EQ(lines[i].from, record.m_position) << i;
+        EXPECT_EQ(lines[i].to, record.m_position + record.m_velocity) << "the velocity gives the length";
+        EXPECT_FLOAT_EQ(lines[i].color.g, greens[i]) << i;
+        EXPECT_FLOAT_EQ(lines[i].color.r, 1.0f - greens[i]) << i;
+        EXPECT_FLOAT_EQ(lines[i].color.a, 1.0f) << i;
+    }
+    engine::Gizmos::Clear();
 }
 
 } // namespace

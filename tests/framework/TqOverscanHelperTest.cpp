@@ -109,6 +109,10 @@ TEST_F(TqOverscanHelperTest, AGroupShrinksTogetherThenRecentres)
 
 } // namespace
 
+#include "engine/render/LineDrawing.h"
+#include "engine/ui/KitTextMesh.h"
+#include "engine/ui/KitWidget.h"
+
 #include "framework/TqCameraToCameraTransform.h"
 
 namespace
@@ -136,6 +140,81 @@ TEST_F(TqOverscanHelperTest, AnObjectFollowsTheUIGroupIntoTheOtherCamera)
     place->OnUIResize({std::any(Vector3(2, 2, 2))});
     EXPECT_NEAR(follower->GetTransform().GetPosition().x, 4.0f, 1e-3f) << "the centre scales with the UI";
     EXPECT_FLOAT_EQ(follower->GetTransform().GetLocalScale().x, 0.5f);
+}
+
+TEST_F(TqOverscanHelperTest, ASpriteIsFollowedAtItsMiddleAndAZeroScaleKeepsTheDefault)
+{
+    engine::Camera* world = SceneObject::Create("WorldCamera")->AddComponent<engine::Camera>();
+    world->orthographic = true;
+    world->orthographicSize = 5.0f;
+    // Pivoted at its bottom left, the 4 x 2 sprite at (2, 1) is seen around (4, 2).
+    auto* sprite = SceneObject::Create("Badge")->AddComponent<engine::KitSprite>();
+    sprite->GetTransform().SetPosition({2, 1, 0});
+    sprite->width = 4.0f;
+    sprite->height = 2.0f;
+    sprite->pivot = {0.0f, 0.0f};
+    SceneObject::Create("Plain")->GetTransform().SetPosition({-2, -4, 0});
+    SceneObject* follower = SceneObject::Create("Follower");
+    auto* place = follower->AddComponent<TqCameraToCameraTransform>();
+    place->m_cameraFromGameobjectNames = {"Badge", "Plain"};
+    place->m_cameraFrom = m_camera;
+    place->m_cameraTo = world;
+    place->m_overrideYPosition = true;
+    place->m_adjustScale = true;
+    place->SetDefaultScale(3.0f);
+    m_world.Step();
+    place->OnUIResize({std::any(Vector3(1, 1, 1))});
+    EXPECT_NEAR(follower->GetTransform().GetPosition().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(follower->GetTransform().GetPosition().y, -1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(follower->GetTransform().GetLocalScale().x, 3.0f);
+    place->OnUIResize({std::any(Vector3(0, 1, 1))});
+    EXPECT_EQ(follower->GetTransform().GetLocalScale(), Vector3(3, 3, 3)) << "no division by a zero scale";
+}
+
+TEST_F(TqOverscanHelperTest, TheOverlayGoesOnUICamerasAndOutlinesTextOutsideTheMargin)
+{
+    m_camera->GetTransform().SetPosition({0, 0, -10});
+    engine::Camera* loading = SceneObject::Create("Loading_Cam_2")->AddComponent<engine::Camera>();
+    engine::Camera* world = SceneObject::Create("WorldCamera")->AddComponent<engine::Camera>();
+    TqCameraDrawOverscan::ApplyOnUICameras();
+    TqCameraDrawOverscan::ApplyOnUICameras();
+    auto* overlay = m_camera->GetSceneObject().GetComponent<TqCameraDrawOverscan>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(m_camera->GetSceneObject().GetComponents<TqCameraDrawOverscan>().size(), 1u) << "never twice";
+    EXPECT_NE(loading->GetSceneObject().GetComponent<TqCameraDrawOverscan>(), nullptr);
+    EXPECT_EQ(world->GetSceneObject().GetComponent<TqCameraDrawOverscan>(), nullptr);
+    loading->SetEnabled(false);
+
+    SceneObject* outside = SceneObject::Create("Score");
+    outside->GetTransform().SetPosition({-9, 0, 0});
+    outside->AddComponent<engine::KitTextMesh>();
+    SceneObject::Create("Title")->AddComponent<engine::KitTextMesh>();
+    m_world.Step();
+    EXPECT_TRUE(overlay->OutOfBoundsRenderers().empty()) << "the scan waits 2 s";
+    m_world.Step(100);
+    ASSERT_EQ(overlay->OutOfBoundsRenderers().size(), 1u);
+    EXPECT_EQ(overlay->OutOfBoundsRenderers()[0].Get(), outside->GetComponent<engine::KitTextMesh>());
+
+    // The margin in red, four sweeping green lines, then the text's box in red.
+    const std::vector<engine::LineDrawing::Line>& lines = engine::LineDrawing::Lines();
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_NEAR(lines[0].from.x, -8.0f, 1e-3f);
+    EXPECT_NEAR(lines[0].from.y, 4.5f, 1e-3f);
+    EXPECT_NEAR(lines[0].to.x, 8.0f, 1e-3f);
+    EXPECT_NEAR(lines[0].from.z, 0.0f, 1e-3f) << "10 in front of the camera";
+    EXPECT_NEAR(lines[3].from.y, -4.5f, 1e-3f);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        const bool green = i >= 4 && i < 8;
+        EXPECT_EQ(lines[i].color.g, green ? 1.0f : 0.0f) << i;
+        EXPECT_EQ(lines[i].color.r, green ? 0.0f : 1.0f) << i;
+        EXPECT_EQ(lines[i].material, lines[0].material);
+        EXPECT_EQ(lines[i].camera.Get(), m_camera);
+    }
+    EXPECT_NE(lines[0].material, nullptr);
+    EXPECT_NEAR(lines[8].from.x, -9.0f, 1e-3f);
+    m_world.Step();
+    EXPECT_EQ(engine::LineDrawing::Lines().size(), 12u) << "each frame draws afresh";
 }
 
 } // namespace

@@ -1,10 +1,16 @@
 #include "framework/TqPreloadedManager.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitButton.h"
+#include "engine/ui/KitText.h"
+#include "engine/ui/KitTextMesh.h"
 
 #include "framework/TqGame.h"
+#include "framework/TqParticleSystemHandler.h"
 #include "framework/TqWorldInfo.h"
 #include "support/TestWorld.h"
 
@@ -14,6 +20,24 @@ namespace
 {
 
 using engine::SceneObject;
+
+// Stand-ins of the game's own kinds a copy loses; they live above this folder, which
+// finds them by class name.
+#define PRELOAD_STAND_IN(Name)                                                                                         \
+    class Name : public engine::Component                                                                              \
+    {                                                                                                                  \
+        ENGINE_CLASS(Name)                                                                                             \
+    };                                                                                                                 \
+    ENGINE_REGISTER_CLASS(Name);                                                                                       \
+    const engine::ClassInfo& Name::StaticClass()                                                                       \
+    {                                                                                                                  \
+        static const engine::ClassInfo info = engine::ClassBuilder<Name, engine::Component>(#Name).Build();            \
+        return info;                                                                                                   \
+    }
+
+PRELOAD_STAND_IN(Hider)
+PRELOAD_STAND_IN(AutoShake)
+PRELOAD_STAND_IN(TqTextController)
 
 struct LiveRun
 {
@@ -54,6 +78,38 @@ TEST(TqPreloadedManagerTest, MarkedObjectsOfALiveRunGetAStrippedFarCopy)
     manager->PreloadObjects();
     world.Step();
     EXPECT_EQ(engine::SceneObject::Find("preloaded_pickup"), nullptr);
+}
+
+TEST(TqPreloadedManagerTest, TheCopyLosesItsUiTextAndEffectParts)
+{
+    using Tq_GameplayFramework::AnimationComponent::TqParticleSystemHandler;
+    test::TestWorld world;
+    LiveRun run;
+    SceneObject* banner = SceneObject::Create("banner");
+    banner->AddComponent<Hider>();
+    banner->AddComponent<AutoShake>();
+    banner->AddComponent<engine::KitButton>();
+    banner->AddComponent<engine::KitTextMesh>();
+    banner->AddComponent<engine::KitText>();
+    banner->AddComponent<TqTextController>();
+    banner->AddComponent<TqParticleSystemHandler>();
+    engine::Animation* animation = banner->AddComponent<engine::Animation>();
+    banner->AddComponent<TqPreloadedObject>();
+
+    ASSERT_EQ(TqPreloadedManager::GetInstance()->PreloadedObjects().size(), 1u);
+    SceneObject* copy = TqPreloadedManager::GetInstance()->PreloadedObjects()[0].Get();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Hider>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<AutoShake>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<engine::KitButton>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<engine::KitText>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<TqTextController>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<engine::KitTextMesh>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<TqParticleSystemHandler>(), nullptr);
+    EXPECT_NE(copy->GetComponent<engine::Animation>(), nullptr) << "the clips are what the copy is for";
+    EXPECT_NE(banner->GetComponent<Hider>(), nullptr) << "the source keeps its parts";
+    EXPECT_NE(banner->GetComponent<engine::KitText>(), nullptr);
+    EXPECT_EQ(banner->GetComponent<engine::Animation>(), animation);
 }
 
 TEST(TqPreloadedManagerTest, NoCopiesInAReplayOrOutsideARun)
