@@ -15,16 +15,17 @@
 
 ENGINE_REGISTER_CLASS(VideoAdReporter);
 
+namespace
+{
+// The mediator's line as it hands a loaded video to the ad system.
+constexpr std::string_view SHOWN_LINE = "Video Displayed";
+} // namespace
+
 const engine::ClassInfo& VideoAdReporter::StaticClass()
 {
     static const engine::ClassInfo info =
         engine::ClassBuilder<VideoAdReporter, engine::Component>("Snowboard.VideoAdReporter").Build();
     return info;
-}
-
-namespace
-{
-constexpr std::string_view SHOWN_LINE = "Video Displayed";
 }
 
 void VideoAdReporter::OnEnable()
