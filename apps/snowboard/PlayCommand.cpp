@@ -18,6 +18,7 @@
 #include "RunReporter.h"
 #include "SaveReport.h"
 #include "ShopReporter.h"
+#include "VideoAdReporter.h"
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -228,10 +229,11 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
         }
     });
     aOut << "session: plan " << planPath << ", seed " << aLine.seed << '\n';
-    // Purchases in the menus and the choices the next run rides with.
+    // Purchases and rewarded videos in the menus, and the choices the next run rides with.
     engine::SceneObject* shopWatcher = engine::SceneObject::Create("PlayShopWatcher");
     engine::DontDestroyOnLoad(shopWatcher);
     shopWatcher->AddComponent<ShopReporter>()->SetOutput(&aOut);
+    shopWatcher->AddComponent<VideoAdReporter>()->SetOutput(&aOut);
     PlayerPlanHooks hooks;
     hooks.rideInput = [&session](const std::string& aScript) { return session.RideInput(aScript); };
     hooks.rideStarted = [&session] { session.RideStarted(); };

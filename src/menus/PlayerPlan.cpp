@@ -6,6 +6,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/reflection/JsonTextPlace.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -24,9 +25,12 @@
 #include "framework/TqWorldInfo.h"
 #include "hud/SkatingInGameOption.h"
 #include "hud/SnowboardHUD.h"
+#include "platform/PluginDatabase.h"
 #include "platform/TqApplication.h"
+#include "platform/TqHeadlessStore.h"
 #include "ui/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
+#include "ui/UIController.h"
 #include "ui/UiPlan.h"
 #include "ui/Utils.h"
 
@@ -44,9 +48,11 @@ using Tq_GameplayFramework::TqWorldInfo;
 namespace
 {
 
-constexpr const char* TEXT_ACTIONS[] = {"press",      "pad",       "type",    "waitText", "waitControl",
-                                        "waitScreen", "waitScene", "answer",  "mode",     "track",
-                                        "ride",       "scene",     "ifPopup", "look",     "network"};
+constexpr const char* TEXT_ACTIONS[] = {"press",     "pad",    "type",    "waitText", "waitControl", "waitScreen",
+                                        "waitScene", "answer", "mode",    "track",    "ride",        "scene",
+                                        "ifPopup",   "look",   "network", "open"};
+constexpr const char* STORE_OUTCOMES[] = {TqPlugin::TqHeadlessStore::COMPLETE, TqPlugin::TqHeadlessStore::CANCEL,
+                                          TqPlugin::TqHeadlessStore::FAIL, TqPlugin::TqHeadlessStore::NEVER};
 constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";
 constexpr const char* PAUSE_BUTTON = "TOP/PAUSE_BUTTON";
 // Each step of the virtual clock when the plan plays on by seconds.
@@ -137,6 +143,28 @@ bool ParseTimeout(const nlohmann::json& aEntry, PlayerPlanStep& aStep, std::stri
     return UiPlan::ParseTimeout(aEntry, aStep.timeout, aError);
 }
 
+// {"store": {PRODUCT: OUTCOME, ...}}, the form of a UI plan's store answers.
+bool ParseStoreOutcomes(const nlohmann::json& aStore, PlayerPlanStep& aStep, std::string& aError)
+{
+    aStep.action = "store";
+    if (!aStore.is_object() || aStore.empty())
+    {
+        aError = "\"store\" maps product keys to complete, cancel, fail or never";
+        return false;
+    }
+    for (const auto& [key, outcome] : aStore.items())
+    {
+        const std::string text = outcome.is_string() ? outcome.get<std::string>() : std::string();
+        if (std::find(std::begin(STORE_OUTCOMES), std::end(STORE_OUTCOMES), text) == std::end(STORE_OUTCOMES))
+        {
+            aError = "the store outcome of " + key + " is not complete, cancel, fail or never";
+            return false;
+        }
+        aStep.storeOutcomes.emplace_back(key, text);
+    }
+    return true;
+}
+
 bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, const std::string& aPointer,
                PlanFault& aFault)
 {
@@ -216,6 +244,10 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
             }
         }
         return true;
+    }
+    if (aEntry.contains("store"))
+    {
+        return ParseStoreOutcomes(aEntry.at("store"), aStep, aFault.error);
     }
     if (aEntry.contains("frames") || aEntry.contains("seconds"))
     {
@@ -764,6 +796,43 @@ bool PlayerPlanRunner::SceneOrElse(const PlayerPlanStep& aStep)
     return WaitScene(aStep.otherwise, timeout);
 }
 
+// The screen shown takes the player to the scene by the switch its own buttons make
+// (overlay, saved profile, the scene left recorded). False when no screen is shown.
+bool PlayerPlanRunner::Open(const std::string& aScene)
+{
+    engine::Scene& active = engine::SceneManager::GetActiveScene();
+    const std::string shown = active.GetName();
+    for (UIController* screen : engine::FindObjectsOfType<UIController>())
+    {
+        if (screen->IsActiveAndEnabled() && screen->GetSceneObject().GetScene() == &active)
+        {
+            m_out << "open " << aScene << " from " << shown << '\n';
+            screen->StartCoroutine(screen->LoadLevelByName(aScene, true));
+            return true;
+        }
+    }
+    return Fail("no screen on " + shown + " to open " + aScene + " from");
+}
+
+// The headless store answers the next purchases of each product as the step says, as a
+// UI plan's "store" sets it before its scene.
+bool PlayerPlanRunner::SetStoreOutcomes(const PlayerPlanStep& aStep)
+{
+    const PluginDatabase* catalogue = PluginDatabase::Instance();
+    TqPlugin::TqHeadlessStore* store = TqPlugin::TqHeadlessStore::Instance();
+    for (const auto& [key, outcome] : aStep.storeOutcomes)
+    {
+        const IAPDefinition* record = catalogue != nullptr ? catalogue->GetProductDefinition(key) : nullptr;
+        if (record == nullptr || store == nullptr)
+        {
+            return Fail("no product " + key + " in the store's catalogue");
+        }
+        store->SetOutcome(record->AndroidKey(), outcome);
+        m_out << "store: " << key << " will " << outcome << '\n';
+    }
+    return true;
+}
+
 bool PlayerPlanRunner::IfPopup(const PlayerPlanStep& aStep)
 {
     const float timeout = aStep.timeout > 0.0f ? aStep.timeout : PlayerPlan::OPTIONAL_TIMEOUT;
@@ -905,6 +974,14 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     if (action == "scene")
     {
         return SceneOrElse(aStep);
+    }
+    if (action == "open")
+    {
+        return Open(aStep.value);
+    }
+    if (action == "store")
+    {
+        return SetStoreOutcomes(aStep);
     }
     if (action == "repeat")
     {

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -33,6 +34,10 @@ class InputBackend;
 //                                     (a restart there rides on, a quit ends the ride)
 //   {"scene": NAME, "else": OTHER, "steps": [...]}  the steps when the build has the
 //                                     scene; else, once the game asks for it, OTHER
+//   {"open": NAME}                    the shown screen switches to the scene, as its own
+//                                     buttons do (for a screen no menu leads to)
+//   {"store": {PRODUCT: OUTCOME}}     how the headless store answers the next purchases of
+//                                     each product key: complete, cancel, fail or never
 //   {"repeat": N or "runs", "steps": [...]}
 //   {"network": "off"|"on"}           the device loses or regains its network
 //   {"quit": true}                    waits for the game to quit
@@ -50,6 +55,8 @@ struct PlayerPlanStep
     float timeout = 0.0f;
     std::vector<PlayerPlanStep> steps;
     std::vector<PlayerPlanStep> paused;
+    // The store step's product keys and outcomes, by key.
+    std::vector<std::pair<std::string, std::string>> storeOutcomes;
 };
 
 class PlayerPlan
@@ -120,6 +127,8 @@ private:
     bool Ride(const PlayerPlanStep& aStep);
     bool PauseDuringRide(const PlayerPlanStep& aStep);
     bool SceneOrElse(const PlayerPlanStep& aStep);
+    bool Open(const std::string& aScene);
+    bool SetStoreOutcomes(const PlayerPlanStep& aStep);
     bool IfPopup(const PlayerPlanStep& aStep);
     bool WaitFor(const std::function<bool()>& aCondition, float aTimeout, const std::string& aWhat);
     void UsePlayer(std::unique_ptr<engine::InputBackend> aInner);

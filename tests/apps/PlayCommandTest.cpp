@@ -220,3 +220,60 @@ TEST(PlayCommandTest, TheSessionReadsWithoutInternalNamesOrPastedLabels)
         EXPECT_NE(tour.out.find(line), std::string::npos) << line << "\n" << tour.out;
     }
 }
+
+// The shopper rides for the points, buys a rider with them, walks out of the room while
+// the video it asked for plays, meets a failing and a cancelled store purchase and reads
+// the local leaderboard; every balance follows from the one before it.
+TEST(PlayCommandTest, TheShopperBuysARiderAndIsCreditedAVideoThatEndedAfterItsScreen)
+{
+    test::TempDir folder;
+    const Outcome shopper = Play(folder, {"play", "--plan", "PlayerPlans/shopper.json"});
+    ASSERT_EQ(shopper.code, 0) << shopper.out << shopper.err;
+    const std::string& out = shopper.out;
+    auto at = [&](const std::string& aLine, std::size_t aFrom = 0) {
+        const std::size_t place = out.find(aLine, aFrom);
+        EXPECT_NE(place, std::string::npos) << aLine << "\n" << out;
+        return place == std::string::npos ? out.size() : place;
+    };
+    at("Darryl | Cost: 4,000 XP");
+    at("next run: rider Darryl in outfit 0", at("(-4,000) in character_mod\n"));
+    // The video starts in the room and ends on the main menu, which credits nothing; the
+    // shop, the next screen that credits rewards, credits it once.
+    const std::size_t shown = at("video: showing on character_mod\n");
+    const std::size_t menu = at("scene main_menu\n", shown);
+    const std::size_t ended = at(
+        "video: watched to its end on main_menu, reward 250; no screen here credits it, kept for the next that does\n",
+        menu);
+    const std::size_t credited = at("(+250) in skate_shop\n", at("scene skate_shop\n", ended));
+    EXPECT_EQ(out.find("(+250)", credited + 1), std::string::npos) << out;
+    at("store: the purchase was cancelled\n", at("popup: Failed", at("store: the purchase failed\n", credited)));
+    EXPECT_EQ(out.find("experience credited"), std::string::npos) << "no purchase went through\n" << out;
+
+    // Each change starts from the balance the last one left, and the last is the summary's.
+    const std::regex change(R"(experience ([0-9,]+) -> ([0-9,]+) \(([-+][0-9,]+)\) in )");
+    auto number = [](std::string aText) {
+        std::erase(aText, ',');
+        return std::stoll(aText);
+    };
+    std::smatch start;
+    ASSERT_TRUE(std::regex_search(out, start, std::regex(R"(profile: PLAYER, ([0-9,]+) experience)"))) << out;
+    long long balance = number(start[1]);
+    for (auto line = std::sregex_iterator(out.begin(), out.end(), change); line != std::sregex_iterator(); ++line)
+    {
+        EXPECT_EQ(number((*line)[1]), balance) << (*line)[0];
+        EXPECT_EQ(number((*line)[1]) + number((*line)[3]), number((*line)[2])) << (*line)[0];
+        balance = number((*line)[2]);
+    }
+    std::smatch summary;
+    ASSERT_TRUE(std::regex_search(out, summary,
+                                  std::regex(R"(summary: session played, 2 runs, GEARHEAD has ([0-9,]+) experience )"
+                                             R"(\([-+][0-9,]+\), ([0-9,]+) career points)")))
+        << out;
+    EXPECT_EQ(number(summary[1]), balance);
+
+    // No menu leads to the leaderboard screen: the plan opens it, and its local career
+    // board puts the rider's career total first.
+    at("scene leader_board\n", at("open leader_board from main_menu\n"));
+    at("| Career Total | High score | 1 | GEARHEAD | " + summary[2].str() + " | PTS", at("career, local: "));
+    at("first track, local: | ");
+}

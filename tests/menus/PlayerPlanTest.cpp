@@ -1,6 +1,9 @@
 #include "menus/PlayerPlan.h"
 
 #include "MenuWorld.h"
+#include "content/SnowboardMenuHelper.h"
+#include "platform/PluginDatabase.h"
+#include "platform/TqHeadlessStore.h"
 
 #include <sstream>
 
@@ -37,6 +40,11 @@ TEST_F(PlayerPlanTest, TheShippedPlanParsesAndBrokenOnesNameTheirStep)
         {R"({"steps": [{"scene": "a"}]})", "\"scene\" needs an \"else\" scene"},
         {R"({"steps": [{"repeat": -1, "steps": []}]})", "\"repeat\" takes \"runs\" or a count"},
         {R"({"steps": [{"waitScene": "a", "timeout": 0}]})", "\"timeout\" takes seconds above 0"},
+        {R"({"steps": [{"open": ""}]})", "\"open\" takes a text"},
+        {R"({"steps": [{"store": "fail"}]})", "\"store\" maps product keys to complete, cancel, fail or never"},
+        {R"({"steps": [{"store": {}}]})", "\"store\" maps product keys"},
+        {R"({"steps": [{"store": {"BUNDLE_PRO_EXP": "later"}}]})",
+         "the store outcome of BUNDLE_PRO_EXP is not complete, cancel, fail or never"},
         {R"({"steps": [{"repeat": 1, "steps": [{"repeat": 1, "steps": [{"repeat": 1, "steps": [{"repeat": 1,
             "steps": [{"repeat": 1, "steps": [{"repeat": 1, "steps": [{"repeat": 1, "steps": [{"repeat": 1,
             "steps": [{"repeat": 1, "steps": [{"frames": 1}]}]}]}]}]}]}]}]}]}]})",
@@ -75,4 +83,52 @@ TEST_F(PlayerPlanTest, APlanPressesByNameAndPlaysAScenesStepsOnlyWhereTheBuildHa
     EXPECT_NE(shown.find("scene character_mod\n"), std::string::npos) << shown;
     EXPECT_EQ(SnowboardConst::GAME_MODE, eSnowboardGameMode::Halfpipe);
     EXPECT_EQ(Scene(), SnowboardConst::CHARA_MOD);
+}
+
+// A screen no menu leads to is opened by the shown screen's own switch, and the store
+// answers the products a plan names as it says; a product the catalogue lacks stops the plan.
+TEST_F(PlayerPlanTest, APlanOpensAScreenByTheShownScreensSwitchAndSetsTheStoresAnswers)
+{
+    std::string error;
+    const std::optional<PlayerPlan> plan = PlayerPlan::Parse(R"({"steps": [
+        {"waitScene": "main_menu", "timeout": 60},
+        {"ifPopup": "BTN_CANCEL"},
+        {"store": {"BUNDLE_LEGEND_EXP": "fail", "BUNDLE_AMATEUR_EXP": "cancel"}},
+        {"open": "leader_board"},
+        {"waitScene": "leader_board"},
+        {"store": {"BUNDLE_NOWHERE": "fail"}},
+        {"press": "NOWHERE"}
+    ]})",
+                                                             error);
+    ASSERT_TRUE(plan) << error;
+    std::ostringstream out;
+    PlayerPlanRunner runner(m_world->Engine(), out, {}, {});
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::INTRO_SCENE));
+    EXPECT_FALSE(runner.Run(*plan)) << out.str();
+    EXPECT_EQ(runner.Error(), "no product BUNDLE_NOWHERE in the store's catalogue");
+    const std::string shown = out.str();
+    for (const char* line : {"store: BUNDLE_AMATEUR_EXP will cancel\n", "store: BUNDLE_LEGEND_EXP will fail\n",
+                             "open leader_board from main_menu\n", "loading: ", "scene leader_board\n"})
+    {
+        EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
+    }
+    EXPECT_EQ(shown.find("press NOWHERE"), std::string::npos) << shown;
+    EXPECT_EQ(SnowboardMenuHelper::Instance().KEY_PREV_SCENE, SnowboardConst::MAIN_MENU);
+
+    const PluginDatabase* catalogue = PluginDatabase::Instance();
+    ASSERT_NE(catalogue, nullptr);
+    const TqPlugin::TqStoreScript& script = TqPlugin::TqHeadlessStore::Instance()->Script();
+    auto outcome = [&](const char* aKey) {
+        const std::string& id = catalogue->GetProductDefinition(aKey)->AndroidKey();
+        for (const TqPlugin::TqStoreListing& listing : script.products)
+        {
+            if (listing.id == id)
+            {
+                return listing.outcome;
+            }
+        }
+        return std::string("(not listed)");
+    };
+    EXPECT_EQ(outcome("BUNDLE_LEGEND_EXP"), "fail");
+    EXPECT_EQ(outcome("BUNDLE_AMATEUR_EXP"), "cancel");
 }
