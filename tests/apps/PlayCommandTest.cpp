@@ -222,8 +222,8 @@ TEST(PlayCommandTest, TheSessionReadsWithoutInternalNamesOrPastedLabels)
 }
 
 // The shopper rides for the points, buys a rider with them, walks out of the room while
-// the video it asked for plays, meets a failing and a cancelled store purchase and reads
-// the local leaderboard; every balance follows from the one before it.
+// the video it asked for plays, meets a failing and a cancelled store purchase, rides once
+// without a network and reads the leaderboards; every balance follows from the one before it.
 TEST(PlayCommandTest, TheShopperBuysARiderAndIsCreditedAVideoThatEndedAfterItsScreen)
 {
     test::TempDir folder;
@@ -266,7 +266,7 @@ TEST(PlayCommandTest, TheShopperBuysARiderAndIsCreditedAVideoThatEndedAfterItsSc
     }
     std::smatch summary;
     ASSERT_TRUE(std::regex_search(out, summary,
-                                  std::regex(R"(summary: session played, 2 runs, GEARHEAD has ([0-9,]+) experience )"
+                                  std::regex(R"(summary: session played, 3 runs, POWDERHOUND has ([0-9,]+) experience )"
                                              R"(\([-+][0-9,]+\), ([0-9,]+) career points)")))
         << out;
     EXPECT_EQ(number(summary[1]), balance);
@@ -274,6 +274,13 @@ TEST(PlayCommandTest, TheShopperBuysARiderAndIsCreditedAVideoThatEndedAfterItsSc
     // No menu leads to the leaderboard screen: the plan opens it, and its local career
     // board puts the rider's career total first.
     at("scene leader_board\n", at("open leader_board from main_menu\n"));
-    at("| Career Total | High score | 1 | GEARHEAD | " + summary[2].str() + " | PTS", at("career, local: "));
-    at("first track, local: | ");
+    at("| Career Total | High score | 1 | POWDERHOUND | " + summary[2].str() + " | PTS", at("career, local: "));
+    at("| PTS | Darryl | ", at("first track, local: | "));
+
+    // Without a network the third run is played and kept, and the online board says why
+    // it is empty.
+    const std::size_t offline = at("network off\n");
+    at("results, offline: | ", at("scene session_results\n", offline));
+    at("popup: Warning This is not available right now. Check your connection", at("press TOGGLE_ONLINE", offline));
+    at("network on\n", offline);
 }

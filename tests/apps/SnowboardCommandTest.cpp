@@ -122,7 +122,7 @@ const Case CASES[] = {
     {{"platform", "--device", "phone", "--offline"}, 0, "network: none (offline)", ""},
     {{"platform", "--device", "phone", "--offline"}, 0, "game network: not signed in", ""},
     {{"platform", "--offline", "--purchase", "BUNDLE_AMATEUR_EXP"}, 0, "store: not connected (offline)", ""},
-    {{"ui", "UiPlans/leaderboard.json", "--offline"}, 0, "The store is not available right now", ""},
+    {{"ui", "UiPlans/leaderboard.json", "--offline"}, 0, "This is not available right now. Check your connection", ""},
     {{"platform", "--device", "toaster"}, 2, "", "no device profile \"toaster\""},
     {{"platform", "--purchase", "NOPE"}, 2, "", "no product \"NOPE\""},
     {{"platform", "--clock-shift-hours", "soon"}, 2, "", "--clock-shift-hours"},

@@ -1,5 +1,6 @@
 #include "content/SnowboardGameDatabase.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -63,6 +65,29 @@ TEST_F(SnowboardGameDatabaseAssetTest, LoadsEveryTrackRiderBoardObjectiveAndAchi
     EXPECT_EQ(database->GetBoardCountForProgress(), 21);
     EXPECT_NE(database->GetCharacterDefinition(database->TutorialCharacterID), nullptr);
     EXPECT_NE(database->GetBoardDefinition(database->TutorialBoardID), nullptr);
+}
+
+// The track boards show each row's rider by its board key: a key without a text leaves the
+// rider column blank.
+TEST_F(SnowboardGameDatabaseAssetTest, EveryRiderHasItsNameAndBoardTextInEveryLanguage)
+{
+    engine::Localization& texts = engine::Localization::Instance();
+    texts.SetTablesFolder(std::filesystem::path(SNOWBOARD_TEST_ASSETS) / "Localization");
+    for (const engine::LanguageCode language :
+         {engine::LanguageCode::EN, engine::LanguageCode::FR, engine::LanguageCode::DE, engine::LanguageCode::ES,
+          engine::LanguageCode::IT, engine::LanguageCode::PT, engine::LanguageCode::RU, engine::LanguageCode::JA,
+          engine::LanguageCode::KO, engine::LanguageCode::ZH})
+    {
+        texts.SetLanguage(language);
+        for (const auto& rider : database->CharacterDefinitions)
+        {
+            EXPECT_TRUE(texts.HasKey(rider.LeaderboardLocalizationKey()))
+                << rider.LeaderboardLocalizationKey() << " in " << static_cast<int>(language);
+            EXPECT_EQ(texts.Get(rider.LeaderboardLocalizationKey()), texts.Get(rider.NameKey()));
+        }
+    }
+    texts.SetLanguage(engine::LanguageCode::EN);
+    texts.SetTablesFolder(engine::Localization::DefaultTablesFolder());
 }
 
 TEST_F(SnowboardGameDatabaseAssetTest, IdsAndObjectiveNamesAreThoseOfTheConstantsTable)
