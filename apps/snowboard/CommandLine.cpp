@@ -288,7 +288,8 @@ void AddGlobalOptions(CLI::App& aApp, CommandLine& aLine)
     aApp.add_option("--data", aLine.data, "folder for stored settings and profiles (default: $SNOWBOARD_DATA_DIR)")
         ->check(CLI::Validator(FolderCheck, "FOLDER"));
     aApp.add_option("--device", aLine.device,
-                    "the device the platform plays (phone, midphone, tablet, tvbox, tvstick; default: a desktop)");
+                    "the device the platform plays (phone, oldphone, midphone, bigphone, tablet, tvbox, tvstick, "
+                    "shieldtv, shieldconsole; default: a desktop)");
     aApp.add_option("--clock-shift-hours", aLine.clockShiftHours,
                     "move the platform's clock by this many hours (24: the next day's daily reward)")
         ->check(CLI::Validator(ClockShiftCheck, "HOURS"));

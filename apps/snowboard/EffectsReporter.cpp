@@ -5,6 +5,7 @@
 #include "engine/reflection/EnumInfo.h"
 #include "engine/render/FastBloom.h"
 #include "engine/render/LODGroup.h"
+#include "engine/render/LensFlareBatch.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Objects.h"
@@ -19,12 +20,15 @@
 #include "presentation/DirectionalShadow.h"
 #include "presentation/PrecipitatonSpawner.h"
 #include "presentation/Precipitator.h"
+#include "presentation/SceneryAnimation.h"
 #include "presentation/SceneryQuality.h"
 #include "presentation/SnowTrail.h"
 #include "presentation/SnowboardEffectsComponent.h"
 #include "presentation/SpeedBlur.h"
+#include "presentation/TqLenseFlares.h"
 #include "rider/SnowboardPawn.h"
 
+#include <algorithm>
 #include <cstdio>
 
 ENGINE_REGISTER_CLASS(EffectsReporter);
@@ -163,6 +167,24 @@ std::string EffectsReporter::QualityLine(const std::string& aPreset)
            (TqQualitySettings::UseLowResScene() ? ", low-res scene" : "");
 }
 
+std::string EffectsReporter::AnimatedSceneryText()
+{
+    const auto triggers = engine::FindObjectsOfType<SnowboardTriggeredAnimation>(true);
+    const auto openers = engine::FindObjectsOfType<SnowboardAfterIntroAnimation>(true);
+    const auto flares = engine::FindObjectsOfType<TqLenseFlareInterface::TqFlareSpawner>(true);
+    const auto played = [](const auto& aList, auto aDone) {
+        return static_cast<int>(std::count_if(aList.begin(), aList.end(), aDone));
+    };
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "props turning %zu, triggered %d of %zu, after the intro %d of %zu, flares %d of %zu",
+                  engine::FindObjectsOfType<AutoRotate>(true).size() + engine::FindObjectsOfType<AutoSpin>(true).size(),
+                  played(triggers, [](const auto* a) { return a->AnimationTriggered; }), triggers.size(),
+                  played(openers, [](const auto* a) { return a->triggerAnimation; }), openers.size(),
+                  played(flares, [](const auto* a) { return a->hasSpawned; }), flares.size());
+    return text;
+}
+
 std::string EffectsReporter::SceneryLine() const
 {
     int trees[3] = {0, 0, 0};
@@ -195,11 +217,11 @@ std::string EffectsReporter::SceneryLine() const
     {
         decorations += spawner->GetTransform().GetChildCount() > 0 ? 1 : 0;
     }
-    char line[256];
+    char line[384];
     std::snprintf(line, sizeof line,
-                  "trees %d (LOD0 %d, LOD1 %d, LOD2 %d, by distance %d), crowds %d of %zu, decorations %d of %zu",
+                  "trees %d (LOD0 %d, LOD1 %d, LOD2 %d, by distance %d), crowds %d of %zu, decorations %d of %zu, %s",
                   allTrees, trees[0], trees[1], trees[2], allTrees - fixedTrees, crowdsShown, crowds.size(),
-                  decorations, spawners.size());
+                  decorations, spawners.size(), AnimatedSceneryText().c_str());
     return line;
 }
 

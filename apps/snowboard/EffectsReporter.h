@@ -54,6 +54,8 @@ private:
     void WatchRider(const SnowboardPawn& aRider, float aDeltaTime);
     void WatchCamera(float aDeltaTime);
     std::string SceneryLine() const;
+    // The props that move, the clips the rider or the run's start played, the flares placed.
+    static std::string AnimatedSceneryText();
 
     Counts m_counts;
     bool m_landing = false;

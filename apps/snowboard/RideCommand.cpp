@@ -249,6 +249,12 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
         UseQualityPreset(aLine.quality);
         effects = watcher->AddComponent<EffectsReporter>();
     }
+    else if (!aLine.device.empty())
+    {
+        // The device's own preset, loaded now as the level would load it.
+        Tq_GameplayFramework::TqQualitySettings::LoadQualitySettings(false);
+        effects = watcher->AddComponent<EffectsReporter>();
+    }
     watcher->AddComponent<MusicReporter>()->SetOutput(&aOut);
     engine::SceneObject* sounds = engine::SceneObject::Create(UISoundController::OBJECT_NAME);
     sounds->AddComponent<UISoundController>();
@@ -286,7 +292,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
          << MusicReporter::LanguageLine() << '\n';
     if (effects != nullptr)
     {
-        aOut << EffectsReporter::QualityLine(aLine.quality) << "\n";
+        aOut << EffectsReporter::QualityLine(aLine.quality.empty() ? "for " + aLine.device : aLine.quality) << "\n";
     }
     const double seconds = tutorial ? TUTORIAL_SECONDS : minutes * 60.0 + EXTRA_SECONDS;
     int frameLimit = aLine.frames > 0 ? aLine.frames : static_cast<int>(std::ceil(seconds / aLine.frameSeconds));

@@ -14,6 +14,8 @@
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/render/LODGroup.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/LensFlareBatch.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
@@ -31,6 +33,7 @@
 #include "presentation/SceneryQuality.h"
 #include "presentation/SnowboardReplayCameraTrigger.h"
 #include "presentation/SnowboardReplayCameraViewpoint.h"
+#include "presentation/TqLenseFlares.h"
 #include "rules/BoardercrossCourseElements.h"
 #include "rules/CullableCollision.h"
 #include "rules/CullableSceneObject.h"
@@ -75,6 +78,11 @@ constexpr std::string_view TREE_DETAIL_LEVELS[] = {"LOD0", "LOD1", "LOD2"};
 constexpr std::string_view CROWD_CONTROLLER = "Animators/CrowdController";
 // The clip an intro marker's viewpoint plays for as long as the fly-by holds on it.
 constexpr const char* INTRO_SHOT_CLIP = "intro_shot";
+// The clip an animated prop plays once, by trigger or after the intro.
+constexpr const char* PROP_CLIP = "prop_motion";
+// A prop's trigger spans the run between the berm tops, this high and this deep, m.
+constexpr float PROP_TRIGGER_HEIGHT = 6.0f;
+constexpr float PROP_TRIGGER_DEPTH = 2.0f;
 // Every track offers its screen effects; only the devices with extra effects show them.
 constexpr const char* SPEED_BLUR_SHADER = "Hidden/SpeedBlur";
 constexpr const char* BLOOM_SHADER = "Hidden/FastBloom";
@@ -183,6 +191,8 @@ public:
     std::string operator()(const TrackMarker& aMarker);
     std::string operator()(const TrackCrowd& aCrowd);
     std::string operator()(const TrackDecoration& aDecoration);
+    std::string operator()(const TrackProp& aProp);
+    std::string operator()(const TrackFlare& aFlare);
 
 private:
     SceneObject* Root(const std::string& aName);
@@ -197,6 +207,11 @@ private:
                            TrackMesh aMesh, std::string_view aTag = {});
     std::string CheckRange(float aFrom, float aTo) const;
     Quaternion Upright(float aAt, float aYaw = 0.0f) const;
+    // Scenery reaching aReach from its place must stand outside the berm tops, so that
+    // it never blocks the riding line.
+    std::string CheckOffCourse(const TrackPlace& aPlace, float aReach) const;
+    // The clip the prop plays once; with "hides" it ends by switching the prop off.
+    engine::Animation* AddPropClip(SceneObject& aProp, const TrackProp& aData);
     int Next(const std::string& aKind) { return ++m_counters[aKind]; }
     void Count(const std::string& aKind, int aAmount = 1) { m_summary.features[aKind] += aAmount; }
 
@@ -1012,6 +1027,119 @@ std::string SceneWriter::operator()(const TrackDecoration& aDecoration)
     spawn->minLevelGeometryQuality = static_cast<Tq_GameplayFramework::eQualityLevel>(
         engine::EnumOf<Tq_GameplayFramework::eQualityLevel>().ValueOf(aDecoration.minQuality).value_or(2));
     Count("decorations");
+    return {};
+}
+
+std::string SceneWriter::CheckOffCourse(const TrackPlace& aPlace, float aReach) const
+{
+    if (std::string problem = CheckRange(aPlace.at, aPlace.at); !problem.empty())
+    {
+        return problem;
+    }
+    if (std::abs(aPlace.offset) - aReach <= m_line.BermHalfWidth(aPlace.at))
+    {
+        char line[96];
+        std::snprintf(line, sizeof line, "stands on the course (offset %.1f m, berm tops at %.1f m)", aPlace.offset,
+                      m_line.BermHalfWidth(aPlace.at));
+        return line;
+    }
+    return {};
+}
+
+std::string SceneWriter::operator()(const TrackProp& aProp)
+{
+    const TrackPlace& place = aProp.place;
+    if (std::string problem = CheckOffCourse(place, std::max(aProp.size.x, aProp.size.z) * 0.5f); !problem.empty())
+    {
+        return problem;
+    }
+    if (aProp.motion == eTrackPropMotion::Triggered)
+    {
+        if (std::string problem = CheckRange(aProp.trigger, aProp.trigger); !problem.empty())
+        {
+            return "trigger " + problem;
+        }
+    }
+    const std::string name = Numbered("AnimatedProp", Next("prop"));
+    const Vector3 centre =
+        m_line.SurfacePoint(place.at, place.offset) + Vector3::Up() * (aProp.height + aProp.size.y * 0.5f);
+    SceneObject* prop = Child(name, m_features, centre, Upright(place.at), {}, TrackLayers::DECO_MEDIUM);
+    prop->AddComponent<engine::MeshRenderer>()->localBoundsSize = aProp.size;
+    switch (aProp.motion)
+    {
+        case eTrackPropMotion::Rotate:
+            prop->AddComponent<AutoRotate>();
+            Count("rotating props");
+            break;
+        case eTrackPropMotion::Spin:
+            prop->AddComponent<AutoSpin>()->m_spinAxis = aProp.spin;
+            Count("spinning props");
+            break;
+        case eTrackPropMotion::Triggered: {
+            AddPropClip(*prop, aProp);
+            const float width = m_line.BermHalfWidth(aProp.trigger) * 2.0f;
+            SceneObject* trigger =
+                Child(Numbered("PropTrigger", m_counters["prop"]), m_course,
+                      m_line.SurfacePoint(aProp.trigger, 0.0f) + Vector3::Up() * (PROP_TRIGGER_HEIGHT * 0.5f),
+                      Upright(aProp.trigger), {}, TrackLayers::IGNORE_RAYCAST);
+            auto* box = trigger->AddComponent<engine::BoxCollider>();
+            box->SetSize({width, PROP_TRIGGER_HEIGHT, PROP_TRIGGER_DEPTH});
+            box->SetIsTrigger(true);
+            trigger->AddComponent<SnowboardTriggeredAnimation>()->CorrespondingAnimationObjectName = name;
+            Count("triggered animations");
+            break;
+        }
+        case eTrackPropMotion::AfterIntro:
+            prop->AddComponent<SnowboardAfterIntroAnimation>()->afterIntroAnimation =
+                engine::Ref<engine::Animation>(AddPropClip(*prop, aProp));
+            Count("after-intro animations");
+            break;
+    }
+    return {};
+}
+
+engine::Animation* SceneWriter::AddPropClip(SceneObject& aProp, const TrackProp& aData)
+{
+    auto* clip = aProp.AddComponent<engine::Animation>();
+    clip->playAutomatically = false;
+    engine::AnimationClip motion{PROP_CLIP, aData.seconds, engine::WrapMode::Once, {}};
+    if (aData.hides)
+    {
+        aProp.AddComponent<Hider>();
+        engine::AnimationEvent hide;
+        hide.time = aData.seconds;
+        hide.functionName = "DoHide";
+        motion.events.push_back(hide);
+    }
+    clip->clips = {motion};
+    clip->clip = PROP_CLIP;
+    return clip;
+}
+
+std::string SceneWriter::operator()(const TrackFlare& aFlare)
+{
+    if (std::string problem = CheckOffCourse(aFlare.place, 0.0f); !problem.empty())
+    {
+        return problem;
+    }
+    engine::SceneObject* flare = engine::Resources::LoadTemplate(aFlare.templatePath);
+    if (flare == nullptr)
+    {
+        return "no template \"" + aFlare.templatePath + "\"";
+    }
+    // Asked by class, which also keeps the engine's lens flare registered for templates.
+    if (flare->GetComponentByClass(engine::LensFlare::StaticClass()) == nullptr)
+    {
+        return "template \"" + aFlare.templatePath + "\" has no lens flare";
+    }
+    const Vector3 point = m_line.SurfacePoint(aFlare.place.at, aFlare.place.offset) + Vector3::Up() * aFlare.height;
+    SceneObject* marker = Child(Numbered("FlareMarker", Next("flare")), m_environment, point, Quaternion::Identity(),
+                                {}, TrackLayers::DECO_LARGE);
+    // The marker's own renderer shows where it stands until the flare replaces it.
+    marker->AddComponent<engine::MeshRenderer>();
+    marker->AddComponent<TqLenseFlareInterface::TqFlareSpawner>()->LenseFlareTemplate =
+        engine::Ref<engine::SceneObject>(flare);
+    Count("flares");
     return {};
 }
 

@@ -17,11 +17,12 @@ class TrackSceneInfo;
 // so a scene and its low-resolution variant share one description. The built scene:
 //   LevelInfo     TqLevelInfo (name, per-mode overrides) and TrackSceneInfo (summary, rails)
 //   environment   Slope (mesh), OutOfBoundsFloor, intro_NN camera markers (those with
-//                 seconds are the level info's intro fly-by, in description order)
+//                 seconds are the level info's intro fly-by, in description order),
+//                 FlareMarker_NN lens-flare spawners
 //   Features      kickers, rollers, rails and boxes, halfpipe walls, lane walls, loops,
-//                 trees, blockers, walls
+//                 trees, blockers, walls, crowds, decorations, AnimatedProp_NN props
 //   Course        FinishTrigger and the markers of gates, flags, pickups, secret areas,
-//                 camera triggers and reverb volumes
+//                 camera triggers, reverb volumes and the props' PropTrigger_NN volumes
 //   start, mp1, mp2, ...   spawn points, named by their roles
 // Layers and tags follow TrackLayers. A feature that cannot be placed logs one line
 // naming the file and the feature and is left out; the rest is built.

@@ -326,6 +326,48 @@ TrackFeature ReadDecoration(FieldReader& aReader)
     return decoration;
 }
 
+TrackFeature ReadProp(FieldReader& aReader)
+{
+    static const std::map<std::string, eTrackPropMotion, std::less<>> MOTIONS = {
+        {"rotate", eTrackPropMotion::Rotate},
+        {"spin", eTrackPropMotion::Spin},
+        {"triggered", eTrackPropMotion::Triggered},
+        {"afterintro", eTrackPropMotion::AfterIntro}};
+    TrackProp prop;
+    const auto motion = MOTIONS.find(aReader.Text("motion"));
+    if (motion == MOTIONS.end())
+    {
+        aReader.Fail("'motion' must be rotate, spin, triggered or afterintro");
+    }
+    prop.motion = motion != MOTIONS.end() ? motion->second : eTrackPropMotion::Rotate;
+    prop.place = ReadPlace(aReader);
+    prop.height = aReader.NonNegative("height", 0.0f);
+    prop.size = aReader.Vector("size", true);
+    prop.spin = aReader.OptionalVector("spin").value_or(prop.spin);
+    const bool playsClip = prop.motion == eTrackPropMotion::Triggered || prop.motion == eTrackPropMotion::AfterIntro;
+    prop.seconds = playsClip ? aReader.Positive("seconds") : 0.0f;
+    prop.trigger = prop.motion == eTrackPropMotion::Triggered ? aReader.NonNegative("trigger", prop.place.at) : 0.0f;
+    prop.hides = aReader.Flag("hides", false);
+    if (aReader.Ok() && prop.hides && !playsClip)
+    {
+        aReader.Fail("only a prop with a clip can hide");
+    }
+    return prop;
+}
+
+TrackFeature ReadFlare(FieldReader& aReader)
+{
+    TrackFlare flare;
+    flare.place = ReadPlace(aReader);
+    flare.height = aReader.NonNegative("height", 0.0f);
+    flare.templatePath = aReader.Text("template");
+    if (flare.templatePath.empty())
+    {
+        aReader.Fail("'template' must name the flare's template");
+    }
+    return flare;
+}
+
 TrackFeature ReadObstacle(FieldReader& aReader, eTrackObstacleKind aKind)
 {
     TrackObstacle obstacle;
@@ -384,6 +426,8 @@ const std::map<std::string, FeatureParser, std::less<>>& FeatureParsers()
             {"trees", ReadTrees},
             {"crowd", ReadCrowd},
             {"decoration", ReadDecoration},
+            {"prop", ReadProp},
+            {"flare", ReadFlare},
             {"blocker", [](FieldReader& r) { return ReadObstacle(r, eTrackObstacleKind::Blocker); }},
             {"wall", [](FieldReader& r) { return ReadObstacle(r, eTrackObstacleKind::Wall); }},
         };
@@ -599,6 +643,8 @@ std::string_view TrackFeatureKind(const TrackFeature& aFeature)
         std::string_view operator()(const TrackTrees&) const { return "trees"; }
         std::string_view operator()(const TrackCrowd&) const { return "crowd"; }
         std::string_view operator()(const TrackDecoration&) const { return "decoration"; }
+        std::string_view operator()(const TrackProp&) const { return "prop"; }
+        std::string_view operator()(const TrackFlare&) const { return "flare"; }
         std::string_view operator()(const TrackObstacle& a) const
         {
             return a.kind == eTrackObstacleKind::Wall ? "wall" : "blocker";

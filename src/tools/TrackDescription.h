@@ -157,6 +157,39 @@ struct TrackDecoration
     float yaw = 0.0f;
 };
 
+enum class eTrackPropMotion
+{
+    Rotate,
+    Spin,
+    Triggered,
+    AfterIntro,
+};
+
+// An animated prop beside the course, "height" above the snow: it tumbles ("rotate"),
+// spins at "spin" degrees per second per axis ("spin"), or plays a clip of "seconds" once
+// when the rider first crosses the trigger across the run at "trigger" ("triggered") or
+// when the run begins ("afterintro"). With "hides" the clip ends by switching the prop off.
+struct TrackProp
+{
+    eTrackPropMotion motion = eTrackPropMotion::Rotate;
+    TrackPlace place;
+    float height = 0.0f;
+    engine::Vector3 size;
+    engine::Vector3 spin = engine::Vector3::Up();
+    float trigger = 0.0f;
+    float seconds = 0.0f;
+    bool hides = false;
+};
+
+// A lens-flare marker "height" above the snow; the game camera places the flare template
+// there at effects quality Med and up.
+struct TrackFlare
+{
+    TrackPlace place;
+    float height = 0.0f;
+    std::string templatePath;
+};
+
 enum class eTrackMarkerKind
 {
     TimeGate,
@@ -193,7 +226,7 @@ struct TrackMarker
 };
 
 using TrackFeature = std::variant<TrackKicker, TrackRoller, TrackRail, TrackHalfpipe, TrackLane, TrackLoop, TrackTrees,
-                                  TrackObstacle, TrackMarker, TrackCrowd, TrackDecoration>;
+                                  TrackObstacle, TrackMarker, TrackCrowd, TrackDecoration, TrackProp, TrackFlare>;
 
 struct TrackSpawn
 {

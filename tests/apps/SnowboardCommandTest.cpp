@@ -131,6 +131,10 @@ const Case CASES[] = {
     {{"ride", "Level1", "--frames", "600"}, 0, "intro left at the fly-by's end, 9.0", ""},
     {{"ride", "Level1", "--frames", "1000", "--sounds"}, 0, "  sound ", ""},
     {{"ride", "Level1", "--frames", "1000", "--cameras"}, 0, "  camera intro_03", ""},
+    // The consoles with the extra effects: bloom on every run, the speed blur in a race.
+    {{"ride", "Level1", "--device", "shieldtv", "--frames", "1000"}, 0, ", no speed blur, bloom", ""},
+    {{"ride", "Boardercross01", "--device", "shieldconsole", "--frames", "1000"}, 0, ", speed blur on ", ""},
+    {{"ride", "Level1", "--device", "bigphone", "--frames", "10"}, 0, "quality for bigphone: particles Med", ""},
     {{"ride", "Level1", "--frames", "1000", "--cameras"}, 0, "  camera mode Follow", ""},
     {{"ride", "Level1", "--frames", "60"}, 0, "music: in-game song ", ""},
     {{"ui"}, 0, "language: EN\nmusic: menu theme \"menu_theme\"\n", ""},

@@ -3,6 +3,7 @@
 
 #include "MenuWorld.h"
 #include "content/EN_LANG.h"
+#include "content/ServerManager.h"
 #include "menus/IntroLoadingHandler.h"
 #include "menus/TqIntroController.h"
 #include "ui/LoadingScreenHandler.h"
@@ -34,6 +35,8 @@ TEST_F(StartUpTest, TheIntroInitialisesOnceMakesThePopupScreenAndLoadsTheStartUp
     EXPECT_EQ(intro->State(), TqIntroController::eState::videos);
     m_world->Step(2);
     EXPECT_EQ(Scene(), SnowboardConst::INTRO_LOADING);
+    ASSERT_NE(ServerManager::INSTANCE(), nullptr) << "the online leaderboard's client outlives the intro";
+    EXPECT_EQ(ServerManager::INSTANCE()->GetSceneObject().GetName(), "ServerManager");
 }
 
 TEST_F(StartUpTest, LargeAndroidScreensAreCorrectedToAHeightOf720)

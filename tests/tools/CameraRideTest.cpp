@@ -19,6 +19,7 @@
 #include "framework/TqController.h"
 #include "framework/TqGame.h"
 #include "framework/TqPlayerState.h"
+#include "framework/TqPreloadedManager.h"
 #include "framework/TqQualitySettings.h"
 #include "framework/TqWorldInfo.h"
 #include "input/TqControllerJoystick.h"
@@ -83,7 +84,8 @@ protected:
         engine::RenderResourceList::Register();
     }
 
-    void Ride(const char* aTrack = TRACK)
+    // Starts the run and leaves it in its intro.
+    void StartRide(const char* aTrack)
     {
         const std::string description = aTrack;
         engine::SceneManager::RegisterBuilder(SCENE, [description](engine::Scene&) {
@@ -97,6 +99,12 @@ protected:
             std::make_unique<Tq_SnowboardGame::LegacyInput::TqControllerJoystick>(true));
         ASSERT_TRUE(RideSession::Start(SCENE, 5.0, std::make_unique<SnowboardPlayerProfile>()));
         world.Step(2);
+    }
+
+    void Ride(const char* aTrack = TRACK)
+    {
+        StartRide(aTrack);
+        ASSERT_FALSE(HasFatalFailure());
         RideSession::SkipIntro();
         rider = RideSession::FindRider();
         ASSERT_NE(rider, nullptr);
@@ -571,3 +579,20 @@ TEST_F(CameraRideTest, TheDebugCameraTakesOverFromTheManagerAndHandsBack)
 }
 
 } // namespace
+
+// Decoration spawned for the run is warmed up out of sight during the intro and the copies
+// go once the intro is over.
+TEST_F(CameraRideTest, TheRunsDecorationIsPreloadedDuringTheIntro)
+{
+    const std::string track = std::string(TRACK).replace(
+        std::string(TRACK).find(R"({"kind": "wall")"), 0,
+        R"({"kind": "decoration", "template": "Scenery/Snowman", "at": 100, "offset": 25, "minQuality": "Min"},
+           )");
+    StartRide(track.c_str());
+    const auto& copies = TqPreloadedManager::GetInstance()->PreloadedObjects();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies.front()->GetName(), "preloaded_Snowman(Clone)");
+    RideSession::SkipIntro();
+    world.Step(2);
+    EXPECT_TRUE(TqPreloadedManager::GetInstance()->PreloadedObjects().empty());
+}

@@ -154,6 +154,30 @@ TEST_F(TrackAssetsTest, EachTrackHasTheFeaturesOfItsMode)
     }
 }
 
+// Every track dresses its scenery the same way, and none of it stands on the run: the
+// builder refuses scenery inside the berm tops, so a clean build is the proof.
+TEST_F(TrackAssetsTest, EachTrackPlacesItsSceneryAndFlares)
+{
+    const char* const kinds[] = {"trees",          "decorations",          "rotating props",
+                                 "spinning props", "triggered animations", "after-intro animations",
+                                 "flares"};
+    for (const Track& track : DatabaseTracks())
+    {
+        SCOPED_TRACE(track.scene);
+        world.Logs().Clear();
+        const TrackSceneInfo* info = Load(track.scene);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(world.Logs().Count(engine::LogType::Error, "Track"), 0) << world.Logs().Dump();
+        for (const char* kind : kinds)
+        {
+            EXPECT_GE(Features(*info, kind), 1) << kind;
+        }
+        // The guided tutorial has no spectators.
+        EXPECT_EQ(Features(*info, "crowds") >= 1, track.mode != "Tutorial");
+        EXPECT_NE(engine::SceneObject::Find("PropTrigger_04"), nullptr);
+    }
+}
+
 // Every mode's geometry lets the body through: freestyle kickers and rails sit off or
 // under its line, the big-air landing catches it, the pipe floor runs straight down.
 TEST_F(TrackAssetsTest, TestBodyDroppedAtTheStartReachesTheFinish)

@@ -1,11 +1,13 @@
 #include "tools/TrackBuilder.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LensFlareBatch.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -15,6 +17,7 @@
 #include "framework/TqSpawnPoint.h"
 #include "presentation/SceneryAnimation.h"
 #include "presentation/SceneryQuality.h"
+#include "presentation/TqLenseFlares.h"
 #include "rules/SnowboardLevelInfo.h"
 #include "tools/TrackLayers.h"
 #include "tools/TrackSceneInfo.h"
@@ -249,6 +252,56 @@ TEST_F(TrackBuilderTest, SceneryCarriesItsQualityBehaviours)
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->precipitationInfo.precipitationTemplate);
     EXPECT_TRUE(level->effectInfo.speedBlur.IsEnabled());
+}
+
+// The test run's berm tops stand 19 m out; props and flares keep beyond them.
+TEST_F(TrackBuilderTest, AnimatedPropsAndFlaresStandOffTheCourseWithTheirBehaviours)
+{
+    const TrackSceneInfo* info = Build(R"(
+        {"kind": "prop", "motion": "rotate", "at": 30, "offset": 25, "height": 4, "size": [1.5, 1.5, 1.5]},
+        {"kind": "prop", "motion": "spin", "at": 60, "offset": -25, "size": [3, 3, 0.4], "spin": [0, 0, 90]},
+        {"kind": "prop", "motion": "triggered", "at": 120, "offset": 25, "height": 15, "size": [8, 3, 3],
+         "seconds": 6, "trigger": 100, "hides": true},
+        {"kind": "prop", "motion": "afterintro", "at": 10, "offset": -25, "size": [1, 1, 1], "seconds": 3},
+        {"kind": "flare", "template": "Effects/Flares/SunFlare", "at": 150, "offset": -80, "height": 45},
+        {"kind": "prop", "motion": "rotate", "at": 80, "offset": 17, "size": [1, 1, 1]},
+        {"kind": "flare", "template": "Effects/Flares/SunFlare", "at": 90, "offset": 0, "height": 40})");
+    ASSERT_NE(info, nullptr);
+    for (const int feature : {5, 6})
+    {
+        EXPECT_EQ(
+            world.Logs().Count(std::string("TrackBuilder: ") + TEST_FILE + ": feature " + std::to_string(feature)), 1)
+            << world.Logs().Dump();
+    }
+    EXPECT_TRUE(world.Logs().Contains("stands on the course")) << world.Logs().Dump();
+
+    EXPECT_NE(At("Features/AnimatedProp_01")->GetComponent<AutoRotate>(), nullptr);
+    EXPECT_EQ(At("Features/AnimatedProp_02")->GetComponent<AutoSpin>()->m_spinAxis, Vector3(0.0f, 0.0f, 90.0f));
+
+    // The trigger spans the run and finds its prop by name; the prop's clip ends hiding it.
+    const SceneObject* prop = At("Features/AnimatedProp_03");
+    const SceneObject* trigger = At("Course/PropTrigger_03");
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->GetComponent<engine::BoxCollider>()->IsTrigger());
+    EXPECT_NEAR(trigger->GetComponent<engine::BoxCollider>()->GetSize().x, 38.0f, TOLERANCE);
+    const auto* triggered = trigger->GetComponent<SnowboardTriggeredAnimation>();
+    EXPECT_EQ(triggered->TriggeredAnimation.Get(), prop->GetComponent<engine::Animation>());
+    EXPECT_NE(prop->GetComponent<Hider>(), nullptr);
+    const engine::AnimationClip& clip = prop->GetComponent<engine::Animation>()->clips.at(0);
+    ASSERT_EQ(clip.events.size(), 1u);
+    EXPECT_EQ(clip.events[0].functionName, "DoHide");
+    EXPECT_NEAR(clip.events[0].time, 6.0f, TOLERANCE);
+
+    const SceneObject* opener = At("Features/AnimatedProp_04");
+    EXPECT_EQ(opener->GetComponent<SnowboardAfterIntroAnimation>()->afterIntroAnimation.Get(),
+              opener->GetComponent<engine::Animation>());
+    EXPECT_EQ(opener->GetComponent<Hider>(), nullptr);
+
+    const SceneObject* flare = At("environment/FlareMarker_01");
+    ASSERT_NE(flare, nullptr);
+    EXPECT_TRUE(flare->GetComponent<TqLenseFlareInterface::TqFlareSpawner>()->LenseFlareTemplate);
+    EXPECT_EQ(info->GetSummary().features.at("flares"), 1);
+    EXPECT_EQ(At("Features/AnimatedProp_05"), nullptr);
 }
 
 // Descriptions made in code can hold what JSON cannot: NaN and infinite values.

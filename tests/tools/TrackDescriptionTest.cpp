@@ -92,6 +92,14 @@ TEST_F(TrackDescriptionTest, BadFeatureIsSkippedWithOneLineNamingFileAndFeature)
         {R"({"kind": "trees", "from": 0, "to": 90, "spacing": 10, "offset": 20, "height": 8, "radius": 0.5,
              "side": "middle"})",
          "feature 1 (trees): 'side' must be both, left or right; skipped"},
+        {R"({"kind": "prop", "motion": "wobble", "at": 50, "offset": 30, "size": [1, 1, 1]})",
+         "feature 1 (prop): 'motion' must be rotate, spin, triggered or afterintro; skipped"},
+        {R"({"kind": "prop", "motion": "triggered", "at": 50, "offset": 30, "size": [1, 1, 1]})",
+         "feature 1 (prop): 'seconds' must be a positive number; skipped"},
+        {R"({"kind": "prop", "motion": "rotate", "at": 50, "offset": 30, "size": [1, 1, 1], "hides": true})",
+         "feature 1 (prop): only a prop with a clip can hide; skipped"},
+        {R"({"kind": "flare", "at": 50, "offset": 80, "height": 40})",
+         "feature 1 (flare): 'template' must name the flare's template; skipped"},
     };
     const std::string good = R"({"kind": "kicker", "at": 40, "length": 6, "width": 6, "height": 1.5})";
     for (const Case& c : cases)
