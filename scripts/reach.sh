@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Lists the game's source files (src/) that nothing the game ships ever executes: a
+# coverage build of the game (gcc's --coverage) plays every player plan, every UI plan and
+# every ride input script, each with a fresh data folder, then gcov tells which code ran.
+# A class's header and source count as one (named by the source); a header without a
+# source counts on its own. Code every start runs whatever is played (static set-up) and
+# the class and enumeration tables that a look-up by name builds do not count. Files the
+# design leaves uncalled are listed beside this script, in reach-allowed.txt, each with its
+# reason; any other file that did not run fails the check, as does a listed file that ran
+# or holds no code, and a run that failed.
+# Usage: reach.sh [BUILD_DIR] (default build-reach/)
+# SNOWBOARD_JOBS caps the build jobs and the runs at once (default: all cores).
+set -euo pipefail
+# One collation for sort and comm.
+export LC_ALL=C
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="$(realpath -m "${1:-$root/build-reach}")"
+jobs="${SNOWBOARD_JOBS:-$(nproc)}"
+allowed="$root/scripts/reach-allowed.txt"
+
+# Unoptimised, so each line's count belongs to the function written around it. Compiled
+# directly: cached coverage objects would only crowd out the plain build's. The platform's
+# worker threads count too, so the counters are updated atomically. jq reads gcov's report.
+options=(-DCMAKE_CXX_COMPILER_LAUNCHER= -DBUILD_TESTING=OFF -DSNOWBOARD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+    "-DCMAKE_CXX_FLAGS=--coverage -fprofile-update=prefer-atomic")
+if [ -f "$build_dir/build.ninja" ]; then
+    cmake -S "$root" -B "$build_dir" "${options[@]}" >/dev/null
+fi
+SNOWBOARD_EXTRA_PACKAGES=jq SNOWBOARD_BUILD_TARGET=snowboard bash "$root/scripts/setup.sh" "$build_dir" "${options[@]}"
+# Counts of earlier runs (or of an earlier source) would show code as run that did not.
+find "$build_dir" -name '*.gcda' -delete
+
+game="$build_dir/apps/snowboard/snowboard"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# The tracks each ride script is ridden on: the course-following scripts fit every track
+# (the default one also the tutorial); a timeline script, written for a freestyle slope,
+# rides the first freestyle track.
+declare -A script_rides=(
+    [ride_cruise.json]="all --report|tutorial"
+    [ride_tricks.json]="all"
+    [touch_ride.json]="all"
+    [ride_console.json]="all --quality High"
+    [gamepad_ride.json]="Level1 --menu-events"
+    [tv_remote_ride.json]="Level1 --menu-events"
+)
+default_ride="Level1"
+
+# One line per run: its name (also its log's and data folder's), then the game's arguments.
+# Plans and scripts are named by their asset paths, which the game finds under --assets.
+runs=()
+for plan in "$root"/assets/PlayerPlans/*.json; do
+    runs+=("play-$(basename "$plan" .json) play --plan PlayerPlans/$(basename "$plan")")
+done
+for plan in "$root"/assets/UiPlans/*.json; do
+    runs+=("ui-$(basename "$plan" .json) ui UiPlans/$(basename "$plan")")
+done
+for script in "$root"/assets/InputScripts/*.json; do
+    name="$(basename "$script")"
+    IFS='|' read -r -a rides <<< "${script_rides[$name]:-$default_ride}"
+    for ride in "${rides[@]}"; do
+        read -r -a words <<< "$ride"
+        runs+=("ride-${words[0]}-${name%.json} ride $ride --input InputScripts/$name")
+    done
+done
+
+# Runs one line of `runs`; a failure prints the end of its log.
+play_run() {
+    local name args
+    read -r name args <<< "$1"
+    local log="$work/$name.log"
+    local start=$SECONDS
+    # shellcheck disable=SC2086 # the arguments are words
+    if "$game" $args --assets "$root/assets" --data "$work/data/$name" >"$log" 2>&1; then
+        echo "run: snowboard $args: ok ($((SECONDS - start)) s)"
+    else
+        local code=$?
+        echo "run: snowboard $args: FAILED, exit $code; its log ends:"
+        tail -n 20 "$log" | sed 's/^/    /'
+        return 1
+    fi
+}
+
+failed=0
+running=0
+for run in "${runs[@]}"; do
+    play_run "$run" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
+done
+while [ "$running" -gt 0 ]; do
+    wait -n || failed=1
+    running=$((running - 1))
+done
+
+# gcov's report gives each line of each object's sources with its count and function. Lines
+# of static set-up and of class and enumeration tables are left out: "code FILE" for a
+# line that may run, "ran FILE" for one that did.
+set_up='StaticClassEv$|EngineEnumInfo|^_GLOBAL__sub_|__static_initialization_and_destruction|^__tcf_'
+mkdir -p "$work/gcov"
+(cd "$work/gcov" && find "$build_dir" -name '*.gcno' -print0 | xargs -0 gcov --json-format --stdout 2>/dev/null) |
+    jq -r --arg src "$root/src/" --arg set_up "$set_up" '
+        .files[] | select(.file | startswith($src)) | (.file | ltrimstr($src)) as $name
+        | .lines[] | select((.function_name // "") | test($set_up) | not)
+        | (if .count > 0 then "ran" else "code" end) + " src/" + $name' |
+    sort -u >"$work/lines"
+# One verdict per class: a header with a source of its name counts as that source.
+(cd "$root" && find src -name '*.cpp') >"$work/sources"
+awk 'FNR == NR { source[$1] = 1; next }
+    {
+        stem = $2
+        sub(/\.(cpp|h)$/, "", stem)
+        file = (stem ".cpp" in source) ? stem ".cpp" : $2
+        code[file] = 1
+        if ($1 == "ran") ran[file] = 1
+    }
+    END { for (file in code) print (file in ran ? "reached" : "unreached"), file }' "$work/sources" "$work/lines" |
+    sort -k2 >"$work/files"
+
+awk '$1 !~ /^(#|$)/ {print $1}' "$allowed" | sort -u >"$work/allowed"
+awk '$1 == "unreached" {print $2}' "$work/files" >"$work/unreached"
+awk '$1 == "reached" {print $2}' "$work/files" >"$work/reached"
+comm -12 "$work/unreached" "$work/allowed" >"$work/explained"
+comm -23 "$work/unreached" "$work/allowed" >"$work/unexplained"
+
+list() {
+    local title="$1" file="$2"
+    echo "$title: $(wc -l <"$file")"
+    sed 's/^/  /' "$file"
+}
+echo "reach: ${#runs[@]} runs; $(wc -l <"$work/reached") of $(wc -l <"$work/files") source files in src/ with code ran" \
+    "(a header counted with its source)"
+list "unreached, explained in scripts/reach-allowed.txt" "$work/explained"
+list "unreached, not explained" "$work/unexplained"
+# An entry that ran, or names no file with code, no longer explains anything.
+comm -23 "$work/allowed" "$work/unreached" >"$work/stale"
+if [ -s "$work/stale" ]; then
+    list "listed in scripts/reach-allowed.txt but ran or hold no code (drop them)" "$work/stale"
+fi
+
+if [ -s "$work/unexplained" ] || [ -s "$work/stale" ] || [ "$failed" -ne 0 ]; then
+    exit 1
+fi
