@@ -37,6 +37,8 @@ private:
     };
 
     void RemapReferences(const ClassInfo& aClass, void* aCopy);
+    // The copy's reference for a reference into the copied tree; any other value as is.
+    Value Remapped(const Value& aValue) const;
 
     std::unordered_map<ObjectId, ObjectId, IdHash> m_map;
     std::vector<Pair> m_pairs;
@@ -93,20 +95,40 @@ void Cloner::RemapReferences(const ClassInfo& aClass, void* aCopy)
 {
     for (const FieldInfo* field : aClass.AllFields())
     {
-        if (!field->isSerialized || !field->type || field->type->kind != TypeKind::ObjectRef)
+        const TypeInfo* type = field->isSerialized ? field->type : nullptr;
+        const bool single = type != nullptr && type->kind == TypeKind::ObjectRef;
+        // A list of references (a group of labels, say) points into the copy as well.
+        const bool list = type != nullptr && type->kind == TypeKind::List && type->element != nullptr &&
+                          type->element->kind == TypeKind::ObjectRef;
+        if (!single && !list)
         {
             continue;
         }
         const Value value = aClass.GetValue(aCopy, *field);
-        if (value.GetKind() != ValueKind::ObjectRef)
+        if (single && value.GetKind() == ValueKind::ObjectRef)
         {
-            continue;
+            aClass.SetValue(aCopy, *field, Remapped(value));
         }
-        if (auto it = m_map.find(value.AsRef()); it != m_map.end())
+        else if (list && value.GetKind() == ValueKind::List)
         {
-            aClass.SetValue(aCopy, *field, Value(it->second));
+            Value::List items;
+            for (const Value& item : value.AsList())
+            {
+                items.push_back(Remapped(item));
+            }
+            aClass.SetValue(aCopy, *field, Value(std::move(items)));
         }
     }
+}
+
+Value Cloner::Remapped(const Value& aValue) const
+{
+    if (aValue.GetKind() != ValueKind::ObjectRef)
+    {
+        return aValue;
+    }
+    const auto it = m_map.find(aValue.AsRef());
+    return it != m_map.end() ? Value(it->second) : aValue;
 }
 
 SceneObject* CloneTree(const SceneObject& aOriginal, Transform* aParent)

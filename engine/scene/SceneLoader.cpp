@@ -340,9 +340,17 @@ Value Builder::ToReference(const Json& aJson, const FieldPath& aPlace)
     }
     if (target && !component.empty())
     {
-        const ClassInfo* info = ClassRegistry::Find(component);
         auto* object = dynamic_cast<SceneObject*>(target);
-        target = info && object ? object->GetComponentByClass(*info) : nullptr;
+        // Every object has its transform, which is no registered component class.
+        if (component == "Transform")
+        {
+            target = object ? &object->GetTransform() : nullptr;
+        }
+        else
+        {
+            const ClassInfo* info = ClassRegistry::Find(component);
+            target = info && object ? object->GetComponentByClass(*info) : nullptr;
+        }
     }
     if (!target)
     {

@@ -244,6 +244,11 @@ std::string UIController::LayoutResourceName(const std::string& aPrefix)
 
 void UIController::CreateInstance()
 {
+    // A screen whose controls are part of its scene loads no layout.
+    if (templateName.empty())
+    {
+        return;
+    }
     const std::string path = LayoutResourceName();
     engine::SceneObject* layout = engine::Resources::LoadTemplate(path);
     if (layout == nullptr)

@@ -296,6 +296,40 @@ TEST_F(SkateShopTest, EngineUIShopButtonsBuyTheirProductKeysAndAnUnknownKeyBuysN
     EXPECT_EQ(platform.Logs().Count("the catalogue has no product"), 1);
 }
 
+TEST_F(SkateShopTest, TheStoreSceneHoldsTheEngineUIShopWithPricedProductsAndThePlayerBar)
+{
+    StartStore();
+    platform.Logs().Clear();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("store"));
+    platform.World().Step(SETTLE_FRAMES);
+    auto* store = engine::FindObjectOfType<UIShop>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(platform.Logs().Count("no layout template"), 0) << "the controls are the scene's own";
+    auto text = [store](const char* aPath) {
+        engine::SceneObject* found = store->GetSceneObject().GetTransform().Find(aPath) != nullptr
+                                         ? &store->GetSceneObject().GetTransform().Find(aPath)->GetSceneObject()
+                                         : nullptr;
+        const auto* label = found != nullptr ? found->GetComponent<engine::UIText>() : nullptr;
+        return label != nullptr ? label->GetText() : std::string("<missing>");
+    };
+    EXPECT_EQ(store->GetSceneObject().GetComponentsInChildren<UIShopButton>().size(), 6U);
+    EXPECT_EQ(text("BTN_PRO/PRICE"), "$9.99");
+    EXPECT_EQ(text("BOTTOM_BAR/EXP"), "1,000");
+    EXPECT_NE(text("PLAYER_EXP").find("1,000"), std::string::npos) << text("PLAYER_EXP");
+
+    UIShopButton* pro = nullptr;
+    for (UIShopButton* button : store->GetSceneObject().GetComponentsInChildren<UIShopButton>())
+    {
+        pro = button->m_iapKey == Keys::BUNDLE_PRO_EXP ? button : pro;
+    }
+    ASSERT_NE(pro, nullptr);
+    pro->GetButton()->onClick.Raise();
+    EXPECT_TRUE(store->IsPurchasePending());
+    platform.Wait(STORE_SECONDS);
+    EXPECT_FALSE(store->IsPurchasePending());
+    EXPECT_GT(profile->profileEXP, 1000);
+}
+
 // An engine-UI screen that notes the experience the achievement queue hands it.
 class AchievementListener : public UIMenuBase
 {

@@ -41,7 +41,7 @@ TEST_F(PopupFixture, AnEngineUiScreenGoesDeafUnderAKitPopup)
     auto* events = engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto* screen = engine::SceneObject::Create("Shop")->AddComponent<ShopScreen>();
     world.Step();
-    EXPECT_TRUE(world.Logs().Contains("no layout template at Prefabs/UI/1280/1280"));
+    EXPECT_FALSE(world.Logs().Contains("no layout template")) << "its controls are its scene's own";
     EXPECT_TRUE(events->IsEnabled());
     popup->ShowSmallInfoPopup("body", "title", target, "Done", false);
     world.Step();
