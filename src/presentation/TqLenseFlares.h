@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
+#include "engine/render/LensFlareBatch.h"
 #include "engine/scene/Component.h"
 
 #include "framework/TqFrameworkBehaviour.h"
@@ -10,7 +11,6 @@
 
 namespace engine
 {
-class LensFlareBatch;
 class SceneObject;
 class Texture;
 } // namespace engine
