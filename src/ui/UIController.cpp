@@ -43,6 +43,7 @@
 #include "ui/TqClickableText.h"
 #include "ui/TqTextController.h"
 #include "ui/UIKeepAspectRatio.h"
+#include "ui/UIOverscan.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
@@ -328,6 +329,25 @@ void UIController::AdaptBottomBarForTV()
                                             "PROFILE_INFO/EXP",    "PROFILE_INFO/PTS",      "PROFILE_INFO/NAME"};
     const std::vector<std::string> overscan(total.begin(), total.begin() + 3);
     TqOverscanHelper::MoveRendererGroupInsideOverscan(*camera, total, overscan, eOverscanAxis::Y);
+}
+
+void UIController::MoveInsideOverscan(const std::string& aPath,
+                                      Tq_GameplayFramework::Support::eOverscanAxis aAxis) const
+{
+    if (const engine::Camera* camera = UICamera())
+    {
+        UIOverscan::MoveInside(*camera, templateGO.Get(), aPath, aAxis);
+    }
+}
+
+void UIController::MoveGroupInsideOverscan(const std::vector<std::string>& aGroup,
+                                           const std::vector<std::string>& aInside,
+                                           Tq_GameplayFramework::Support::eOverscanAxis aAxis) const
+{
+    if (const engine::Camera* camera = UICamera())
+    {
+        UIOverscan::MoveGroupInside(*camera, templateGO.Get(), aGroup, aInside, aAxis);
+    }
 }
 
 const engine::Camera* UIController::UICamera()
