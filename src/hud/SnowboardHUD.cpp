@@ -265,8 +265,10 @@ void SnowboardHUD::InitOverscanCamera()
     }
     engine::SceneObject* camera = FindInLayout(UI_CAMERA_NAME);
     camera = camera != nullptr ? camera : engine::SceneObject::Find(UI_CAMERA_NAME);
-    Tq_GameplayFramework::Support::TqOverscanHelper::ResizeCameraForOverscan(
-        camera != nullptr ? camera->GetComponent<engine::Camera>() : nullptr);
+    if (camera != nullptr)
+    {
+        UIOverscan::ResizeForOverscan(*camera);
+    }
 }
 
 void SnowboardHUD::LoadLayout()

@@ -177,7 +177,7 @@ void LoadingScreenHandler::AdaptForOverscan()
 {
     engine::SceneObject* root = &GetSceneObject();
     engine::SceneObject* cameraObject = Utils::FindChildByName(root, LOADING_CAMERA, false);
-    const engine::Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+    const engine::Camera* camera = cameraObject != nullptr ? UIOverscan::MeasuringCamera(*cameraObject) : nullptr;
     if (camera == nullptr)
     {
         return;

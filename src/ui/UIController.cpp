@@ -318,17 +318,13 @@ void UIController::AdaptBottomBarForTV()
     }
     for (const char* name : {"BTN_BACK", "BTN_CONTINUE", "BTN_PURCHASE"})
     {
-        engine::SceneObject* found = engine::SceneObject::Find(name);
-        if (auto* renderer = found != nullptr ? found->GetComponent<engine::Renderer>() : nullptr)
-        {
-            TqOverscanHelper::MoveRendererInsideOverscan(*camera, *renderer, eOverscanAxis::X);
-        }
+        UIOverscan::MoveInside(*camera, nullptr, name, eOverscanAxis::X);
     }
     const std::vector<std::string> total = {"BUTTONS/BTN_BACK",    "BUTTONS/BTN_CONTINUE",  "BUTTONS/BTN_PURCHASE",
                                             "BUTTONS/BTN_BUY_PTS", "BG_LAYER/BLACK_BOTTOM", "BG_LAYER/BOTTOM_TEXT",
                                             "PROFILE_INFO/EXP",    "PROFILE_INFO/PTS",      "PROFILE_INFO/NAME"};
     const std::vector<std::string> overscan(total.begin(), total.begin() + 3);
-    TqOverscanHelper::MoveRendererGroupInsideOverscan(*camera, total, overscan, eOverscanAxis::Y);
+    UIOverscan::MoveGroupInside(*camera, templateGO.Get(), total, overscan, eOverscanAxis::Y);
 }
 
 void UIController::MoveInsideOverscan(const std::string& aPath,
@@ -352,8 +348,7 @@ void UIController::MoveGroupInsideOverscan(const std::vector<std::string>& aGrou
 
 const engine::Camera* UIController::UICamera()
 {
-    const engine::SceneObject* object = engine::SceneObject::Find(UI_CAMERA);
-    return object != nullptr ? object->GetComponent<engine::Camera>() : nullptr;
+    return UIOverscan::CameraNamed(UI_CAMERA);
 }
 
 engine::SceneObject* UIController::FindInLayout(const std::string& aPath) const

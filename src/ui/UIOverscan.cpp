@@ -4,6 +4,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitCamera.h"
+#include "engine/ui/KitWidget.h"
+#include "engine/ui/KitWidgetRenderer.h"
 
 #include "platform/TqDeviceDatabase.h"
 
@@ -17,15 +20,54 @@ bool UIOverscan::DeviceHasOverscan()
 
 const engine::Camera* UIOverscan::CameraNamed(std::string_view aName)
 {
-    const engine::SceneObject* object = engine::SceneObject::Find(aName);
-    return object != nullptr ? object->GetComponent<engine::Camera>() : nullptr;
+    engine::SceneObject* object = engine::SceneObject::Find(aName);
+    return object != nullptr ? MeasuringCamera(*object) : nullptr;
+}
+
+engine::Camera* UIOverscan::MeasuringCamera(engine::SceneObject& aObject)
+{
+    const engine::KitCamera* kit = aObject.GetComponent<engine::KitCamera>();
+    engine::Camera* camera = aObject.GetComponent<engine::Camera>();
+    if (kit == nullptr)
+    {
+        return camera;
+    }
+    if (camera == nullptr)
+    {
+        // Switched off: it only measures, it never draws or answers for the scene's cameras.
+        camera = aObject.AddComponent<engine::Camera>();
+        camera->SetEnabled(false);
+        camera->orthographic = true;
+    }
+    camera->orthographicSize = kit->virtualHeight * 0.5f;
+    return camera;
+}
+
+void UIOverscan::ResizeForOverscan(engine::SceneObject& aObject)
+{
+    engine::Camera* camera = MeasuringCamera(aObject);
+    Tq_GameplayFramework::Support::TqOverscanHelper::ResizeCameraForOverscan(camera);
+    if (auto* kit = aObject.GetComponent<engine::KitCamera>(); kit != nullptr && camera != nullptr)
+    {
+        kit->virtualHeight = camera->orthographicSize * 2.0f;
+    }
 }
 
 engine::Renderer* UIOverscan::RendererAt(const engine::SceneObject* aRoot, const std::string& aPath)
 {
     engine::Transform* below = aRoot != nullptr ? aRoot->GetTransform().Find(aPath) : nullptr;
     engine::SceneObject* object = below != nullptr ? &below->GetSceneObject() : engine::SceneObject::Find(aPath);
-    return object != nullptr ? object->GetComponent<engine::Renderer>() : nullptr;
+    if (object == nullptr)
+    {
+        return nullptr;
+    }
+    if (auto* renderer = object->GetComponent<engine::Renderer>())
+    {
+        return renderer;
+    }
+    // A sprite kit control draws itself; its rectangle stands in for a renderer's bounds.
+    return object->GetComponent<engine::KitWidget>() != nullptr ? object->AddComponent<engine::KitWidgetRenderer>()
+                                                                : nullptr;
 }
 
 void UIOverscan::MoveInside(const engine::Camera& aCamera, const engine::SceneObject* aRoot, const std::string& aPath,

@@ -22,9 +22,15 @@ public:
     using eOverscanAxis = Tq_GameplayFramework::Support::eOverscanAxis;
 
     static bool DeviceHasOverscan();
-    // The camera on the first active object of that name, or null.
+    // The camera that measures for the first active object of that name, or null.
     static const engine::Camera* CameraNamed(std::string_view aName);
-    // The renderer at the path under the root (anywhere when the root is null or lacks it).
+    // The object's camera; a sprite kit camera gets a switched-off orthographic one that
+    // sees what it sees, kept in step with it.
+    static engine::Camera* MeasuringCamera(engine::SceneObject& aObject);
+    // Gives the object's camera the TV's overscan size; a sprite kit camera follows it.
+    static void ResizeForOverscan(engine::SceneObject& aObject);
+    // The renderer at the path under the root (anywhere when the root is null or lacks it);
+    // a sprite kit control measures by its rectangle.
     static engine::Renderer* RendererAt(const engine::SceneObject* aRoot, const std::string& aPath);
     static void MoveInside(const engine::Camera& aCamera, const engine::SceneObject* aRoot, const std::string& aPath,
                            eOverscanAxis aAxis);
