@@ -112,8 +112,16 @@ SnowboardPlayerProfile* MainProfile()
     return player != nullptr ? dynamic_cast<SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
 }
 
+bool OnScreen(const engine::Camera& aCamera, const engine::Rect& aArea)
+{
+    const engine::Vector3 low = aCamera.WorldToScreenPoint({aArea.x, aArea.y, 0.0f});
+    const engine::Vector3 high = aCamera.WorldToScreenPoint({aArea.x + aArea.width, aArea.y + aArea.height, 0.0f});
+    return high.x > 0.0f && high.y > 0.0f && low.x < static_cast<float>(engine::Screen::Width()) &&
+           low.y < static_cast<float>(engine::Screen::Height());
+}
+
 // The shown controls a TV's margin would crop, as the UI camera sees them; aShown counts
-// the controls looked at.
+// the controls on the screen.
 std::vector<std::string> ControlsOutsideMargin(int& aShown)
 {
     using Tq_GameplayFramework::Support::TqCameraDrawOverscan;
@@ -130,8 +138,13 @@ std::vector<std::string> ControlsOutsideMargin(int& aShown)
         {
             continue;
         }
-        ++aShown;
         const engine::Rect area = button->WorldRect();
+        // One parked past the screen's edge is out of sight, not cropped.
+        if (!OnScreen(*camera, area))
+        {
+            continue;
+        }
+        ++aShown;
         const engine::Vector3 centre{area.Center().x, area.Center().y, button->GetTransform().GetPosition().z};
         if (TqCameraDrawOverscan::IsOutOfBounds(*camera, engine::Bounds(centre, {area.width, area.height, 0.0f})))
         {

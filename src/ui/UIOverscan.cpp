@@ -1,5 +1,6 @@
 #include "ui/UIOverscan.h"
 
+#include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -94,5 +95,30 @@ void UIOverscan::MoveGroupInside(const engine::Camera& aCamera, const engine::Sc
         }
         return found;
     };
-    TqOverscanHelper::MoveRendererGroupInsideOverscan(aCamera, renderers(aGroup), renderers(aInside), aAxis);
+    const std::vector<engine::Renderer*> group = renderers(aGroup);
+    TqOverscanHelper::MoveRendererGroupInsideOverscan(aCamera, group, renderers(aInside), aAxis);
+    // A member on the far side of the screen from the fitted ones is carried the wrong way;
+    // it comes back inside on its own.
+    for (engine::Renderer* member : group)
+    {
+        FitAlone(aCamera, *member, aAxis);
+    }
+}
+
+void UIOverscan::FitAlone(const engine::Camera& aCamera, engine::Renderer& aRenderer, eOverscanAxis aAxis)
+{
+    const engine::Rect margin = Tq_GameplayFramework::Support::TqCameraDrawOverscan::GetMarginRect(aCamera);
+    const float left = margin.x;
+    const float right = margin.x + margin.width;
+    const float top = margin.y;
+    const float bottom = margin.y + margin.height;
+    const engine::Bounds bounds = aRenderer.GetBounds();
+    const auto overhang = [](float aLow, float aHigh, float aMin, float aMax) {
+        return aLow < aMin ? aMin - aLow : (aHigh > aMax ? aMax - aHigh : 0.0f);
+    };
+    const auto has = [aAxis](eOverscanAxis aBit) { return (static_cast<int>(aAxis) & static_cast<int>(aBit)) != 0; };
+    const float dx = has(eOverscanAxis::X) ? overhang(bounds.Min().x, bounds.Max().x, left, right) : 0.0f;
+    const float dy = has(eOverscanAxis::Y) ? overhang(bounds.Min().y, bounds.Max().y, bottom, top) : 0.0f;
+    engine::Transform& transform = aRenderer.GetTransform();
+    transform.SetPosition(transform.GetPosition() + engine::Vector3{dx, dy, 0.0f});
 }

@@ -34,8 +34,13 @@ public:
     static engine::Renderer* RendererAt(const engine::SceneObject* aRoot, const std::string& aPath);
     static void MoveInside(const engine::Camera& aCamera, const engine::SceneObject* aRoot, const std::string& aPath,
                            eOverscanAxis aAxis);
-    // Fits each of the inside members and carries the whole group along by its moves.
+    // Fits each of the inside members and carries the whole group along by its moves; then
+    // any member still outside is fitted alone.
     static void MoveGroupInside(const engine::Camera& aCamera, const engine::SceneObject* aRoot,
                                 const std::vector<std::string>& aGroup, const std::vector<std::string>& aInside,
                                 eOverscanAxis aAxis);
+
+private:
+    // Straight inside by its overhang on the axes, however far out it stands.
+    static void FitAlone(const engine::Camera& aCamera, engine::Renderer& aRenderer, eOverscanAxis aAxis);
 };
