@@ -316,9 +316,11 @@ void UIController::AdaptBottomBarForTV()
     {
         return;
     }
-    for (const char* name : {"BTN_BACK", "BTN_CONTINUE", "BTN_PURCHASE"})
+    UIOverscan::MoveInside(*camera, nullptr, "BTN_BACK", eOverscanAxis::X);
+    // The points button beside them moves with them, or they would come to lie over it.
+    for (const char* name : {"BTN_CONTINUE", "BTN_PURCHASE"})
     {
-        UIOverscan::MoveInside(*camera, nullptr, name, eOverscanAxis::X);
+        UIOverscan::MoveGroupInside(*camera, nullptr, {name, "BTN_BUY_PTS"}, {name}, eOverscanAxis::X);
     }
     const std::vector<std::string> total = {"BUTTONS/BTN_BACK",    "BUTTONS/BTN_CONTINUE",  "BUTTONS/BTN_PURCHASE",
                                             "BUTTONS/BTN_BUY_PTS", "BG_LAYER/BLACK_BOTTOM", "BG_LAYER/BOTTOM_TEXT",
