@@ -15,6 +15,7 @@
 #include "engine/text/TextCase.h"
 #include "engine/ui/KitTextMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 ENGINE_REGISTER_CLASS(Tq_GameplayFramework::Support::TqCameraDrawOverscan);
@@ -219,18 +220,25 @@ void TqOverscanContainer::Recenter(eOverscanAxis aOverscanAxis)
     transform.SetPosition(transform.GetPosition() + move);
 }
 
+float TqOverscanHelper::StepFor(const engine::Camera& aCamera)
+{
+    // A camera that sees more world units than the TV's UI camera takes as many more per step,
+    // so that the failsafe still leaves room to cross the margin.
+    return STEP * std::max(1.0f, aCamera.orthographicSize / c_UICameraSizeOverscan);
+}
+
 void TqOverscanHelper::MoveRendererInsideOverscan(const engine::Camera& aCamera, engine::Renderer& aRenderer,
                                                   eOverscanAxis aOverscanAxis)
 {
     engine::Transform& transform = aRenderer.GetTransform();
     if (Has(aOverscanAxis, eOverscanAxis::X) && !StepInside(aCamera, aRenderer, eOverscanAxis::X, [&] {
-            transform.Translate({STEP * TowardCentre(aCamera, aRenderer, 0), 0.0f, 0.0f});
+            transform.Translate({StepFor(aCamera) * TowardCentre(aCamera, aRenderer, 0), 0.0f, 0.0f});
         }))
     {
         engine::Log::Error("FAILSAFE: Cannot move renderer inside overscan!", &aRenderer.GetSceneObject());
     }
     if (Has(aOverscanAxis, eOverscanAxis::Y) && !StepInside(aCamera, aRenderer, eOverscanAxis::Y, [&] {
-            transform.Translate({0.0f, STEP * TowardCentre(aCamera, aRenderer, 1), 0.0f});
+            transform.Translate({0.0f, StepFor(aCamera) * TowardCentre(aCamera, aRenderer, 1), 0.0f});
         }))
     {
         engine::Log::Error("FAILSAFE: Cannot move renderer inside overscan!", &aRenderer.GetSceneObject());

@@ -121,6 +121,9 @@ public:
     static void AddIfExists(std::vector<T*>& aRendererList, const std::string& aRendererGameObjectName);
     static void ResizeCameraForOverscan(engine::Camera* aCamera);
 
+    // The move of one step: STEP on a camera no larger than the TV's UI camera.
+    static float StepFor(const engine::Camera& aCamera);
+
 private:
     static void ResizeContainers(const engine::Camera& uiCamera, std::vector<TqOverscanContainer>& aContainers,
                                  eOverscanAxis aOverscanAxis);

@@ -28,7 +28,6 @@
 #include "platform/PluginDatabase.h"
 #include "platform/SnowboardAnalyticsHelper.h"
 #include "platform/TqApplication.h"
-#include "platform/TqDeviceDatabase.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqGameNetwork.h"
 #include "platform/TqPlugins.h"
@@ -38,6 +37,7 @@
 #include "ui/PopUpController.h"
 #include "ui/SnowboardDailyReward.h"
 #include "ui/SnowboardPluginHandler.h"
+#include "ui/UIOverscan.h"
 #include "ui/UISound.h"
 #include "ui/Utils.h"
 
@@ -268,8 +268,10 @@ void SessionResultHandler::Start()
         engine::StoredSettings::SetInt(OFFLINE_SESSIONS, engine::StoredSettings::GetInt(OFFLINE_SESSIONS, 0) + 1);
         engine::StoredSettings::Save();
     }
-    if (TqPlugin::TqDeviceDatabase::Instance()->deviceAndroidDefinition.HasOverscan())
+    if (UIOverscan::DeviceHasOverscan())
     {
+        MoveGroupInsideOverscan({"BUTTONS/BTN_EXIT", "BUTTONS/BTN_CHAR", "BUTTONS/BTN_BOARD", "BUTTONS/BTN_LB_GOOGLE"},
+                                {"BUTTONS/BTN_LB_GOOGLE"}, Tq_GameplayFramework::Support::eOverscanAxis::XY);
         AdaptTitleForTV();
         AdaptBottomBarForTV();
     }

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -29,6 +30,7 @@
 #include "framework/TqCinematicViewpoint.h"
 #include "framework/TqController.h"
 #include "framework/TqGameState.h"
+#include "framework/TqOverscanHelper.h"
 #include "framework/TqPawnViewpoint.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqPlayerState.h"
@@ -55,6 +57,7 @@
 #include "ui/FadeInOut.h"
 #include "ui/PopUpController.h"
 #include "ui/TqTextController.h"
+#include "ui/UIOverscan.h"
 
 #include <algorithm>
 #include <string>
@@ -77,7 +80,6 @@ constexpr int LETTER_COUNT = 5;
 constexpr const char* LETTER_ON = "ON";
 constexpr const char* LETTER_OFF = "OFF";
 constexpr const char* FOUND_ITEM_KEY = "ingame_msg_FoundItem";
-// The floating tip bar is for televisions with overscan, which this platform has none of.
 constexpr const char* TIP_BAR_PATH = "TUTORIAL/TUTORIAL_BAR";
 constexpr const char* FLOATING_TIP_BAR_PATH = "TUTORIAL/TUTORIAL_BAR_FLOATING";
 constexpr const char* SHOW_TASK_POPUP = "ShowTaskPopup";
@@ -223,6 +225,10 @@ void SnowboardHUD::SetUp()
     HUDAudioSource->volume = profileVolume;
     LoadClips();
     LoadLayout();
+    if (!SnowboardGame::IsActiveGameMode(eSnowboardGameMode::Tutorial))
+    {
+        InitOverscanCamera();
+    }
     if (!Controller())
     {
         engine::Log::Warning("HUD SnowboardController is null!");
@@ -249,6 +255,20 @@ void SnowboardHUD::SetUp()
         SetUIActive(false);
     }
     isSetUp = true;
+}
+
+void SnowboardHUD::InitOverscanCamera()
+{
+    if (!UIOverscan::DeviceHasOverscan())
+    {
+        return;
+    }
+    engine::SceneObject* camera = FindInLayout(UI_CAMERA_NAME);
+    camera = camera != nullptr ? camera : engine::SceneObject::Find(UI_CAMERA_NAME);
+    if (camera != nullptr)
+    {
+        UIOverscan::ResizeForOverscan(*camera);
+    }
 }
 
 void SnowboardHUD::LoadLayout()
@@ -296,10 +316,11 @@ engine::KitButton* SnowboardHUD::ButtonInLayout(const char* aPath) const
 
 void SnowboardHUD::SetUpTopBar()
 {
-    // The floating variants are for televisions with overscan, which this platform has none of.
-    if (engine::SceneObject* background = FindInLayout("TOP/BACKGROUND_IMAGE_FLOATING"))
+    // A TV that crops the picture gets the top bar drawn to float inside its margin.
+    const bool overscan = UIOverscan::DeviceHasOverscan();
+    if (engine::SceneObject* unused = FindInLayout(overscan ? "TOP/BACKGROUND_IMAGE" : "TOP/BACKGROUND_IMAGE_FLOATING"))
     {
-        background->SetActive(false);
+        unused->SetActive(false);
     }
     if (engine::KitButton* pause = ButtonInLayout("TOP/PAUSE_BUTTON"))
     {
@@ -343,15 +364,17 @@ void SnowboardHUD::SetUpTopBar()
 
 void SnowboardHUD::SetUpTutorialBar()
 {
-    if (engine::SceneObject* floating = FindInLayout(FLOATING_TIP_BAR_PATH))
+    const bool overscan = UIOverscan::DeviceHasOverscan();
+    const char* used = overscan ? FLOATING_TIP_BAR_PATH : TIP_BAR_PATH;
+    if (engine::SceneObject* unused = FindInLayout(overscan ? TIP_BAR_PATH : FLOATING_TIP_BAR_PATH))
     {
-        floating->SetActive(false);
+        unused->SetActive(false);
     }
-    engine::SceneObject* bar = FindInLayout(TIP_BAR_PATH);
+    engine::SceneObject* bar = FindInLayout(used);
     tutorialBarGO = bar;
     if (!bar)
     {
-        engine::Log::Warning(std::string("SnowboardHUD: the HUD layout has no tip bar ") + TIP_BAR_PATH);
+        engine::Log::Warning(std::string("SnowboardHUD: the HUD layout has no tip bar ") + used);
         return;
     }
     engine::Transform* text = bar->GetTransform().Find("TUTORIAL_TEXT");
@@ -382,12 +405,16 @@ void SnowboardHUD::ShowTutorialTipBar(const std::string& aTip)
     {
         text->SetText(aTip);
     }
-    SlideTutorialTipBar(TIP_BAR_HIDDEN_Y, TIP_BAR_SHOWN_Y);
+    const bool overscan = UIOverscan::DeviceHasOverscan();
+    SlideTutorialTipBar(overscan ? TIP_BAR_HIDDEN_Y_OVERSCAN : TIP_BAR_HIDDEN_Y,
+                        overscan ? TIP_BAR_SHOWN_Y_OVERSCAN : TIP_BAR_SHOWN_Y);
 }
 
 void SnowboardHUD::HideTutorialTipBar()
 {
-    SlideTutorialTipBar(TIP_BAR_SHOWN_Y, TIP_BAR_HIDDEN_Y);
+    const bool overscan = UIOverscan::DeviceHasOverscan();
+    SlideTutorialTipBar(overscan ? TIP_BAR_SHOWN_Y_OVERSCAN : TIP_BAR_SHOWN_Y,
+                        overscan ? TIP_BAR_HIDDEN_Y_OVERSCAN : TIP_BAR_HIDDEN_Y);
 }
 
 void SnowboardHUD::SlideTutorialTipBar(float aFromY, float aToY)

@@ -193,6 +193,8 @@ public:
     static constexpr float MUSIC_BAR_SECONDS = 10.0f;
     // The layout keeps its aspect on the new screen; its width scale never drops below minWidthRatio.
     void OnScreenResize();
+    // On a TV that crops the picture, the UI camera widens to keep the layout inside.
+    void InitOverscanCamera();
 
     // The tutorial's tip bar: its text, slid up from below the screen's edge over 1 s, or
     // back down out of sight.
@@ -200,6 +202,9 @@ public:
     void HideTutorialTipBar();
     static constexpr float TIP_BAR_SHOWN_Y = 0.0f;
     static constexpr float TIP_BAR_HIDDEN_Y = -2.0f;
+    // The floating bar of a TV that crops the picture rests higher and hides further down.
+    static constexpr float TIP_BAR_SHOWN_Y_OVERSCAN = -1.5f;
+    static constexpr float TIP_BAR_HIDDEN_Y_OVERSCAN = -4.0f;
     static constexpr float TIP_BAR_SLIDE_SECONDS = 1.0f;
     bool AreControlsHidden() const { return onScreenControlsHidden; }
 

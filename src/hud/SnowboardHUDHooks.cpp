@@ -16,10 +16,10 @@
 #include "framework/TqNetworkHashPlayer.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardHUD.h"
-#include "platform/TqDeviceDatabase.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqScreen.h"
 #include "rules/SnowboardPlayerState.h"
+#include "ui/UIOverscan.h"
 #include "ui/UISoundController.h"
 
 #include <algorithm>
@@ -29,6 +29,8 @@ namespace
 {
 constexpr const char* SONG_LABEL_PATH = "CINEMATIC/CINEMATIC_BOTTOM/UIMusic";
 constexpr const char* SONG_LABEL_TEXT = "MusicText";
+constexpr const char* SONG_LABEL_LOGO = "MusicLogo";
+constexpr const char* UI_CAMERA = "UI_Camera";
 constexpr const char* REPLAY_FADE_PATH = "CINEMATIC/FADE_OUT_REPLAY";
 constexpr const char* MUSIC_BAR_PATH = "BOTTOM";
 constexpr const char* FLOATING_MUSIC_BAR_PATH = "BOTTOM_FLOATING";
@@ -86,6 +88,12 @@ void SnowboardHUD::SetUpSongLabel()
     engine::Log::Info("Song Key: " + key);
     SetChildText(*label, SONG_LABEL_TEXT, engine::Localization::Instance().Get(key));
     Invoke("HideMusic", SONG_LABEL_SECONDS);
+    if (const engine::Camera* camera = UIOverscan::DeviceHasOverscan() ? UIOverscan::CameraNamed(UI_CAMERA) : nullptr)
+    {
+        const std::string text = std::string(SONG_LABEL_PATH) + "/" + SONG_LABEL_TEXT;
+        const std::string logo = std::string(SONG_LABEL_PATH) + "/" + SONG_LABEL_LOGO;
+        UIOverscan::MoveGroupInside(*camera, UI_HUD_GO.Get(), {text, logo}, {text}, UIOverscan::eOverscanAxis::XY);
+    }
 }
 
 void SnowboardHUD::HideMusic()
@@ -98,7 +106,7 @@ void SnowboardHUD::HideMusic()
 
 void SnowboardHUD::SetUpMusicBar()
 {
-    const bool overscan = TqPlugin::TqDeviceDatabase::Instance()->deviceAndroidDefinition.HasOverscan();
+    const bool overscan = UIOverscan::DeviceHasOverscan();
     engine::SceneObject* plain = FindInLayout(MUSIC_BAR_PATH);
     engine::SceneObject* floating = FindInLayout(FLOATING_MUSIC_BAR_PATH);
     musicBar = overscan ? floating : plain;

@@ -240,6 +240,10 @@ void SnowboardTutorialController::CloseTutorialPages()
     }
     tutorialHandler = nullptr;
     StartTutorial(State::Task1Navigate);
+    if (SnowboardHUD* hud = playerHUD.Get())
+    {
+        hud->InitOverscanCamera();
+    }
     LockInput();
 }
 

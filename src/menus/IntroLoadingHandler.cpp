@@ -13,6 +13,7 @@
 #include "platform/TqIAP.h"
 #include "platform/TqPlugins.h"
 #include "ui/SnowboardPluginHandler.h"
+#include "ui/UIOverscan.h"
 #include "ui/Utils.h"
 
 ENGINE_REGISTER_CLASS(IntroLoadingHandler);
@@ -54,6 +55,10 @@ void IntroLoadingHandler::Awake()
 void IntroLoadingHandler::Start()
 {
     UIController::Start();
+    if (UIOverscan::DeviceHasOverscan())
+    {
+        AdaptElementsForTV();
+    }
     m_stateMachine.AddState(eUIState::loadPlugins,
                             TqState([this] { InitLoadPlugins(); }, [this] { UpdateLoadPlugins(); }));
     m_stateMachine.AddState(eUIState::validatePlugins,
@@ -64,6 +69,11 @@ void IntroLoadingHandler::Start()
                             TqState([this] { InitGDPRShowing(); }, [this] { UpdateGDPRShowing(); }));
     m_stateMachine.AddState(eUIState::loadGame, TqState([this] { InitLoadGame(); }));
     m_stateMachine.SetState(eUIState::loadPlugins);
+}
+
+void IntroLoadingHandler::AdaptElementsForTV()
+{
+    MoveGroupInsideOverscan({"SPINNER", "TITLE_TEXT"}, {"SPINNER"}, UIOverscan::eOverscanAxis::XY);
 }
 
 void IntroLoadingHandler::Update()

@@ -37,6 +37,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // A TV that crops the picture: the spinner comes inside its margin, the title with it.
+    void AdaptElementsForTV();
     void EnableImpl() override;
     void DisableImpl() override;
 

@@ -4,6 +4,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/StoredSettings.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Easing.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitManager.h"
+#include "engine/ui/KitTextMesh.h"
 #include "engine/ui/Tween.h"
 
 #include "content/SnowboardConst.h"
@@ -37,6 +39,7 @@
 #include "ui/SnowboardDailyReward.h"
 #include "ui/SnowboardPluginHandler.h"
 #include "ui/UIButtonExtention.h"
+#include "ui/UIOverscan.h"
 #include "ui/UISound.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
@@ -176,6 +179,10 @@ void MainMenuHandler::Start()
     UIController::Start();
     logoTapCount = 0;
     currentProfile = MainProfile();
+    if (UIOverscan::DeviceHasOverscan())
+    {
+        AdaptElementsForTV();
+    }
     SetUpShapes();
     SetUpButtons();
     MenuServices::LockKitInput(true);
@@ -184,6 +191,35 @@ void MainMenuHandler::Start()
     RegisterNavigation();
     TqMultiplayerCrashWorkaround::s_fTweenDelay = baseDelay;
     TqMultiplayerCrashWorkaround();
+}
+
+void MainMenuHandler::AdaptElementsForTV()
+{
+    using Tq_GameplayFramework::Support::eOverscanAxis;
+    MoveInsideOverscan("LOGO_PARENT/LOGO", eOverscanAxis::XY);
+    MoveGroupInsideOverscan({"OPTIONS", "EXTRAS", "BUTTONS/HIGH_SCORE_GOOGLE", "ACHIEVEMENTS", "EXIT"}, {"OPTIONS"},
+                            eOverscanAxis::XY);
+    const engine::Camera* camera = UIOverscan::CameraNamed(UI_CAMERA);
+    if (camera == nullptr)
+    {
+        return;
+    }
+    // The mode buttons' labels shrink together, so they keep one size.
+    std::vector<engine::SceneObject*> labels;
+    for (const auto& [name, inactiveToo] : {std::pair{"FREESTYLE", false},
+                                            {"SHOP", true},
+                                            {"MULTIPLAYER", true},
+                                            {"HALFPIPE", false},
+                                            {"BIGAIR", false},
+                                            {"BOARDERCROSS", false}})
+    {
+        if (engine::SceneObject* button = Find(name, inactiveToo))
+        {
+            labels.push_back(button);
+        }
+    }
+    Tq_GameplayFramework::Support::TqOverscanHelper::ResizeOutOfBoundsGroup<engine::KitTextMesh>(*camera, labels,
+                                                                                                 eOverscanAxis::Y);
 }
 
 void MainMenuHandler::SetUpShapes()
@@ -706,12 +742,16 @@ void MainMenuHandler::OnAchievementQueueComplete(int aExpValue)
 void MainMenuHandler::InitMusicBar()
 {
     engine::SceneObject* banner = Find("UI_MUSIC", true);
-    // No device here has a TV overscan margin, so the floating banner only hides.
+    // A TV that crops the picture shows the banner that floats inside its margin.
+    m_uiMusicGO = banner;
     if (engine::SceneObject* floating = Find("UI_MUSIC_FLOATING", true))
     {
+        if (UIOverscan::DeviceHasOverscan())
+        {
+            m_uiMusicGO = floating;
+        }
         floating->SetActive(false);
     }
-    m_uiMusicGO = banner;
     if (banner != nullptr)
     {
         banner->SetActive(false);

@@ -113,6 +113,9 @@ private:
     void SetUpButtons();
     // The three background shapes: an entrance, then a swell with the menu music.
     void SetUpShapes();
+    // A TV that crops the picture: the logo and the side buttons come inside its margin,
+    // and the mode labels shrink until they fit.
+    void AdaptElementsForTV();
     void RegisterNavigation();
     engine::SceneObject* Layout() const { return templateGO.Get(); }
     engine::SceneObject* Find(const std::string& aName, bool aIncludeInactive = false) const;

@@ -19,6 +19,7 @@
 #include "framework/TqWorldInfo.h"
 #include "platform/TqDeviceDatabase.h"
 #include "ui/MenuServices.h"
+#include "ui/UIOverscan.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
@@ -274,13 +275,11 @@ void MenuScreen::FitForTV(const std::vector<std::string>& aGroup, const std::vec
     {
         return;
     }
-    const engine::SceneObject* cameraObject = engine::SceneObject::Find(UI_CAMERA);
-    const auto* camera = cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+    const engine::Camera* camera = UIOverscan::CameraNamed(UI_CAMERA);
     if (camera != nullptr && !aGroup.empty())
     {
         using Tq_GameplayFramework::Support::eOverscanAxis;
-        Tq_GameplayFramework::Support::TqOverscanHelper::MoveRendererGroupInsideOverscan(*camera, aGroup, aInside,
-                                                                                         eOverscanAxis::XY);
+        UIOverscan::MoveGroupInside(*camera, Layout(), aGroup, aInside, eOverscanAxis::XY);
     }
     AdaptTitleForTV();
     AdaptBottomBarForTV();

@@ -10,6 +10,8 @@
 #include "engine/ui/KitText.h"
 #include "engine/ui/Tween.h"
 
+#include "ui/UIOverscan.h"
+
 ENGINE_REGISTER_CLASS(MusicBarController);
 
 const engine::ClassInfo& MusicBarController::StaticClass()
@@ -26,6 +28,10 @@ const engine::ClassInfo& MusicBarController::StaticClass()
 
 void MusicBarController::Awake()
 {
+    if (UIOverscan::DeviceHasOverscan())
+    {
+        m_offsetY = HIDDEN_OFFSET_OVERSCAN;
+    }
     engine::Transform& own = GetTransform();
     for (std::size_t index = 0; index < own.GetChildCount(); ++index)
     {

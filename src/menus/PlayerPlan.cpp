@@ -5,12 +5,15 @@
 #include "engine/input/InputBackend.h"
 #include "engine/localization/Localization.h"
 #include "engine/reflection/JsonTextPlace.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitPlayer.h"
 #include "engine/ui/KitText.h"
@@ -19,8 +22,10 @@
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardLevelDefinition.h"
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/DEVICE.h"
 #include "framework/TqGame.h"
 #include "framework/TqGameState.h"
+#include "framework/TqOverscanHelper.h"
 #include "framework/TqPlayerInfo.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SkatingInGameOption.h"
@@ -31,6 +36,7 @@
 #include "ui/LoadingScreenHandler.h"
 #include "ui/PopUpController.h"
 #include "ui/UIController.h"
+#include "ui/UIOverscan.h"
 #include "ui/UiPlan.h"
 #include "ui/Utils.h"
 
@@ -50,7 +56,7 @@ namespace
 
 constexpr const char* TEXT_ACTIONS[] = {"press",     "pad",    "type",    "waitText", "waitControl", "waitScreen",
                                         "waitScene", "answer", "mode",    "track",    "ride",        "scene",
-                                        "ifPopup",   "look",   "network", "open"};
+                                        "ifPopup",   "look",   "network", "open",     "margin",      "screen"};
 constexpr const char* STORE_OUTCOMES[] = {TqPlugin::TqHeadlessStore::COMPLETE, TqPlugin::TqHeadlessStore::CANCEL,
                                           TqPlugin::TqHeadlessStore::FAIL, TqPlugin::TqHeadlessStore::NEVER};
 constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";
@@ -109,6 +115,82 @@ SnowboardPlayerProfile* MainProfile()
     TqWorldInfo* world = TqWorldInfo::Instance();
     Tq_GameplayFramework::TqPlayerInfo* player = world != nullptr ? world->GetMainPlayer() : nullptr;
     return player != nullptr ? dynamic_cast<SnowboardPlayerProfile*>(player->SavedProfile()) : nullptr;
+}
+
+bool OnScreen(const engine::Camera& aCamera, const engine::Rect& aArea)
+{
+    const engine::Vector3 low = aCamera.WorldToScreenPoint({aArea.x, aArea.y, 0.0f});
+    const engine::Vector3 high = aCamera.WorldToScreenPoint({aArea.x + aArea.width, aArea.y + aArea.height, 0.0f});
+    return high.x > 0.0f && high.y > 0.0f && low.x < static_cast<float>(engine::Screen::Width()) &&
+           low.y < static_cast<float>(engine::Screen::Height());
+}
+
+// The shown controls a TV's margin would crop, as the UI camera sees them; aShown counts
+// the controls on the screen.
+std::vector<std::string> ControlsOutsideMargin(int& aShown)
+{
+    using Tq_GameplayFramework::Support::TqCameraDrawOverscan;
+    std::vector<std::string> outside;
+    aShown = 0;
+    const engine::Camera* camera = UIOverscan::CameraNamed(UIController::UI_CAMERA);
+    if (camera == nullptr)
+    {
+        return outside;
+    }
+    for (const engine::KitButton* button : engine::Engine::Instance().FindObjectsOfType<engine::KitButton>())
+    {
+        if (!button->IsShown() || button->width <= 0.0f || button->height <= 0.0f)
+        {
+            continue;
+        }
+        const engine::Rect area = button->WorldRect();
+        // One parked past the screen's edge is out of sight, not cropped.
+        if (!OnScreen(*camera, area))
+        {
+            continue;
+        }
+        ++aShown;
+        const engine::Vector3 centre{area.Center().x, area.Center().y, button->GetTransform().GetPosition().z};
+        if (TqCameraDrawOverscan::IsOutOfBounds(*camera, engine::Bounds(centre, {area.width, area.height, 0.0f})))
+        {
+            outside.push_back(button->GetName());
+        }
+    }
+    std::sort(outside.begin(), outside.end());
+    return outside;
+}
+
+// The layouts shown now with their width scale, which a resize rescales.
+std::string LayoutScales()
+{
+    std::ostringstream line;
+    const auto add = [&line](const engine::SceneObject* aLayout) {
+        if (aLayout != nullptr && aLayout->IsActiveInHierarchy())
+        {
+            char scale[32];
+            std::snprintf(scale, sizeof scale, "%.3f", static_cast<double>(aLayout->GetTransform().GetLocalScale().x));
+            line << " " << aLayout->GetName() << " x " << scale;
+        }
+    };
+    for (const UIController* screen : engine::Engine::Instance().FindObjectsOfType<UIController>())
+    {
+        add(screen->templateGO.Get());
+    }
+    if (const SnowboardHUD* hud = SnowboardHUD::INSTANCE.Get())
+    {
+        add(hud->UI_HUD_GO.Get());
+    }
+    return line.str();
+}
+
+// "WIDTHxHEIGHT", each side within what a screen can be.
+bool ParseScreenSize(const std::string& aText, int& aWidth, int& aHeight)
+{
+    constexpr int SMALLEST = 320;
+    constexpr int LARGEST = 7680;
+    char rest = 0;
+    return std::sscanf(aText.c_str(), "%dx%d%c", &aWidth, &aHeight, &rest) == 2 && aWidth >= SMALLEST &&
+           aWidth <= LARGEST && aHeight >= SMALLEST && aHeight <= LARGEST;
 }
 
 std::string LevelName(const SnowboardLevelDefinition& aLevel)
@@ -190,6 +272,11 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
             return false;
         }
         aStep.value = aEntry.at(action).get<std::string>();
+        if (int width = 0, height = 0; aStep.action == "screen" && !ParseScreenSize(aStep.value, width, height))
+        {
+            aFault.error = "\"screen\" is WIDTHxHEIGHT, each side 320 to 7680";
+            return false;
+        }
         if (aStep.action == "network" && aStep.value != "off" && aStep.value != "on")
         {
             aFault.error = "\"network\" is \"off\" or \"on\"";
@@ -695,6 +782,19 @@ bool PlayerPlanRunner::Ride(const PlayerPlanStep& aStep)
 // Presses the run's pause button at the step's second of the run, plays the steps on
 // the pause menu, and follows a restart into the new run. False when the run never gets
 // there or a step fails.
+bool PlayerPlanRunner::Pause()
+{
+    // A TV shows no touch pause button; its player pauses with the pad's start button.
+    if (!DEVICE::IsTelevision())
+    {
+        return Press(PAUSE_BUTTON, PlayerPlan::DEFAULT_TIMEOUT);
+    }
+    m_out << "pad Start\n";
+    const bool pressed = UiPlan::Pad("Start");
+    m_engine.RunFrame();
+    return pressed || Fail("no game pad to pause with");
+}
+
 bool PlayerPlanRunner::PauseDuringRide(const PlayerPlanStep& aStep)
 {
     // By handle: the restarted run's rules object may take the old one's memory.
@@ -733,7 +833,7 @@ bool PlayerPlanRunner::PauseDuringRide(const PlayerPlanStep& aStep)
     char line[64];
     std::snprintf(line, sizeof line, "pause after %.1f s of the run\n", engine::Time::GameTime() - startedAt);
     m_out << line;
-    if (!Press(PAUSE_BUTTON, PlayerPlan::DEFAULT_TIMEOUT) || !RunSteps(aStep.paused))
+    if (!Pause() || !RunSteps(aStep.paused))
     {
         return false;
     }
@@ -917,6 +1017,37 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
             m_out << " | " << UiPlan::OneLine(text);
         }
         m_out << '\n';
+        return true;
+    }
+    if (action == "margin")
+    {
+        int shown = 0;
+        const std::vector<std::string> outside = ControlsOutsideMargin(shown);
+        m_out << "margin " << aStep.value << ": " << shown << " controls shown, ";
+        if (outside.empty())
+        {
+            m_out << "none outside the TV margin\n";
+            return true;
+        }
+        m_out << outside.size() << " outside the TV margin:";
+        for (const std::string& name : outside)
+        {
+            m_out << ' ' << name;
+        }
+        m_out << '\n';
+        return true;
+    }
+    if (action == "screen")
+    {
+        int width = 0;
+        int height = 0;
+        ParseScreenSize(aStep.value, width, height);
+        m_out << "screen " << aStep.value << " from " << engine::Screen::Width() << "x" << engine::Screen::Height()
+              << ":" << LayoutScales() << '\n';
+        engine::Screen::SetResolution(width, height, engine::Screen::FullScreen());
+        // The screen service notices the change in its late update, and the layouts follow.
+        m_engine.RunFrames(2);
+        m_out << "screen " << aStep.value << " now:" << LayoutScales() << '\n';
         return true;
     }
     if (action == "waitPopup")

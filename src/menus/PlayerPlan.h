@@ -29,8 +29,8 @@ class InputBackend;
 //   {"mode": "Freestyle"}             presses the main menu's button of that mode
 //   {"track": "Level1"}               browses track selection to the track (id or scene)
 //   {"ride": SCRIPT, "replay": "watch"|"skip"}   the run under the input script
-//      with "pauseAt": S, "paused": [...]   at S seconds after go the pause button is
-//                                     pressed and the steps play on the pause menu
+//      with "pauseAt": S, "paused": [...]   at S seconds after go the pause button (a
+//                                     TV's pad start) is pressed and the steps play on the pause menu
 //                                     (a restart there rides on, a quit ends the ride)
 //   {"scene": NAME, "else": OTHER, "steps": [...]}  the steps when the build has the
 //                                     scene; else, once the game asks for it, OTHER
@@ -40,6 +40,9 @@ class InputBackend;
 //                                     each product key: complete, cancel, fail or never
 //   {"repeat": N or "runs", "steps": [...]}
 //   {"network": "off"|"on"}           the device loses or regains its network
+//   {"margin": LABEL}                 prints the shown controls a TV's margin would crop
+//   {"screen": "1600x900"}            the screen changes size; prints the layouts' width
+//                                     scales before and after
 //   {"quit": true}                    waits for the game to quit
 // Waits take an optional "timeout" in seconds (game time on the virtual clock).
 struct PlayerPlanStep
@@ -126,6 +129,7 @@ private:
     bool BrowseTo(const std::string& aTrack);
     bool Ride(const PlayerPlanStep& aStep);
     bool PauseDuringRide(const PlayerPlanStep& aStep);
+    bool Pause();
     bool SceneOrElse(const PlayerPlanStep& aStep);
     bool Open(const std::string& aScene);
     bool SetStoreOutcomes(const PlayerPlanStep& aStep);

@@ -45,6 +45,7 @@
 #include "ui/LoadingScreenHandler.h"
 #include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
+#include "ui/UIOverscan.h"
 #include "ui/UISound.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
@@ -247,6 +248,17 @@ void TrackSelectionHandler::ShowObject(engine::SceneObject* aObject, bool aShown
     }
 }
 
+void TrackSelectionHandler::AdaptElementsForTV()
+{
+    using Tq_GameplayFramework::Support::eOverscanAxis;
+    MoveInsideOverscan("BUTTONS/BTN_LEFT_ARROW", eOverscanAxis::X);
+    MoveGroupInsideOverscan(
+        {"BUTTONS/BTN_GAME_CENTER", "BUTTONS/BTN_HIGH_SCORE_GOOGLE", "BUTTONS/BTN_GAME_CENTER_AMAZON"},
+        {"BUTTONS/BTN_GAME_CENTER"}, eOverscanAxis::XY);
+    AdaptTitleForTV();
+    AdaptBottomBarForTV();
+}
+
 void TrackSelectionHandler::Start()
 {
     UIController::Start();
@@ -267,6 +279,10 @@ void TrackSelectionHandler::Start()
     m_uiCompo = Find("UI_COMPO");
     m_unlocked = FindUnder(m_uiCompo.Get(), "UNLOCKED", true);
     m_locked = FindUnder(m_uiCompo.Get(), "LOCKED", true);
+    if (UIOverscan::DeviceHasOverscan())
+    {
+        AdaptElementsForTV();
+    }
     ConfigProfile();
     BindButtons();
     RegisterNavigation();

@@ -49,6 +49,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A TV that crops the picture: the track arrow and the leaderboard buttons come inside
+    // its margin, then the title and the bottom bar.
+    void AdaptElementsForTV();
     void Update() override;
     void EnableImpl() override;
     void DisableImpl() override;

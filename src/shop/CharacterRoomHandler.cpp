@@ -35,6 +35,7 @@
 #include "rules/SnowboardAchievementController.h"
 #include "shop/SnowboardUICharacterDresser.h"
 #include "ui/PopUpController.h"
+#include "ui/UIOverscan.h"
 #include "ui/UISound.h"
 #include "ui/Utils.h"
 
@@ -248,6 +249,16 @@ void CharacterRoomHandler::Awake()
     UIController::Awake();
 }
 
+void CharacterRoomHandler::AdaptElementsForTV()
+{
+    using Tq_GameplayFramework::Support::eOverscanAxis;
+    MoveInsideOverscan("BUTTONS/BTN_LEFT_ARROW", eOverscanAxis::X);
+    MoveGroupInsideOverscan({"BUTTONS/CHARACTER_BTN", "BUTTONS/OUTFIT_BTN", "BUTTONS/BOARDS_BTN"},
+                            {"BUTTONS/BOARDS_BTN"}, eOverscanAxis::XY);
+    AdaptTitleForTV();
+    AdaptBottomBarForTV();
+}
+
 void CharacterRoomHandler::Start()
 {
     UIController::Start();
@@ -322,6 +333,10 @@ void CharacterRoomHandler::Start()
     if (rider == nullptr || !rider->IsUnlocked())
     {
         characterID.clear();
+    }
+    if (UIOverscan::DeviceHasOverscan())
+    {
+        AdaptElementsForTV();
     }
     rider = CurrentCharacterDefinition();
     isLocked = rider == nullptr || !rider->IsUnlocked();

@@ -103,6 +103,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A TV that crops the picture: the arrow and the three tab buttons come inside its
+    // margin, then the title and the bottom bar.
+    void AdaptElementsForTV();
     void Update() override;
     void LateUpdate() override;
 

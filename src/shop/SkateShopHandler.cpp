@@ -36,6 +36,7 @@
 #include "ui/MenuServices.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardPluginHandler.h"
+#include "ui/UIOverscan.h"
 #include "ui/UISound.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
@@ -191,6 +192,11 @@ void SkateShopHandler::Start()
     AddNavigation();
     SlideIn();
     GreyItemsNotForSale();
+    if (UIOverscan::DeviceHasOverscan())
+    {
+        AdaptTitleForTV();
+        AdaptBottomBarForTV();
+    }
     // The scene switch that opened the shop left the toolkit's input locked.
     engine::KitManager::Instance().UnlockInput();
     EnqueuePopup([this] { CheckDoubleExpPopup(); });

@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/KitText.h"
+#include "engine/ui/KitTextMesh.h"
 
 #include "content/EN_LANG.h"
 #include "content/SnowboardConst.h"
@@ -27,6 +29,7 @@
 #include "platform/TqMediationController.h"
 #include "ui/SpriteLocalizeText.h"
 #include "ui/UIController.h"
+#include "ui/UIOverscan.h"
 #include "ui/Utils.h"
 
 #include <algorithm>
@@ -162,8 +165,58 @@ void LoadingScreenHandler::Start()
     }
     FillTitles();
     DrawTip();
+    if (UIOverscan::DeviceHasOverscan())
+    {
+        AdaptForOverscan();
+    }
     PickLogo();
     Shown.Raise(*this);
+}
+
+void LoadingScreenHandler::AdaptForOverscan()
+{
+    engine::SceneObject* root = &GetSceneObject();
+    engine::SceneObject* cameraObject = Utils::FindChildByName(root, LOADING_CAMERA, false);
+    const engine::Camera* camera = cameraObject != nullptr ? UIOverscan::MeasuringCamera(*cameraObject) : nullptr;
+    if (camera == nullptr)
+    {
+        return;
+    }
+    using Tq_GameplayFramework::Support::eOverscanAxis;
+    UIOverscan::MoveGroupInside(*camera, root,
+                                {"LOADING_BAR_BOTTOM", "LOADING_BAR_RIGHT", "TIPS", "INDICATOR",
+                                 "LOADING_REG/TITLE_TEXT", "LOADING_LEVEL/LEVELNAME_TEXT",
+                                 "LOADING_LEVEL/GAMEMODE_TEXT"},
+                                {"LOADING_BAR_BOTTOM"}, eOverscanAxis::Y);
+    if (engine::SceneObject* tips = Utils::FindChildByName(root, "TIPS", false))
+    {
+        tips->GetTransform().Translate({TV_TIPS_SHIFT, 0.0f, 0.0f}, engine::Space::Self);
+        if (auto* text = tips->GetComponent<engine::KitText>())
+        {
+            text->maxWidth = TV_TIPS_MAX_WIDTH;
+            text->SetText(text->text);
+        }
+    }
+    if (engine::SceneObject* indicator = Utils::FindChildByName(root, "INDICATOR", false))
+    {
+        indicator->GetTransform().Translate({-TV_TIPS_SHIFT, 0.0f, 0.0f}, engine::Space::Self);
+    }
+    engine::SceneObject* panel = loadingLevelGO.Get();
+    if (panel == nullptr || !panel->IsActiveInHierarchy())
+    {
+        return;
+    }
+    // The labels are measured, so they must hold their texts now, not at their own start.
+    for (SpriteLocalizeText* label : {levelText.Get(), modeText.Get()})
+    {
+        if (label != nullptr)
+        {
+            label->Refresh();
+        }
+    }
+    using Tq_GameplayFramework::Support::TqOverscanHelper;
+    TqOverscanHelper::ResizeOutOfBoundsGroup<engine::KitTextMesh>(
+        *camera, {loadingLevelMapGO.Get(), loadingLevelGameGO.Get()}, eOverscanAxis::None);
 }
 
 std::string LoadingScreenHandler::TitleText() const

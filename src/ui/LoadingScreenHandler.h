@@ -30,6 +30,10 @@ public:
     static constexpr const char* BACKGROUND_PREFIX = "LOADING_0";
     static constexpr const char* TUTORIAL_TEMPLATE = "SnowboardTutorialGame";
     static constexpr const char* MISSING_LEVEL_LINE = "Error: Level doesn't exist.";
+    static constexpr const char* LOADING_CAMERA = "LOADING_CAM";
+    // On a TV the tips make room for the indicator beside them.
+    static constexpr float TV_TIPS_SHIFT = 1.5f;
+    static constexpr float TV_TIPS_MAX_WIDTH = 28.55f;
 
     struct TitleRow
     {
@@ -89,6 +93,8 @@ private:
     void FillTitles();
     void DrawTip();
     void PickLogo();
+    // A TV that crops the picture: the bottom bar and its texts come inside the margin.
+    void AdaptForOverscan();
 
     int m_backgroundIndex = -1;
     std::string m_tipKey;

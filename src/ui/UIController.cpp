@@ -43,6 +43,7 @@
 #include "ui/TqClickableText.h"
 #include "ui/TqTextController.h"
 #include "ui/UIKeepAspectRatio.h"
+#include "ui/UIOverscan.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
@@ -320,25 +321,41 @@ void UIController::AdaptBottomBarForTV()
     {
         return;
     }
-    for (const char* name : {"BTN_BACK", "BTN_CONTINUE", "BTN_PURCHASE"})
+    UIOverscan::MoveInside(*camera, nullptr, "BTN_BACK", eOverscanAxis::X);
+    // The points button beside them moves with them, or they would come to lie over it.
+    for (const char* name : {"BTN_CONTINUE", "BTN_PURCHASE"})
     {
-        engine::SceneObject* found = engine::SceneObject::Find(name);
-        if (auto* renderer = found != nullptr ? found->GetComponent<engine::Renderer>() : nullptr)
-        {
-            TqOverscanHelper::MoveRendererInsideOverscan(*camera, *renderer, eOverscanAxis::X);
-        }
+        UIOverscan::MoveGroupInside(*camera, nullptr, {name, "BTN_BUY_PTS"}, {name}, eOverscanAxis::X);
     }
     const std::vector<std::string> total = {"BUTTONS/BTN_BACK",    "BUTTONS/BTN_CONTINUE",  "BUTTONS/BTN_PURCHASE",
                                             "BUTTONS/BTN_BUY_PTS", "BG_LAYER/BLACK_BOTTOM", "BG_LAYER/BOTTOM_TEXT",
                                             "PROFILE_INFO/EXP",    "PROFILE_INFO/PTS",      "PROFILE_INFO/NAME"};
     const std::vector<std::string> overscan(total.begin(), total.begin() + 3);
-    TqOverscanHelper::MoveRendererGroupInsideOverscan(*camera, total, overscan, eOverscanAxis::Y);
+    UIOverscan::MoveGroupInside(*camera, templateGO.Get(), total, overscan, eOverscanAxis::Y);
+}
+
+void UIController::MoveInsideOverscan(const std::string& aPath,
+                                      Tq_GameplayFramework::Support::eOverscanAxis aAxis) const
+{
+    if (const engine::Camera* camera = UICamera())
+    {
+        UIOverscan::MoveInside(*camera, templateGO.Get(), aPath, aAxis);
+    }
+}
+
+void UIController::MoveGroupInsideOverscan(const std::vector<std::string>& aGroup,
+                                           const std::vector<std::string>& aInside,
+                                           Tq_GameplayFramework::Support::eOverscanAxis aAxis) const
+{
+    if (const engine::Camera* camera = UICamera())
+    {
+        UIOverscan::MoveGroupInside(*camera, templateGO.Get(), aGroup, aInside, aAxis);
+    }
 }
 
 const engine::Camera* UIController::UICamera()
 {
-    const engine::SceneObject* object = engine::SceneObject::Find(UI_CAMERA);
-    return object != nullptr ? object->GetComponent<engine::Camera>() : nullptr;
+    return UIOverscan::CameraNamed(UI_CAMERA);
 }
 
 engine::SceneObject* UIController::FindInLayout(const std::string& aPath) const

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
+#include "framework/TqOverscanHelper.h"
 #include "input/TqInput_Old.h"
 #include "input/eControllerType.h"
 #include "ui/UIButtonNavigation.h"
@@ -95,6 +96,10 @@ public:
     void DoKeepAspectRation();
     void AdaptTitleForTV();
     void AdaptBottomBarForTV();
+    // TV fitting of this screen's own controls (paths under its layout) on "UI_Camera".
+    void MoveInsideOverscan(const std::string& aPath, Tq_GameplayFramework::Support::eOverscanAxis aAxis) const;
+    void MoveGroupInsideOverscan(const std::vector<std::string>& aGroup, const std::vector<std::string>& aInside,
+                                 Tq_GameplayFramework::Support::eOverscanAxis aAxis) const;
     // The layout folder of the constants table + prefix + resolution text + language suffix.
     std::string LayoutResourceName() const;
     static std::string LayoutResourceName(const std::string& aPrefix);

@@ -421,6 +421,11 @@ bool UiPlan::Pad(const std::string& aDirection)
         controller->OnCancel(controller->Type());
         return true;
     }
+    if (aDirection == "Start")
+    {
+        controller->OnStart(controller->Type());
+        return true;
+    }
     const std::optional<std::int64_t> direction = engine::EnumOf<Navigation>().ValueOf(aDirection);
     if (!direction)
     {

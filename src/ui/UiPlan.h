@@ -17,7 +17,7 @@ class Engine;
 //   {"steps": [
 //     {"show": "SmallYesNo", "title": KEY, "text": KEY, "price": 300, "points": 1500},
 //     {"press": "BTN_YES"},            a real touch on the control of that name
-//     {"pad": "Right"},                game-pad navigation: Up, Down, Left, Right, Ok, Back
+//     {"pad": "Right"},                game-pad navigation: Up, Down, Left, Right, Ok, Back, Start
 //     {"type": "rider one"},           into the on-screen keyboard
 //     {"waitText": "Warning"},         {"waitControl": NAME}, {"waitScreen": NAME}
 //     {"frames": 10},
@@ -52,7 +52,7 @@ public:
     // fails, after its one line.
     bool Run(engine::Engine& aEngine, std::ostream& aOut) const;
 
-    // Sends a game-pad input (a navigation direction, "Ok" or "Back") as the current
+    // Sends a game-pad input (a navigation direction, "Ok", "Back" or "Start") as the current
     // controller's menu event, so every listening screen sees it as from a real pad.
     // False for an unknown input or when no controller exists.
     static bool Pad(const std::string& aDirection);

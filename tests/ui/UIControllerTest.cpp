@@ -12,6 +12,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/KitButton.h"
+#include "engine/ui/KitCamera.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
 #include "engine/ui/KitTextMesh.h"
@@ -25,12 +26,15 @@
 #include "framework/TqPlayerProfile.h"
 #include "framework/TqWorldInfo.h"
 #include "input/TqControllerBase.h"
+#include "platform/TqEtcetera.h"
 #include "platform/TqGameNetwork.h"
+#include "platform/TqHeadlessDevice.h"
 #include "platform/TqMediationController.h"
 #include "platform/TqPlugins.h"
 #include "platform/TqScreen.h"
 #include "support/TempDir.h"
 #include "ui/TqTextController.h"
+#include "ui/UIOverscan.h"
 
 #include <filesystem>
 #include <fstream>
@@ -614,4 +618,50 @@ TEST_F(PopupFixture, OnATvTheTitleAndTheBottomBarMoveInsideTheOverscan)
     EXPECT_FALSE(Tq_GameplayFramework::Support::TqCameraDrawOverscan::IsOutOfBounds(
         *camera, back->GetComponent<engine::MeshRenderer>()->GetBounds()));
     EXPECT_NEAR(back->GetTransform().GetPosition().y, -4.2f, 1e-3f) << "up in steps of a tenth, just enough";
+}
+
+TEST_F(PopupFixture, OnATvAGroupOfKitButtonsEndsInsideTheMarginOfAMenuSizedCameraAndOnAPhoneNothingMoves)
+{
+    engine::Screen::SetResolution(1280, 720, true);
+    engine::SceneObject* cameraObject = engine::SceneObject::Create("UI_Camera");
+    cameraObject->AddComponent<engine::KitCamera>()->virtualHeight = 720.0f;
+    engine::SceneObject* layout = engine::SceneObject::Create("Layout");
+    const auto button = [layout](const char* aName, float aX, float aY) {
+        engine::SceneObject* object = engine::SceneObject::Create(aName);
+        object->GetTransform().SetParent(&layout->GetTransform(), false);
+        object->GetTransform().SetPosition({aX, aY, 10.0f});
+        auto* kit = object->AddComponent<engine::KitButton>();
+        kit->width = 80.0f;
+        kit->height = 40.0f;
+        return object;
+    };
+    engine::SceneObject* corner = button("CORNER", -620.0f, 340.0f);
+    engine::SceneObject* beside = button("BESIDE", -500.0f, 340.0f);
+
+    struct Case
+    {
+        const char* profile;
+        bool moves;
+    };
+    for (const Case c : {Case{"phone", false}, Case{"tvbox", true}})
+    {
+        SCOPED_TRACE(c.profile);
+        ASSERT_TRUE(TqPlugin::TqHeadlessDevice::UseProfile(c.profile));
+        ASSERT_EQ(UIOverscan::DeviceHasOverscan(), c.moves);
+        if (UIOverscan::DeviceHasOverscan())
+        {
+            const engine::Camera* camera = UIOverscan::CameraNamed("UI_Camera");
+            ASSERT_NE(camera, nullptr);
+            UIOverscan::MoveGroupInside(*camera, layout, {"CORNER", "BESIDE"}, {"CORNER"},
+                                        UIOverscan::eOverscanAxis::XY);
+            EXPECT_FALSE(Tq_GameplayFramework::Support::TqCameraDrawOverscan::IsOutOfBounds(
+                *camera, corner->GetComponent<engine::Renderer>()->GetBounds()))
+                << "a menu camera's 720 units are crossed within the failsafe";
+        }
+        const engine::Vector3 moved = corner->GetTransform().GetPosition() - engine::Vector3{-620.0f, 340.0f, 10.0f};
+        EXPECT_EQ(moved.x > 0.0f && moved.y < 0.0f, c.moves);
+        EXPECT_NEAR(beside->GetTransform().GetPosition().x, -500.0f + moved.x, 1e-3f) << "carried along";
+        EXPECT_NEAR(beside->GetTransform().GetPosition().y, 340.0f + moved.y, 1e-3f);
+    }
+    TqEtcetera::SetFacts({});
 }
