@@ -57,6 +57,13 @@ std::size_t LevelIndex(int aLevel)
     return static_cast<std::size_t>(std::clamp(aLevel, 0, LEVELS - 1));
 }
 
+// The label key of a level's name; the top level is the one the table leaves out.
+const char* LevelKey(const std::map<std::string, const char*>& aKeys, const std::string& aLevel, const char* aTop)
+{
+    const auto found = aKeys.find(aLevel);
+    return found != aKeys.end() ? found->second : aTop;
+}
+
 } // namespace
 
 std::string OptionMenuHandler::GetAudioLevelTxt(const std::string& levelText)
@@ -65,8 +72,7 @@ std::string OptionMenuHandler::GetAudioLevelTxt(const std::string& levelText)
                                                             {"LOW", "game_options_sound_fx_level_low"},
                                                             {"MEDIUM", "game_options_sound_fx_level_medium"},
                                                             {"HIGH", "game_options_sound_fx_level_high"}};
-    const auto found = KEYS.find(levelText);
-    return Text(found != KEYS.end() ? found->second : "game_options_sound_fx_level_max");
+    return Text(LevelKey(KEYS, levelText, "game_options_sound_fx_level_max"));
 }
 
 std::string OptionMenuHandler::GetSteeringSystemTxt(const std::string& valueText)
@@ -85,8 +91,7 @@ std::string OptionMenuHandler::GetTruckLevelTxt(const std::string& levelText)
                                                             {"LOW", "game_options_trucks_low"},
                                                             {"MEDIUM", "game_options_trucks_medium"},
                                                             {"HIGH", "game_options_trucks_high"}};
-    const auto found = KEYS.find(levelText);
-    return Text(found != KEYS.end() ? found->second : "game_options_trucks_max");
+    return Text(LevelKey(KEYS, levelText, "game_options_trucks_max"));
 }
 
 std::string OptionMenuHandler::GetToggleValueTxt(const std::string& valueText)
@@ -105,8 +110,7 @@ std::string OptionMenuHandler::GetQLevelTxt(const std::string& qlText)
                                                             {"LOWEST", "game_options_quality_lowest"},
                                                             {"MEDIUM", "game_options_quality_medium"},
                                                             {"HIGH", "game_options_quality_high"}};
-    const auto found = KEYS.find(qlText);
-    return Text(found != KEYS.end() ? found->second : "game_options_quality_highest");
+    return Text(LevelKey(KEYS, qlText, "game_options_quality_highest"));
 }
 
 void OptionMenuHandler::mediaPlayerFinished(int count)
