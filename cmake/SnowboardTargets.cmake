@@ -31,9 +31,10 @@ function(snowboard_tests name)
         PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "SNOWBOARD_ASSETS=${SNOWBOARD_ASSETS_DIR}")
 endfunction()
 
-# A game subsystem: one static library from src/<name>/*.cpp. Game classes register
-# themselves at static-initialisation time (ENGINE_REGISTER_CLASS), so consumers link
-# the subsystem and everything it calls on as whole archives (snowboard_link_game).
+# A game subsystem: one static library from src/<name>/*.cpp and its sub-folders'
+# sources. Game classes register themselves at static-initialisation time
+# (ENGINE_REGISTER_CLASS), so consumers link the subsystem and everything it calls on
+# as whole archives (snowboard_link_game).
 # The libraries themselves link only the engine, which keeps each game library at one
 # link feature. Subsystems are declared lowest layer first: DEPS are exactly the
 # subsystems its code includes, all declared before it (the folder_includes test holds
@@ -42,9 +43,10 @@ endfunction()
 function(snowboard_game_library name)
     cmake_parse_arguments(ARG "" "" "DEPS;RUNTIME" ${ARGN})
     set_property(GLOBAL PROPERTY SNOWBOARD_GAME_DEPS_${name} "${ARG_DEPS};${ARG_RUNTIME}")
-    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+    set(folder "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
+    file(GLOB sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*/*.cpp")
     if(sources)
-        file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h")
+        file(GLOB headers CONFIGURE_DEPENDS "${folder}/*.h" "${folder}/*/*.h")
         add_library(${name} STATIC ${sources} ${headers})
         target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/src")
         target_link_libraries(${name} PUBLIC engine)

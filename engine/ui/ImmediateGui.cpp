@@ -22,6 +22,7 @@ struct Controls
     std::vector<std::string> buttons;
     std::vector<std::string> pressed;
     std::vector<std::string> labels;
+    std::vector<ImmediateGui::Line> lines;
 };
 
 Controls& Laid()
@@ -52,6 +53,16 @@ void ImmediateGui::Label(std::string_view aText)
     Laid().labels.emplace_back(aText);
 }
 
+void ImmediateGui::DrawLine(Vector2 aFrom, Vector2 aTo, const Color& aColor, float aWidth)
+{
+    Laid().lines.push_back({aFrom, aTo, aColor, aWidth});
+}
+
+const std::vector<ImmediateGui::Line>& ImmediateGui::Lines()
+{
+    return Laid().lines;
+}
+
 const std::vector<std::string>& ImmediateGui::Labels()
 {
     return Laid().labels;
@@ -72,6 +83,7 @@ void ImmediateGui::ClearButtons()
     Laid().buttons.clear();
     Laid().pressed.clear();
     Laid().labels.clear();
+    Laid().lines.clear();
 }
 
 void ImmediateGui::BeginArea(const Rect& aScreenRect)

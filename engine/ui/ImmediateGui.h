@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -26,6 +27,15 @@ public:
         ScrollView,
     };
 
+    // A straight line in screen pixels, top-left origin.
+    struct Line
+    {
+        Vector2 from;
+        Vector2 to;
+        Color color;
+        float width = 1.0f;
+    };
+
     struct Scope
     {
         ScopeKind kind = ScopeKind::Area;
@@ -50,9 +60,11 @@ public:
     static void PressButton(std::string aLabel);
     // A line of text; colour tags are kept as written.
     static void Label(std::string_view aText);
-    // The buttons and the labels laid out since the last ClearButtons, in order.
+    static void DrawLine(Vector2 aFrom, Vector2 aTo, const Color& aColor, float aWidth);
+    // The buttons, labels and lines laid out since the last ClearButtons, in order.
     static const std::vector<std::string>& Buttons();
     static const std::vector<std::string>& Labels();
+    static const std::vector<Line>& Lines();
     static void ClearButtons();
 
     // Innermost last.
