@@ -133,4 +133,75 @@ void ImmediateGui::End(ScopeKind aKind, const char* aName)
     scopes.pop_back();
 }
 
+namespace
+{
+
+struct Rows
+{
+    int openGroups = 0;
+    std::vector<float> sliders;
+    std::vector<std::pair<int, float>> drags;
+};
+
+Rows& LaidRows()
+{
+    static Rows rows;
+    return rows;
+}
+
+} // namespace
+
+void ImmediateGui::BeginHorizontal()
+{
+    ++LaidRows().openGroups;
+}
+
+void ImmediateGui::EndHorizontal()
+{
+    if (LaidRows().openGroups == 0)
+    {
+        Log::Error("ImmediateGui: EndHorizontal without an open horizontal group");
+        return;
+    }
+    --LaidRows().openGroups;
+}
+
+int ImmediateGui::OpenHorizontalGroups()
+{
+    return LaidRows().openGroups;
+}
+
+float ImmediateGui::HorizontalSlider(float aValue, float aMin, float aMax)
+{
+    std::vector<float>& sliders = LaidRows().sliders;
+    const int index = static_cast<int>(sliders.size());
+    sliders.push_back(aValue);
+    std::vector<std::pair<int, float>>& drags = LaidRows().drags;
+    const auto drag =
+        std::find_if(drags.begin(), drags.end(), [index](const auto& aDrag) { return aDrag.first == index; });
+    if (drag == drags.end())
+    {
+        return aValue;
+    }
+    const float dragged = std::clamp(drag->second, std::min(aMin, aMax), std::max(aMin, aMax));
+    drags.erase(drag);
+    return dragged;
+}
+
+void ImmediateGui::DragSlider(int aIndex, float aValue)
+{
+    LaidRows().drags.emplace_back(aIndex, aValue);
+}
+
+const std::vector<float>& ImmediateGui::Sliders()
+{
+    return LaidRows().sliders;
+}
+
+void ImmediateGui::ClearSliders()
+{
+    LaidRows().sliders.clear();
+    LaidRows().drags.clear();
+}
+
 } // namespace engine

@@ -72,6 +72,22 @@ public:
 
 private:
     static void End(ScopeKind aKind, const char* aName);
+
+public:
+    // A row laid out left to right; groups nest, and an end without an open group logs
+    // an error and changes nothing.
+    static void BeginHorizontal();
+    static void EndHorizontal();
+    static int OpenHorizontalGroups();
+    // A slider of the current layout; gives aValue, or once the value DragSlider queued
+    // for it (clamped to the range): sliders are counted in layout order from the last
+    // ClearSliders, from 0.
+    static float HorizontalSlider(float aValue, float aMin, float aMax);
+    static void DragSlider(int aIndex, float aValue);
+    // The values the sliders were laid out at since the last ClearSliders, in order.
+    static const std::vector<float>& Sliders();
+    // Forgets the laid-out sliders and the drags not taken yet.
+    static void ClearSliders();
 };
 
 } // namespace engine

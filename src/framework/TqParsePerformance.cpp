@@ -7,8 +7,12 @@ ENGINE_REGISTER_CLASS(TqParsePerformance);
 
 const engine::ClassInfo& TqParsePerformance::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<TqParsePerformance, engine::Component>("TqParsePerformance").Build();
+    using Self = TqParsePerformance;
+    static const engine::ClassInfo info = engine::ClassBuilder<Self, engine::Component>("TqParsePerformance")
+                                              .Field("m_performanceCheckTimeDelta", &Self::m_performanceCheckTimeDelta)
+                                              .Field("m_performanceSaveTimeDelta", &Self::m_performanceSaveTimeDelta)
+                                              .Field("m_versionName", &Self::m_versionName)
+                                              .Build();
     return info;
 }
 

@@ -12,24 +12,40 @@ namespace engine
 class Transform;
 }
 
-// The profiling component of the debug tools. The rules object starts it around a live
-// run and the world object and the rules object stop it before leaving; profiling
-// itself does nothing in this build.
+// The profiling hooks the rules object calls around a live run, and the world object and
+// the rules object before leaving it. A component in the scene is the instance; without
+// one every caller skips the hooks. Profiling itself does nothing in this build: every
+// hook returns at once (virtual, so a test can watch the calls).
 class TqParsePerformance : public engine::Component
 {
     ENGINE_CLASS(TqParsePerformance)
 
 public:
+    using PerformanceCheckString = std::function<std::string()>;
+    using PerformanceCheckFloat = std::function<float()>;
+    using PerformanceCheckInt = std::function<int()>;
+
     void Awake() override;
 
     // The profiling component while one exists; never creates one.
     static TqParsePerformance* Instance() { return instance.Get(); }
 
-    void ClearPerformanceChecks() {}
-    void AddGenericPerformanceChecks() {}
-    void AddPerformanceCheck(const std::string& /*aName*/, const std::function<std::string()>& /*aCheck*/) {}
-    void StartProfiling(const std::string& /*aPerformanceTitle*/, engine::Transform* /*aMinFpsTransform*/) {}
-    void StopProfiling() {}
+    const std::string& VersionName() const { return m_versionName; }
+
+    // aMinFpsTransform: the camera to capture at the lowest frame rate, or null.
+    virtual void StartProfiling(const std::string& /*aPerformanceTitle*/, engine::Transform* /*aMinFpsTransform*/) {}
+    virtual void StopProfiling() {}
+    virtual void AddGenericPerformanceChecks() {}
+    virtual void AddPerformanceCheck(const std::string& /*aName*/, const PerformanceCheckString& /*aCheck*/) {}
+    virtual void AddPerformanceCheck(const std::string& /*aName*/, const PerformanceCheckFloat& /*aCheck*/) {}
+    virtual void AddPerformanceCheck(const std::string& /*aName*/, const PerformanceCheckInt& /*aCheck*/) {}
+    virtual void RemovePerformanceCheck(const std::string& /*aName*/) {}
+    virtual void ClearPerformanceChecks() {}
+
+    // Seconds between two checks, and between two saves of their figures.
+    float m_performanceCheckTimeDelta = 10.0f;
+    float m_performanceSaveTimeDelta = 0.1f;
+    std::string m_versionName = "1";
 
 private:
     static inline engine::Ref<TqParsePerformance> instance;

@@ -779,11 +779,11 @@ void SnowboardGame::StartParseProfiling() const
     }
     profiling->ClearPerformanceChecks();
     profiling->AddGenericPerformanceChecks();
-    profiling->AddPerformanceCheck(PROFILE_NAME_CHECK, [] {
-        const TqWorldInfo* world = TqWorldInfo::Instance();
-        const TqPlayerInfo* main = world ? world->GetMainPlayer() : nullptr;
-        return main ? main->GetName() : std::string(NO_PLAYER_NAME);
-    });
+    profiling->AddPerformanceCheck(PROFILE_NAME_CHECK, TqParsePerformance::PerformanceCheckString([] {
+                                       const TqWorldInfo* world = TqWorldInfo::Instance();
+                                       const TqPlayerInfo* main = world ? world->GetMainPlayer() : nullptr;
+                                       return main ? main->GetName() : std::string(NO_PLAYER_NAME);
+                                   }));
     const TqWorldInfo* world = TqWorldInfo::Instance();
     std::string title = engine::SceneManager::GetActiveScene().GetName();
     if (world && world->HasNetworkConnected())

@@ -284,3 +284,18 @@ TEST(PlayCommandTest, TheShopperBuysARiderAndIsCreditedAVideoThatEndedAfterItsSc
     at("popup: Warning This is not available right now. Check your connection", at("press TOGGLE_ONLINE", offline));
     at("network on\n", offline);
 }
+
+TEST(PlayCommandTest, TypingTheGraphicsCheatHidesTheMainMenuUntilItIsTypedAgain)
+{
+    test::TempDir folder;
+    const Outcome session = Play(folder, {"--verbose", "play", "--plan", "PlayerPlans/graphics_menu.json"});
+    ASSERT_EQ(session.code, 0) << session.out << session.err;
+    const std::size_t opened = session.err.find("DebugGraphicsMenu: open, ");
+    const std::size_t closed = session.err.find("DebugGraphicsMenu: closed, quality settings applied");
+    ASSERT_NE(opened, std::string::npos) << session.err;
+    EXPECT_EQ(session.err.find("DebugGraphicsMenu: open, 0 objects hidden"), std::string::npos) << session.err;
+    ASSERT_NE(closed, std::string::npos) << session.err;
+    EXPECT_LT(opened, closed);
+    // The main menu is back: its options button leads on.
+    EXPECT_NE(session.out.find("scene option_menu\n"), std::string::npos) << session.out;
+}
