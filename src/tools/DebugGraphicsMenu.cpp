@@ -152,7 +152,7 @@ void DebugGraphicsMenu::Display()
         }
     }
     showing = true;
-    engine::Log::Info("DebugGraphicsMenu: open, " + std::to_string(mainmenuParts.size()) + " objects hidden");
+    engine::Log::Info("DebugGraphicsMenu: open, hidden objects: " + std::to_string(mainmenuParts.size()));
 }
 
 void DebugGraphicsMenu::Hide()
@@ -175,8 +175,8 @@ int DebugGraphicsMenu::DrawOption(int aCurrentLevel, const std::string& aLabel)
     engine::ImmediateGui::Label(aLabel);
     engine::ImmediateGui::Label(engine::EnumName(static_cast<eQualityLevel>(aCurrentLevel)));
     engine::ImmediateGui::EndHorizontal();
-    const float value =
-        engine::ImmediateGui::HorizontalSlider(static_cast<float>(aCurrentLevel), 0.0f, static_cast<float>(HIGHEST_LEVEL));
+    const float value = engine::ImmediateGui::HorizontalSlider(static_cast<float>(aCurrentLevel), 0.0f,
+                                                               static_cast<float>(HIGHEST_LEVEL));
     // nearbyint rounds halves to the even neighbour under the default rounding mode.
     return static_cast<int>(std::nearbyint(value));
 }

@@ -91,12 +91,14 @@ engine::Vector2 InputVisualizer::ToScreen(engine::Vector2 aStick) const
     return drawCentre + engine::Vector2(aStick.x, -aStick.y) * pixelsPerUnit;
 }
 
-void InputVisualizer::DrawCircle(engine::Vector2 aCentre, float aRadius, bool aFilled, const engine::Color& aColor) const
+void InputVisualizer::DrawCircle(engine::Vector2 aCentre, float aRadius, bool aFilled,
+                                 const engine::Color& aColor) const
 {
     const int segments = std::max(circleSegments, 3);
     const engine::Vector2 centre = ToScreen(aCentre);
     const auto rim = [&](int aIndex) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(aIndex) / static_cast<float>(segments);
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(aIndex) / static_cast<float>(segments);
         return ToScreen(aCentre + engine::Vector2(std::cos(angle), std::sin(angle)) * aRadius);
     };
     for (int i = 0; i < segments; ++i)

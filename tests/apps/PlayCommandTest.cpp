@@ -293,7 +293,7 @@ TEST(PlayCommandTest, TypingTheGraphicsCheatHidesTheMainMenuUntilItIsTypedAgain)
     const std::size_t opened = session.err.find("DebugGraphicsMenu: open, ");
     const std::size_t closed = session.err.find("DebugGraphicsMenu: closed, quality settings applied");
     ASSERT_NE(opened, std::string::npos) << session.err;
-    EXPECT_EQ(session.err.find("DebugGraphicsMenu: open, 0 objects hidden"), std::string::npos) << session.err;
+    EXPECT_EQ(session.err.find("DebugGraphicsMenu: open, hidden objects: 0"), std::string::npos) << session.err;
     ASSERT_NE(closed, std::string::npos) << session.err;
     EXPECT_LT(opened, closed);
     // The main menu is back: its options button leads on.

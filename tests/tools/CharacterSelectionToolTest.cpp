@@ -1,8 +1,14 @@
 #include "tools/CharacterSelectionTool.h"
 
+#include "engine/audio/AudioClipList.h"
+#include "engine/render/RenderResourceList.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardPlayerInfo.h"
+#include "content/SnowboardPlayerProfile.h"
+#include "framework/TqWorldInfo.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/CourseRunFixture.h"
@@ -10,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace
@@ -54,7 +61,8 @@ TEST_F(CharacterSelectionToolTest, OnStartItWarnsFillsThePresetsAndSetsUpThePoss
 {
     CharacterSelectionTool* tool = StartWithTool(Preset::Rider3HalfUpgraded, Board::Anarchy);
     ASSERT_NE(tool, nullptr);
-    EXPECT_TRUE(world.Logs().Contains("Character testing tool currently active, please remove with final scene commit!"));
+    EXPECT_TRUE(
+        world.Logs().Contains("Character testing tool currently active, please remove with final scene commit!"));
     EXPECT_EQ(tool->EditorPawn.Get(), RideSession::FindRider());
     EXPECT_NE(tool->EditorController.Get(), nullptr);
 
@@ -118,4 +126,22 @@ TEST_F(CharacterSelectionToolTest, EachStageSetsItsOutfitAndStatsAndTheBaseOnlyT
         EXPECT_NEAR(after.speedUpgradeStat, c.share * rider.MaxSpeed(), TOLERANCE);
         EXPECT_NEAR(after.spinUpgradeStat, c.share * rider.MaxSpin(), TOLERANCE);
     }
+}
+
+TEST_F(CharacterSelectionToolTest, TheToolsSceneSpawnsItsRiderAndSetsItUp)
+{
+    engine::AudioClipList::Register();
+    engine::RenderResourceList::Register();
+    auto made = std::make_unique<SnowboardPlayerProfile>();
+    made->Reset();
+    profile = made.get();
+    Tq_GameplayFramework::TqWorldInfo::Instance()->AddPlayer(
+        std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(made)));
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("character_tool"));
+    world.Step(3);
+    ASSERT_NE(RideSession::FindRider(), nullptr);
+    // The scene asks for the third rider half upgraded, on Anarchy.
+    EXPECT_EQ(profile->GetCurrentCharacterID(), Rider(4).ID());
+    EXPECT_EQ(profile->GetCurrentBoardID(), BoardId(19));
+    EXPECT_EQ(profile->GetCharacterProgress(Rider(4).ID()).outfitIndex, 1);
 }

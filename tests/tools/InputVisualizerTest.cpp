@@ -93,10 +93,8 @@ TEST(InputVisualizer, AdjustInputValueTakesTheDeadZonePerAxisThenCurvesTheLength
         engine::Vector2 adjusted;
     };
     const Case CASES[] = {
-        {{0.5f, 0.0f}, {0.2f, 0.2f}, 2.0f, {0.25f, 0.0f}},
-        {{0.1f, 0.1f}, {0.2f, 0.2f}, 1.0f, {0.0f, 0.0f}},
-        {{-0.6f, 0.8f}, {0.0f, 0.0f}, 1.0f, {-0.6f, 0.8f}},
-        {{0.0f, -0.5f}, {0.2f, 0.2f}, 1.0f, {0.0f, -0.5f}},
+        {{0.5f, 0.0f}, {0.2f, 0.2f}, 2.0f, {0.25f, 0.0f}},  {{0.1f, 0.1f}, {0.2f, 0.2f}, 1.0f, {0.0f, 0.0f}},
+        {{-0.6f, 0.8f}, {0.0f, 0.0f}, 1.0f, {-0.6f, 0.8f}}, {{0.0f, -0.5f}, {0.2f, 0.2f}, 1.0f, {0.0f, -0.5f}},
         {{0.5f, 0.5f}, {1.0f, 1.0f}, 1.0f, {0.0f, 0.0f}},
     };
     for (const Case& c : CASES)
