@@ -22,8 +22,9 @@ namespace engine
 // nothing is saved. When no file can be used at all (not a folder, an unsupported format)
 // the store lives in memory for the session and the file is left as it is. Either way the
 // problem is logged once per file and process, and writes fail. A missing file is built
-// whole under a name of its own and synced once before it takes the store's name, so a
-// first start waits on two disk syncs, not one per table and connection. Main thread only.
+// whole under a name of its own and synced once before it takes the store's name, so
+// making it waits on two disk syncs, not on several per table and connection. Main thread
+// only.
 class StorageDatabase
 {
 public:
