@@ -26,7 +26,7 @@ constexpr const char* HELD_STICK = R"({"events": [{"frame": 0, "finger": "stick"
 
 // One engine frame of a run's HUD out of the intro: its layout, a finger steering on the
 // stick, another holding the jump button, the kit manager hit-testing both, the timer and
-// the stance label, with the centre message queue full.
+// the stance label, with the centre message queue full behind a forced message.
 void BM_HudFrameFullQueue(benchmark::State& aState)
 {
     auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::VirtualClock>(1.0 / 60.0));
@@ -42,6 +42,10 @@ void BM_HudFrameFullQueue(benchmark::State& aState)
     hud->SetController(controller);
     engine->RunFrames(1);
     hud->OnFadInDone();
+    // A forced message on show (as while waiting for an opponent) keeps every queued one waiting.
+    messages->SetForcedMessage(SnowboardScoringMessage("Waiting",
+                                                       SnowboardScoringMessage::eMessageType::waiting_for_opponent, 0,
+                                                       SnowboardScoringMessage::eMessageEffect::pop));
     for (std::size_t index = 0; index < SnowboardScoringMessageManager::MAX_QUEUED_MESSAGES; ++index)
     {
         messages->QueueMessage(SnowboardScoringMessage("Awesome!", SnowboardScoringMessage::eMessageType::follow_up,

@@ -46,6 +46,9 @@ constexpr float MOVER_RADIUS = 0.5f;
 constexpr float MOVER_SPEED = 2.0f;
 // The moving body turns back before it leaves the statics.
 constexpr int STEPS_PER_LEG = 1000;
+// Steps before the measure: the first ones move the statics to the resting tree, which the
+// layer then rebuilds once from the top.
+constexpr int STATICS_SETTLE_STEPS = 10;
 constexpr int RAW_SOLVER_ITERATIONS = 10;
 constexpr float WHEEL_RAY_LENGTH = 1.6f;
 
@@ -142,6 +145,10 @@ struct StaticsFixture
         body->SetDrag(0.0f);
         body->SetVelocity({MOVER_SPEED, 0.0f, 0.0f});
         engine->RunFrames(1);
+        for (int i = 0; i < STATICS_SETTLE_STEPS; ++i)
+        {
+            PhysicsWorld::Get().Step(STEP);
+        }
     }
 
     // Out of line so an instruction count can be taken of exactly the steps.
@@ -193,6 +200,10 @@ struct RawStaticsFixture
         body->forceActivationState(DISABLE_DEACTIVATION);
         body->setLinearVelocity(btVector3(MOVER_SPEED, 0.0f, 0.0f));
         world.addRigidBody(body.get());
+        for (int i = 0; i < STATICS_SETTLE_STEPS; ++i)
+        {
+            world.stepSimulation(STEP, 0, STEP);
+        }
     }
 
     ~RawStaticsFixture()

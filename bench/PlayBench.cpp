@@ -4,11 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -52,10 +55,12 @@ void BM_StartUpToMainMenu(benchmark::State& aState)
 }
 BENCHMARK(BM_StartUpToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// One whole session of the shipped plan; goal at least 180 times real time.
+// One whole session of the shipped plan, the median of the runs; goal at least 180 times
+// real time.
 void BM_WholeSession(benchmark::State& aState)
 {
     test::TempDir folder;
+    std::vector<double> speeds;
     for (auto _ : aState)
     {
         const double speed = Match(Play(folder, ""), std::regex(R"(\(([0-9.]+)x real time\))"));
@@ -64,8 +69,10 @@ void BM_WholeSession(benchmark::State& aState)
             aState.SkipWithError("the session did not play");
             return;
         }
-        aState.counters["x_real_time"] = speed;
+        speeds.push_back(speed);
     }
+    std::nth_element(speeds.begin(), speeds.begin() + static_cast<std::ptrdiff_t>(speeds.size() / 2), speeds.end());
+    aState.counters["x_real_time"] = speeds[speeds.size() / 2];
 }
 BENCHMARK(BM_WholeSession)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -231,7 +231,29 @@ void ProfileCommandFromProcessStart(benchmark::State& aState)
     aState.SetLabel("goal: under 30 ms and 25 MB");
 }
 
+// The same command as a first start: each run in an empty folder, so the store file is
+// created. Goal: at most 40 ms wall.
+void FirstStartInAnEmptyFolder(benchmark::State& aState)
+{
+    double cpu = 0.0;
+    for (auto _ : aState)
+    {
+        const test::TempDir folder;
+        const ChildRun run = RunProfileCommand(folder.Path() / "data");
+        if (!run.succeeded)
+        {
+            aState.SkipWithError("the profile command failed");
+            return;
+        }
+        aState.SetIterationTime(run.seconds);
+        cpu += run.cpuSeconds;
+    }
+    aState.counters["cpu_ms"] = cpu * MILLISECONDS_PER_SECOND / static_cast<double>(aState.iterations());
+    aState.SetLabel("goal: at most 40 ms");
+}
+
 BENCHMARK(ProfileCommandFromProcessStart)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(FirstStartInAnEmptyFolder)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(GlobalInitialisationWithAnExistingProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProfileSave)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,9 @@
 #include "engine/scene/Transform.h"
 
 #include "content/SnowboardPlayerProfile.h"
+#include "framework/TqGame.h"
+#include "framework/TqGameState.h"
+#include "framework/TqWorldInfo.h"
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
 #include "rider/SnowboardPawn.h"
@@ -27,18 +30,26 @@
 #include <memory>
 
 // How a frame's cost grows with the scene: 100, 1,000 and 10,000 scenery objects (a
-// static collider and a renderer each) around one moving body, and 1, 4 and 16 riders on
-// a full track (the first rides the input script, the others ride without input).
+// static collider and a renderer each) under one rolling ball, and 1, 4 and 16 riders on
+// a full track (the first rides the input script, the others stand beside it without
+// input), timed before the run ends; `riding` counts the riders riding at the end.
 namespace
 {
 
 using namespace engine;
 
 constexpr double FIXED_STEP_SECONDS = 0.02;
+// The boxes tile a floor, so the ball always rolls on one or more of them.
 constexpr float SPACING = 3.0f;
-constexpr float MOVER_HEIGHT = 5.0f;
+constexpr float BOX_HEIGHT = 1.0f;
+constexpr float MOVER_RADIUS = 0.5f;
 constexpr float MOVER_SPEED = 2.0f;
+// The ball turns back before it leaves the smallest floor (10 boxes a side).
+constexpr int FRAMES_PER_LEG = 300;
+constexpr int SETTLE_FRAMES = 50;
 constexpr int WARM_UP_FRAMES = 300;
+// 40 s of riding: the scripted rider reaches the finish about 80 s into the run.
+constexpr int MEASURED_RIDER_FRAMES = 2000;
 constexpr double TIME_LIMIT_MINUTES = 30.0;
 constexpr float RIDER_SPACING = 3.0f;
 constexpr const char* TRACK = "Level1";
@@ -54,22 +65,34 @@ void BM_FrameWithObjects(benchmark::State& aState)
     {
         SceneObject& object = *SceneObject::Create("Scenery");
         object.GetTransform().SetPosition({(i % side) * SPACING, 0.0f, (i / side) * SPACING});
-        object.AddComponent<BoxCollider>();
+        object.AddComponent<BoxCollider>()->SetSize({SPACING, BOX_HEIGHT, SPACING});
         object.AddComponent<MeshRenderer>();
     }
     SceneObject& mover = *SceneObject::Create("Mover");
-    mover.GetTransform().SetPosition({0.0f, MOVER_HEIGHT, 0.0f});
-    mover.AddComponent<SphereCollider>();
+    mover.GetTransform().SetPosition({SPACING, BOX_HEIGHT / 2.0f + MOVER_RADIUS, SPACING});
+    mover.AddComponent<SphereCollider>()->SetRadius(MOVER_RADIUS);
     Rigidbody& body = *mover.AddComponent<Rigidbody>();
-    body.SetUseGravity(false);
-    body.SetVelocity({MOVER_SPEED, 0.0f, MOVER_SPEED});
-    engine.RunFrames(1);
+    engine.RunFrames(SETTLE_FRAMES);
+    Vector3 velocity{MOVER_SPEED, 0.0f, MOVER_SPEED};
+    int frames = 0;
     for (auto _ : aState)
     {
+        if (frames++ % FRAMES_PER_LEG == 0)
+        {
+            body.SetVelocity(velocity);
+            velocity = -velocity;
+        }
         engine.RunFrames(1);
     }
+    aState.counters["touching"] = body.GetPosition().y < BOX_HEIGHT / 2.0f + MOVER_RADIUS * 1.1f ? 1.0 : 0.0;
 }
 BENCHMARK(BM_FrameWithObjects)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+bool IsRiding(eSnowboardPawnMode aMode)
+{
+    return aMode == eSnowboardPawnMode::OnGround || aMode == eSnowboardPawnMode::InAir ||
+           aMode == eSnowboardPawnMode::Grinding;
+}
 
 void BM_FrameWithRiders(benchmark::State& aState)
 {
@@ -107,8 +130,27 @@ void BM_FrameWithRiders(benchmark::State& aState)
     {
         engine.RunFrames(1);
     }
+    using Tq_GameplayFramework::TqWorldInfo;
+    const Tq_GameplayFramework::TqGame* active = TqWorldInfo::Instance()->ActiveGame();
+    const Tq_GameplayFramework::TqGameState* game = active ? active->GameState() : nullptr;
+    if (!game || game->GameOver)
+    {
+        aState.SkipWithError("the run ended while measured");
+        return;
+    }
+    int riding = 0;
+    for (const SnowboardPawn* pawn : Engine::Instance().FindObjectsOfType<SnowboardPawn>())
+    {
+        riding += IsRiding(pawn->PawnMode()) ? 1 : 0;
+    }
+    aState.counters["riding"] = riding;
 }
-BENCHMARK(BM_FrameWithRiders)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithRiders)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Iterations(MEASURED_RIDER_FRAMES)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -10,6 +10,8 @@
 #include "engine/scene/SceneObject.h"
 
 #include "content/SnowboardPlayerProfile.h"
+#include "input/TqControllerJoystick.h"
+#include "input/TqInput_Old.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardScoringComponent.h"
 #include "tools/RideSession.h"
@@ -17,11 +19,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 // What the trick scoring and the run's player state add to one fixed step of a riding
-// rider: the same ride as the rider benchmark, once as shipped and once with the
-// rider's scoring component taken off before the measure.
+// rider: the same ride as the rider benchmark (its input script's jumps, grabs and
+// grinds), once as shipped and once with the rider's scoring component taken off before
+// the measure.
 namespace
 {
 
@@ -30,6 +34,7 @@ constexpr int WARM_UP_FRAMES = 500;
 constexpr double TIME_LIMIT_MINUTES = 30.0;
 constexpr double GOAL_MICROSECONDS = 5.0;
 constexpr const char* TRACK = "Level1";
+constexpr const char* SCRIPT = "InputScripts/ride_tricks.json";
 
 // Kept out of line so an instruction count can be taken of exactly these frames
 // (valgrind --toggle-collect, see bench/README.md).
@@ -45,8 +50,15 @@ void Ride(benchmark::State& aState, bool aWithScoring)
     engine::SceneManager::LoadBuildList();
     engine::AudioClipList::Register();
     engine::RenderResourceList::Register();
-    engine::Input::SetBackend(engine::ScriptedInputBackend::FromText(R"({"events": []})", "bench"));
-    RideSession::Start(TRACK, TIME_LIMIT_MINUTES, std::make_unique<SnowboardPlayerProfile>());
+    using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
+    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
+
+    engine::Input::SetBackend(
+        engine::ScriptedInputBackend::FromFile(std::filesystem::path(SNOWBOARD_BENCH_ASSETS) / SCRIPT));
+    TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
+    auto profile = std::make_unique<SnowboardPlayerProfile>();
+    profile->Reset();
+    RideSession::Start(TRACK, TIME_LIMIT_MINUTES, std::move(profile));
     engine.RunFrames(2);
     RideSession::SkipIntro();
     SnowboardPawn* rider = RideSession::FindRider();
@@ -55,15 +67,23 @@ void Ride(benchmark::State& aState, bool aWithScoring)
         aState.SkipWithError("no rider on the track");
         return;
     }
+    auto* scoring = rider->GetSceneObject().GetComponent<SnowboardScoringComponent>();
+    int landed = 0;
     if (!aWithScoring)
     {
-        engine::DestroyImmediate(rider->GetSceneObject().GetComponent<SnowboardScoringComponent>());
+        engine::DestroyImmediate(scoring);
+    }
+    else if (scoring)
+    {
+        scoring->OnTrickLanded().Add([&landed](const SnowboardScoringTrickRef&) { ++landed; });
     }
     engine.RunFrames(WARM_UP_FRAMES);
+    landed = 0;
     for (auto _ : aState)
     {
         MeasuredFrame(engine);
     }
+    aState.counters["tricks_landed"] = landed;
 }
 
 void BM_RiderWithScoring(benchmark::State& aState)

@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Engine.h"
@@ -27,6 +29,8 @@ constexpr int WIDGET_COUNT = 200;
 constexpr const char* LAYOUT_FOLDER = "Prefabs/UI/1280/";
 constexpr int GRID_COLUMNS = 20;
 constexpr float CELL = 60.0f;
+// The button the menu frame's finger rests on, in the middle of the grid.
+constexpr const char* HELD_BUTTON = "Button50";
 // A label of 200 characters in ordinary words.
 const std::string LONG_TEXT =
     "Carve down the mountain, land every jump clean and chain your tricks into combos to earn "
@@ -43,7 +47,8 @@ std::unique_ptr<engine::Engine> MakeEngine()
 }
 
 // A menu screen of 200 widgets (buttons with labels), the popup screen showing a popup,
-// and a finger held on one of the buttons, so the manager hit-tests every frame.
+// and a finger held on one of the buttons (the press found it by a hit-test; each frame
+// follows the finger on it).
 void BM_MenuFrame(benchmark::State& aState)
 {
     const std::unique_ptr<engine::Engine> engine = MakeEngine();
@@ -62,12 +67,19 @@ void BM_MenuFrame(benchmark::State& aState)
     }
     engine::SceneObject::Create("Popup")->AddComponent<PopUpController>();
     PopUpController::GetInstance()->ShowSmallYesNoPopup("Not enough experience", "Warning", nullptr, "Yes", "No");
-    engine::KitManager::Instance();
+    engine::KitManager& manager = engine::KitManager::Instance();
+    const engine::Vector2 held =
+        manager.UICamera()->WorldToScreenPoint(engine::SceneObject::Find(HELD_BUTTON)->GetTransform().GetPosition());
+    engine::Input::SetBackend(
+        engine::ScriptedInputBackend::FromText(R"({"events": [{"frame": 0, "finger": "held", "down": [)" +
+                                                   std::to_string(held.x) + ", " + std::to_string(held.y) + "]}]}",
+                                               "bench"));
     engine->RunFrames(2);
     for (auto _ : aState)
     {
         engine->RunFrame();
     }
+    aState.counters["pressed"] = manager.BlocksInput() ? 1.0 : 0.0;
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game and the benchmarks optimised by a profile of the game's own play: an
-# instrumented game rides every track and plays the main session, then everything is
+# instrumented game rides every track, plays the main session and every UI plan, then everything is
 # built again using what it recorded. Both stages optimise across the whole program
 # (link-time optimisation), so the profile's hot paths are inlined across libraries too.
 # The benchmarks' figures for a shipped build are measured on it (bench/README.md).
@@ -30,6 +30,10 @@ train() {
 }
 train ride ride all
 train play play
+# The menus' popups fit their labels and hit-test their buttons, as the UI benchmarks do.
+for plan in "$root"/assets/UiPlans/*.json; do
+    train "ui-$(basename "$plan" .json)" ui "UiPlans/$(basename "$plan")"
+done
 
 cmake -S "$root" -B "$build_dir" -DSNOWBOARD_PGO=USE >/dev/null
 benches=()

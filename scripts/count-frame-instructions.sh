@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Instructions per steady ride frame: RiderBench's fixed-step frame run under callgrind,
 # counting only inside the measured frames, divided by their number. The count does not
-# depend on machine load, so it is the figure to compare between runs.
+# depend on machine load, so it is the figure to compare between runs. Bullet's own step
+# inside it is printed beside.
 # Usage: count-frame-instructions.sh [BUILD_DIR] (default build/)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -26,3 +27,9 @@ if ! [[ "$total" =~ ^[0-9]+$ ]]; then
     exit 1
 fi
 echo "$((total / frames)) instructions per steady ride frame ($total over $frames frames)"
+# Bullet's own step (inclusive), the floor under the frame's figure.
+bullet="$(callgrind_annotate --inclusive=yes "$work/callgrind.out" |
+    awk '/btDiscreteDynamicsWorld::stepSimulation\(/ { gsub(",", "", $1); print $1; exit }')"
+if [[ "$bullet" =~ ^[0-9]+$ ]]; then
+    echo "$((bullet / frames)) of them in Bullet's own step (btDiscreteDynamicsWorld::stepSimulation)"
+fi

@@ -464,6 +464,7 @@ BulletWorld::~BulletWorld()
 
 void BulletWorld::SetGravity(Vector3 aGravity)
 {
+    ApplyLayerChanges();
     m_gravity = aGravity;
     m_world->setGravity(ToBullet(aGravity));
 }
@@ -492,12 +493,21 @@ void BulletWorld::SetLayersCollide(int aLayerA, int aLayerB, bool aCollide)
     const auto b = static_cast<std::size_t>(aLayerB);
     m_layerMasks[a] = aCollide ? (m_layerMasks[a] | (1u << b)) : (m_layerMasks[a] & ~(1u << b));
     m_layerMasks[b] = aCollide ? (m_layerMasks[b] | (1u << a)) : (m_layerMasks[b] & ~(1u << a));
-    ReinsertAll();
+    m_layersChanged = true;
+}
+
+void BulletWorld::ApplyLayerChanges() const
+{
+    if (m_layersChanged)
+    {
+        m_layersChanged = false;
+        ReinsertAll();
+    }
 }
 
 // The broadphase keeps a pair once formed, so a changed matrix takes effect by
 // inserting everything again.
-void BulletWorld::ReinsertAll()
+void BulletWorld::ReinsertAll() const
 {
     btCollisionObjectArray& objects = m_world->getCollisionObjectArray();
     std::vector<btCollisionObject*> all(objects.size());
@@ -675,6 +685,7 @@ void BulletWorld::CompactStandalone()
 
 void BulletWorld::RemoveColliderNow(Collider& aCollider, bool aMayPark)
 {
+    ApplyLayerChanges();
     ColliderState* state = PhysicsAccess::State(aCollider);
     if (!state || !state->inWorld)
     {
@@ -746,6 +757,7 @@ void BulletWorld::AddBodyNow(Rigidbody& aBody)
 
 void BulletWorld::RemoveBodyNow(Rigidbody& aBody)
 {
+    ApplyLayerChanges();
     BodyState* state = PhysicsAccess::State(aBody);
     if (!state || !state->inWorld)
     {
@@ -785,6 +797,7 @@ void BulletWorld::RemoveBodyNow(Rigidbody& aBody)
 
 void BulletWorld::RefreshBody(Rigidbody& aBody)
 {
+    ApplyLayerChanges();
     BodyState* state = PhysicsAccess::State(aBody);
     if (!state || !state->inWorld)
     {
@@ -798,6 +811,7 @@ void BulletWorld::RefreshBody(Rigidbody& aBody)
 
 void BulletWorld::RebuildBody(Rigidbody& aBody)
 {
+    ApplyLayerChanges();
     BodyState& state = *PhysicsAccess::State(aBody);
     std::erase_if(state.colliders, [](const Ref<Collider>& aRef) { return !aRef; });
     const Transform& transform = aBody.GetTransform();
@@ -850,6 +864,7 @@ void BulletWorld::RebuildBody(Rigidbody& aBody)
 
 void BulletWorld::Step(float aDeltaTime)
 {
+    ApplyLayerChanges();
     if (!(aDeltaTime > 0.0f))
     {
         return;
@@ -927,6 +942,7 @@ void BulletWorld::SyncStandalone()
 
 void BulletWorld::SyncStandalone(Collider& aCollider)
 {
+    ApplyLayerChanges();
     ColliderState& state = *PhysicsAccess::State(aCollider);
     const Transform& transform = aCollider.GetTransform();
     if (transform.PoseVersion() == state.syncedVersion)

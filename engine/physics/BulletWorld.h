@@ -34,7 +34,12 @@ public:
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
 
-    btDiscreteDynamicsWorld& World() const { return *m_world; }
+    // Anything that reads the world sees the layer matrix's changes applied.
+    btDiscreteDynamicsWorld& World() const
+    {
+        ApplyLayerChanges();
+        return *m_world;
+    }
     Vector3 GetGravity() const { return m_gravity; }
     void SetGravity(Vector3 aGravity);
     bool LayersCollide(int aLayerA, int aLayerB) const;
@@ -95,7 +100,10 @@ private:
     void LeaveStandalone(Collider& aCollider, const ColliderState& aState);
     // Drops the holes left by colliders that left, keeping the order of the others.
     void CompactStandalone();
-    void ReinsertAll();
+    // A changed layer matrix takes effect here, once for a run of changes (a camera sets
+    // a whole row as it wakes), before the world is next read, stepped or changed in place.
+    void ApplyLayerChanges() const;
+    void ReinsertAll() const;
     void SyncStandalone();
     void SyncStandalone(Collider& aCollider);
     void SyncBodies();
@@ -131,6 +139,7 @@ private:
     // Leaves of the broadphase's resting tree when it was last rebuilt.
     int m_balancedLeaves = 0;
     bool m_locked = false;
+    mutable bool m_layersChanged = false;
 };
 
 } // namespace engine

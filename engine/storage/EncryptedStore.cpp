@@ -19,11 +19,8 @@ namespace engine
 namespace
 {
 
-constexpr const char* CREATE_ENTRIES =
-    "CREATE TABLE IF NOT EXISTS encrypted_entries(name TEXT PRIMARY KEY NOT NULL, data BLOB NOT NULL)";
-constexpr const char* CREATE_UNREADABLE = "CREATE TABLE IF NOT EXISTS encrypted_unreadable("
-                                          "id INTEGER PRIMARY KEY, name TEXT NOT NULL, reason TEXT NOT NULL, "
-                                          "data BLOB NOT NULL)";
+constexpr const char* CREATE_ENTRIES = StorageDatabase::ENTRIES_TABLE;
+constexpr const char* CREATE_UNREADABLE = StorageDatabase::UNREADABLE_TABLE;
 constexpr const char* SELECT_ENTRY = "SELECT data FROM encrypted_entries WHERE name = ?1";
 constexpr const char* UPSERT_ENTRY = "INSERT INTO encrypted_entries(name, data) VALUES(?1, ?2) "
                                      "ON CONFLICT(name) DO UPDATE SET data = excluded.data";

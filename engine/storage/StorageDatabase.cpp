@@ -4,9 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine
 {
@@ -21,6 +23,8 @@ constexpr const char* MEMORY_FILE = ":memory:";
 constexpr const char* WAL_SUFFIX = "-wal";
 constexpr const char* SHM_SUFFIX = "-shm";
 constexpr const char* ASIDE_SUFFIX = ".damaged-";
+constexpr const char* JOURNAL_SUFFIX = "-journal";
+constexpr const char* BUILD_SUFFIX = ".new-";
 
 struct Attempt
 {
@@ -257,6 +261,57 @@ bool IsRegularFile(const std::filesystem::path& aFile)
     return std::filesystem::is_regular_file(aFile, error);
 }
 
+bool SyncPath(const std::filesystem::path& aPath, int aFlags)
+{
+    const int descriptor = ::open(aPath.c_str(), aFlags | O_CLOEXEC);
+    if (descriptor < 0)
+    {
+        return false;
+    }
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+void RemoveBuild(const std::filesystem::path& aBuild)
+{
+    for (const char* suffix : {"", JOURNAL_SUFFIX, WAL_SUFFIX, SHM_SUFFIX})
+    {
+        std::error_code ignored;
+        std::filesystem::remove(WithSuffix(aBuild, suffix), ignored);
+    }
+}
+
+// A missing store file is built without syncs under a name of this process, with every
+// store's table and the write-ahead log on, synced once and linked in under the store's
+// name (never over a file another instance linked first), then the folder synced: a kill
+// leaves no store file or a whole empty one. On any failure the plain open creates it.
+void CreateMissing(const std::filesystem::path& aFile)
+{
+    const std::filesystem::path build = WithSuffix(aFile, BUILD_SUFFIX + std::to_string(::getpid()));
+    RemoveBuild(build);
+    sqlite3* handle = nullptr;
+    bool built =
+        sqlite3_open_v2(build.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(handle, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
+    std::string mode;
+    built = built && QueryPragma(handle, "PRAGMA journal_mode=WAL", mode) == SQLITE_OK && mode == "wal";
+    for (const char* table :
+         {StorageDatabase::SETTINGS_TABLE, StorageDatabase::ENTRIES_TABLE, StorageDatabase::UNREADABLE_TABLE})
+    {
+        built = built && sqlite3_exec(handle, table, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    // Closing moves the log into the file and removes it.
+    built = sqlite3_close_v2(handle) == SQLITE_OK && built;
+    if (built && IsFree(WithSuffix(build, WAL_SUFFIX)) && SyncPath(build, O_RDONLY) &&
+        ::link(build.c_str(), aFile.c_str()) == 0)
+    {
+        SyncPath(aFile.parent_path().empty() ? std::filesystem::path(".") : aFile.parent_path(),
+                 O_RDONLY | O_DIRECTORY);
+    }
+    RemoveBuild(build);
+}
+
 } // namespace
 
 std::unique_ptr<StorageDatabase> StorageDatabase::Open(const std::filesystem::path& aFolder)
@@ -269,6 +324,10 @@ std::unique_ptr<StorageDatabase> StorageDatabase::Open(const std::filesystem::pa
         const Opened opened = InMemory(file, "'" + aFolder.string() + "' is not a folder");
         ReportOnce(file, opened.problem);
         return std::unique_ptr<StorageDatabase>(new StorageDatabase(opened.handle, opened.problem, opened.cause));
+    }
+    if (IsFree(file))
+    {
+        CreateMissing(file);
     }
     Attempt attempt = TryOpen(file.string());
     if (attempt.handle != nullptr)

@@ -21,11 +21,22 @@ namespace engine
 // cannot be written (a read-only folder) is opened read-only: its values are read and
 // nothing is saved. When no file can be used at all (not a folder, an unsupported format)
 // the store lives in memory for the session and the file is left as it is. Either way the
-// problem is logged once per file and process, and writes fail. Main thread only.
+// problem is logged once per file and process, and writes fail. A missing file is built
+// whole under a name of its own and synced once before it takes the store's name, so
+// making it waits on two disk syncs, not on several per table and connection. Main thread
+// only.
 class StorageDatabase
 {
 public:
     static constexpr const char* FILE_NAME = "settings.db";
+    // The stores' tables: a new file is made with all of them at once.
+    static constexpr const char* SETTINGS_TABLE =
+        "CREATE TABLE IF NOT EXISTS stored_settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+    static constexpr const char* ENTRIES_TABLE =
+        "CREATE TABLE IF NOT EXISTS encrypted_entries(name TEXT PRIMARY KEY NOT NULL, data BLOB NOT NULL)";
+    static constexpr const char* UNREADABLE_TABLE = "CREATE TABLE IF NOT EXISTS encrypted_unreadable("
+                                                    "id INTEGER PRIMARY KEY, name TEXT NOT NULL, reason TEXT NOT NULL, "
+                                                    "data BLOB NOT NULL)";
 
     // Opens (or creates) the store file in aFolder, creating the folder when missing.
     static std::unique_ptr<StorageDatabase> Open(const std::filesystem::path& aFolder);

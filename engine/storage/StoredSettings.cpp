@@ -29,8 +29,7 @@ constexpr std::int64_t KIND_STRING = 3;
 // Enough for the shortest round-trip text of any float.
 constexpr std::size_t FLOAT_TEXT_SIZE = 32;
 
-constexpr const char* CREATE_TABLE =
-    "CREATE TABLE IF NOT EXISTS stored_settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+constexpr const char* CREATE_TABLE = StorageDatabase::SETTINGS_TABLE;
 constexpr const char* SELECT_ALL = "SELECT key, kind, value FROM stored_settings";
 constexpr const char* UPSERT = "INSERT INTO stored_settings(key, kind, value) VALUES(?1, ?2, ?3) "
                                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";

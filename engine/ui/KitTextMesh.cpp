@@ -128,8 +128,21 @@ std::vector<float> KitTextMesh::LineWidths() const
 
 float KitTextMesh::Measure(int& aLines) const
 {
-    aLines = 0;
-    return Walk(text, [&aLines](float) { ++aLines; });
+    const KitFont* used = GetFont();
+    const float unit = UnitScale();
+    MeasuredLayout& measured = m_measured;
+    if (!measured.valid || measured.font != used || measured.unitScale != unit || measured.text != text)
+    {
+        int lines = 0;
+        measured.widest = Walk(text, [&lines](float) { ++lines; });
+        measured.lines = lines;
+        measured.text = text;
+        measured.font = used;
+        measured.unitScale = unit;
+        measured.valid = true;
+    }
+    aLines = measured.lines;
+    return measured.widest;
 }
 
 float KitTextMesh::MeasureWidth(std::string_view aText) const

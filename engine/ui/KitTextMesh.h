@@ -89,7 +89,20 @@ private:
     template <class LineEnd>
     float Walk(std::string_view aText, LineEnd&& aLineEnd) const;
 
+    // The last layout's measure, kept until the text, the font or the size changes: a
+    // label is measured every frame (bounds, fitting) but rarely changes.
+    struct MeasuredLayout
+    {
+        std::string text;
+        const KitFont* font = nullptr;
+        float unitScale = 0.0f;
+        float widest = 0.0f;
+        int lines = 0;
+        bool valid = false;
+    };
+
     mutable Ref<KitFont> m_defaultFont;
+    mutable MeasuredLayout m_measured;
 };
 
 } // namespace engine

@@ -251,3 +251,23 @@ TEST(Physics, IgnoredLayerPairsPassThroughEachOther)
     EXPECT_LT(body.GetPosition().y, -1.0f);
     EXPECT_EQ(Physics::GetGravity(), Vector3(0.0f, -9.81f, 0.0f));
 }
+
+// A whole row of the matrix set at once, as a camera sets its own as it wakes, reaches the
+// pairs already formed: the resting body falls through.
+TEST(Physics, ARowOfLayerChangesReachesPairsAlreadyFormed)
+{
+    constexpr int GROUND_LAYER = 8;
+    constexpr int BODY_LAYER = 9;
+    test::TestWorld world;
+    test::MakeStaticBox({0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f}).SetLayer(GROUND_LAYER);
+    Rigidbody& body = test::MakeDynamicBox({0.0f, 0.5f, 0.0f}, Vector3::One(), 1.0f);
+    body.GetSceneObject().SetLayer(BODY_LAYER);
+    world.Step(20);
+    EXPECT_NEAR(body.GetPosition().y, 0.5f, 0.05f);
+    for (int layer = 0; layer < 32; ++layer)
+    {
+        Physics::IgnoreLayerCollision(BODY_LAYER, layer, layer == GROUND_LAYER);
+    }
+    world.Step(30);
+    EXPECT_LT(body.GetPosition().y, -1.0f);
+}

@@ -98,3 +98,28 @@ TEST(KitTextMesh, BoundsFollowTextScaleAnchorAndIgnoreTags)
     mesh.SetText("");
     EXPECT_FLOAT_EQ(mesh.GetBounds().extents.x, 0.0f);
 }
+
+// The layout's measure is kept between frames: every change of the text (set or written
+// to the field), the font or a size must still show in the next measure.
+TEST(KitTextMesh, AKeptMeasureFollowsTextFontAndSize)
+{
+    test::TestWorld world;
+    engine::KitTextMesh& mesh = MakeText("Hello");
+    const float hello = mesh.GetWidth();
+    mesh.text = "Hello Hello";
+    EXPECT_GT(mesh.GetWidth(), hello * 1.5f);
+    mesh.text = "Hello";
+    EXPECT_FLOAT_EQ(mesh.GetWidth(), hello);
+
+    mesh.fontSize = 64;
+    EXPECT_FLOAT_EQ(mesh.GetWidth(), hello * 2.0f);
+    mesh.fontSize = 0;
+    EXPECT_FLOAT_EQ(mesh.GetWidth(), hello);
+
+    mesh.font = engine::Resources::Load<engine::KitFont>("Fonts/DejaVuSansMono");
+    const float mono = mesh.GetWidth();
+    EXPECT_NE(mono, hello);
+    EXPECT_FLOAT_EQ(mesh.GetWidth(), mono);
+    EXPECT_EQ(mesh.LineWidths().size(), 1u);
+    EXPECT_FLOAT_EQ(mesh.LineWidths().front(), mono);
+}
