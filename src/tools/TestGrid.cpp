@@ -12,8 +12,7 @@
 
 engine::Rect TestGrid::Cell(int aColumn, int aRow)
 {
-    return {static_cast<float>(aColumn) * CELL_WIDTH, static_cast<float>(aRow) * CELL_HEIGHT, CELL_WIDTH,
-            CELL_HEIGHT};
+    return {static_cast<float>(aColumn) * CELL_WIDTH, static_cast<float>(aRow) * CELL_HEIGHT, CELL_WIDTH, CELL_HEIGHT};
 }
 
 engine::Rect TestGrid::StatusRect()

@@ -21,8 +21,9 @@ constexpr float LIST_BOX_HEIGHT = 0.5f;
 
 const engine::ClassInfo& TestManager::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<TestManager, engine::Component>("TestManager").Field("m_debugButtons", &TestManager::m_debugButtons).Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<TestManager, engine::Component>("TestManager")
+                                              .Field("m_debugButtons", &TestManager::m_debugButtons)
+                                              .Build();
     return info;
 }
 

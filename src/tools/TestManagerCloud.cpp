@@ -232,11 +232,12 @@ void TestManagerCloud::BindPlugin(TqCloud& aCloud)
     m_uploadedToken = TqCloud::OnCloudSaveUploaded.Add([] { engine::Log::Info("OnCloudSaveUploaded"); });
     m_downloadedToken = TqCloud::OnCloudSaveDownloaded.Add(
         [this](TqCloud::eTqCloudSaveState aState, TqCloudSave* aRecord) { OnDownloaded(aState, aRecord); });
-    m_downloadErrorToken = TqCloud::OnCloudSaveDownloadError.Add([this](eDownloadError aKind, const std::string& aText) {
-        CancelInvoke("DebugDownloadCompleteInvoke");
-        engine::Log::Error("OnCloudSaveDownloadError!\nError:" + engine::EnumName(aKind) + "\nMessage:" + aText);
-        m_debugState = eTqCloudDebugState::Error;
-    });
+    m_downloadErrorToken =
+        TqCloud::OnCloudSaveDownloadError.Add([this](eDownloadError aKind, const std::string& aText) {
+            CancelInvoke("DebugDownloadCompleteInvoke");
+            engine::Log::Error("OnCloudSaveDownloadError!\nError:" + engine::EnumName(aKind) + "\nMessage:" + aText);
+            m_debugState = eTqCloudDebugState::Error;
+        });
     m_uploadErrorToken = TqCloud::OnCloudSaveUploadError.Add([this](eUploadError aKind, const std::string& aText) {
         engine::Log::Error("OnCloudSaveUploadError!\nError:" + engine::EnumName(aKind) + "\nMessage:" + aText);
         m_debugState = eTqCloudDebugState::Error;

@@ -185,8 +185,8 @@ private:
     bool m_bound = false;
 };
 
-ENGINE_ENUM(TestManagerCloud::TestCloudData::eUserCloudSaveChoice, "TestManagerCloud+TestCloudData+eUserCloudSaveChoice",
-            none, yes, no)
+ENGINE_ENUM(TestManagerCloud::TestCloudData::eUserCloudSaveChoice,
+            "TestManagerCloud+TestCloudData+eUserCloudSaveChoice", none, yes, no)
 ENGINE_ENUM(TestManagerCloud::eTqCloudDebugState, "TestManagerCloud+eTqCloudDebugState", Normal, Conflict, NoCloudSave,
             NoLocalSave, LocalSaveContainsCloudSave, CloudSaveContainsLocalSave, CloudMatchesLocal, Error)
 ENGINE_ENUM(TestManagerCloud::eFakeGameState, "TestManagerCloud+eFakeGameState", init, game, reset)

@@ -157,7 +157,8 @@ const engine::ClassInfo& TestManagerMail::StaticClass()
 void TestManagerMail::Subscribe()
 {
     const auto keep = [this](std::function<void()> aRemove) { OnDisableRemove(std::move(aRemove)); };
-    Watch(TqMail::OnEmailSharedSucceededEvent, [] { engine::Log::Info("Email share succeeded."); }, keep);
+    Watch(
+        TqMail::OnEmailSharedSucceededEvent, [] { engine::Log::Info("Email share succeeded."); }, keep);
     Watch(
         TqMail::OnEmailSharedFailedEvent,
         [](const std::string& aError) { engine::Log::Error("Email share failed - Error: " + aError); }, keep);
@@ -194,7 +195,8 @@ const engine::ClassInfo& TestManagerTwitter::StaticClass()
 void TestManagerTwitter::Subscribe()
 {
     const auto keep = [this](std::function<void()> aRemove) { OnDisableRemove(std::move(aRemove)); };
-    Watch(TqTwitter::OnTwitterInitializedEvent, [] { engine::Log::Info("Twitter successfully initialized"); }, keep);
+    Watch(
+        TqTwitter::OnTwitterInitializedEvent, [] { engine::Log::Info("Twitter successfully initialized"); }, keep);
     Watch(
         TqTwitter::OnLoginSucceededEvent,
         [](const std::string& aUser) { engine::Log::Info("Twitter login succeeded - Username: " + aUser); }, keep);
@@ -222,8 +224,7 @@ void TestManagerTwitter::DrawGrid()
     });
     TestGrid::Button(0, 1, "Login", [] { Plugin(&TqPlugins::Twitter).Login(); });
     TestGrid::Button(0, 2, "Logout", [] { Plugin(&TqPlugins::Twitter).Logout(); });
-    TestGrid::Button(1, 0, "Perform Get Request",
-                     [] { Plugin(&TqPlugins::Twitter).PostStatusUpdate("Test Message"); });
+    TestGrid::Button(1, 0, "Perform Get Request", [] { Plugin(&TqPlugins::Twitter).PostStatusUpdate("Test Message"); });
     TestGrid::Button(1, 1, "Text Post", [] {
         const int number = count++;
         Plugin(&TqPlugins::Twitter).PostStatusUpdate("Test Message " + std::to_string(number));

@@ -146,10 +146,11 @@ void TestManagerRecording::DrawGUI()
 
 const engine::ClassInfo& TestManagerShaders::StaticClass()
 {
-    static const engine::ClassInfo info = engine::ClassBuilder<TestManagerShaders, TestManagerBase>("TestManagerShaders")
-                                              .Field("m_materials", &TestManagerShaders::m_materials)
-                                              .Field("m_renderer", &TestManagerShaders::m_renderer)
-                                              .Build();
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<TestManagerShaders, TestManagerBase>("TestManagerShaders")
+            .Field("m_materials", &TestManagerShaders::m_materials)
+            .Field("m_renderer", &TestManagerShaders::m_renderer)
+            .Build();
     return info;
 }
 

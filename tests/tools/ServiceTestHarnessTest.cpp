@@ -85,16 +85,16 @@ TEST_F(ServiceTestHarnessTest, TheListMarksUnsupportedAndMissingPluginsUntilTheD
     {
         scenes.push_back(entry.sceneName);
     }
-    EXPECT_EQ(scenes, (std::vector<std::string>{"AdTestScene", "AnalyticsTestScene", "TwitterTestScene",
-                                                "MailTestScene", "GameNetworkTestScene", "IAPTestScene",
-                                                "DolbyTestScene", "LocalNotificationTestScene",
-                                                "PushNotificationTestScene", "DailyRewardTestScene", "CloudTestScene",
-                                                "RecordingScene", "ShadersScene"}));
-    EXPECT_EQ(Buttons(), (std::vector<std::string>{"DEBUG NOT SUPPORTED PLUGINS", "Ads", "Analytics", "Twitter",
-                                                   "Mail", "Game Network", "IAP", "Dolby\n(Not Supported)",
-                                                   "Local Notification\n(Not Supported)", "Null Plugin:Push Notification",
-                                                   "Daily Reward", "Cloud", "Null Plugin:Recorder",
-                                                   "Null Plugin:Shaders"}));
+    EXPECT_EQ(scenes,
+              (std::vector<std::string>{"AdTestScene", "AnalyticsTestScene", "TwitterTestScene", "MailTestScene",
+                                        "GameNetworkTestScene", "IAPTestScene", "DolbyTestScene",
+                                        "LocalNotificationTestScene", "PushNotificationTestScene",
+                                        "DailyRewardTestScene", "CloudTestScene", "RecordingScene", "ShadersScene"}));
+    EXPECT_EQ(Buttons(),
+              (std::vector<std::string>{"DEBUG NOT SUPPORTED PLUGINS", "Ads", "Analytics", "Twitter", "Mail",
+                                        "Game Network", "IAP", "Dolby\n(Not Supported)",
+                                        "Local Notification\n(Not Supported)", "Null Plugin:Push Notification",
+                                        "Daily Reward", "Cloud", "Null Plugin:Recorder", "Null Plugin:Shaders"}));
 
     Press("Dolby\n(Not Supported)");
     platform.World().Step(2);
@@ -155,9 +155,9 @@ TEST_F(ServiceTestHarnessTest, LayoutButtonsAreAScreenShareHighAndGridButtonsSit
 TEST_F(ServiceTestHarnessTest, TheAdsScreenOffersTheStartForTheNetworksAdded)
 {
     Screen<TestManagerAds>();
-    EXPECT_EQ(Buttons(), (std::vector<std::string>{"LARGER TEXT", "SMALLER TEXT", "RESET TEXT SIZE",
-                                                   "Add mediator:MoPub", "Add mediator:IronSource",
-                                                   "Back to MainTestScene", "QUIT"}));
+    EXPECT_EQ(Buttons(),
+              (std::vector<std::string>{"LARGER TEXT", "SMALLER TEXT", "RESET TEXT SIZE", "Add mediator:MoPub",
+                                        "Add mediator:IronSource", "Back to MainTestScene", "QUIT"}));
     Press("Add mediator:MoPub");
     platform.World().Step();
     EXPECT_EQ(Buttons()[3], "Add mediator:IronSource");
