@@ -48,8 +48,8 @@ class InputBackend;
 //   {"guiLook": TITLE}                plays a frame, then prints the labels and buttons its
 //                                     GUI pass drew
 //   {"quit": true}                    waits for the game to quit
-// From the first "gui" or "guiLook" step on, the lines the game logs are printed too,
-// after the step that follows them.
+// From the first "gui" or "guiLook" step on, the lines the game logs are printed too
+// ("  log: ..."), after the "gui", "guiLook" or "seconds" step during which they came.
 // Waits take an optional "timeout" in seconds (game time on the virtual clock).
 struct PlayerPlanStep
 {
