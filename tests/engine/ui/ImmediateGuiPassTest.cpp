@@ -46,8 +46,7 @@ public:
 
 const engine::ClassInfo& GuiDrawer::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<GuiDrawer, engine::Component>("Tests.GuiDrawer").Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<GuiDrawer, engine::Component>("Tests.GuiDrawer").Build();
     return info;
 }
 
