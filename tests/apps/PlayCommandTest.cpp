@@ -298,6 +298,8 @@ TEST(PlayCommandTest, TheServiceTestPlanVisitsEveryScreenFromTheHarnessEntry)
           "IAP | Dolby (Not Supported) | Local Notification (Not Supported) | Null Plugin:Push Notification | Daily "
           "Reward | Cloud | Recorder (Not Supported) | Null Plugin:Shaders\n",
           "gui press Register\n  log: Error: the plugin registry has no such plugin\n",
+          "log: Platform plugin: Twitter image post: \"Test Message\", image "
+          "\"https://leaderboards.example.com/press/test_share_image.png\"\n",
           "log: OnCloudSaveUploadError! Error:serialization Message:SIMULATED ERROR\n",
           "log: OnCloudSaveDownloadError! Error:timeout Message:\n", "gui press QUIT\nsummary: session played"})
     {
