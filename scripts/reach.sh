@@ -51,7 +51,11 @@ default_ride="Level1"
 # Plans and scripts are named by their asset paths, which the game finds under --assets.
 runs=()
 for plan in "$root"/assets/PlayerPlans/*.json; do
-    runs+=("play-$(basename "$plan" .json) play --plan PlayerPlans/$(basename "$plan")")
+    name=$(basename "$plan" .json)
+    # The service test harness starts in its own entry scene.
+    first=""
+    [[ $name == service_tests ]] && first=" --scene TestEntry"
+    runs+=("play-$name play --plan PlayerPlans/$(basename "$plan")$first")
 done
 for plan in "$root"/assets/UiPlans/*.json; do
     runs+=("ui-$(basename "$plan" .json) ui UiPlans/$(basename "$plan")")

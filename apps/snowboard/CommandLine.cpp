@@ -236,6 +236,8 @@ void AddCommands(CLI::App& aApp, CommandLine& aLine)
     play->add_option("--rider", aLine.rider, "the rider to ride, by id (default the profile's)");
     play->add_option("--runs", aLine.runs, "runs in the session, one after another (default 1)")
         ->check(CLI::Range(1, 20));
+    play->add_option("--scene", aLine.scene,
+                     "the first scene to load (default Tq_Intro; TestEntry starts the service test harness)");
 
     CLI::App* ride = aApp.add_subcommand(
         "ride", "put a rider on a track (or on every track in turn) under an input script and report the ride");

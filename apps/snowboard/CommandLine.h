@@ -80,6 +80,8 @@ struct CommandLine
     std::string track;
     std::string rider;
     int runs = 1;
+    // The first scene to load (empty: the intro scene).
+    std::string scene;
 
     // The parsed line, or what to print and the code to exit with.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& aArguments, Exit& aExit);

@@ -208,6 +208,12 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
                   << "\" is not a track (see 'snowboard --help' for the tracks)\n";
         return CommandLine::USAGE_ERROR;
     }
+    const std::string firstScene = aLine.scene.empty() ? std::string(SnowboardConst::INTRO_SCENE) : aLine.scene;
+    if (engine::SceneManager::BuildIndexOf(firstScene) < 0)
+    {
+        std::cerr << "snowboard play: \"" << firstScene << "\" is not a scene of the build\n";
+        return CommandLine::USAGE_ERROR;
+    }
     Session session(aOut);
     // A damaged profile is kept aside by the start-up; the player hears it once.
     const engine::EventToken profileLine =
@@ -243,7 +249,7 @@ int RunPlayCommand(const CommandLine& aLine, const EngineFactory& aMakeEngine, s
     std::string stop;
     {
         PlayerPlanRunner runner(*engine, aOut, std::move(hooks), options);
-        played = engine::SceneManager::LoadSceneNow(SnowboardConst::INTRO_SCENE) && runner.Run(*plan);
+        played = engine::SceneManager::LoadSceneNow(firstScene) && runner.Run(*plan);
         runs = runner.RunsRidden();
         stop = runner.Error();
     }

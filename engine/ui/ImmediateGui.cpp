@@ -1,8 +1,12 @@
 #include "engine/ui/ImmediateGui.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/EngineBinding.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 namespace engine
@@ -23,6 +27,8 @@ struct Controls
     std::vector<std::string> pressed;
     std::vector<std::string> labels;
     std::vector<ImmediateGui::Line> lines;
+    std::vector<ImmediateGui::Item> items;
+    std::vector<std::string> missed;
 };
 
 Controls& Laid()
@@ -31,9 +37,31 @@ Controls& Laid()
     return controls;
 }
 
+struct Passes
+{
+    std::vector<Ref<Component>> drawers;
+    EngineBinding binding;
+};
+
+Passes& GuiPasses()
+{
+    static Passes passes;
+    return passes;
+}
+
+ImmediateGui::Item LayoutItem(ImmediateGui::ItemKind aKind, std::string_view aText, float aHeight)
+{
+    return {aKind, std::string(aText), false, {}, aHeight};
+}
+
+ImmediateGui::Item FixedItem(ImmediateGui::ItemKind aKind, std::string_view aText, const Rect& aRect)
+{
+    return {aKind, std::string(aText), true, aRect, aRect.height};
+}
+
 } // namespace
 
-bool ImmediateGui::Button(std::string_view aLabel, float /*aHeight*/)
+bool ImmediateGui::TakePress(std::string_view aLabel)
 {
     Controls& controls = Laid();
     controls.buttons.emplace_back(aLabel);
@@ -46,11 +74,96 @@ bool ImmediateGui::Button(std::string_view aLabel, float /*aHeight*/)
     return true;
 }
 
-void ImmediateGui::Space(float /*aPixels*/) {}
+bool ImmediateGui::Button(std::string_view aLabel, float aHeight)
+{
+    Laid().items.push_back(LayoutItem(ItemKind::Button, aLabel, aHeight));
+    return TakePress(aLabel);
+}
+
+bool ImmediateGui::Button(std::string_view aLabel)
+{
+    return Button(aLabel, 0.0f);
+}
+
+bool ImmediateGui::Button(const Rect& aScreenRect, std::string_view aLabel)
+{
+    Laid().items.push_back(FixedItem(ItemKind::Button, aLabel, aScreenRect));
+    return TakePress(aLabel);
+}
+
+void ImmediateGui::Space(float aPixels)
+{
+    Laid().items.push_back(LayoutItem(ItemKind::Space, {}, aPixels));
+}
 
 void ImmediateGui::Label(std::string_view aText)
 {
     Laid().labels.emplace_back(aText);
+    Laid().items.push_back(LayoutItem(ItemKind::Label, aText, 0.0f));
+}
+
+void ImmediateGui::Label(const Rect& aScreenRect, std::string_view aText)
+{
+    Laid().labels.emplace_back(aText);
+    Laid().items.push_back(FixedItem(ItemKind::Label, aText, aScreenRect));
+}
+
+const std::vector<ImmediateGui::Item>& ImmediateGui::Items()
+{
+    return Laid().items;
+}
+
+void ImmediateGui::AddDrawer(Component& aDrawer)
+{
+    Passes& passes = GuiPasses();
+    passes.binding.Bind({{FramePhase::Cameras, [] { RunPass(); }}}, [] { GuiPasses().drawers.clear(); });
+    RemoveDrawer(aDrawer);
+    passes.drawers.emplace_back(&aDrawer);
+}
+
+void ImmediateGui::RemoveDrawer(const Component& aDrawer)
+{
+    std::erase_if(GuiPasses().drawers, [&aDrawer](const Ref<Component>& aRef) { return aRef.Get() == &aDrawer; });
+}
+
+void ImmediateGui::RunPass()
+{
+    Controls& controls = Laid();
+    controls.buttons.clear();
+    controls.labels.clear();
+    controls.lines.clear();
+    controls.items.clear();
+    std::erase_if(GuiPasses().drawers, [](const Ref<Component>& aRef) { return !aRef; });
+    // A drawer may load a scene or add another drawer while it draws.
+    const std::vector<Ref<Component>> drawers = GuiPasses().drawers;
+    for (const Ref<Component>& ref : drawers)
+    {
+        Component* drawer = ref.Get();
+        if (drawer == nullptr || !drawer->IsActiveAndEnabled())
+        {
+            continue;
+        }
+        const std::size_t depth = Scopes().size();
+        try
+        {
+            drawer->OnGUI();
+        }
+        catch (const std::exception& error)
+        {
+            Log::Error("ImmediateGui: the GUI pass of " + drawer->GetName() + " ended: " + error.what());
+        }
+        if (Scopes().size() > depth)
+        {
+            Scopes().resize(depth);
+        }
+    }
+    controls.missed = std::move(controls.pressed);
+    controls.pressed.clear();
+}
+
+const std::vector<std::string>& ImmediateGui::MissedPresses()
+{
+    return Laid().missed;
 }
 
 void ImmediateGui::DrawLine(Vector2 aFrom, Vector2 aTo, const Color& aColor, float aWidth)
@@ -84,6 +197,8 @@ void ImmediateGui::ClearButtons()
     Laid().pressed.clear();
     Laid().labels.clear();
     Laid().lines.clear();
+    Laid().items.clear();
+    Laid().missed.clear();
 }
 
 void ImmediateGui::BeginArea(const Rect& aScreenRect)

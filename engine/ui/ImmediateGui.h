@@ -11,12 +11,16 @@
 namespace engine
 {
 
+class Component;
 class Texture2D;
 
 // The immediate-mode GUI of debug screens, headless: nothing is drawn. Areas, vertical
 // groups and scroll views are kept on a stack while open, so a GUI pass can be checked;
 // an end that does not close the innermost open scope of its kind logs an error and
-// changes nothing.
+// changes nothing. Components that draw add themselves as drawers while enabled; the
+// running engine then runs one GUI pass a frame, after the cameras, which records what
+// each drawer laid out. A press queued by a scripted tester is taken by the first button
+// of that label in the next pass, and dropped when that pass draws none.
 class ImmediateGui
 {
 public:
@@ -34,6 +38,24 @@ public:
         Vector2 to;
         Color color;
         float width = 1.0f;
+    };
+
+    enum class ItemKind
+    {
+        Button,
+        Label,
+        Space,
+    };
+
+    // One thing a pass laid out, in order. Layout items flow in the current scope and have
+    // only a height (0: the skin's own); fixed items sit at their screen rectangle.
+    struct Item
+    {
+        ItemKind kind = ItemKind::Label;
+        std::string text;
+        bool fixed = false;
+        Rect rect;
+        float height = 0.0f;
     };
 
     struct Scope
@@ -56,24 +78,37 @@ public:
     // A button of the current layout; true in the pass after PressButton named it (the
     // headless click), once.
     static bool Button(std::string_view aLabel, float aHeight);
+    // A layout button of the skin's height.
+    static bool Button(std::string_view aLabel);
+    // A button at a fixed screen rectangle, outside the layout flow.
+    static bool Button(const Rect& aScreenRect, std::string_view aLabel);
     static void Space(float aPixels);
     static void PressButton(std::string aLabel);
     // A line of text; colour tags are kept as written.
     static void Label(std::string_view aText);
+    static void Label(const Rect& aScreenRect, std::string_view aText);
     static void DrawLine(Vector2 aFrom, Vector2 aTo, const Color& aColor, float aWidth);
-    // The buttons, labels and lines laid out since the last ClearButtons, in order.
+    // The buttons, labels and lines laid out since the last ClearButtons or pass, in order.
     static const std::vector<std::string>& Buttons();
     static const std::vector<std::string>& Labels();
     static const std::vector<Line>& Lines();
+    static const std::vector<Item>& Items();
     static void ClearButtons();
+
+    // Drawers: a component is drawn in each pass while it is active and enabled, until it
+    // is removed or destroyed. Adding the first binds the passes to the running engine.
+    static void AddDrawer(Component& aDrawer);
+    static void RemoveDrawer(const Component& aDrawer);
+    // One pass now: forgets what the last pass drew, calls each drawer's OnGUI in the order
+    // added, then drops the presses no button took (see MissedPresses). A drawer that throws
+    // ends its own drawing for this pass, with a log line; the scopes it left open close.
+    static void RunPass();
+    // The presses the last pass dropped, in the order queued.
+    static const std::vector<std::string>& MissedPresses();
 
     // Innermost last.
     static const std::vector<Scope>& OpenScopes();
 
-private:
-    static void End(ScopeKind aKind, const char* aName);
-
-public:
     // A row laid out left to right; groups nest, and an end without an open group logs
     // an error and changes nothing.
     static void BeginHorizontal();
@@ -88,6 +123,10 @@ public:
     static const std::vector<float>& Sliders();
     // Forgets the laid-out sliders and the drags not taken yet.
     static void ClearSliders();
+
+private:
+    static void End(ScopeKind aKind, const char* aName);
+    static bool TakePress(std::string_view aLabel);
 };
 
 } // namespace engine

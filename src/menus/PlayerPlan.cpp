@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitPlayer.h"
 #include "engine/ui/KitText.h"
@@ -54,9 +55,9 @@ using Tq_GameplayFramework::TqWorldInfo;
 namespace
 {
 
-constexpr const char* TEXT_ACTIONS[] = {"press",     "pad",    "type",    "waitText", "waitControl", "waitScreen",
-                                        "waitScene", "answer", "mode",    "track",    "ride",        "scene",
-                                        "ifPopup",   "look",   "network", "open",     "margin",      "screen"};
+constexpr const char* TEXT_ACTIONS[] = {
+    "press", "pad",   "type",    "waitText", "waitControl", "waitScreen", "waitScene", "answer", "mode", "track",
+    "ride",  "scene", "ifPopup", "look",     "network",     "open",       "margin",    "screen", "gui",  "guiLook"};
 constexpr const char* STORE_OUTCOMES[] = {TqPlugin::TqHeadlessStore::COMPLETE, TqPlugin::TqHeadlessStore::CANCEL,
                                           TqPlugin::TqHeadlessStore::FAIL, TqPlugin::TqHeadlessStore::NEVER};
 constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";
@@ -502,6 +503,9 @@ struct PlayerPlanRunner::Listeners
     std::string missingScene;
     std::unique_ptr<engine::KitPlayer> player;
     bool popupOpened = false;
+    // The log lines since the last GUI step printed them, once a plan drives the debug GUI.
+    bool guiLogging = false;
+    std::vector<std::string> guiLog;
 };
 
 PlayerPlanRunner::PlayerPlanRunner(engine::Engine& aEngine, std::ostream& aOut, PlayerPlanHooks aHooks,
@@ -528,6 +532,10 @@ PlayerPlanRunner::PlayerPlanRunner(engine::Engine& aEngine, std::ostream& aOut, 
     });
     listeners->logToken = engine::Log::MessageReceived().Add(
         [listeners](const std::string& aText, const std::string&, engine::LogType aType) {
+            if (listeners->guiLogging)
+            {
+                listeners->guiLog.push_back(aText);
+            }
             constexpr std::string_view PREFIX = "Scene '";
             if (aType == engine::LogType::Error && aText.starts_with(PREFIX) &&
                 aText.find("' couldn't be loaded") != std::string::npos)
@@ -956,6 +964,61 @@ bool PlayerPlanRunner::IfPopup(const PlayerPlanStep& aStep)
     return aStep.steps.empty() ? Press(aStep.value, timeout) : RunSteps(aStep.steps);
 }
 
+// The press is the tester's tap: the next pass that draws the button takes it.
+bool PlayerPlanRunner::PressGui(const std::string& aLabel, float aTimeout)
+{
+    m_listeners->guiLogging = true;
+    const auto drawn = [&aLabel] {
+        const std::vector<std::string>& buttons = engine::ImmediateGui::Buttons();
+        return std::find(buttons.begin(), buttons.end(), aLabel) != buttons.end();
+    };
+    if (!WaitFor(drawn, aTimeout,
+                 "the GUI button \"" + UiPlan::OneLine(aLabel) + "\" on " +
+                     engine::SceneManager::GetActiveScene().GetName()))
+    {
+        return false;
+    }
+    PrintGuiLog();
+    m_out << "gui press " << UiPlan::OneLine(aLabel) << '\n';
+    engine::ImmediateGui::PressButton(aLabel);
+    m_engine.RunFrame();
+    const std::vector<std::string>& missed = engine::ImmediateGui::MissedPresses();
+    if (std::find(missed.begin(), missed.end(), aLabel) != missed.end())
+    {
+        return Fail("the GUI button \"" + UiPlan::OneLine(aLabel) + "\" was gone when pressed");
+    }
+    PrintGuiLog();
+    return true;
+}
+
+// After a fresh pass, so a press's effect shows.
+void PlayerPlanRunner::LookGui(const std::string& aTitle)
+{
+    m_listeners->guiLogging = true;
+    m_engine.RunFrame();
+    PrintGuiLog();
+    m_out << "gui " << aTitle << " labels:";
+    for (const std::string& label : engine::ImmediateGui::Labels())
+    {
+        m_out << " | " << UiPlan::OneLine(label);
+    }
+    m_out << "\ngui " << aTitle << " buttons:";
+    for (const std::string& button : engine::ImmediateGui::Buttons())
+    {
+        m_out << " | " << UiPlan::OneLine(button);
+    }
+    m_out << '\n';
+}
+
+void PlayerPlanRunner::PrintGuiLog()
+{
+    for (const std::string& line : m_listeners->guiLog)
+    {
+        m_out << "  log: " << UiPlan::OneLine(line) << '\n';
+    }
+    m_listeners->guiLog.clear();
+}
+
 bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
 {
     const float timeout = aStep.timeout > 0.0f ? aStep.timeout : PlayerPlan::DEFAULT_TIMEOUT;
@@ -1008,6 +1071,15 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     if (action == "waitScene")
     {
         return WaitScene(aStep.value, aStep.timeout);
+    }
+    if (action == "gui")
+    {
+        return PressGui(aStep.value, timeout);
+    }
+    if (action == "guiLook")
+    {
+        LookGui(aStep.value);
+        return true;
     }
     if (action == "look")
     {
@@ -1071,8 +1143,10 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     if (action == "seconds")
     {
         const double end = engine::Time::UnscaledTime() + aStep.number;
-        return WaitFor([end] { return engine::Time::UnscaledTime() >= end; }, static_cast<float>(aStep.number) + 1.0f,
-                       "the end of the pause");
+        const bool waited = WaitFor([end] { return engine::Time::UnscaledTime() >= end; },
+                                    static_cast<float>(aStep.number) + 1.0f, "the end of the pause");
+        PrintGuiLog();
+        return waited;
     }
     if (action == "mode")
     {

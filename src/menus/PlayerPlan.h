@@ -43,7 +43,13 @@ class InputBackend;
 //   {"margin": LABEL}                 prints the shown controls a TV's margin would crop
 //   {"screen": "1600x900"}            the screen changes size; prints the layouts' width
 //                                     scales before and after
+//   {"gui": LABEL}                    presses the debug GUI's button of that label, once a
+//                                     GUI pass draws it, in the next pass
+//   {"guiLook": TITLE}                plays a frame, then prints the labels and buttons its
+//                                     GUI pass drew
 //   {"quit": true}                    waits for the game to quit
+// From the first "gui" or "guiLook" step on, the lines the game logs are printed too
+// ("  log: ..."), after the "gui", "guiLook" or "seconds" step during which they came.
 // Waits take an optional "timeout" in seconds (game time on the virtual clock).
 struct PlayerPlanStep
 {
@@ -137,6 +143,9 @@ private:
     bool WaitFor(const std::function<bool()>& aCondition, float aTimeout, const std::string& aWhat);
     void UsePlayer(std::unique_ptr<engine::InputBackend> aInner);
     bool Fail(const std::string& aLine);
+    bool PressGui(const std::string& aLabel, float aTimeout);
+    void LookGui(const std::string& aTitle);
+    void PrintGuiLog();
 
     engine::Engine& m_engine;
     std::ostream& m_out;

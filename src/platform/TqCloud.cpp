@@ -391,8 +391,13 @@ void TqCloudGooglePlayAndroid::Awake()
     TqCloud::Awake();
 }
 
+// The test screen's simulation stands in for the saved game while the debug flag is on.
 bool TqCloudGooglePlayAndroid::IsAvailable() const
 {
+    if (isDebug)
+    {
+        return true;
+    }
     const TqGameNetworkAndroid* network = GameNetwork();
     return network != nullptr && network->IsAuthenticated();
 }
@@ -453,9 +458,14 @@ void TqCloudGooglePlayAndroid::OpenSavedGame()
         });
 }
 
-void TqCloudGooglePlayAndroid::SetCloudString(const std::string& /*aKey*/, const std::string& aText,
+void TqCloudGooglePlayAndroid::SetCloudString(const std::string& aKey, const std::string& aText,
                                               const TqCloudSave& aRecord)
 {
+    if (isDebug)
+    {
+        TqCloud::SetCloudString(aKey, aText, aRecord);
+        return;
+    }
     if (!IsCloudReady())
     {
         Synchronize();
@@ -495,8 +505,13 @@ void TqCloudGooglePlayAndroid::OnSavedGameWritten(TqSavedGameStatus aStatus)
     OpenSavedGame();
 }
 
-void TqCloudGooglePlayAndroid::GetCloudString(const std::string& /*aKey*/)
+void TqCloudGooglePlayAndroid::GetCloudString(const std::string& aKey)
 {
+    if (isDebug)
+    {
+        TqCloud::GetCloudString(aKey);
+        return;
+    }
     if (!IsCloudReady())
     {
         Synchronize();

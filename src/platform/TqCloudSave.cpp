@@ -44,8 +44,9 @@ std::optional<int> Digits(const std::string& aText, std::size_t aStart, std::siz
     return value;
 }
 
-// The local date and time of exactly DATE_FORMAT, or a reason it is not one.
-std::optional<TqDateTime> ParseDate(const std::string& aText, std::string& aReason)
+} // namespace
+
+std::optional<TqDateTime> TqCloudSave::ParseDate(const std::string& aText, std::string& aReason)
 {
     aReason = "String '" + aText.substr(0, DATE_TEXT_LENGTH) + "' was not recognized as a valid DateTime.";
     if (aText.size() != DATE_TEXT_LENGTH)
@@ -78,6 +79,9 @@ std::optional<TqDateTime> ParseDate(const std::string& aText, std::string& aReas
     return TqDateTime{std::chrono::local_days(date).time_since_epoch()} + std::chrono::hours(*hour) +
            std::chrono::minutes(*minute) + std::chrono::seconds(*second);
 }
+
+namespace
+{
 
 TqDateTime Now()
 {

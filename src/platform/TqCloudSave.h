@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ public:
 
     // The record of the text, or null (logged) when it is not a record's document.
     static std::unique_ptr<TqCloudSave> Read(const std::string& aText);
+    // A date of DATE_FORMAT; none, with the reason, for any other text.
+    static std::optional<TqDateTime> ParseDate(const std::string& aText, std::string& aReason);
 
     std::vector<TqCloudGuid> GUIDHistory;
     TqDateTime SomeDate{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
 
 #include "platform/TqPluginBase.h"
@@ -47,3 +48,5 @@ private:
     // Whole days from the last collection to today; zero without either.
     static std::int64_t DaysSinceLastConsume();
 };
+
+ENGINE_ENUM(TqDailyReward::eConsumeResult, "TqDailyReward+eConsumeResult", NotConsumed, Consumed, BackFromTheFuture)

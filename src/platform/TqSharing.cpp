@@ -141,7 +141,19 @@ void TqMailAndroid::Update()
 
 void TqMailAndroid::SharePost(const std::string& aSubject, const std::string& aMessage)
 {
-    TqHeadlessServices::Record("e-mail composer: subject \"" + aSubject + "\", body \"" + aMessage + "\"");
+    Compose("e-mail composer: subject \"" + aSubject + "\", body \"" + aMessage + "\"");
+}
+
+void TqMailAndroid::ShareImagePost(const std::string& aSubject, const std::string& aMessage,
+                                   const std::string& aImagePath, const std::string& aImageCaption)
+{
+    Compose("e-mail composer: subject \"" + aSubject + "\", body \"" + aMessage + "\", image \"" + aImagePath +
+            "\" (\"" + aImageCaption + "\")");
+}
+
+void TqMailAndroid::Compose(std::string aRequest)
+{
+    TqHeadlessServices::Record(std::move(aRequest));
     const Outcome outcome = OutcomeOf(Script().mail, "mail");
     if (outcome == Outcome::Never)
     {
@@ -213,7 +225,17 @@ void TqTwitterAndroid::Logout()
 
 void TqTwitterAndroid::PostStatusUpdate(const std::string& aMessage)
 {
-    TqHeadlessServices::Record("Twitter status update: \"" + aMessage + "\"");
+    Post("Twitter status update: \"" + aMessage + "\"", aMessage);
+}
+
+void TqTwitterAndroid::PerformImagePostRequest(const std::string& aMessage, const std::string& aImagePath)
+{
+    Post("Twitter image post: \"" + aMessage + "\", image \"" + aImagePath + "\"", aMessage);
+}
+
+void TqTwitterAndroid::Post(std::string aRequest, const std::string& aMessage)
+{
+    TqHeadlessServices::Record(std::move(aRequest));
     if (!m_loggedIn)
     {
         Later([] { OnRequestDidFailEvent.Raise(NOT_SIGNED_IN); });

@@ -93,11 +93,16 @@ public:
     void Start() override;
     void Update() override;
     void SharePost(const std::string& aSubject, const std::string& aMessage) override;
+    // The composer with the image attached; it answers as for a plain mail.
+    void ShareImagePost(const std::string& aSubject, const std::string& aMessage, const std::string& aImagePath,
+                        const std::string& aImageCaption) override;
 
     // Read on first use; tests and tools may change it.
     TqSharingScript& Script();
 
 private:
+    void Compose(std::string aRequest);
+
     TqSharingScript m_script;
     bool m_scriptRead = false;
     TqDelayedAnswers m_pending;
@@ -118,12 +123,15 @@ public:
     void Logout() override;
     bool IsLoggedIn() const override { return m_loggedIn; }
     void PostStatusUpdate(const std::string& aMessage) override;
+    // A post with the image: it answers as a status update does.
+    void PerformImagePostRequest(const std::string& aMessage, const std::string& aImagePath) override;
 
     // Read on first use; tests and tools may change it.
     TqSharingScript& Script();
 
 private:
     void Later(std::function<void()> aAnswer);
+    void Post(std::string aRequest, const std::string& aMessage);
 
     TqSharingScript m_script;
     bool m_scriptRead = false;

@@ -81,6 +81,7 @@ const engine::ClassInfo& DebugGraphicsMenu::StaticClass()
 void DebugGraphicsMenu::OnEnable()
 {
     SnowboardCheat::AddCheat(CHEAT_NAME, [this] { Display(); });
+    engine::ImmediateGui::AddDrawer(*this);
     for (const std::string& name : options)
     {
         if (FindOption(name) == nullptr)
@@ -138,6 +139,7 @@ void DebugGraphicsMenu::OnGUI()
 void DebugGraphicsMenu::OnDisable()
 {
     SnowboardCheat::RemoveCheat(CHEAT_NAME);
+    engine::ImmediateGui::RemoveDrawer(*this);
 }
 
 void DebugGraphicsMenu::Display()

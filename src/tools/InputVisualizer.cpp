@@ -41,6 +41,16 @@ const engine::ClassInfo& InputVisualizer::StaticClass()
     return info;
 }
 
+void InputVisualizer::OnEnable()
+{
+    engine::ImmediateGui::AddDrawer(*this);
+}
+
+void InputVisualizer::OnDisable()
+{
+    engine::ImmediateGui::RemoveDrawer(*this);
+}
+
 void InputVisualizer::Update()
 {
     realPos = engine::Vector2(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));

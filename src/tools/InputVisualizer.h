@@ -13,8 +13,10 @@ class InputVisualizer : public engine::Component
     ENGINE_CLASS(InputVisualizer)
 
 public:
+    void OnEnable() override;
     void Update() override;
     void OnGUI() override;
+    void OnDisable() override;
 
     // Dead zone per axis, then a curve on the input's length; for trying shapes.
     static engine::Vector2 AdjustInputValue(engine::Vector2 aValue, engine::Vector2 aDeadzoneSize, float aCurvePower);

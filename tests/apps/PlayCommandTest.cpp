@@ -299,3 +299,28 @@ TEST(PlayCommandTest, TypingTheGraphicsCheatHidesTheMainMenuUntilItIsTypedAgain)
     // The main menu is back: its options button leads on.
     EXPECT_NE(session.out.find("scene option_menu\n"), std::string::npos) << session.out;
 }
+
+TEST(PlayCommandTest, TheServiceTestPlanVisitsEveryScreenFromTheHarnessEntry)
+{
+    test::TempDir folder;
+    const Outcome outcome = Play(folder, {"play", "--scene", "TestEntry", "--plan", "PlayerPlans/service_tests.json"});
+    EXPECT_EQ(outcome.code, 0) << outcome.out << outcome.err;
+    for (const char* line :
+         {"scene TestEntry\nscene MainTestScene\n",
+          "gui press Dolby (Not Supported)\n  log: Not supported on this platform.\n",
+          "gui MainTestScene buttons: | DEBUG NOT SUPPORTED PLUGINS | Ads | Analytics | Twitter | Mail | Game Network "
+          "| "
+          "IAP | Dolby (Not Supported) | Local Notification (Not Supported) | Null Plugin:Push Notification | Daily "
+          "Reward | Cloud | Recorder (Not Supported) | Null Plugin:Shaders\n",
+          "gui press Register\n  log: Error: the plugin registry has no such plugin\n",
+          "log: Platform plugin: Twitter image post: \"Test Message\", image "
+          "\"https://leaderboards.example.com/press/test_share_image.png\"\n",
+          "log: OnCloudSaveUploadError! Error:serialization Message:SIMULATED ERROR\n",
+          "log: OnCloudSaveDownloadError! Error:timeout Message:\n", "gui press QUIT\nsummary: session played"})
+    {
+        EXPECT_NE(outcome.out.find(line), std::string::npos) << line << "\n---\n" << outcome.out;
+    }
+    const Outcome unknown = Play(folder, {"play", "--scene", "NoSuchScene"});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_NE(unknown.err.find("\"NoSuchScene\" is not a scene of the build"), std::string::npos) << unknown.err;
+}
