@@ -9,6 +9,8 @@ import os
 
 # Every depth stays below the popup screen's blocker (10), so an open popup covers the
 # screen's controls.
+ROOM = "CHAR_MOD_1280"
+SHOP = "SKATE_SHOP_1280"
 FONT = {"$asset": "Fonts/DejaVuSans"}
 BOLD = {"$asset": "Fonts/DejaVuSansBold"}
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Resources", "Prefabs", "UI", "1280")
@@ -43,7 +45,7 @@ def sprite(name, pos, width, height, depth=2, atlas="Menu", sprite_name="panel",
 
 
 def button(name, pos, key="", width=160, height=56, depth=5, children=None, active=True, toggle=False, layer=None,
-           text_size=24):
+           text_size=24, extra=None):
     kind = {"type": "KitToggle", "fields": {"width": width, "height": height, "depth": depth,
                                             "states": ["ON", "OFF", "HOVERON", "HOVEROFF", "DISABLED"],
                                             "stateIndex": 1}} if toggle else \
@@ -51,6 +53,7 @@ def button(name, pos, key="", width=160, height=56, depth=5, children=None, acti
     components = [kind]
     if not toggle:
         components.append({"type": "UIButtonExtention", "fields": {"localizedText": key}})
+    components += extra or []
     looks = [label("HOVER", (0, 0), size=text_size, depth=depth + 1, bold=True),
              label("NORMAL", (0, 0), size=text_size, depth=depth + 1)]
     if toggle:
@@ -72,6 +75,19 @@ def stat_row(name, y):
     ])
 
 
+def profile_info(root):
+    """The player's name, points and experience; touching the name opens the name entry."""
+    touch = {"type": "UITextTouch", "fields": {
+        "bottomLeft": {"$ref": root + "/PROFILE_INFO/NAME_TOUCH_CORNER", "component": "Transform"},
+        "size": [300, 44]}}
+    return node("PROFILE_INFO", (-440, 300), None, [
+        label("NAME", (0, 0), size=26, bold=True, extra=[touch]),
+        label("PTS", (0, -34), size=26),
+        label("EXP", (0, -66), size=24),
+        node("NAME_TOUCH_CORNER", (-150, -22)),
+    ])
+
+
 def localized(name, pos, key, size=26, width=0, bold=False):
     return label(name, pos, "", size=size, width=width, bold=bold,
                  extra=[{"type": "SpriteLocalizeText", "fields": {"key": key}}])
@@ -80,18 +96,14 @@ def localized(name, pos, key, size=26, width=0, bold=False):
 def character_room(board_count):
     descriptions = [node(str(index + 1), (0, 0), None, [label("DESC_TEXT", (0, 0), size=20, width=360)])
                     for index in range(board_count)]
-    return {"template": node("CHAR_MOD_1280", (0, 0), None, [
-        node("BG_LAYER", (0, 0), None, [label("TITLE_TEXT", (0, 320), size=36, bold=True)]),
+    return {"template": node(ROOM, (0, 0), None, [
+        node("BG_LAYER", (0, 0), None, [label("TITLE_TEXT", (0, 300), size=36, bold=True)]),
         sprite("BG_IMAGE", (0, 0), 1280, 720, depth=0, sprite_name="room_background",
                children=None) | {"components": [
                    {"type": "KitSprite", "fields": {"width": 1280, "height": 720, "depth": 0, "atlas": "Menu",
                                                     "spriteName": "room_background"}},
                    {"type": "MeshRenderer"}]},
-        node("PROFILE_INFO", (-440, 300), None, [
-            label("NAME", (0, 0), size=26, bold=True),
-            label("PTS", (0, -34), size=26),
-            label("EXP", (0, -66), size=24),
-        ]),
+        profile_info(ROOM),
         button("LOCK_PAD", (0, 0), width=150, height=150, depth=4, layer=1),
         node("BUTTONS", (0, 0), None, [
             button("BTN_BACK", (-560, -320), "btn_back", width=150),
@@ -114,7 +126,7 @@ def character_room(board_count):
                                                  stat_row("OLLIE", -100), stat_row("BALANCE", -150)]),
         node("CHAR_SELECTION", (440, 80), None, [
             label("DESC_TEXT", (0, 80), size=22, width=360),
-            button("BTN_UPGRADE", (0, -100), "char_selection_btn_upgrade", width=220,
+            button("BTN_UPGRADE", (0, -100), "char_selection_btn_upgrade", width=200,
                    children=[node("GLOW", (0, 0), None, None, active=False)]),
         ]),
         node("CHAR_UPGRADE", (440, 80), None, [
@@ -141,15 +153,17 @@ def character_room(board_count):
     ])}
 
 
+# Four columns that stay inside a TV's safe margin (5 % of the screen on each side) at the
+# widest layout scale of a 16:9 screen.
 SHOP_PRODUCTS = [
-    ("BTN_AMATEUR", (-450, 120), "shop_bundle_amateur_title", "shop_bundle_amateur_exp"),
-    ("BTN_SEMI_PRO", (-150, 120), "shop_bundle_semi_pro_title", "shop_bundle_semi_pro_exp"),
-    ("BTN_PRO", (150, 120), "shop_bundle_pro_title", "shop_bundle_pro_exp"),
-    ("BTN_LEGEND", (450, 120), "shop_bundle_legend_title", "shop_bundle_legend_exp"),
-    ("BTN_HALL_OF_FAME", (-450, -120), "shop_bundle_hall_of_fame_title", "shop_bundle_hall_of_fame_exp"),
-    ("BTN_ALL_RIDERS", (-150, -120), "shop_all_riders_title", "shop_all_riders_desc"),
-    ("BTN_ALL_BOARDS", (150, -120), "shop_all_boards_title", "shop_all_boards_desc"),
-    ("BTN_QUAD_BOOST", (450, -120), "shop_quad_boost_title", "shop_quad_boost_desc"),
+    ("BTN_AMATEUR", (-414, 120), "shop_bundle_amateur_title", "shop_bundle_amateur_exp"),
+    ("BTN_SEMI_PRO", (-138, 120), "shop_bundle_semi_pro_title", "shop_bundle_semi_pro_exp"),
+    ("BTN_PRO", (138, 120), "shop_bundle_pro_title", "shop_bundle_pro_exp"),
+    ("BTN_LEGEND", (414, 120), "shop_bundle_legend_title", "shop_bundle_legend_exp"),
+    ("BTN_HALL_OF_FAME", (-414, -120), "shop_bundle_hall_of_fame_title", "shop_bundle_hall_of_fame_exp"),
+    ("BTN_ALL_RIDERS", (-138, -120), "shop_all_riders_title", "shop_all_riders_desc"),
+    ("BTN_ALL_BOARDS", (138, -120), "shop_all_boards_title", "shop_all_boards_desc"),
+    ("BTN_QUAD_BOOST", (414, -120), "shop_quad_boost_title", "shop_quad_boost_desc"),
 ]
 
 
@@ -162,20 +176,20 @@ def product(name, pos, title, amount):
             localized("EXP", (0, -20), "shop_exp_label", size=20),
             label("PRICE", (0, -65), size=24, bold=True),
         ], active=(look == "NORMAL")))
-    return node(name, pos, [{"type": "KitButton", "fields": {"width": 260, "height": 200, "depth": 5}}], looks)
+    return node(name, pos, [{"type": "KitButton", "fields": {"width": 250, "height": 200, "depth": 5}}], looks)
 
 
 def shop():
-    return {"template": node("SKATE_SHOP_1280", (0, 0), None, [
-        node("BG_LAYER", (0, 0), None, [localized("TITLE_TEXT", (0, 320), "shop_title", size=36, bold=True)]),
-        node("PROFILE_INFO", (-440, 300), None, [
-            label("NAME", (0, 0), size=26, bold=True),
-            label("PTS", (0, -34), size=26),
-            label("EXP", (0, -66), size=24),
-        ]),
+    return {"template": node(SHOP, (0, 0), None, [
+        node("BG_LAYER", (0, 0), None, [localized("TITLE_TEXT", (0, 300), "shop_title", size=36, bold=True)]),
+        profile_info(SHOP),
         node("BUTTONS", (0, 0), None, [
             button("BTN_BACK", (-560, -320), "btn_back", width=150),
-            button("BTN_OFFER", (440, 250), "btn_free_points", width=220),
+            button("BTN_OFFER", (440, 250), "btn_free_points", width=220, extra=[
+                {"type": "AlignButtonWithLabel", "fields": {
+                    "m_align": "After", "m_refLabelGO": {"$ref": SHOP + "/PAGE_EXP/PANEL_TEXT_OFFER"},
+                    "m_forcedOffset": 20, "m_labelAnchor": "MiddleCenter"}},
+                {"type": "UIButtonPulsating", "fields": {"simulationTime": 1.2, "destroyOnEnd": False}}]),
         ]),
         node("PAGE_EXP", (0, 0), None, [
             localized("PANEL_TEXT", (0, 250), "shop_panel_text", size=22, width=700),

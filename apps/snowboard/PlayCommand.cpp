@@ -84,9 +84,13 @@ public:
         m_script = path.filename().string();
         if (std::unique_ptr<CourseAutopilot> pilot = CourseAutopilot::FromFile(path))
         {
-            // The pilot writes the pad's buttons and stick with no device connected.
-            Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(
-                std::make_unique<Tq_SnowboardGame::LegacyInput::TqControllerJoystick>(true));
+            // The pilot writes the pad's buttons and stick; with no pad plugged in, one that is
+            // always there reads them. Beside a plugged-in pad it would read every press twice.
+            if (engine::Input::JoystickNameList().value_or(std::vector<std::string>()).empty())
+            {
+                Tq_SnowboardGame::LegacyInput::TqInput_Old::Instance()->AddController(
+                    std::make_unique<Tq_SnowboardGame::LegacyInput::TqControllerJoystick>(true));
+            }
             return pilot;
         }
         return engine::ScriptedInputBackend::FromFile(path);

@@ -155,7 +155,9 @@ void KitManager::Update()
     {
         Track(MOUSE_FINGER, mousePoint, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
     }
-    else if (touches.empty() && m_pointers.empty() && !(mousePoint == m_lastMouse))
+    // A mouse that never moved hovers nothing: on a TV it only sits in a corner, where a
+    // popup's backdrop would take the pad's presses for a pointer over it.
+    else if (touches.empty() && m_pointers.empty() && m_lastMouse && !(mousePoint == *m_lastMouse))
     {
         Hover(mousePoint);
     }

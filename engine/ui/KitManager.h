@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/KitControl.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine
@@ -76,7 +77,8 @@ private:
 
     std::vector<Pointer> m_pointers;
     Ref<Component> m_hovered;
-    Vector2 m_lastMouse{-1.0f, -1.0f};
+    // Unset until the first frame has seen the mouse.
+    std::optional<Vector2> m_lastMouse;
     bool m_locked = false;
 
     static inline Ref<KitManager> s_instance;

@@ -50,6 +50,9 @@ bool NameMatches(const IKitControl& aControl, std::string_view aName)
 constexpr int MAX_WAIT_FRAMES = 100000;
 // Frames a press takes: the touch begins, then ends.
 constexpr int PRESS_FRAMES = 2;
+// A pushed stick reads as a menu move only from its second frame past the dead zone.
+constexpr int STICK_FRAMES = 3;
+constexpr const char* PAD_NAME = "Wireless Controller";
 
 std::string Seconds(float aSeconds)
 {
@@ -95,7 +98,13 @@ void KitPlayerInput::Poll(InputState& aState)
                 aState.SetKey(pending.key, first);
                 break;
             case Pending::Kind::Axis:
-                aState.SetAxis(pending.text, first ? pending.value : 0.0f);
+                aState.SetAxis(pending.text, pending.age < pending.frames ? pending.value : 0.0f);
+                break;
+            case Pending::Kind::Connect:
+                if (first)
+                {
+                    aState.ConnectJoystick(pending.text, true);
+                }
                 break;
             case Pending::Kind::Text:
                 if (first)
@@ -107,7 +116,8 @@ void KitPlayerInput::Poll(InputState& aState)
         ++pending.age;
     }
     aState.SetTouches(std::move(touches));
-    std::erase_if(m_pending, [](const Pending& aPending) { return aPending.age >= PRESS_FRAMES; });
+    std::erase_if(m_pending,
+                  [](const Pending& aPending) { return aPending.age >= std::max(PRESS_FRAMES, aPending.frames + 1); });
 }
 
 void KitPlayerInput::QueueTap(Vector2 aScreenPoint, int aTapCount)
@@ -128,12 +138,21 @@ void KitPlayerInput::QueueKey(KeyCode aKey)
     m_pending.push_back(pending);
 }
 
-void KitPlayerInput::QueueAxis(std::string aAxis, float aValue)
+void KitPlayerInput::QueueAxis(std::string aAxis, float aValue, int aFrames)
 {
     Pending pending;
     pending.kind = Pending::Kind::Axis;
     pending.text = std::move(aAxis);
     pending.value = aValue;
+    pending.frames = aFrames;
+    m_pending.push_back(pending);
+}
+
+void KitPlayerInput::QueueConnect(std::string aJoystick)
+{
+    Pending pending;
+    pending.kind = Pending::Kind::Connect;
+    pending.text = std::move(aJoystick);
     m_pending.push_back(pending);
 }
 
@@ -306,6 +325,33 @@ bool KitPlayer::Navigate(std::string_view aDirection)
     Frames(PRESS_FRAMES);
     m_error.clear();
     return true;
+}
+
+bool KitPlayer::ConnectPad()
+{
+    const std::vector<std::string> names = Input::JoystickNameList().value_or(std::vector<std::string>());
+    if (std::find(names.begin(), names.end(), PAD_NAME) != names.end())
+    {
+        return false;
+    }
+    m_input->QueueConnect(PAD_NAME);
+    Frames(PRESS_FRAMES);
+    return true;
+}
+
+void KitPlayer::PressPadButton(int aButton)
+{
+    ConnectPad();
+    m_input->QueueKey(static_cast<KeyCode>(static_cast<int>(KeyCode::JoystickButton0) + aButton));
+    Frames(PRESS_FRAMES);
+}
+
+void KitPlayer::PushPadStick(float aX, float aY)
+{
+    ConnectPad();
+    m_input->QueueAxis("Horizontal", aX, STICK_FRAMES);
+    m_input->QueueAxis("Vertical", aY, STICK_FRAMES);
+    Frames(STICK_FRAMES + 1);
 }
 
 bool KitPlayer::Type(std::string_view aText)

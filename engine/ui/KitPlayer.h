@@ -28,7 +28,10 @@ public:
     // `aTapCount` counts this tap in a quick series at one spot (2: a double tap).
     void QueueTap(Vector2 aScreenPoint, int aTapCount = 1);
     void QueueKey(KeyCode aKey);
-    void QueueAxis(std::string aAxis, float aValue);
+    // Held for `aFrames` frames, then back to 0 on the next.
+    void QueueAxis(std::string aAxis, float aValue, int aFrames = 1);
+    // A joystick of that name is plugged in and stays.
+    void QueueConnect(std::string aJoystick);
     void QueueText(std::string aText);
     bool IsIdle() const;
 
@@ -41,6 +44,7 @@ private:
             Key,
             Axis,
             Text,
+            Connect,
         } kind = Kind::Tap;
         Vector2 point;
         KeyCode key = KeyCode::None;
@@ -49,6 +53,7 @@ private:
         int age = 0;
         int finger = 0;
         int tapCount = 1;
+        int frames = 1;
     };
 
     std::unique_ptr<InputBackend> m_inner;
@@ -76,6 +81,12 @@ public:
     void TapAt(Vector2 aScreenPoint, int aTapCount = 1);
     // "Up", "Down", "Left", "Right", "Ok" or "Back".
     bool Navigate(std::string_view aDirection);
+    // A game pad in the player's hands, plugged in at its first use: a button (0 the
+    // first) pressed and released, or the stick pushed (x right, y up) and let go.
+    void PressPadButton(int aButton);
+    void PushPadStick(float aX, float aY);
+    // Plugs the pad in; false when it already is.
+    bool ConnectPad();
     // Into the open on-screen keyboard, else as typed characters.
     bool Type(std::string_view aText);
     bool WaitForControl(std::string_view aControlName, float aTimeout = DEFAULT_TIMEOUT);

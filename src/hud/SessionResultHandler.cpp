@@ -129,6 +129,7 @@ const engine::ClassInfo& SessionResultHandler::StaticClass()
             .Field("comboLeaderboardId", &SessionResultHandler::comboLeaderboardId)
             .Field("careerLeaderboardId", &SessionResultHandler::careerLeaderboardId)
             .Method("OnSessionInfoDone", &SessionResultHandler::OnSessionInfoDone)
+            .Method("DelayedCleanup", &SessionResultHandler::DelayedCleanup)
             .Method("CheckObjective", &SessionResultHandler::CheckObjective)
             .Method("CheckTrackUnlock", &SessionResultHandler::CheckTrackUnlock)
             .Method("CheckAchievement", &SessionResultHandler::CheckAchievement)
@@ -226,7 +227,9 @@ void SessionResultHandler::Start()
     TqWorldInfo* world = TqWorldInfo::Instance();
     if (world && world->HasNetworkConnected())
     {
-        world->ClearNetworkInterface();
+        // The match ends here; the transport is let go once the leaving has gone out.
+        world->MultiplayerInterface()->Disconnect();
+        Invoke("DelayedCleanup", NETWORK_CLEANUP_DELAY);
     }
     const Tq_GameplayFramework::TqPlayerInfo* main = world ? world->GetMainPlayer() : nullptr;
     currentProfile = main ? dynamic_cast<SnowboardPlayerProfile*>(main->SavedProfile()) : nullptr;
@@ -274,6 +277,16 @@ void SessionResultHandler::Start()
                                 {"BUTTONS/BTN_LB_GOOGLE"}, Tq_GameplayFramework::Support::eOverscanAxis::XY);
         AdaptTitleForTV();
         AdaptBottomBarForTV();
+    }
+}
+
+void SessionResultHandler::DelayedCleanup()
+{
+    if (TqWorldInfo* world = TqWorldInfo::Instance())
+    {
+        world->ClearNetworkInterface();
+        world->SetPendingGame(std::nullopt);
+        world->RemoveRemotePlayers();
     }
 }
 

@@ -40,6 +40,7 @@ public:
     static constexpr int BOARDERCROSS_MULTIPLAYER_BASE_EXP = 150;
     static constexpr std::int64_t BOARDERCROSS_SCORE_REDUCTION_PENALTY = 5000;
     static constexpr float HIDE_CASH_GAIN_DELAY = 3.0f;
+    static constexpr float NETWORK_CLEANUP_DELAY = 1.0f;
     static constexpr float FRAMES_PER_SECOND = 60.0f;
     static constexpr std::int64_t TWITTER_REWARD = 1000;
 
@@ -52,6 +53,8 @@ public:
     SnowboardPlayerResults* RemotePlayerResults();
 
     void OnSessionInfoDone();
+    // After a match: the network interface, the pending run and the remote players go.
+    void DelayedCleanup();
     void UpdateUnlockedObjectives();
     void CheckNewHighScore();
     void CheckObjective();

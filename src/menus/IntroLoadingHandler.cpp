@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 
 #include "content/SnowboardConst.h"
 #include "framework/DEVICE.h"
@@ -41,14 +43,19 @@ TqPlugin::TqIAP* Store()
 
 const engine::ClassInfo& IntroLoadingHandler::StaticClass()
 {
-    static const engine::ClassInfo info =
-        engine::ClassBuilder<IntroLoadingHandler, UIController>("IntroLoadingHandler").Build();
+    static const engine::ClassInfo info = engine::ClassBuilder<IntroLoadingHandler, UIController>("IntroLoadingHandler")
+                                              .Field("m_gdpr", &IntroLoadingHandler::m_gdpr)
+                                              .Build();
     return info;
 }
 
 void IntroLoadingHandler::Awake()
 {
     templateName = LAYOUT_PREFIX;
+    if (UIGDPR* gdpr = m_gdpr.Get())
+    {
+        gdpr->GetSceneObject().SetActive(false);
+    }
     UIController::Awake();
 }
 
@@ -74,6 +81,22 @@ void IntroLoadingHandler::Start()
 void IntroLoadingHandler::AdaptElementsForTV()
 {
     MoveGroupInsideOverscan({"SPINNER", "TITLE_TEXT"}, {"SPINNER"}, UIOverscan::eOverscanAxis::XY);
+}
+
+void IntroLoadingHandler::SetLoadingTextActive(bool aIsActive)
+{
+    engine::SceneObject* layout = templateGO.Get();
+    if (layout == nullptr)
+    {
+        return;
+    }
+    for (const char* path : {"BG_IMAGE_SKATE/TITLE_TEXT", "SPINNER"})
+    {
+        if (engine::Transform* found = layout->GetTransform().Find(path))
+        {
+            found->GetSceneObject().SetActive(aIsActive);
+        }
+    }
 }
 
 void IntroLoadingHandler::Update()

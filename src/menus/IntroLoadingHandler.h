@@ -1,18 +1,20 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
 
 #include "foundation/TqStateMachine.h"
 #include "ui/UIController.h"
+#include "ui/UIWidget.h"
 
 #include <cstdint>
 
 // The start-up loading screen ("IntroLoading"): starts the platform services, asks the
 // store for its products, then gives the game service and the store a bounded time to
 // become ready before it loads the main menu with a plain scene load. The consent states
-// are registered but never entered.
+// are registered but never entered, so the consent widget placed with the screen stays hidden.
 class IntroLoadingHandler : public UIController
 {
     ENGINE_CLASS(IntroLoadingHandler)
@@ -39,6 +41,8 @@ public:
     void Update() override;
     // A TV that crops the picture: the spinner comes inside its margin, the title with it.
     void AdaptElementsForTV();
+    // Shows or hides the loading title and the spinner.
+    void SetLoadingTextActive(bool aIsActive);
     void EnableImpl() override;
     void DisableImpl() override;
 
@@ -60,6 +64,7 @@ public:
     static float ValidationTimeout();
 
     eUIState State() const { return m_stateMachine.State(); }
+    engine::Ref<UIGDPR> m_gdpr;
     bool m_isGameNetworkLoaded = false;
     bool m_isIAPLoaded = false;
     float m_lastCheckTime = 0.0f;

@@ -185,6 +185,7 @@ void MainMenuHandler::Start()
     }
     SetUpShapes();
     SetUpButtons();
+    SetUpMoreGames();
     MenuServices::LockKitInput(true);
     Invoke("AnimComplete", ANIM_COMPLETE_DELAY);
     InitMusicBar();
@@ -193,12 +194,24 @@ void MainMenuHandler::Start()
     TqMultiplayerCrashWorkaround();
 }
 
+void MainMenuHandler::SetUpMoreGames()
+{
+    if (engine::SceneObject* panel = Find(MORE_GAMES, true))
+    {
+        // An Android TV has no store page to send the player to.
+        panel->SetActive(!TqEtcetera::IsGoogleTV());
+    }
+}
+
 void MainMenuHandler::AdaptElementsForTV()
 {
     using Tq_GameplayFramework::Support::eOverscanAxis;
     MoveInsideOverscan("LOGO_PARENT/LOGO", eOverscanAxis::XY);
     MoveGroupInsideOverscan({"OPTIONS", "EXTRAS", "BUTTONS/HIGH_SCORE_GOOGLE", "ACHIEVEMENTS", "EXIT"}, {"OPTIONS"},
                             eOverscanAxis::XY);
+    // The cross-promotion tab sits on the screen's edge; where the panel shows (not on an
+    // Android TV) the TV would crop it.
+    MoveInsideOverscan("MORE_GAMES/TAB", eOverscanAxis::X);
     const engine::Camera* camera = UIOverscan::CameraNamed(UI_CAMERA);
     if (camera == nullptr)
     {

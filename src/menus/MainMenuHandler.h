@@ -31,6 +31,7 @@ class MainMenuHandler : public UIController
 
 public:
     static constexpr const char* LAYOUT_PREFIX = "MAIN_MENU_";
+    static constexpr const char* MORE_GAMES = "MORE_GAMES";
     static constexpr float ANIM_COMPLETE_DELAY = 1.0f;
     static constexpr float ENTRANCE_OFFSET = 20.0f;
     static constexpr float LOGO_TWEEN_TIME = 0.5f;
@@ -111,10 +112,12 @@ private:
     void SwitchTo(const std::string& aScene, const char* aEventValue);
     void OpenNamePrompt();
     void SetUpButtons();
+    // The cross-promotion panel, shown except on an Android TV.
+    void SetUpMoreGames();
     // The three background shapes: an entrance, then a swell with the menu music.
     void SetUpShapes();
-    // A TV that crops the picture: the logo and the side buttons come inside its margin,
-    // and the mode labels shrink until they fit.
+    // A TV that crops the picture: the logo, the side buttons and the cross-promotion tab
+    // come inside its margin, and the mode labels shrink until they fit.
     void AdaptElementsForTV();
     void RegisterNavigation();
     engine::SceneObject* Layout() const { return templateGO.Get(); }

@@ -161,6 +161,41 @@ std::vector<std::string> ControlsOutsideMargin(int& aShown)
     return outside;
 }
 
+// Through a game pad in the player's hands, so that its first use is seen as a pad
+// taking over from touch. Pads differ in the key of their start button: it raises the
+// controller's start event.
+bool PressPad(engine::KitPlayer& aPlayer, const std::string& aInput)
+{
+    static const std::pair<std::string_view, engine::Vector2> PUSHES[] = {
+        {"Up", {0.0f, 1.0f}}, {"Down", {0.0f, -1.0f}}, {"Left", {-1.0f, 0.0f}}, {"Right", {1.0f, 0.0f}}};
+    const auto push = std::find_if(std::begin(PUSHES), std::end(PUSHES),
+                                   [&aInput](const auto& aPush) { return aPush.first == aInput; });
+    const bool button = aInput == "Ok" || aInput == "Back";
+    if (push == std::end(PUSHES) && !button && aInput != "Start")
+    {
+        return false;
+    }
+    if (aPlayer.ConnectPad())
+    {
+        // The game looks for pads now and then, not at once.
+        aPlayer.Frames(UiPlan::PadNoticeFrames());
+    }
+    if (push != std::end(PUSHES))
+    {
+        aPlayer.PushPadStick(push->second.x, push->second.y);
+    }
+    else if (button)
+    {
+        aPlayer.PressPadButton(aInput == "Ok" ? 0 : 1);
+    }
+    else
+    {
+        UiPlan::Pad(aInput);
+        aPlayer.Frames(1);
+    }
+    return true;
+}
+
 // The layouts shown now with their width scale, which a resize rescales.
 std::string LayoutScales()
 {
@@ -1033,13 +1068,8 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     }
     if (action == "pad")
     {
-        if (!UiPlan::Pad(aStep.value))
-        {
-            return Fail("unknown pad input \"" + aStep.value + "\"");
-        }
         m_out << "pad " << aStep.value << '\n';
-        m_engine.RunFrame();
-        return true;
+        return PressPad(*m_listeners->player, aStep.value) || Fail("unknown pad input \"" + aStep.value + "\"");
     }
     if (action == "type")
     {

@@ -19,7 +19,8 @@ class InputBackend;
 
 // A scripted player's plan for a whole session, read from JSON. The step forms of the
 // UI plans hold ({"press": NAME}, {"pad": DIR}, {"type": TEXT}, {"waitText"},
-// {"waitControl"}, {"waitScreen"}, {"frames": N}, {"look": LABEL}), and a session adds:
+// {"waitControl"}, {"waitScreen"}, {"frames": N}, {"look": LABEL}; a pad input goes through
+// a game pad the player plugs in at its first use), and a session adds:
 //   {"waitScene": NAME}               the loaded scene of that name
 //   {"waitPopup": true}               any popup shown
 //   {"answer": BUTTON}                waits for a popup, then presses its button

@@ -11,6 +11,7 @@
 #include "engine/ui/KitText.h"
 
 #include "input/TqControllerBase.h"
+#include "input/TqControllerPad.h"
 #include "input/TqInput_Old.h"
 #include "input/eControllerType.h"
 #include "ui/PopUpController.h"
@@ -395,6 +396,11 @@ bool UiPlan::Run(engine::Engine& aEngine, std::ostream& aOut) const
         }
     }
     return ok;
+}
+
+int UiPlan::PadNoticeFrames()
+{
+    return Tq_SnowboardGame::LegacyInput::TqControllerPad::m_updateTotalCnt + 1;
 }
 
 bool UiPlan::Pad(const std::string& aDirection)

@@ -56,6 +56,8 @@ public:
     // controller's menu event, so every listening screen sees it as from a real pad.
     // False for an unknown input or when no controller exists.
     static bool Pad(const std::string& aDirection);
+    // Frames after a pad is plugged in by which the game has seen it.
+    static int PadNoticeFrames();
 
     // Shared with the player plans, which print and parse as these do.
     // A wrapped text read as one line: breaks and runs of spaces become one space.

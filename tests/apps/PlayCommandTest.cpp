@@ -324,3 +324,26 @@ TEST(PlayCommandTest, TheServiceTestPlanVisitsEveryScreenFromTheHarnessEntry)
     EXPECT_EQ(unknown.code, 2);
     EXPECT_NE(unknown.err.find("\"NoSuchScene\" is not a scene of the build"), std::string::npos) << unknown.err;
 }
+
+TEST(PlayCommandTest, OnATvBoxThePadOnlyPlanKeepsEveryControlInsideTheMarginAndAResizeRescales)
+{
+    const test::TempDir folder;
+    const Outcome tv = Play(folder, {"play", "--device", "tvbox", "--plan", "PlayerPlans/tv.json"});
+    ASSERT_EQ(tv.code, 0) << tv.out << tv.err;
+    const std::string& out = tv.out;
+    for (const char* screen : {"main menu", "character room", "track selection", "pause menu", "results", "shop",
+                               "main menu after the resize", "pause menu after the resize"})
+    {
+        EXPECT_NE(out.find(std::string("margin ") + screen + ": "), std::string::npos) << screen << "\n" << out;
+    }
+    EXPECT_EQ(out.find("outside the TV margin:"), std::string::npos) << out;
+    EXPECT_EQ(out.find("press "), std::string::npos) << "a TV is played with the pad only\n" << out;
+    EXPECT_EQ(tv.err.find("overscan"), std::string::npos) << "every fitting ends inside\n" << tv.err;
+    // Mid-menu and mid-run the layouts take the new width scale, and the old one back.
+    EXPECT_NE(out.find("screen 1280x960 now: MAIN_MENU_1280(Clone) x 0.792\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("screen 1280x960 now: UI_INGAME_OPTION_1280(Clone) x 0.792 UI_INGAME_HUD x 0.792\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("screen 1280x720 now: MAIN_MENU_1280(Clone) x 1.056\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("summary: session played, 1 run"), std::string::npos) << out;
+}

@@ -206,6 +206,56 @@ protected:
     SnowboardPlayerProfile* profile = nullptr;
 };
 
+namespace
+{
+
+// A live match's transport that counts how it is let go.
+class MatchTransport : public Tq_GameplayFramework::TqMultiplayerInterface
+{
+public:
+    MatchTransport(int& aDisconnects, int& aShutDowns)
+        : m_disconnects(aDisconnects)
+        , m_shutDowns(aShutDowns)
+    {
+    }
+    void DispatchHash(std::shared_ptr<Tq_GameplayFramework::TqNetworkHash>, bool) override {}
+    void MatchmakeJoinGame(const std::string&, std::int32_t, bool, const std::string&) override {}
+    void Connect() override {}
+    void Disconnect() override { ++m_disconnects; }
+    void ShutDown() override { ++m_shutDowns; }
+    std::int32_t UserCount() override { return 2; }
+    std::int32_t GetMasterServerPing() override { return 80; }
+    void SendCommand(const std::string&) override {}
+    void SendFrameworkEvent(const std::string&) override {}
+    bool HasNetworkAgent() override { return true; }
+
+private:
+    int& m_disconnects;
+    int& m_shutDowns;
+};
+
+} // namespace
+
+TEST_F(SessionResults, AfterAMatchTheTransportThePendingRunAndTheRemotePlayersGoASecondLater)
+{
+    Finish({});
+    int disconnects = 0;
+    int shutDowns = 0;
+    TqWorldInfo* info = TqWorldInfo::Instance();
+    info->SetNetworkInterface(std::make_shared<MatchTransport>(disconnects, shutDowns));
+    info->AddPlayer(std::make_shared<SnowboardPlayerInfo>("remote", false, true, false,
+                                                          std::make_unique<SnowboardPlayerProfile>()));
+    Open();
+    info->SetPendingGame(Tq_GameplayFramework::TqGameStartInfo("SnowboardFreestyleGame"));
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_TRUE(info->HasNetworkInterface()) << "kept while the leaving goes out";
+    world.Step(70);
+    EXPECT_EQ(shutDowns, 1);
+    EXPECT_FALSE(info->HasNetworkInterface());
+    EXPECT_EQ(info->GetPendingGame(), nullptr);
+    EXPECT_EQ(info->GetPlayers().size(), 1u) << "only the local player stays";
+}
+
 TEST_F(SessionResults, TheRunIsAppliedOnceWhateverReopensTheScreen)
 {
     const auto local = Finish(FinishedRun{});

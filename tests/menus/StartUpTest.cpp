@@ -1,5 +1,7 @@
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 
 #include "MenuWorld.h"
 #include "content/EN_LANG.h"
@@ -70,6 +72,27 @@ TEST_F(StartUpTest, TheStartUpScreenWaitsForTheServicesWithinItsTimeOut)
     ASSERT_TRUE(WaitScene(SnowboardConst::MAIN_MENU, 20.0f));
     EXPECT_NEAR(engine::Time::UnscaledTime(),
                 IntroLoadingHandler::LOAD_PLUGINS_MIN_TIME + IntroLoadingHandler::NORMAL_TIMEOUT, 0.1);
+}
+
+TEST_F(StartUpTest, TheConsentWidgetStaysHiddenAndTheLoadingTextCanBeHiddenAndShown)
+{
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(SnowboardConst::INTRO_SCENE));
+    ASSERT_TRUE(WaitScene(SnowboardConst::INTRO_LOADING));
+    m_world->Step();
+    auto* screen = engine::FindObjectOfType<IntroLoadingHandler>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->m_gdpr.Get(), nullptr) << "placed with the screen";
+    EXPECT_FALSE(screen->m_gdpr->GetSceneObject().IsActiveSelf());
+    engine::SceneObject* layout = screen->templateGO.Get();
+    ASSERT_NE(layout, nullptr);
+    for (const bool shown : {false, true})
+    {
+        screen->SetLoadingTextActive(shown);
+        for (const char* path : {"BG_IMAGE_SKATE/TITLE_TEXT", "SPINNER"})
+        {
+            EXPECT_EQ(layout->GetTransform().Find(path)->GetSceneObject().IsActiveSelf(), shown) << path;
+        }
+    }
 }
 
 TEST_F(StartUpTest, TheOverlayTitlesTheTrackByTheFirstMatchingSceneFragment)
