@@ -128,20 +128,22 @@ void PrintReport(const std::string& aScene, const RideReporter::Summary& aSummar
     {
         std::snprintf(finish, sizeof finish, "finish %s", aSummary.reachedFinish ? "reached" : "NOT reached");
     }
-    char line[512];
+    char line[640];
     std::snprintf(line, sizeof line,
-                  "report %s: %s off the course, %s, %s (%d by mode changes), %s over 3 s, %s with a speed jump "
-                  "over 3 m/s, %s started, %d engaged, %s, %.0f of %.0f m down the track, top speed %.1f m/s, %s, %.0f "
-                  "of %d level "
-                  "colliders active on average\n",
+                  "report %s: %s off the course, %s, %s (%d by mode changes), %s over 3 s, %s (%d with a speed jump "
+                  "over 3 m/s), %s over 0.5 s, %s scored (%d with a flip, %d with a special trick), %s started, %d "
+                  "engaged, %d held into the landing, %s, %.0f of %.0f m down the track, top speed %.1f m/s, %s, "
+                  "%.0f of %d level colliders active on average\n",
                   aScene.c_str(), Count(aSummary.exits, "exit", "exits").c_str(),
                   Count(aSummary.flickerBursts, "flicker burst", "flicker bursts").c_str(),
                   Count(aSummary.respawns, "respawn", "respawns").c_str(), aSummary.modeChangeRespawns,
                   Count(aSummary.stalls, "stall", "stalls").c_str(),
-                  Count(aSummary.hardLandings, "landing", "landings").c_str(),
-                  Count(aSummary.grabsStarted, "grab", "grabs").c_str(), aSummary.grabsEngaged,
-                  Count(aSummary.grinds, "grind", "grinds").c_str(), aSummary.furthest, aSummary.trackLength,
-                  aSummary.topSpeed, finish, aSummary.activeColliders, aSummary.levelColliders);
+                  Count(aSummary.landings, "landing", "landings").c_str(), aSummary.hardLandings,
+                  Count(aSummary.airs, "air", "airs").c_str(), Count(aSummary.tricksScored, "trick", "tricks").c_str(),
+                  aSummary.flipTricks, aSummary.specialTricks, Count(aSummary.grabsStarted, "grab", "grabs").c_str(),
+                  aSummary.grabsEngaged, aSummary.grabsBailed, Count(aSummary.grinds, "grind", "grinds").c_str(),
+                  aSummary.furthest, aSummary.trackLength, aSummary.topSpeed, finish, aSummary.activeColliders,
+                  aSummary.levelColliders);
     aOut << line;
 }
 
@@ -321,7 +323,7 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     {
         PrintReport(aScene, reporter->GetSummary(), aOut);
     }
-    aResultsLine = run->ResultsLine(aScene);
+    aResultsLine = tutorial ? tutorial->ResultsLine(aScene) : run->ResultsLine(aScene);
     if (interrupted)
     {
         // The quit has saved; a run left before its results screen is not applied.

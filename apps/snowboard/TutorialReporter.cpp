@@ -14,6 +14,7 @@
 #include "ui/PopUpController.h"
 #include "ui/Utils.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -166,9 +167,23 @@ void TutorialReporter::AnswerPopup()
     Press(*press);
     if (last)
     {
-        Say("tutorial finished: " + std::to_string(tutorial->EarnedEXP()) + " EXP earned, back to the menus");
+        m_earnedExperience = tutorial->EarnedEXP();
+        Say("tutorial finished: " + std::to_string(m_earnedExperience) + " EXP earned, back to the menus");
         m_finished = true;
     }
+}
+
+std::string TutorialReporter::ResultsLine(const std::string& aScene) const
+{
+    const int tasks = static_cast<int>(SnowboardTutorialController::TutorialState::qty) - 1;
+    const std::string done = std::to_string(m_tasksCompleted) + " of " + std::to_string(tasks) + " tasks completed";
+    if (!m_finished)
+    {
+        return "results " + aScene + ": tutorial not finished (at task " + std::to_string(std::max(m_lastState, 0)) +
+               "), " + done;
+    }
+    return "results " + aScene + ": tutorial finished, " + done + ", " + std::to_string(m_earnedExperience) +
+           " EXP earned";
 }
 
 void TutorialReporter::WatchTask()
@@ -187,6 +202,7 @@ void TutorialReporter::WatchTask()
     }
     if (tutorial->IsTaskComplete() && !m_lastComplete)
     {
+        ++m_tasksCompleted;
         Say("task completed!");
     }
     if (tutorial->IsTaskFailed() && !m_lastFailed)

@@ -20,6 +20,8 @@ public:
 
     void SetOutput(std::ostream* aOut) { m_out = aOut; }
     bool IsFinished() const { return m_finished; }
+    // One line with the tutorial's end as its last popup gives it, for a list of tracks.
+    std::string ResultsLine(const std::string& aScene) const;
 
 private:
     void ReadPages();
@@ -34,4 +36,6 @@ private:
     bool m_lastComplete = false;
     bool m_lastFailed = false;
     int m_popups = 0;
+    int m_tasksCompleted = 0;
+    int m_earnedExperience = 0;
 };

@@ -86,22 +86,7 @@ constexpr float LOOP_REACH = 30.0f;
 // the groomed bed.
 constexpr float OBSTACLE_CLEARANCE = 2.5f;
 constexpr float BED_MARGIN = 2.0f;
-// Grabs: held while this high above the snow in the air, let go below the second height.
-constexpr float GRAB_HEIGHT = 2.2f;
-constexpr float GRAB_RELEASE_HEIGHT = 1.3f;
-constexpr float GRAB_MIN_AIR_TIME = 0.25f;
-constexpr float GRAB_MIN_SKILL = 0.3f;
-constexpr float GROUND_PROBE = 50.0f;
-// Spins off big kickers (this high or more, m): the stick pushed aside at the lip sets the
-// spin for the whole air, from a small push just past the pad's dead zone to a bigger one
-// with skill (about 360 to 1080 degrees over a big kicker's air). It stays for this long
-// into the air, s.
-constexpr float SPIN_KICKER_HEIGHT = 3.0f;
-constexpr float SPIN_MIN_SKILL = 0.3f;
-constexpr float SPIN_KICK_LEAST = 0.23f;
-constexpr float SPIN_KICK_MOST = 0.32f;
-constexpr float SPIN_KICK_SECONDS = 0.1f;
-// The take-off reads the stick of the frames before the jump: it is pushed this long before.
+// The take-off reads the stick of the frames before the jump: it is centred this long before, s.
 constexpr float SPIN_LEAD_SECONDS = 0.1f;
 // A rider slower than this on the ground for the given time is stuck; it is then pushed
 // and turned toward the course for the given time.
@@ -140,6 +125,7 @@ constexpr int TAP_PHASES = 4;
 
 const engine::KeyCode JUMP_KEY = engine::KeyCode::JoystickButton0;
 const engine::KeyCode GRAB_KEY = engine::KeyCode::JoystickButton1;
+const engine::KeyCode REAR_GRAB_KEY = engine::KeyCode::JoystickButton2;
 const engine::KeyCode GRIND_KEY = engine::KeyCode::JoystickButton3;
 // The HUD's touch controls, by their place in its layout; the pilot's fingers use ids the
 // script's own fingers (which count up from 0) do not reach.
@@ -189,6 +175,7 @@ bool ReadSkill(const nlohmann::json& aValue, float& aSkill)
 CourseAutopilot::CourseAutopilot(float aSkill, bool aTouch, std::unique_ptr<engine::ScriptedInputBackend> aScript)
     : m_skill(aSkill)
     , m_script(std::move(aScript))
+    , m_airTricks(aSkill, aTouch)
     , m_touch(aTouch)
 {
 }
@@ -383,20 +370,14 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
     if (mode == eSnowboardPawnMode::InAir)
     {
         m_onSnow = 0.0f;
-        // A neutral stick in the air: it would spin and flip the rider. Over a rail the
-        // grind button stays held, so the rider catches the rail it comes down on.
-        AirTricks(aRider, stick);
-        if (aRider.AirTime() < SPIN_KICK_SECONDS)
-        {
-            // The take-off reads the stick a frame late: it stays where the lip left it.
-            stick.steer = m_spinKick;
-        }
-        stick.grind = RailAhead(at, speed * GRIND_LEAD_SECONDS) != nullptr;
-        stick.grab = stick.grab && !stick.grind;
-        return stick;
+        return Fly(aRider, aLine, at, speed);
     }
-    m_grabbing = false;
-    m_spinKick = 0.0f;
+    const Span* kicker = mode == eSnowboardPawnMode::OnGround ? KickerAhead(at, 0.0f) : nullptr;
+    const bool atLip = kicker && at >= kicker->to - speed * (LIP_SECONDS + SPIN_LEAD_SECONDS);
+    if (!atLip)
+    {
+        m_airTricks.Ride();
+    }
     if (mode == eSnowboardPawnMode::Grinding)
     {
         const Rail* rail = RailAhead(at, 0.0f);
@@ -444,19 +425,18 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
             }
         }
     }
-    if (const Span* kicker = KickerAhead(at, 0.0f))
+    if (kicker)
     {
-        // The stick is the spin at take-off: centred on the ramp, so the spin is the one
-        // the pilot means to do in the air.
+        // The stick at the take-off is the air's spin and flip: centred up the ramp, set
+        // for the trick at the lip.
         stick.jump = at < kicker->to - speed * LIP_SECONDS;
         stick.push = std::max(stick.push, 0.0f);
-        const bool atLip = at >= kicker->to - speed * (LIP_SECONDS + SPIN_LEAD_SECONDS);
-        stick.steer = atLip && kicker->height >= SPIN_KICKER_HEIGHT ? SpinKick() : 0.0f;
-        m_spinKick = stick.steer;
         if (atLip)
         {
-            // Pushed forward or back at the lip the stick is a flip.
-            stick.push = 0.0f;
+            const Vector2 kick = m_airTricks.TakeOff(
+                aRider, aLine, aLine.SurfacePoint(kicker->to, kicker->offset) + Vector3::Up() * kicker->height);
+            stick.steer = kick.x;
+            stick.push = kick.y;
         }
     }
 
@@ -591,11 +571,6 @@ CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, co
     return stick;
 }
 
-float CourseAutopilot::SpinKick() const
-{
-    return m_skill < SPIN_MIN_SKILL ? 0.0f : Mathf::Lerp(SPIN_KICK_LEAST, SPIN_KICK_MOST, m_skill);
-}
-
 bool CourseAutopilot::RollerAhead(float aAt, float aReach) const
 {
     return std::any_of(m_course->rollers.begin(), m_course->rollers.end(),
@@ -664,29 +639,23 @@ float CourseAutopilot::Push(float aSpeed, float aAt, const TrackCentreLine& aLin
     return 0.0f;
 }
 
-void CourseAutopilot::AirTricks(const SnowboardPawn& aRider, Stick& aStick)
+// In the air the stick and the grab buttons are the trick's; over a rail the grind button is
+// held instead, so the rider catches the rail it comes down on.
+CourseAutopilot::Stick CourseAutopilot::Fly(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt,
+                                            float aSpeed)
 {
-    if (m_skill < GRAB_MIN_SKILL || aRider.AirTime() < GRAB_MIN_AIR_TIME)
-    {
-        m_grabbing = false;
-        return;
-    }
-    engine::RaycastHit hit;
-    const Vector3 position = aRider.Body()->GetPosition();
-    const bool found =
-        engine::Physics::Raycast(position, Vector3::Down(), hit, GROUND_PROBE, 1 << TrackLayers::DEFAULT);
-    const float height = found ? hit.distance : GROUND_PROBE;
-    const bool falling = aRider.Body()->GetVelocity().y < 0.0f;
-    if (!m_grabbing && height > GRAB_HEIGHT)
-    {
-        m_grabbing = true;
-    }
-    else if (m_grabbing && falling && height < GRAB_RELEASE_HEIGHT)
-    {
-        m_grabbing = false;
-    }
-    aStick.grab = m_grabbing;
+    Stick stick;
+    const float left = m_airTricks.TimeToLanding(aRider, aLine);
+    stick.grind = RailAhead(aAt, aSpeed * GRIND_LEAD_SECONDS) != nullptr;
+    const bool railBelow = RailAhead(aAt, aSpeed * (left + GRIND_LEAD_SECONDS)) != nullptr;
+    const CourseAirTricks::Hands hands = m_airTricks.Fly(aRider, left, !railBelow);
+    stick.steer = hands.spin;
+    stick.push = hands.flip;
+    stick.grab = hands.grab && !stick.grind;
+    stick.rearGrab = hands.rearGrab && !stick.grind;
+    return stick;
 }
+
 void CourseAutopilot::StanceSwitch(const TrackCentreLine& aLine, float aAt, const Stick& aStick, float aSpeed,
                                    float aDelta, Stick& aOut)
 {
@@ -760,7 +729,7 @@ void CourseAutopilot::WriteTouches(const Stick& aStick, engine::InputState& aSta
     {
         wanted = OLLIE_BUTTON_PATH;
     }
-    else if (aStick.grab)
+    else if (aStick.grab || aStick.rearGrab)
     {
         wanted = GRAB_BUTTON_PATH;
     }
@@ -836,5 +805,6 @@ void CourseAutopilot::Write(const Stick& aStick, engine::InputState& aState)
     aState.SetAxis(PUSH_AXIS, aStick.push);
     aState.SetKey(JUMP_KEY, aStick.jump);
     aState.SetKey(GRAB_KEY, aStick.grab);
+    aState.SetKey(REAR_GRAB_KEY, aStick.rearGrab);
     aState.SetKey(GRIND_KEY, aStick.grind);
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include "tools/CourseAirTricks.h"
 #include "tools/TrackDescription.h"
 
 #include <filesystem>
@@ -25,8 +26,9 @@ class ScriptedInputBackend;
 // A player for scripted rides that follows the course. It is an input backend: each frame
 // it looks at the rider and the track and writes the game pad's stick and buttons, so the
 // rider is driven through the same controller path a player's pad takes. It steers toward
-// the course line ahead, lines up with rails and holds grind over them, jumps off kickers,
-// grabs in long air, switches stance now and then on easy stretches and brakes before the
+// the course line ahead, lines up with rails and holds grind over them, jumps off kickers
+// with a spin or flip sized to the air and grabs in the air (CourseAirTricks), rides a
+// halfpipe wall to wall, switches stance now and then on easy stretches and brakes before the
 // fence at the bottom. It keeps its hands off the pad through the level intro, as a
 // player watching it does. A script asks for it with
 //   {"follow": "course", "skill": 0.7, "events": [...]}
@@ -86,6 +88,7 @@ private:
         float push = 0.0f;
         bool jump = false;
         bool grab = false;
+        bool rearGrab = false;
         bool grind = false;
     };
 
@@ -105,8 +108,7 @@ private:
     bool LoopAhead(float aAt, float aReach) const;
     float Steering(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt, float aOffset) const;
     float Push(float aSpeed, float aAt, const TrackCentreLine& aLine) const;
-    void AirTricks(const SnowboardPawn& aRider, Stick& aStick);
-    float SpinKick() const;
+    Stick Fly(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt, float aSpeed);
     void StanceSwitch(const TrackCentreLine& aLine, float aAt, const Stick& aStick, float aSpeed, float aDelta,
                       Stick& aOut);
     static void Write(const Stick& aStick, engine::InputState& aState);
@@ -128,9 +130,7 @@ private:
     float m_unstickSteer = 0.0f;
     float m_idle = 0.0f;
     float m_onSnow = 0.0f;
-    bool m_grabbing = false;
-    // The stick pushed at the last kicker's lip, so the take-off's spin.
-    float m_spinKick = 0.0f;
+    CourseAirTricks m_airTricks;
     // The halfpipe wall ridden at next: 1 right, -1 left.
     float m_pipeSide = 1.0f;
     bool m_touch = false;

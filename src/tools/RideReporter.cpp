@@ -21,6 +21,7 @@
 #include "presentation/SnowboardReplayCameraViewpoint.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPawnAudioComponent.h"
+#include "rules/SnowboardScoringTrick.h"
 #include "tools/ReportTimestamp.h"
 #include "tools/RideSession.h"
 #include "tools/TrackSceneInfo.h"
@@ -55,6 +56,8 @@ constexpr float AFTER_FINISH_SECONDS = 4.0f;
 constexpr float HARD_LANDING = 3.0f;
 // The rider is off the course this far beyond the slope's edge or ends, m.
 constexpr float OFF_COURSE_MARGIN = 1.0f;
+// An air phase longer than this is an air a player would call one, s.
+constexpr float AIR_SECONDS = 0.5f;
 
 // The clips a player hears from a source now: its own clip while it plays loud enough,
 // and its one-shots.
@@ -77,6 +80,19 @@ std::set<std::string> HeardClips(const engine::AudioSource& aSource, bool aWasHe
 }
 } // namespace
 
+void LandingCount::LeaveSnow(float aNow)
+{
+    m_bouncing = m_touchdownAt >= 0.0f && aNow - m_touchdownAt < BOUNCE_SECONDS;
+}
+
+bool LandingCount::TouchSnow(float aNow)
+{
+    const bool bounce = m_bouncing || (m_touchdownAt >= 0.0f && aNow - m_touchdownAt < BOUNCE_SECONDS);
+    m_touchdownAt = aNow;
+    m_bouncing = false;
+    return !bounce;
+}
+
 ENGINE_REGISTER_CLASS(RideReporter);
 
 const engine::ClassInfo& RideReporter::StaticClass()
@@ -95,6 +111,7 @@ void RideReporter::Update()
 {
     SnowboardPawnComponent::Update();
     FindRider();
+    WatchScoring();
     WatchRun();
 }
 
@@ -136,6 +153,30 @@ void RideReporter::FindRider()
     const Tq_GameplayFramework::TqController* controller = rider->Controller();
     const Tq_GameplayFramework::TqPlayerInfo* player = controller ? controller->PlayerInfo() : nullptr;
     Report("rider " + (player ? player->GetName() : std::string("(no player)")) + " on the track");
+}
+
+void RideReporter::WatchScoring()
+{
+    SnowboardPawn* rider = m_rider.Get();
+    auto* scoring =
+        rider && !m_scoring.Get() ? rider->GetSceneObject().GetComponent<SnowboardScoringComponent>() : nullptr;
+    if (!scoring)
+    {
+        return;
+    }
+    m_scoring = scoring;
+    scoring->OnTrickConsumed().Add(this, &RideReporter::OnTrickConsumed);
+}
+
+void RideReporter::OnTrickConsumed(SnowboardScoringTrickRef aTrick)
+{
+    if (!aTrick || aTrick->GetPoints() <= 0 || m_runOver)
+    {
+        return;
+    }
+    ++m_summary.tricksScored;
+    m_summary.flipTricks += aTrick->FlipCount() > 0 ? 1 : 0;
+    m_summary.specialTricks += aTrick->GetSpecialPoints() > 0 ? 1 : 0;
 }
 
 void RideReporter::WatchRun()
@@ -414,6 +455,10 @@ void RideReporter::OnPawnModeChanged(eSnowboardPawnMode aPreviousMode, eSnowboar
             Report("air/ground flicker");
         }
     }
+    if (aNewMode == eSnowboardPawnMode::InAir)
+    {
+        m_landingCount.LeaveSnow(engine::Time::GameTime());
+    }
     Report("mode " + engine::EnumName(aPreviousMode) + " -> " + engine::EnumName(aNewMode));
 }
 
@@ -431,10 +476,19 @@ void RideReporter::OnPawnLeaveGround()
 
 void RideReporter::OnPawnLand()
 {
-    ++m_summary.landings;
+    const SnowboardPawn* rider = m_rider.Get();
+    m_summary.airs += rider && rider->AirTime() > AIR_SECONDS ? 1 : 0;
+    // Onto a rail is a grind, not a landing.
+    if (rider && rider->PawnMode() != eSnowboardPawnMode::Grinding)
+    {
+        m_summary.landings += m_landingCount.TouchSnow(engine::Time::GameTime()) ? 1 : 0;
+    }
+    // The rider bails this landing if the grab is still on.
+    m_landingFrame = rider && rider->TargetGrabTrick().Type() != SnowboardGrabTrick::eGrabType::None
+                         ? engine::Time::FrameCount()
+                         : -1;
     m_speedBeforeLanding = m_lastSpeed;
     m_landingPending = true;
-    const SnowboardPawn* rider = m_rider.Get();
     char text[64];
     std::snprintf(text, sizeof text, "lands after %.2f s in the air", rider ? rider->AirTime() : 0.0f);
     Report(text);
@@ -458,6 +512,12 @@ void RideReporter::OnEndGrind(SnowboardGrindTrick aGrindTrick)
 void RideReporter::OnPawnBail()
 {
     ++m_summary.bails;
+    if (m_landingFrame == engine::Time::FrameCount())
+    {
+        ++m_summary.grabsBailed;
+        Report("lands with the grab still held");
+    }
+    m_landingFrame = -1;
     const SnowboardPawn* rider = m_rider.Get();
     Report("bails (" + engine::EnumName(rider ? rider->BailType() : eBailType::None) + ")");
 }

@@ -4,11 +4,29 @@
 #include "engine/math/Vector3.h"
 
 #include "rider/SnowboardPawnComponent.h"
+#include "rules/SnowboardScoringComponent.h"
 
+#include <cstdint>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+// Landings as a player counts them: one per return to the snow; a board that bounces off
+// the snow (leaves it, or meets it again, within the bounce time) is still on that landing.
+class LandingCount
+{
+public:
+    static constexpr float BOUNCE_SECONDS = 0.2f;
+
+    void LeaveSnow(float aNow);
+    // Whether this touchdown is a new landing.
+    bool TouchSnow(float aNow);
+
+private:
+    float m_touchdownAt = -1.0f;
+    bool m_bouncing = false;
+};
 
 // Follows the rider of the running game as a player would: it joins the rider's hook
 // list like one of the rider's own components and prints each mode change, jump,
@@ -44,6 +62,14 @@ public:
         int hardLandings = 0;
         int grabsStarted = 0;
         int grabsEngaged = 0;
+        // Landings that bailed because a grab was still held.
+        int grabsBailed = 0;
+        // Air phases longer than half a second, and the tricks banked with points: those
+        // with a flip, and those that scored a special trick.
+        int airs = 0;
+        int tricksScored = 0;
+        int flipTricks = 0;
+        int specialTricks = 0;
         // The level's culled collision objects and how many were on, on average over the
         // frames after the culler's start.
         int levelColliders = 0;
@@ -83,6 +109,8 @@ public:
 private:
     static bool HasFinished(const SnowboardPawn& aRider);
     void FindRider();
+    void WatchScoring();
+    void OnTrickConsumed(SnowboardScoringTrickRef aTrick);
     void WatchRun();
     void WatchSounds();
     void WatchCameras();
@@ -120,4 +148,8 @@ private:
     float m_lastSpeed = 0.0f;
     float m_speedBeforeLanding = 0.0f;
     bool m_landingPending = false;
+    engine::Ref<SnowboardScoringComponent> m_scoring;
+    LandingCount m_landingCount;
+    // The frame of a landing made with a grab still held.
+    std::int64_t m_landingFrame = -1;
 };

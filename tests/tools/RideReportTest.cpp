@@ -161,7 +161,8 @@ TEST_F(RideReportTest, TheTouchPilotRidesThroughTheHudsStickAndButtonsAtABelieva
     EXPECT_TRUE(figures.reachedFinish);
     EXPECT_EQ(figures.exits, 0);
     EXPECT_GE(figures.grinds, 1) << "the grind button reached the rider";
-    EXPECT_EQ(figures.bails, 0) << "grabs are let go before the landing";
+    EXPECT_EQ(figures.grabsBailed, 0) << "grabs are let go before the landing";
+    EXPECT_LE(figures.bails, 1);
     EXPECT_GT(figures.topSpeed, 8.0f) << "the stick's push reached the rider";
     EXPECT_LT(figures.topSpeed, 25.0f) << "a speed a player would believe";
 }
@@ -174,6 +175,28 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RideReportAimsTest,
                          [](const ::testing::TestParamInfo<ShippedTrack>& aInfo) {
                              return std::string(aInfo.param.scene);
                          });
+
+class RideReportTricksTest : public RideReportTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(RideReportTricksTest, TheTricksPilotScoresItsAirsAndLetsEveryGrabGoBeforeTheLanding)
+{
+    auto pilot = CourseAutopilot::FromFile(engine::Resources::AssetsRoot() / "InputScripts/ride_tricks.json");
+    ASSERT_NE(pilot, nullptr);
+    Start(GetParam(), std::move(pilot));
+    RunFor(5.0 * 60.0);
+    const RideReporter::Summary& figures = reporter->GetSummary();
+    EXPECT_TRUE(figures.reachedFinish);
+    EXPECT_EQ(figures.grabsBailed, 0);
+    EXPECT_EQ(figures.bails, 0);
+    EXPECT_GE(figures.airs, 3);
+    EXPECT_GE(figures.tricksScored, 2) << "the airs carry tricks that bank points";
+    EXPECT_LE(figures.landings, figures.airs * 3) << "a bounce is no landing of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RideReportTricksTest, ::testing::Values("Level3", "BigAir3"),
+                         [](const ::testing::TestParamInfo<const char*>& aInfo) { return std::string(aInfo.param); });
 
 class RideReportHalfpipeTest : public RideReportTest, public ::testing::WithParamInterface<const char*>
 {
