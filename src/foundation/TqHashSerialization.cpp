@@ -1,9 +1,9 @@
-#include "framework/TqHashSerialization.h"
+#include "foundation/TqHashSerialization.h"
 
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/TypeInfo.h"
 
-namespace Tq_GameplayFramework
+namespace TqShared
 {
 
 namespace
@@ -184,4 +184,4 @@ std::unique_ptr<engine::Object> TqHashSerialization::FromHash(const TqHashtable&
     return object;
 }
 
-} // namespace Tq_GameplayFramework
+} // namespace TqShared
