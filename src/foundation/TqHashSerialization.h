@@ -9,6 +9,7 @@
 namespace engine
 {
 class ClassInfo;
+struct FieldInfo;
 } // namespace engine
 
 namespace TqShared
@@ -31,6 +32,13 @@ public:
     // A new object of the class with every field named in the table set from it (an
     // enumeration from its integral value); null when the class cannot be made.
     static std::unique_ptr<engine::Object> FromHash(const TqHashtable& aHash, const engine::ClassInfo& aClass);
+
+    // One field by the same rules: its value in its own type (none for a type the
+    // tables cannot carry), and a value converted to the field's type and written
+    // (false when it cannot be).
+    static TqHashValue ReadField(const engine::ClassInfo& aClass, const void* aObject, const engine::FieldInfo& aField);
+    static bool WriteField(const engine::ClassInfo& aClass, void* aObject, const engine::FieldInfo& aField,
+                           const TqHashValue& aValue);
 };
 
 } // namespace TqShared

@@ -66,7 +66,6 @@ void TqQualityPresets::ApplyKeywordSet(const engine::EnumInfo& aKeywords, eQuali
     }
 }
 
-
 void TqQualityPresets::LoadDevicePreset(TqQualityTable& aTable, eUltraTextures aUltraTextures)
 {
     DEVICE::ProfileDevice();
@@ -125,7 +124,8 @@ void TqQualityPresets::SetPresetAndroidLow(TqQualityTable& aTable)
         return;
     }
     SetAll(aTable, eQualityLevel::Low);
-    SetEngineControls(aTable, NEAR_DRAW_DISTANCE, engine::AnisotropicFiltering::Enable, HALF_TEXTURES, STANDARD_FRAME_RATE);
+    SetEngineControls(aTable, NEAR_DRAW_DISTANCE, engine::AnisotropicFiltering::Enable, HALF_TEXTURES,
+                      STANDARD_FRAME_RATE);
     aTable.useLowResScene = true;
     aTable.uiAnimationActive = false;
     aTable.delayAchievementReporting = true;
@@ -135,7 +135,8 @@ void TqQualityPresets::SetPresetAndroidMed(TqQualityTable& aTable)
 {
     SetAll(aTable, eQualityLevel::Med);
     SetNoAntiAliasingTwoBones();
-    SetEngineControls(aTable, NEAR_DRAW_DISTANCE, engine::AnisotropicFiltering::Enable, HALF_TEXTURES, STANDARD_FRAME_RATE);
+    SetEngineControls(aTable, NEAR_DRAW_DISTANCE, engine::AnisotropicFiltering::Enable, HALF_TEXTURES,
+                      STANDARD_FRAME_RATE);
     aTable.useLowResScene = false;
     aTable.particleQuality = eQualityLevel::Min;
     aTable.shadowQuality = eQualityLevel::Min;
@@ -145,7 +146,8 @@ void TqQualityPresets::SetPresetAndroidMedHigh(TqQualityTable& aTable)
 {
     SetAll(aTable, eQualityLevel::Med);
     SetNoAntiAliasingTwoBones();
-    SetEngineControls(aTable, NEAR_DRAW_DISTANCE, engine::AnisotropicFiltering::Enable, HALF_TEXTURES, STANDARD_FRAME_RATE);
+    SetEngineControls(aTable, NEAR_DRAW_DISTANCE, engine::AnisotropicFiltering::Enable, HALF_TEXTURES,
+                      STANDARD_FRAME_RATE);
     aTable.useLowResScene = false;
     if (BiasAtMost(aTable, BIAS_STEP_1))
     {
@@ -162,7 +164,8 @@ void TqQualityPresets::SetPresetAndroidHigh(TqQualityTable& aTable)
 {
     SetAll(aTable, eQualityLevel::High);
     engine::QualitySettings::SetAntiAliasing(NO_ANTI_ALIASING);
-    SetEngineControls(aTable, FAR_DRAW_DISTANCE, engine::AnisotropicFiltering::ForceEnable, FULL_TEXTURES, STANDARD_FRAME_RATE);
+    SetEngineControls(aTable, FAR_DRAW_DISTANCE, engine::AnisotropicFiltering::ForceEnable, FULL_TEXTURES,
+                      STANDARD_FRAME_RATE);
     aTable.useLowResScene = false;
     if (BiasAtMost(aTable, BIAS_STEP_1))
     {
@@ -178,7 +181,8 @@ void TqQualityPresets::SetPresetAndroidHigh(TqQualityTable& aTable)
 void TqQualityPresets::SetPresetAndroidUltra(TqQualityTable& aTable, eUltraTextures aUltraTextures)
 {
     SetAll(aTable, eQualityLevel::Ultra);
-    if (aUltraTextures == eUltraTextures::KeptOnLeiaLoft && TqApplication::Platform() == TqApplication::ePlatform::LeiaLoft)
+    if (aUltraTextures == eUltraTextures::KeptOnLeiaLoft &&
+        TqApplication::Platform() == TqApplication::ePlatform::LeiaLoft)
     {
         aTable.drawDistance = FAR_DRAW_DISTANCE;
         engine::QualitySettings::SetTargetFrameRate(HIGH_FRAME_RATE);
@@ -214,7 +218,8 @@ void TqQualityPresets::SetPresetFireStick(TqQualityTable& aTable)
 {
     SetAll(aTable, eQualityLevel::Min);
     SetNoAntiAliasingTwoBones();
-    SetEngineControls(aTable, NEAR_DRAW_DISTANCE, engine::AnisotropicFiltering::Enable, FULL_TEXTURES, STANDARD_FRAME_RATE);
+    SetEngineControls(aTable, NEAR_DRAW_DISTANCE, engine::AnisotropicFiltering::Enable, FULL_TEXTURES,
+                      STANDARD_FRAME_RATE);
     aTable.useLowResScene = true;
     aTable.uiAnimationActive = false;
     aTable.levelDrawDistanceQuality = eQualityLevel::Med;

@@ -36,9 +36,8 @@ const std::vector<TagBytes>& EveryTag()
         {"e", TqEnumValue{nullptr, 3}, {'e', 0, 6, 0, 3, 0, 0, 0}},
         {"u", engine::Vector2(1.0f, 0.0f), {'u', 0, 7, 0, 0, 0, 0x80, 0x3F, 0, 0, 0, 0}},
         {"v", engine::Vector3(0.0f, 1.0f, 0.0f), {'v', 0, 8, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x3F, 0, 0, 0, 0}},
-        {"q",
-         engine::Quaternion(0.0f, 0.0f, 0.0f, 1.0f),
-         {'q', 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x3F}},
+        {"q", engine::Quaternion(0.0f, 0.0f, 0.0f, 1.0f), {'q', 0, 9, 0, 0, 0, 0, 0, 0,    0,
+                                                           0,   0, 0, 0, 0, 0, 0, 0, 0x80, 0x3F}},
         {"s", std::string("\xC3\xA9t\xC3\xA9"), {'s', 0, 10, 0, 0xC3, 0xA9, 't', 0xC3, 0xA9, 0}},
     };
     return cases;

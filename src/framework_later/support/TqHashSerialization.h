@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/TqHashSerialization.h"
-
 #include "framework_later/support/TqNetworkSerialization.h"
 
 namespace TqGameplay::Support

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/TqMiniJSON.h"
-
 #include "framework_later/support/TqNetworkSerialization.h"
 
 #include <optional>
