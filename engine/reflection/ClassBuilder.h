@@ -186,6 +186,14 @@ public:
         return *this;
     }
 
+    // The class answers only to its full name, so a same-named class of another namespace
+    // keeps its short name.
+    ClassBuilder& FullNameOnly()
+    {
+        m_definition.findByShortName = false;
+        return *this;
+    }
+
     // Returns the table in place: `static const ClassInfo info = builder.Build();`.
     ClassInfo Build() { return ClassInfo(std::move(m_definition)); }
 

@@ -35,6 +35,7 @@ ClassInfo::ClassInfo(Definition aDefinition)
     , m_create(aDefinition.create)
     , m_type(aDefinition.type)
     , m_updateOwner(aDefinition.updateOwner)
+    , m_findByShortName(aDefinition.findByShortName)
 {
     if (m_base)
     {

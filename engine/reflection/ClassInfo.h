@@ -48,6 +48,8 @@ public:
         // The C++ class, and the class declaring the Update it runs (null when it has none).
         const std::type_info* type = nullptr;
         const std::type_info* updateOwner = nullptr;
+        // False for a class whose short name another namespace's class already answers to.
+        bool findByShortName = true;
     };
 
     explicit ClassInfo(Definition aDefinition);
@@ -58,6 +60,7 @@ public:
     const std::string& Name() const { return m_name; }
     // "Tq_SnowboardGame.SnowboardPawn".
     const std::string& FullName() const { return m_fullName; }
+    bool FoundByShortName() const { return m_findByShortName; }
     const ClassInfo* Base() const { return m_base; }
     bool IsA(const ClassInfo& aClass) const;
     bool IsAbstract() const { return m_isAbstract; }
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<Object> (*m_create)();
     const std::type_info* m_type;
     const std::type_info* m_updateOwner;
+    bool m_findByShortName;
 };
 
 } // namespace engine

@@ -20,7 +20,8 @@ std::vector<ClassRegistry::StaticClassFunction>& Registered()
     return functions;
 }
 
-// The first registered class of a full name, else of a short name: a walk over the
+// The first registered class of a full name, else of a short name (classes registered
+// as found only by their full name are passed over for it): a walk over the
 // classes in registration order that stops at the first full-name match, so only the
 // classes before it are built.
 const ClassInfo* Search(std::string_view aName)
@@ -33,7 +34,7 @@ const ClassInfo* Search(std::string_view aName)
         {
             return &info;
         }
-        if (!byShortName && info.Name() == aName)
+        if (!byShortName && info.FoundByShortName() && info.Name() == aName)
         {
             byShortName = &info;
         }

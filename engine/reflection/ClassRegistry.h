@@ -19,7 +19,7 @@ public:
 
     static void Register(StaticClassFunction aStaticClass);
     // A full name matches exactly; a short name matches the first registered class of
-    // that name. Null when none does.
+    // that name that did not ask to be found by its full name only. Null when none does.
     static const ClassInfo* Find(std::string_view aName);
     static std::vector<const ClassInfo*> All();
 };

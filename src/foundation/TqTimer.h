@@ -80,6 +80,8 @@ public:
     // Null once the timer is freed. The owner frees timers only between its ticks, so the
     // pointer stays good for the rest of the caller's step.
     TqTimer* Get() const { return m_timer.lock().get(); }
+    // Shares the timer, so it outlives its owner's freeing of finished timers.
+    std::shared_ptr<TqTimer> Share() const { return m_timer.lock(); }
     TqTimer* operator->() const { return Get(); }
     explicit operator bool() const { return !m_timer.expired(); }
     // Stops the timer; nothing to do once it is freed.

@@ -147,23 +147,23 @@ TqCloudSave::TqCloudSave(std::string aPlayerName, std::string aGameDataXML, floa
     }
 }
 
-void TqCloudSave::AddGUIDToHistory(const std::string& aGuid)
+void TqCloudSave::AddGUIDToHistory(std::vector<TqCloudGuid>& aHistory, const std::string& aGuid)
 {
-    if (GUIDHistory.size() >= static_cast<std::size_t>(MAX_GUID_HISTORY))
+    if (aHistory.size() >= static_cast<std::size_t>(MAX_GUID_HISTORY))
     {
-        GUIDHistory.erase(GUIDHistory.begin(),
-                          GUIDHistory.begin() + static_cast<std::ptrdiff_t>(GUIDHistory.size() - MAX_GUID_HISTORY + 1));
+        aHistory.erase(aHistory.begin(),
+                       aHistory.begin() + static_cast<std::ptrdiff_t>(aHistory.size() - MAX_GUID_HISTORY + 1));
     }
-    GUIDHistory.emplace_back(aGuid);
+    aHistory.emplace_back(aGuid);
 }
 
-std::string TqCloudSave::GetCurrentGUID()
+std::string TqCloudSave::GetCurrentGUID(std::vector<TqCloudGuid>& aHistory)
 {
-    if (GUIDHistory.empty())
+    if (aHistory.empty())
     {
-        GUIDHistory.emplace_back(engine::Guid::NewGuid());
+        aHistory.emplace_back(engine::Guid::NewGuid());
     }
-    return GUIDHistory.back().value;
+    return aHistory.back().value;
 }
 
 bool TqCloudSave::HistoryContainsGUID(const std::string& aGuid) const
@@ -188,15 +188,16 @@ std::string TqCloudSave::SomeDateString() const
     return TqTime::Text(SomeDate);
 }
 
-void TqCloudSave::SetSomeDateString(const std::string& aText)
+bool TqCloudSave::ReadSomeDate(const std::string& aText, TqDateTime& aDate)
 {
     std::string reason;
     if (const std::optional<TqDateTime> date = ParseDate(aText, reason))
     {
-        SomeDate = *date;
-        return;
+        aDate = *date;
+        return true;
     }
     engine::Log::Error(std::string(DATE_PARSE_ERROR) + reason);
+    return false;
 }
 
 std::string TqCloudSave::ToString() const

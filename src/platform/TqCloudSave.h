@@ -63,15 +63,19 @@ public:
                 const std::vector<std::string>& aGUIDHistory);
 
     // Drops the oldest entries so that the history keeps at most MAX_GUID_HISTORY.
-    void AddGUIDToHistory(const std::string& aGuid);
+    void AddGUIDToHistory(const std::string& aGuid) { AddGUIDToHistory(GUIDHistory, aGuid); }
+    static void AddGUIDToHistory(std::vector<TqCloudGuid>& aHistory, const std::string& aGuid);
     // The last entry; an empty history first receives a new GUID.
-    std::string GetCurrentGUID();
+    std::string GetCurrentGUID() { return GetCurrentGUID(GUIDHistory); }
+    static std::string GetCurrentGUID(std::vector<TqCloudGuid>& aHistory);
     bool HistoryContainsGUID(const std::string& aGuid) const;
     std::vector<std::string> History() const;
 
     std::string SomeDateString() const;
     // Exactly DATE_FORMAT; any other text logs DATE_PARSE_ERROR and keeps the date.
-    void SetSomeDateString(const std::string& aText);
+    void SetSomeDateString(const std::string& aText) { ReadSomeDate(aText, SomeDate); }
+    // Sets aDate from a text of exactly DATE_FORMAT; false (logged, aDate kept) otherwise.
+    static bool ReadSomeDate(const std::string& aText, TqDateTime& aDate);
 
     std::string ToString() const;
     // One debug-GUI label per member, then one per history entry.

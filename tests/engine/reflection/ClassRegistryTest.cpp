@@ -23,9 +23,36 @@ const engine::ClassInfo& RegisteredThing::StaticClass()
     return info;
 }
 
+// Registered first, answering only to its full name: the later class of the same short
+// name still owns that name.
+class SameNamedThing : public engine::Object
+{
+    ENGINE_ROOT_CLASS(SameNamedThing)
+};
+
+class LaterSameNamedThing : public engine::Object
+{
+    ENGINE_ROOT_CLASS(LaterSameNamedThing)
+};
+
+const engine::ClassInfo& SameNamedThing::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<SameNamedThing>("Tests.Later.Thing").FullNameOnly().Build();
+    return info;
+}
+
+const engine::ClassInfo& LaterSameNamedThing::StaticClass()
+{
+    static const engine::ClassInfo info = engine::ClassBuilder<LaterSameNamedThing>("Tests.Earlier.Thing").Build();
+    return info;
+}
+
 } // namespace registry
 
 ENGINE_REGISTER_CLASS(registry::RegisteredThing);
+ENGINE_REGISTER_CLASS(registry::SameNamedThing);
+ENGINE_REGISTER_CLASS(registry::LaterSameNamedThing);
 
 namespace
 {
@@ -37,6 +64,13 @@ TEST(ClassRegistry, FindsARegisteredClassByShortOrFullName)
     EXPECT_EQ(engine::ClassRegistry::Find("Tests.Registry.RegisteredThing"), &expected);
     EXPECT_EQ(engine::ClassRegistry::Find("Registry.RegisteredThing"), nullptr);
     EXPECT_EQ(engine::ClassRegistry::Find("Unknown"), nullptr);
+}
+
+TEST(ClassRegistry, AFullNameOnlyClassLeavesItsShortNameToTheOther)
+{
+    EXPECT_EQ(engine::ClassRegistry::Find("Thing"), &registry::LaterSameNamedThing::StaticClass());
+    EXPECT_EQ(engine::ClassRegistry::Find("Tests.Later.Thing"), &registry::SameNamedThing::StaticClass());
+    EXPECT_EQ(engine::ClassRegistry::Find("Tests.Earlier.Thing"), &registry::LaterSameNamedThing::StaticClass());
 }
 
 TEST(ClassRegistry, ListsEveryRegisteredClass)

@@ -1,0 +1,161 @@
+#include "engine/math/Vector3.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+#include "LaterRun.h"
+#include "framework_later/TqCameraManager.h"
+#include "framework_later/TqController.h"
+#include "framework_later/TqGame.h"
+#include "framework_later/TqGameResults.h"
+#include "framework_later/TqGameState.h"
+#include "framework_later/TqHUD.h"
+#include "framework_later/TqPawn.h"
+#include "framework_later/TqPlayerInfo.h"
+#include "framework_later/TqWorldInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace TqGameplay;
+using laterrun::Events;
+using laterrun::LaterRun;
+
+class LaterGameRun : public ::testing::Test
+{
+protected:
+    TqWorldInfo* World() const { return TqWorldInfo::Instance(); }
+
+    // Loads the track with a start record naming the template; returns the rules object.
+    TqGame* LoadTrack(std::vector<GameParam> aParams = {})
+    {
+        TqGameStartInfo start;
+        start.GameModeTemplate = LaterRun::TEMPLATE_NAME;
+        start.GameParams = std::move(aParams);
+        World()->SetPendingGame(start);
+        engine::SceneManager::LoadScene(LaterRun::TRACK_SCENE);
+        run.world.Step(2);
+        return World()->ActiveGame();
+    }
+
+    LaterRun run;
+};
+
+// A world object, a rules object started from a start record, a pawn under a controller
+// at the spawn point, and the run's life cycle in order through the replay to its end.
+TEST_F(LaterGameRun, RunsFromStartRecordThroughReplayToItsEnd)
+{
+    auto profile = std::make_shared<laterrun::RunProfile>();
+    World()->AddPlayer(std::make_shared<TqPlayerInfo>("Rider", false, false, false, profile));
+
+    TqGame* game =
+        LoadTrack({GameParam("exitGameDelay", engine::Value(0.1)), GameParam("gameModeName", engine::Value("Race"))});
+    ASSERT_NE(game, nullptr);
+    const engine::ObjectId liveGame = game->GetInstanceId();
+    EXPECT_EQ(game->GetSceneObject().GetName(), "Rules");
+    EXPECT_EQ(game->GameModeName(), "Race");
+    EXPECT_EQ(World()->GetPendingGame(), nullptr);
+    EXPECT_EQ(Events(), std::vector<std::string>{"OnGameInitialize"});
+    ASSERT_EQ(game->Controllers().size(), 1u);
+    TqController* controller = game->Controllers().front();
+    EXPECT_NE(controller->HUD(), nullptr);
+    EXPECT_NE(controller->CameraManager(), nullptr);
+    EXPECT_EQ(controller->PlayerInfo()->SavedProfile(), profile.get());
+    // The time-limit timer waits, paused, for the mode to start it.
+    EXPECT_DOUBLE_EQ(game->GameState()->TimeRemaining, 600.0);
+
+    game->StartGame();
+    TqPawn* pawn = controller->Pawn();
+    ASSERT_NE(pawn, nullptr);
+    EXPECT_EQ(pawn->Controller(), controller);
+    EXPECT_EQ(pawn->GetTransform().GetPosition(), engine::Vector3(5, 2, 1));
+    EXPECT_EQ(pawn->NetAuthority(), TqReplicatedBehaviour::eNetworkAuthority::Owner);
+    EXPECT_TRUE(game->GameState()->MatchInProgress);
+
+    game->EndGame();
+    EXPECT_TRUE(game->GameState()->GameOver);
+    run.world.Step(10);
+
+    EXPECT_EQ(Events(), (std::vector<std::string>{"OnGameInitialize", "OnGameEnd", "OnGameExit", "OnGameInitialize"}));
+    ASSERT_NE(World()->previousGameResults, nullptr);
+    EXPECT_TRUE(World()->previousGameResults->isMatchComplete);
+    EXPECT_EQ(World()->previousGameResults->levelName, LaterRun::TRACK_SCENE);
+    ASSERT_NE(World()->previousGameResults->LocalPlayerResults(), nullptr);
+
+    TqGame* replay = World()->ActiveGame();
+    ASSERT_NE(replay, nullptr);
+    ASSERT_NE(replay->GetInstanceId(), liveGame);
+    EXPECT_TRUE(replay->IsReplay());
+    ASSERT_EQ(replay->Controllers().size(), 1u);
+    TqController* replayController = replay->Controllers().front();
+    // A replay gives local humans the replication controller and the replay HUD.
+    EXPECT_NE(replayController->GetSceneObject().GetName().find("Replication"), std::string::npos);
+    EXPECT_NE(replayController->HUD()->GetSceneObject().GetName().find("ReplayHud"), std::string::npos);
+
+    replay->StartReplay();
+    ASSERT_NE(replayController->Pawn(), nullptr);
+    EXPECT_EQ(replayController->Pawn()->NetAuthority(), TqReplicatedBehaviour::eNetworkAuthority::SimulatedProxy);
+    run.world.Step(20);
+    EXPECT_EQ(Events().back(), "OnReplayEnd");
+    EXPECT_TRUE(run.world.Logs().Contains("StartReplayTrue"));
+    EXPECT_TRUE(run.world.Logs().Contains("EndReplayTrue"));
+}
+
+TEST_F(LaterGameRun, NoPlayersEndsTheGameAtOnce)
+{
+    LoadTrack();
+    EXPECT_TRUE(run.world.Logs().Contains("Game: No players exist to join the game. Ending game."));
+    EXPECT_EQ(Events().front(), "OnGameExit");
+}
+
+// Where the later rules object differs from the earlier one of the same name.
+TEST_F(LaterGameRun, DiffersFromTheEarlierRulesObject)
+{
+    World()->AddPlayer(std::make_shared<TqPlayerInfo>("Rider", false, false, false));
+    // Overrides reach public fields only; a private or unknown name is passed over quietly.
+    TqGame* game = LoadTrack({GameParam("isTimeUnlimited", engine::Value(true)), GameParam("nothing", engine::Value(1)),
+                              GameParam("timeLimit", engine::Value(0))});
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->IsTimeUnlimited());
+    EXPECT_EQ(run.world.Logs().Count(engine::LogType::Warning, "GameParam"), 0);
+    // No time limit: the remaining time stays unset.
+    EXPECT_DOUBLE_EQ(game->GameState()->TimeRemaining, TqGameState::INVALID_GAME_TIME);
+    EXPECT_FLOAT_EQ(game->GameState()->TimeRemainingMinutes(), -180.0f);
+
+    // A second request before the spawn: still one spawn queued.
+    TqController* controller = game->Controllers().front();
+    EXPECT_FALSE(game->RequestPawn(controller));
+    game->StartGame();
+    controller->UnPosess();
+    EXPECT_TRUE(game->RequestPawn(controller));
+    EXPECT_TRUE(game->RequestPawn(controller));
+    run.world.Step(60);
+    EXPECT_EQ(engine::FindObjectsOfType<TqPawn>().size(), 2u);
+
+    // Pausing without pausable leaves time running but still tells everyone.
+    game->pausable = false;
+    game->PauseGame();
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Events().back(), "OnGamePause");
+}
+
+TEST_F(LaterGameRun, CleansCloneSuffixesAndPrefixesTheOwner)
+{
+    engine::SceneObject* object = engine::SceneObject::Create("Pawn(Clone)(Clone)");
+    TqGame::CleanSceneObjectName(*object, nullptr);
+    EXPECT_EQ(object->GetName(), "Pawn(Clone)");
+    const TqPlayerInfo owner("Rider", false, false, false);
+    TqGame::CleanSceneObjectName(*object, &owner);
+    EXPECT_EQ(object->GetName(), owner.TempGUID() + " Pawn");
+    EXPECT_EQ(owner.TempGUID().rfind("PLAYER", 0), 0u);
+}
+
+} // namespace
