@@ -12,6 +12,28 @@
 namespace TqPattern
 {
 
+// Appends a component to a registry of enabled components, first dropping the entries of
+// components freed without a disable step (an engine torn down).
+template <class T>
+void AddToRegistry(std::vector<engine::Ref<T>>& aRegistry, T* aComponent)
+{
+    std::erase_if(aRegistry, [](const engine::Ref<T>& aEntry) { return !aEntry; });
+    aRegistry.emplace_back(aComponent);
+}
+
+// Removes the first entry of the component, when there is one.
+template <class T>
+void RemoveFromRegistry(std::vector<engine::Ref<T>>& aRegistry, const T* aComponent)
+{
+    const engine::ObjectId id = aComponent->GetInstanceId();
+    const auto found = std::find_if(aRegistry.begin(), aRegistry.end(),
+                                    [id](const engine::Ref<T>& aEntry) { return aEntry.Id() == id; });
+    if (found != aRegistry.end())
+    {
+        aRegistry.erase(found);
+    }
+}
+
 // Sends a named message to the scene object of every component in aRegistry, once per
 // object however many registered components it holds, in registry order. The registry is
 // copied first, so receivers that enable or disable components do not change who is

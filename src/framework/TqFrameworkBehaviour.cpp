@@ -29,9 +29,7 @@ TqFrameworkBehaviour::~TqFrameworkBehaviour() = default;
 
 void TqFrameworkBehaviour::OnEnable()
 {
-    // Entries left by an engine torn down without disable steps would otherwise pile up.
-    std::erase_if(allBehaviours, [](const engine::Ref<TqFrameworkBehaviour>& aEntry) { return !aEntry; });
-    allBehaviours.emplace_back(this);
+    TqPattern::AddToRegistry(allBehaviours, this);
 }
 
 // With no timer and no subclass Update, the per-frame call has nothing to do: the engine
@@ -57,14 +55,7 @@ void TqFrameworkBehaviour::Update()
 
 void TqFrameworkBehaviour::OnDisable()
 {
-    const engine::ObjectId self = GetInstanceId();
-    const auto found =
-        std::find_if(allBehaviours.begin(), allBehaviours.end(),
-                     [self](const engine::Ref<TqFrameworkBehaviour>& aEntry) { return aEntry.Id() == self; });
-    if (found != allBehaviours.end())
-    {
-        allBehaviours.erase(found);
-    }
+    TqPattern::RemoveFromRegistry(allBehaviours, this);
 }
 
 void TqFrameworkBehaviour::FrameworkEvent(std::string_view aMessage)

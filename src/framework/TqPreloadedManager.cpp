@@ -1,6 +1,5 @@
 #include "framework/TqPreloadedManager.h"
 
-#include "engine/animation/Animation.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/KitText.h"
 #include "engine/ui/KitTextMesh.h"
 
+#include "foundation/TqWarmUpCopies.h"
 #include "framework/TqGame.h"
 #include "framework/TqParticleSystemHandler.h"
 #include "framework/TqWorldInfo.h"
@@ -104,50 +104,23 @@ void TqPreloadedManager::AddPreloadedObject(engine::SceneObject& preloadedObject
     copy->SetName(COPY_PREFIX + preloadedObject.GetName());
     copy->GetTransform().SetParent(&GetTransform());
     StripCopy(*copy);
-    engine::Transform& transform = copy->GetTransform();
-    for (std::size_t i = 0; i < transform.GetChildCount(); ++i)
-    {
-        engine::Destroy(&transform.GetChild(i)->GetSceneObject());
-    }
+    TqPattern::TqWarmUpCopies::DestroyChildren(*copy);
     m_arPreloadedObjects.emplace_back(copy);
 }
 
 void TqPreloadedManager::PreloadObjects()
 {
-    for (const engine::Ref<engine::SceneObject>& copy : m_arPreloadedObjects)
-    {
-        if (engine::SceneObject* object = copy.Get())
-        {
-            PreloadObject(*object);
-        }
-    }
-    Clean();
+    TqPattern::TqWarmUpCopies::PlayThenDestroyAll(m_arPreloadedObjects);
 }
 
 void TqPreloadedManager::PreloadObject(engine::SceneObject& preloadedObject)
 {
-    engine::Animation* animation = preloadedObject.GetComponent<engine::Animation>();
-    if (animation == nullptr)
-    {
-        return;
-    }
-    for (engine::AnimationState& state : *animation)
-    {
-        animation->clip = state.GetName();
-        animation->Play(engine::PlayMode::StopAll);
-    }
+    TqPattern::TqWarmUpCopies::PlayEveryClip(preloadedObject);
 }
 
 void TqPreloadedManager::Clean()
 {
-    for (const engine::Ref<engine::SceneObject>& copy : m_arPreloadedObjects)
-    {
-        if (engine::SceneObject* object = copy.Get())
-        {
-            engine::Destroy(object);
-        }
-    }
-    m_arPreloadedObjects.clear();
+    TqPattern::TqWarmUpCopies::DestroyAll(m_arPreloadedObjects);
 }
 
 void TqPreloadedObject::Awake()

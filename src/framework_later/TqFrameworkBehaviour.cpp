@@ -24,9 +24,7 @@ const engine::ClassInfo& TqFrameworkBehaviour::StaticClass()
 
 void TqFrameworkBehaviour::OnEnable()
 {
-    // Entries of components freed without a disable step (an engine torn down) go first.
-    std::erase_if(allBehaviours, [](const engine::Ref<TqFrameworkBehaviour>& aEntry) { return !aEntry; });
-    allBehaviours.emplace_back(this);
+    TqPattern::AddToRegistry(allBehaviours, this);
 }
 
 void TqFrameworkBehaviour::Update()
@@ -36,14 +34,7 @@ void TqFrameworkBehaviour::Update()
 
 void TqFrameworkBehaviour::OnDisable()
 {
-    const engine::ObjectId self = GetInstanceId();
-    const auto found =
-        std::find_if(allBehaviours.begin(), allBehaviours.end(),
-                     [self](const engine::Ref<TqFrameworkBehaviour>& aEntry) { return aEntry.Id() == self; });
-    if (found != allBehaviours.end())
-    {
-        allBehaviours.erase(found);
-    }
+    TqPattern::RemoveFromRegistry(allBehaviours, this);
 }
 
 void TqFrameworkBehaviour::FrameworkEvent(std::string_view aMessage)

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "foundation/TqEventBroadcast.h"
+
 #include <algorithm>
 
 namespace TqGameplay
@@ -33,8 +35,7 @@ void TqSpawnPoint::OnEnable()
 {
     TqFrameworkBehaviour::OnEnable();
     TakeRolesFromName();
-    std::erase_if(allPoints, [](const engine::Ref<TqSpawnPoint>& aEntry) { return !aEntry; });
-    allPoints.emplace_back(this);
+    TqPattern::AddToRegistry(allPoints, this);
     if (engine::Renderer* marker = GetSceneObject().GetComponent<engine::Renderer>())
     {
         marker->SetEnabled(false);
@@ -44,8 +45,7 @@ void TqSpawnPoint::OnEnable()
 void TqSpawnPoint::OnDisable()
 {
     TqFrameworkBehaviour::OnDisable();
-    const engine::ObjectId self = GetInstanceId();
-    std::erase_if(allPoints, [self](const engine::Ref<TqSpawnPoint>& aEntry) { return aEntry.Id() == self; });
+    TqPattern::RemoveFromRegistry(allPoints, this);
 }
 
 // Case-sensitive marks; they only ever set roles, so a role set in the scene stays.

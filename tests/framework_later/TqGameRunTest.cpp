@@ -77,6 +77,8 @@ TEST_F(LaterGameRun, RunsFromStartRecordThroughReplayToItsEnd)
     // The time-limit timer waits, paused, for the mode to start it.
     EXPECT_DOUBLE_EQ(game->GameState()->TimeRemaining, 600.0);
 
+    // The game opens the recording when play begins.
+    World()->ReplayDispatcher().SetReplayStartFrame(TqWorldInfo::GlobalFixedFrameCount());
     game->StartGame();
     TqPawn* pawn = controller->Pawn();
     ASSERT_NE(pawn, nullptr);
