@@ -4,7 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 
-#include "framework/DEVICE.h"
+#include "platform/DEVICE.h"
 #include "platform/TqAppPermission.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqHeadlessDevice.h"

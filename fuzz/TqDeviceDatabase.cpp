@@ -5,7 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 
-#include "framework/DEVICE.h"
+#include "platform/DEVICE.h"
 #include "support/FuzzSupport.h"
 
 #include <filesystem>

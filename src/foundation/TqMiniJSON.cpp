@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace Tq_GameplayFramework::Support
+namespace TqShared
 {
 
 namespace
@@ -554,14 +554,19 @@ int TqMiniJSON::getLastErrorIndex()
 
 std::string TqMiniJSON::getLastErrorSnippet()
 {
-    if (lastErrorIndex == -1 || lastDecode.empty())
+    return ErrorSnippet(lastDecode, lastErrorIndex);
+}
+
+std::string TqMiniJSON::ErrorSnippet(std::string_view aText, int aErrorIndex)
+{
+    if (aErrorIndex == -1 || aText.empty())
     {
         return {};
     }
-    const auto index = static_cast<std::size_t>(lastErrorIndex);
+    const auto index = static_cast<std::size_t>(aErrorIndex);
     const std::size_t first = index > SNIPPET_BEFORE ? index - SNIPPET_BEFORE : 0;
-    const std::size_t last = std::min(index + SNIPPET_AFTER, lastDecode.size() - 1);
-    return first <= last ? lastDecode.substr(first, last - first + 1) : std::string();
+    const std::size_t last = std::min(index + SNIPPET_AFTER, aText.size() - 1);
+    return first <= last ? std::string(aText.substr(first, last - first + 1)) : std::string();
 }
 
 std::string TqMiniJSON::PadLeft(std::string_view aText, std::size_t aTotalWidth, char aPadChar)
@@ -594,4 +599,4 @@ std::optional<TqJsonValue::List> TqMiniJSON::arrayListFromJson(std::string_view 
     return std::nullopt;
 }
 
-} // namespace Tq_GameplayFramework::Support
+} // namespace TqShared

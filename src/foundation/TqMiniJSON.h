@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-namespace Tq_GameplayFramework::Support
+namespace TqShared
 {
 
 // One value of the tagged JSON text. Numbers are 64-bit floats; the 32-bit integer is an
@@ -47,10 +47,12 @@ struct TqJsonValue
     // The member of that key in a table, or null.
     const TqJsonValue* Member(std::string_view aKey) const;
 
+    friend bool operator==(const TqJsonValue& a, const TqJsonValue& b) { return a.data == b.data; }
+
     Data data;
 };
 
-// JSON text with five tagged forms in parentheses: (v2,x,y), (v3,x,y,z), (q,x,y,z,w),
+// Shared by both framework copies. JSON text with five tagged forms in parentheses: (v2,x,y), (v3,x,y,z), (q,x,y,z,w),
 // (e,N) for enumeration values and (sl,N) for masked 64-bit integers. Numbers are read
 // and written in the invariant form, so a text reads the same in every culture.
 class TqMiniJSON
@@ -82,6 +84,8 @@ public:
     static int getLastErrorIndex();
     // The last read's text around the error: from 5 characters before it to 15 after.
     static std::string getLastErrorSnippet();
+    // The snippet rule on any text and error index (-1: no error, empty).
+    static std::string ErrorSnippet(std::string_view aText, int aErrorIndex);
 
     static std::string PadLeft(std::string_view aText, std::size_t aTotalWidth, char aPadChar);
 
@@ -96,4 +100,10 @@ private:
     static inline std::string lastDecode;
 };
 
+} // namespace TqShared
+
+namespace Tq_GameplayFramework::Support
+{
+using TqJsonValue = TqShared::TqJsonValue;
+using TqMiniJSON = TqShared::TqMiniJSON;
 } // namespace Tq_GameplayFramework::Support

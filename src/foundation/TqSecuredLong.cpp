@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Tq_GameplayFramework::Support
+namespace TqShared
 {
 
 namespace
@@ -95,4 +95,4 @@ bool TqSecuredLong::ReadXmlText(const std::string& aText)
     return true;
 }
 
-} // namespace Tq_GameplayFramework::Support
+} // namespace TqShared

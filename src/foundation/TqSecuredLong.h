@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-namespace Tq_GameplayFramework::Support
+namespace TqShared
 {
 
-// A 64-bit value kept XOR-masked under a key of 1..2147483646 that is never 0. In XML
+// Shared by both framework copies. A 64-bit value kept XOR-masked under a key of 1..2147483646 that is never 0. In XML
 // (and through the field tables) it is the text "key,data", both signed decimals.
 class TqSecuredLong
 {
@@ -33,4 +33,9 @@ private:
     std::int64_t _key = 0;
 };
 
+} // namespace TqShared
+
+namespace Tq_GameplayFramework::Support
+{
+using TqSecuredLong = TqShared::TqSecuredLong;
 } // namespace Tq_GameplayFramework::Support

@@ -10,10 +10,6 @@
 
 #include "framework/TqQualitySettings.h"
 
-#include <algorithm>
-#include <limits>
-#include <numeric>
-
 ENGINE_REGISTER_CLASS(Tq_GameplayFramework::TqDynamicQualityAdjuster);
 
 namespace Tq_GameplayFramework
@@ -25,13 +21,11 @@ namespace
 constexpr const char* OBJECT_NAME = "TqDynamicQualityAdjuster";
 constexpr int ENDLESS = -1;
 
-template <class T>
-void DropOldest(std::vector<T>& aList, std::size_t aKeep)
+// A setting kept by the shared frame-rate window, as a field of the adjuster.
+template <class F>
+F TqDynamicQualityAdjuster::*Setting(F TqShared::TqFrameRateWindow::*aMember)
 {
-    while (!aList.empty() && aList.size() >= aKeep)
-    {
-        aList.erase(aList.begin());
-    }
+    return static_cast<F TqDynamicQualityAdjuster::*>(aMember);
 }
 
 } // namespace
@@ -41,13 +35,13 @@ const engine::ClassInfo& TqDynamicQualityAdjuster::StaticClass()
     static const engine::ClassInfo info =
         engine::ClassBuilder<TqDynamicQualityAdjuster, TqFrameworkBehaviour>(
             "Tq_GameplayFramework.TqDynamicQualityAdjuster")
-            .Field("framesToCache", &TqDynamicQualityAdjuster::framesToCache)
-            .Field("minimumFPS", &TqDynamicQualityAdjuster::minimumFPS)
-            .Field("sameplsToKeep", &TqDynamicQualityAdjuster::sameplsToKeep)
-            .Field("samplesUnderMinToKickDown", &TqDynamicQualityAdjuster::samplesUnderMinToKickDown)
-            .Field("minBias", &TqDynamicQualityAdjuster::minBias)
-            .Field("maxBias", &TqDynamicQualityAdjuster::maxBias)
-            .Field("sampleRate", &TqDynamicQualityAdjuster::sampleRate)
+            .Field("framesToCache", Setting(&TqShared::TqFrameRateWindow::framesToCache))
+            .Field("minimumFPS", Setting(&TqShared::TqFrameRateWindow::minimumFPS))
+            .Field("sameplsToKeep", Setting(&TqShared::TqFrameRateWindow::sameplsToKeep))
+            .Field("samplesUnderMinToKickDown", Setting(&TqShared::TqFrameRateWindow::samplesUnderMinToKickDown))
+            .Field("minBias", Setting(&TqShared::TqFrameRateWindow::minBias))
+            .Field("maxBias", Setting(&TqShared::TqFrameRateWindow::maxBias))
+            .Field("sampleRate", Setting(&TqShared::TqFrameRateWindow::sampleRate))
             .Build();
     return info;
 }
@@ -72,28 +66,13 @@ void TqDynamicQualityAdjuster::Start()
 void TqDynamicQualityAdjuster::Update()
 {
     TickTimers();
-    DropOldest(frameTimes, static_cast<std::size_t>(std::max(framesToCache, 1)));
-    const float now = engine::Time::RealtimeSinceStartup();
-    const float frameTime = now - lastFrameRealtimeSinceStartup;
-    if (frameTime < MAX_FRAME_TIME)
-    {
-        frameTimes.push_back(frameTime);
-    }
-    lastFrameRealtimeSinceStartup = now;
+    AddFrame(engine::Time::RealtimeSinceStartup());
 }
 
 void TqDynamicQualityAdjuster::TakeSample()
 {
-    const float sum = std::accumulate(frameTimes.begin(), frameTimes.end(), 0.0f);
-    const auto count = static_cast<float>(frameTimes.size());
-    DropOldest(fpsSamples, static_cast<std::size_t>(std::max(sameplsToKeep, 1)));
-    // With no cached frames the sample is not a number, which never counts as slow.
-    fpsSamples.push_back(count > 0.0f ? 1.0f / (sum / count) : std::numeric_limits<float>::quiet_NaN());
-    const auto slow =
-        std::count_if(fpsSamples.begin(), fpsSamples.end(), [this](float aFps) { return aFps < minimumFPS; });
-    if (slow >= samplesUnderMinToKickDown && TqQualitySettings::qualityBias > minBias)
+    if (TqFrameRateWindow::TakeSample(TqQualitySettings::qualityBias))
     {
-        fpsSamples.clear();
         --TqQualitySettings::qualityBias;
         TqQualitySettings::LoadQualitySettings(true);
         TqQualitySettings::ApplyQualitySettings();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include "foundation/TqFrameRateWindow.h"
 #include "framework/TqFrameworkBehaviour.h"
 
 #include <vector>
@@ -12,7 +13,7 @@ namespace Tq_GameplayFramework
 // Watches the frame rate for the life of the process and lowers the quality bias by one
 // (re-applying the device's preset) when 5 of the last 8 samples are under 24 frames per
 // second. A sample, taken every 0.7 s of game time, averages the last 30 frame times.
-class TqDynamicQualityAdjuster : public TqFrameworkBehaviour
+class TqDynamicQualityAdjuster : public TqFrameworkBehaviour, public TqShared::TqFrameRateWindow
 {
     ENGINE_CLASS(TqDynamicQualityAdjuster)
 
@@ -26,22 +27,9 @@ public:
 
     void TakeSample();
 
-    int framesToCache = 30;
-    float lastFrameRealtimeSinceStartup = 0.0f;
-    std::vector<float> frameTimes;
-    std::vector<float> fpsSamples;
-    float minimumFPS = 24.0f;
-    int sameplsToKeep = 8;
-    int samplesUnderMinToKickDown = 5;
-    int minBias = -4;
-    int maxBias = 3;
     Tq_Timers::TqTimerHandle SampleTimer;
-    float sampleRate = 0.7f;
 
 private:
-    // A longer gap between frames (a pause, a scene load) is not a frame time.
-    static constexpr float MAX_FRAME_TIME = 1.0f;
-
     static inline engine::Ref<TqDynamicQualityAdjuster> instance;
 };
 

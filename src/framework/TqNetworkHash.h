@@ -4,6 +4,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include "foundation/TqHashtable.h"
+
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -13,22 +15,10 @@
 #include <variant>
 #include <vector>
 
-namespace engine
-{
-class EnumInfo;
-} // namespace engine
-
 namespace Tq_GameplayFramework
 {
 
-// An enumeration value as replication carries it: its type and its integral value.
-struct TqEnumValue
-{
-    const engine::EnumInfo* type = nullptr;
-    std::int32_t value = 0;
-
-    friend bool operator==(const TqEnumValue&, const TqEnumValue&) = default;
-};
+using TqEnumValue = TqShared::TqEnumValue;
 
 // Text that copies by sharing: a message holds its sender's label and field names
 // without copying their characters, and keeps them after the sender is gone.

@@ -4,6 +4,7 @@
 #include "engine/reflection/EnumInfo.h"
 
 #include "framework/eQualityLevel.h"
+#include "platform/TqQualityPresets.h"
 
 #include <cstdint>
 
@@ -89,25 +90,27 @@ public:
     static bool DelayAchievementReporting() { return delayAchievementReporting; }
     static void SetDelayAchievementReporting(bool aValue) { delayAchievementReporting = aValue; }
 
-    static inline bool InitialLoadDone = false;
-    static inline int qualityBias = 0;
-    static inline eQualityLevel deviceQuality = eQualityLevel::Med;
-    static inline bool useLowResScene = false;
-    static inline eQualityLevel shadowQuality = eQualityLevel::Low;
-    static inline eQualityLevel fogQuality = eQualityLevel::Low;
-    static inline eQualityLevel environmentShaderQuality = eQualityLevel::Low;
-    static inline eQualityLevel environmentGeometryQuality = eQualityLevel::Low;
-    static inline eQualityLevel pawnQuality = eQualityLevel::Low;
-    static inline eQualityLevel memoryQuality = eQualityLevel::Low;
-    static inline eQualityLevel particleQuality = eQualityLevel::Low;
-    static inline eQualityLevel effectsQuality = eQualityLevel::Low;
-    static inline float drawDistance = 500.0f;
-    static inline eQualityLevel vegitationQuality = eQualityLevel::Med;
-    static inline eQualityLevel animatedPropQuality = eQualityLevel::Ultra;
-    static inline eQualityLevel levelDrawDistanceQuality = eQualityLevel::Med;
-    static inline float screenPercentage = 1.0f;
-    static inline bool uiAnimationActive = true;
-    static inline bool delayAchievementReporting = false;
+    // The table this copy's presets write; the names below are its members.
+    static inline TqShared::TqQualityTable table;
+    static inline bool& InitialLoadDone = table.InitialLoadDone;
+    static inline int& qualityBias = table.qualityBias;
+    static inline eQualityLevel& deviceQuality = table.deviceQuality;
+    static inline bool& useLowResScene = table.useLowResScene;
+    static inline eQualityLevel& shadowQuality = table.shadowQuality;
+    static inline eQualityLevel& fogQuality = table.fogQuality;
+    static inline eQualityLevel& environmentShaderQuality = table.environmentShaderQuality;
+    static inline eQualityLevel& environmentGeometryQuality = table.environmentGeometryQuality;
+    static inline eQualityLevel& pawnQuality = table.pawnQuality;
+    static inline eQualityLevel& memoryQuality = table.memoryQuality;
+    static inline eQualityLevel& particleQuality = table.particleQuality;
+    static inline eQualityLevel& effectsQuality = table.effectsQuality;
+    static inline float& drawDistance = table.drawDistance;
+    static inline eQualityLevel& vegitationQuality = table.vegitationQuality;
+    static inline eQualityLevel& animatedPropQuality = table.animatedPropQuality;
+    static inline eQualityLevel& levelDrawDistanceQuality = table.levelDrawDistanceQuality;
+    static inline float& screenPercentage = table.screenPercentage;
+    static inline bool& uiAnimationActive = table.uiAnimationActive;
+    static inline bool& delayAchievementReporting = table.delayAchievementReporting;
     static inline engine::Event<> OnQualitySettingsApplied;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/reflection/Reflected.h"
 
 #include "framework_later/TqFrameworkBehaviour.h"
+#include "framework_later/TqHashtable.h"
 
 #include <functional>
 
@@ -12,7 +13,6 @@ namespace TqGameplay
 {
 
 class TqCameraManager;
-class TqHashtable;
 class TqHUD;
 class TqPawn;
 class TqPlayerInfo;

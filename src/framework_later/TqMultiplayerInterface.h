@@ -1,14 +1,13 @@
 #pragma once
 
 #include "foundation/TqMultiplayerInterfaceBase.h"
+#include "framework_later/TqHashtable.h"
 #include "framework_later/TqNetworkHashDispatcherInterface.h"
 
 #include <cstdint>
 
 namespace TqGameplay
 {
-
-class TqHashtable;
 
 enum class eNetworkMode : std::int32_t
 {

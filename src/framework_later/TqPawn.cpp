@@ -64,6 +64,7 @@ void TqPawn::FixedUpdate()
         replicatedPosition = GetTransform().GetPosition();
         replicatedRotation = GetTransform().GetRotation();
     }
+    TqReplicatedBehaviour::FixedUpdate();
 }
 
 void TqPawn::OnPosess(TqController* aNewController)

@@ -1,6 +1,6 @@
 #include "framework_later/TqReplayDispatcher.h"
 
-#include "engine/core/Log.h"
+#include "framework_later/TqNetworkHash.h"
 
 #include <utility>
 
@@ -9,60 +9,104 @@ namespace TqGameplay
 
 void TqReplayDispatcher::DispatchHash(std::shared_ptr<TqNetworkHash> aNetworkHash, bool /*isReliable*/)
 {
-    if (m_replayStartFrame != -1 && m_replayEndFrame == -1)
+    if (m_networkHashRecorder)
     {
-        m_recorded.push_back(std::move(aNetworkHash));
+        m_networkHashRecorder->AddNetworkHash(aNetworkHash);
     }
 }
 
 void TqReplayDispatcher::ClearReplayRecorder()
 {
-    m_recorded.clear();
-    m_replayStartFrame = -1;
-    m_replayEndFrame = -1;
+    if (m_networkHashRecorder)
+    {
+        m_networkHashRecorder->Clear();
+        return;
+    }
+    m_networkHashRecorder = std::make_unique<TqNetworkHashRecorder>();
 }
 
 void TqReplayDispatcher::CreateReplayPlayer(PlaybackStop aOnPlaybackStop)
 {
-    m_onPlaybackStop = std::move(aOnPlaybackStop);
-    m_playbackFrame = 0;
-    m_playing = true;
+    m_networkHashPlayer = std::make_unique<TqNetworkHashPlayer>(m_networkHashRecorder.get());
+    m_networkHashPlayer->SetOnPlaybackStop(std::move(aOnPlaybackStop));
+    m_networkHashPlayer->Play();
 }
 
 void TqReplayDispatcher::StopReplayPlayer()
 {
-    engine::Log::Info("REPLAY Stop");
-    if (!m_playing)
+    if (m_networkHashPlayer)
     {
-        return;
-    }
-    m_playing = false;
-    // Cleared before the call, so a callback that stops again does not run twice.
-    PlaybackStop onStop = std::exchange(m_onPlaybackStop, nullptr);
-    if (onStop)
-    {
-        onStop();
+        m_networkHashPlayer->Stop();
     }
 }
 
 void TqReplayDispatcher::Clear()
 {
-    m_playing = false;
-    m_onPlaybackStop = nullptr;
-    ClearReplayRecorder();
+    if (m_networkHashRecorder)
+    {
+        m_networkHashRecorder->Clear();
+    }
+    m_networkHashPlayer.reset();
 }
 
 void TqReplayDispatcher::FixedUpdate(int /*aGlobalFixedFrame*/)
 {
-    if (!m_playing)
+    TqNetworkHashPlayer* player = m_networkHashPlayer.get();
+    if (!player)
     {
         return;
     }
-    ++m_playbackFrame;
-    if (m_replayStartFrame + m_playbackFrame >= m_replayEndFrame)
+    if (player->PlayState() == TqNetworkHashPlayer::eState::play)
     {
-        StopReplayPlayer();
+        player->UpdatePlay();
     }
+    // The stop callback may have cleared the dispatcher and so freed the player.
+    if (!m_networkHashPlayer || m_networkHashPlayer.get() != player ||
+        player->PlayState() != TqNetworkHashPlayer::eState::play)
+    {
+        return;
+    }
+    for (const std::shared_ptr<TqNetworkHash>& hash : player->GetCurrentNetworkHashes())
+    {
+        if (!hash->WasSent)
+        {
+            OnHashtableReceived(hash);
+            hash->WasSent = true;
+        }
+    }
+}
+
+int TqReplayDispatcher::ReplayStartFrame() const
+{
+    return m_networkHashRecorder ? m_networkHashRecorder->ReplayStartFrame() : -1;
+}
+
+void TqReplayDispatcher::SetReplayStartFrame(int aFrame)
+{
+    if (!m_networkHashRecorder)
+    {
+        m_networkHashRecorder = std::make_unique<TqNetworkHashRecorder>();
+    }
+    m_networkHashRecorder->SetReplayStartFrame(aFrame);
+}
+
+int TqReplayDispatcher::ReplayEndFrame() const
+{
+    return m_networkHashRecorder ? m_networkHashRecorder->ReplayEndFrame() : -1;
+}
+
+void TqReplayDispatcher::SetReplayEndFrame(int aFrame)
+{
+    if (m_networkHashRecorder)
+    {
+        m_networkHashRecorder->SetReplayEndFrame(aFrame);
+    }
+}
+
+const std::vector<std::shared_ptr<TqNetworkHash>>& TqReplayDispatcher::Recorded() const
+{
+    static const std::vector<std::shared_ptr<TqNetworkHash>> none;
+    return m_networkHashRecorder ? m_networkHashRecorder->NetworkHashes() : none;
 }
 
 } // namespace TqGameplay

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework_later/TqNetworkHashDispatcherInterface.h"
+#include "framework_later/TqNetworkHashPlayer.h"
+#include "framework_later/TqNetworkHashRecorder.h"
 
 #include <functional>
 #include <memory>
@@ -9,41 +11,42 @@
 namespace TqGameplay
 {
 
-// The replay channel of the world object: it keeps the replication messages of a live
-// run and, in its replay, plays the recording back one physics step at a time. This is
-// the part the world and rules objects drive; the recording itself is a plain list here.
+// The replay channel of the world object: it stores the replication messages of a live
+// run in its recorder and, in the replay, drives a player over that recording and
+// delivers each physics step's messages on the shared receive event. The recorder is made
+// by the first live run of the process and kept from then on.
 class TqReplayDispatcher : public TqNetworkHashDispatcherInterface
 {
 public:
     using PlaybackStop = std::function<void()>;
 
-    // Kept while a recording is open.
+    // Stored in the recorder when there is one; the reliable flag does not matter here.
     void DispatchHash(std::shared_ptr<TqNetworkHash> aNetworkHash, bool isReliable) override;
-    // Empties the recording (the world object does so when a live run is made).
+    // Clears the recording, or makes the recorder when there is none.
     void ClearReplayRecorder();
-    // Starts playing the recording back; aOnPlaybackStop runs once when it stops.
+    // A new player over the recording, started; aOnPlaybackStop runs once when it stops.
     void CreateReplayPlayer(PlaybackStop aOnPlaybackStop);
-    bool HasReplayPlayer() const { return m_playing; }
-    // Stops a running playback (its stop callback runs once).
+    bool HasReplayPlayer() const { return m_networkHashPlayer != nullptr; }
+    // Stops the player when there is one (its stop callback runs when it was playing).
     void StopReplayPlayer();
-    // Forgets the recording and the player.
+    // Clears the recorder and drops the player.
     void Clear();
-    // The playback step, once per physics step; stops at the recording's end frame.
+    // The playback step, once per physics step after the world's frame count moved on.
     void FixedUpdate(int aGlobalFixedFrame);
 
-    int ReplayStartFrame() const { return m_replayStartFrame; }
-    void SetReplayStartFrame(int aFrame) { m_replayStartFrame = aFrame; }
-    int ReplayEndFrame() const { return m_replayEndFrame; }
-    void SetReplayEndFrame(int aFrame) { m_replayEndFrame = aFrame; }
-    const std::vector<std::shared_ptr<TqNetworkHash>>& Recorded() const { return m_recorded; }
+    TqNetworkHashRecorder* NetworkHashRecorder() const { return m_networkHashRecorder.get(); }
+    TqNetworkHashPlayer* NetworkHashPlayer() const { return m_networkHashPlayer.get(); }
+
+    // The recording window, as the game and the rules object write it (-1 without a recorder).
+    int ReplayStartFrame() const;
+    void SetReplayStartFrame(int aFrame);
+    int ReplayEndFrame() const;
+    void SetReplayEndFrame(int aFrame);
+    const std::vector<std::shared_ptr<TqNetworkHash>>& Recorded() const;
 
 private:
-    std::vector<std::shared_ptr<TqNetworkHash>> m_recorded;
-    int m_replayStartFrame = -1;
-    int m_replayEndFrame = -1;
-    int m_playbackFrame = 0;
-    bool m_playing = false;
-    PlaybackStop m_onPlaybackStop;
+    std::unique_ptr<TqNetworkHashRecorder> m_networkHashRecorder;
+    std::unique_ptr<TqNetworkHashPlayer> m_networkHashPlayer;
 };
 
 } // namespace TqGameplay

@@ -9,7 +9,6 @@
 #include "engine/ui/KitButton.h"
 
 #include "content/SnowboardPlayerProfile.h"
-#include "framework/DEVICE.h"
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
 #include "hud/SnowboardEditModeHandler.h"
@@ -18,6 +17,7 @@
 #include "hud/SnowboardTutorialController.h"
 #include "input/InputAdjustments.h"
 #include "input/TqInput_Old.h"
+#include "platform/DEVICE.h"
 #include "platform/TqEtcetera.h"
 #include "rider/SnowboardController.h"
 #include "rider/SnowboardPawn.h"

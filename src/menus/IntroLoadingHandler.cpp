@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 
 #include "content/SnowboardConst.h"
-#include "framework/DEVICE.h"
+#include "platform/DEVICE.h"
 #include "platform/TqApplication.h"
 #include "platform/TqEtcetera.h"
 #include "platform/TqGameNetwork.h"

@@ -10,7 +10,7 @@
 #include "content/SnowboardConst.h"
 #include "content/SnowboardDeviceQuality.h"
 #include "content/SnowboardGlobalInit.h"
-#include "framework/DEVICE.h"
+#include "platform/DEVICE.h"
 #include "platform/TqAppPermission.h"
 #include "platform/TqApplication.h"
 #include "platform/TqEtcetera.h"

@@ -1,4 +1,4 @@
-#include "framework/DEVICE.h"
+#include "platform/DEVICE.h"
 
 #include "platform/TqEtcetera.h"
 #include "support/TestWorld.h"

@@ -3,7 +3,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
 
-#include "framework/DEVICE.h"
+#include "platform/DEVICE.h"
 #include "platform/TqEtcetera.h"
 #include "support/TestWorld.h"
 

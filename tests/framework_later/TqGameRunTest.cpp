@@ -7,19 +7,24 @@
 
 #include "LaterRun.h"
 #include "framework_later/TqCameraManager.h"
+#include "framework_later/TqCinematicViewpoint.h"
 #include "framework_later/TqController.h"
 #include "framework_later/TqGame.h"
 #include "framework_later/TqGameResults.h"
 #include "framework_later/TqGameState.h"
 #include "framework_later/TqHUD.h"
+#include "framework_later/TqNetworkHash.h"
 #include "framework_later/TqPawn.h"
 #include "framework_later/TqPlayerInfo.h"
+#include "framework_later/TqReplayDispatcher.h"
 #include "framework_later/TqWorldInfo.h"
+#include "framework_later/support/TqSplineFollower.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -109,6 +114,86 @@ TEST_F(LaterGameRun, RunsFromStartRecordThroughReplayToItsEnd)
     EXPECT_EQ(Events().back(), "OnReplayEnd");
     EXPECT_TRUE(run.world.Logs().Contains("StartReplayTrue"));
     EXPECT_TRUE(run.world.Logs().Contains("EndReplayTrue"));
+}
+
+// The pawn's replicated position, recorded while the run is live, comes back in the
+// replay with the same values on the same frames counted from the recording's start; and
+// a chain of spline viewpoints runs to its end on the controller's camera.
+TEST_F(LaterGameRun, ReplayPlaysTheRecordedPawnBackFrameByFrameAndACameraChainEnds)
+{
+    World()->AddPlayer(std::make_shared<TqPlayerInfo>("Rider", false, false, false));
+    TqGame* game = LoadTrack({GameParam("exitGameDelay", engine::Value(0.1))});
+    ASSERT_NE(game, nullptr);
+    game->StartGame();
+    TqController* controller = game->Controllers().front();
+    TqPawn* pawn = controller->Pawn();
+    ASSERT_NE(pawn, nullptr);
+
+    TqReplayDispatcher& dispatcher = World()->ReplayDispatcher();
+    const int recordStart = TqWorldInfo::GlobalFixedFrameCount();
+    dispatcher.SetReplayStartFrame(recordStart);
+    std::vector<std::pair<int, float>> sent;
+    for (int frame = 1; frame <= 60; ++frame)
+    {
+        pawn->GetTransform().SetPosition(engine::Vector3(static_cast<float>(frame / 7), 0.0f, 0.0f));
+        const std::size_t before = dispatcher.Recorded().size();
+        run.world.Step();
+        for (std::size_t i = before; i < dispatcher.Recorded().size(); ++i)
+        {
+            const TqNetworkHash& message = *dispatcher.Recorded()[i];
+            if (const TqHashValue* position = message.Data.Find("replicatedPosition"))
+            {
+                sent.emplace_back(message.FrameNumber - recordStart, position->As<engine::Vector3>()->x);
+            }
+        }
+    }
+    ASSERT_GE(sent.size(), 4u);
+    game->EndGame();
+    const int recordLength = dispatcher.ReplayEndFrame() - recordStart;
+    run.world.Step(10);
+
+    TqGame* replay = World()->ActiveGame();
+    ASSERT_NE(replay, nullptr);
+    ASSERT_TRUE(replay->IsReplay());
+    TqController* replayController = replay->Controllers().front();
+    std::vector<std::pair<int, float>> applied;
+    int replayStart = 0;
+    replay->StartReplay();
+    TqPawn* replayPawn = replayController->Pawn();
+    ASSERT_NE(replayPawn, nullptr);
+    replayStart = TqWorldInfo::GlobalFixedFrameCount();
+    replayPawn->OnReplicationDataUpdated.Add([&](float, const TqHashtable& aData) {
+        if (aData.Find("replicatedPosition"))
+        {
+            applied.emplace_back(TqWorldInfo::GlobalFixedFrameCount() - replayStart,
+                                 replayPawn->ReplicatedPosition().x);
+        }
+    });
+    run.world.Step(recordLength + 5);
+    // Playback starts one frame after the recording's start and stops on its end frame.
+    std::erase_if(sent, [recordLength](const auto& aSent) { return aSent.first == 0 || aSent.first >= recordLength; });
+    EXPECT_EQ(applied, sent);
+
+    TqCameraManager* cameras = replayController->CameraManager();
+    ASSERT_NE(cameras, nullptr);
+    std::vector<TqCameraViewpoint*> chain;
+    for (int i = 0; i < 2; ++i)
+    {
+        engine::SceneObject* object = engine::SceneObject::Create("Cinematic" + std::to_string(i));
+        auto* spline = object->AddComponent<Support::TqSplineFollower>();
+        spline->m_points = {engine::Vector3(0, 5, 0), engine::Vector3(0, 5, 10)};
+        spline->m_duration = 0.1f;
+        auto* view = object->AddComponent<TqCinematicViewpointSpline>();
+        view->SetIsLastCinematicViewpoint(i == 1);
+        chain.push_back(view);
+    }
+    int chainEnds = 0;
+    const auto token = TqCinematicViewpointSpline::OnLastCinematicViewpointEnd.Add([&chainEnds] { ++chainEnds; });
+    cameras->SetViewpoints(chain);
+    run.world.Step(20);
+    TqCinematicViewpointSpline::OnLastCinematicViewpointEnd.Remove(token);
+    EXPECT_EQ(cameras->GetActiveViewpoint(), chain.back());
+    EXPECT_GT(chainEnds, 0);
 }
 
 TEST_F(LaterGameRun, NoPlayersEndsTheGameAtOnce)

@@ -5,7 +5,7 @@
 
 #include "PlatformWorld.h"
 #include "foundation/TqSystemInfo.h"
-#include "framework/DEVICE.h"
+#include "platform/DEVICE.h"
 #include "platform/PluginDatabase.h"
 #include "platform/TqApplication.h"
 #include "platform/TqBuildInfo.h"

@@ -1,4 +1,4 @@
-#include "framework/TqOverscanHelper.h"
+#include "foundation/TqOverscanHelper.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflection/ClassBuilder.h"
@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <cmath>
 
-ENGINE_REGISTER_CLASS(Tq_GameplayFramework::Support::TqCameraDrawOverscan);
+ENGINE_REGISTER_CLASS(TqShared::TqCameraDrawOverscan);
 
-namespace Tq_GameplayFramework::Support
+namespace TqShared
 {
 
 namespace
@@ -359,4 +359,4 @@ void TqOverscanHelper::ResizeContainers(const engine::Camera& uiCamera, std::vec
     }
 }
 
-} // namespace Tq_GameplayFramework::Support
+} // namespace TqShared

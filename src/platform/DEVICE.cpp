@@ -1,4 +1,4 @@
-#include "framework/DEVICE.h"
+#include "platform/DEVICE.h"
 
 #include "platform/TqDeviceDatabase.h"
 #include "platform/TqEtcetera.h"

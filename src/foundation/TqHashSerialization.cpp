@@ -1,9 +1,9 @@
-#include "framework/TqHashSerialization.h"
+#include "foundation/TqHashSerialization.h"
 
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/TypeInfo.h"
 
-namespace Tq_GameplayFramework
+namespace TqShared
 {
 
 namespace
@@ -157,7 +157,7 @@ TqHashtable TqHashSerialization::ToHash(const engine::ClassInfo& aClass, const v
         {
             continue;
         }
-        TqHashValue value = FromField(aClass.GetValue(aObject, *field), *field->type);
+        TqHashValue value = ReadField(aClass, aObject, *field);
         if (!value.IsNone())
         {
             table.Set(field->name, std::move(value));
@@ -178,10 +178,22 @@ std::unique_ptr<engine::Object> TqHashSerialization::FromHash(const TqHashtable&
     {
         if (const TqHashValue* value = aHash.Find(field->name); value != nullptr && !field->isProperty)
         {
-            aClass.SetValue(self, *field, ToField(*value));
+            WriteField(aClass, self, *field, *value);
         }
     }
     return object;
 }
 
-} // namespace Tq_GameplayFramework
+TqHashValue TqHashSerialization::ReadField(const engine::ClassInfo& aClass, const void* aObject,
+                                           const engine::FieldInfo& aField)
+{
+    return aField.type ? FromField(aClass.GetValue(aObject, aField), *aField.type) : TqHashValue();
+}
+
+bool TqHashSerialization::WriteField(const engine::ClassInfo& aClass, void* aObject, const engine::FieldInfo& aField,
+                                     const TqHashValue& aValue)
+{
+    return aClass.SetValue(aObject, aField, ToField(aValue));
+}
+
+} // namespace TqShared

@@ -1,4 +1,4 @@
-#include "framework/TqNetworkSerialization.h"
+#include "foundation/TqNetworkSerialization.h"
 
 #include "engine/core/Log.h"
 
@@ -6,33 +6,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-namespace Tq_GameplayFramework
-{
-
-TqHashtable ToHashtable(const TqNetworkTable& aTable)
-{
-    TqHashtable table;
-    for (const auto& entry : aTable)
-    {
-        std::visit(
-            [&](const auto& aItem) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(aItem)>, TqNetworkText>)
-                {
-                    table.Set(entry.first.Str(), aItem.Str());
-                }
-                else
-                {
-                    table.Set(entry.first.Str(), aItem);
-                }
-            },
-            entry.second);
-    }
-    return table;
-}
-
-} // namespace Tq_GameplayFramework
-
-namespace Tq_GameplayFramework::Support
+namespace TqShared
 {
 
 namespace
@@ -339,4 +313,4 @@ void TqNetworkSerialization::serializeHashtable(const TqHashtable& aTable)
     memoryStream().push_back(0);
 }
 
-} // namespace Tq_GameplayFramework::Support
+} // namespace TqShared
