@@ -44,6 +44,8 @@ class InputBackend;
 //   {"screen": "1600x900"}            the screen changes size; prints the layouts' width
 //                                     scales before and after
 //   {"quit": true}                    waits for the game to quit
+//   {"drag": CONTROL, "by": [X, Y]}   a finger down on the control moves X, Y screen
+//                                     pixels and lifts; prints where the control went
 // Waits take an optional "timeout" in seconds (game time on the virtual clock).
 struct PlayerPlanStep
 {
@@ -60,6 +62,8 @@ struct PlayerPlanStep
     std::vector<PlayerPlanStep> paused;
     // The store step's product keys and outcomes, by key.
     std::vector<std::pair<std::string, std::string>> storeOutcomes;
+    // The drag step's distance, in screen pixels.
+    std::pair<float, float> dragBy;
 };
 
 class PlayerPlan
@@ -125,6 +129,7 @@ private:
     bool RunStep(const PlayerPlanStep& aStep);
     bool Press(const std::string& aControl, float aTimeout);
     bool Answer(const std::string& aButton, float aTimeout);
+    bool Drag(const PlayerPlanStep& aStep);
     bool WaitScene(const std::string& aScene, float aTimeout);
     bool BrowseTo(const std::string& aTrack);
     bool Ride(const PlayerPlanStep& aStep);
