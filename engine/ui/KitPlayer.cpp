@@ -13,6 +13,9 @@
 #include "engine/ui/KitControl.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,9 +29,9 @@ namespace
 
 // "ROW/LEFT" names the control "LEFT" whose parent is "ROW"; more segments go up the
 // parent chain, so a plan can tell apart controls that share a name.
-bool NameMatches(const IKitControl& aControl, std::string_view aName)
+bool NameMatches(const Transform* aNode, std::string_view aName)
 {
-    const Transform* node = &aControl.GetTransformOf();
+    const Transform* node = aNode;
     while (true)
     {
         const std::size_t slash = aName.rfind('/');
@@ -94,6 +97,22 @@ void KitPlayerInput::Poll(InputState& aState)
                 touches.push_back(touch);
                 break;
             }
+            case Pending::Kind::Drag: {
+                const auto at = [&pending](int aAge) {
+                    const float share =
+                        static_cast<float>(std::clamp(aAge, 0, pending.frames)) / static_cast<float>(pending.frames);
+                    return pending.point + (pending.to - pending.point) * share;
+                };
+                Touch touch;
+                touch.fingerId = pending.finger;
+                touch.position = at(pending.age);
+                touch.deltaPosition = touch.position - at(pending.age - 1);
+                touch.phase = first                           ? TouchPhase::Began
+                              : pending.age >= pending.frames ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
+                touches.push_back(touch);
+                break;
+            }
             case Pending::Kind::Key:
                 aState.SetKey(pending.key, first);
                 break;
@@ -127,6 +146,17 @@ void KitPlayerInput::QueueTap(Vector2 aScreenPoint, int aTapCount)
     pending.point = aScreenPoint;
     pending.finger = m_nextFinger++;
     pending.tapCount = aTapCount;
+    m_pending.push_back(pending);
+}
+
+void KitPlayerInput::QueueDrag(Vector2 aFrom, Vector2 aTo, int aFrames)
+{
+    Pending pending;
+    pending.kind = Pending::Kind::Drag;
+    pending.point = aFrom;
+    pending.to = aTo;
+    pending.finger = m_nextFinger++;
+    pending.frames = std::max(aFrames, 1);
     m_pending.push_back(pending);
 }
 
@@ -210,7 +240,7 @@ IKitControl* KitPlayer::FindControl(std::string_view aName)
     {
         Rect area;
         int depth = 0;
-        if (!NameMatches(*control, aName) || !control->GetHitArea(area, depth))
+        if (!NameMatches(&control->GetTransformOf(), aName) || !control->GetHitArea(area, depth))
         {
             continue;
         }
@@ -221,6 +251,25 @@ IKitControl* KitPlayer::FindControl(std::string_view aName)
         }
     }
     return best;
+}
+
+SceneObject* KitPlayer::FindEngineButton(std::string_view aName)
+{
+    for (UIButton* button : Engine::Instance().FindObjectsOfType<UIButton>())
+    {
+        const RectTransform* rect = button->GetSceneObject().GetComponent<RectTransform>();
+        if (rect != nullptr && rect->IsActiveAndEnabled() && NameMatches(&button->GetTransform(), aName))
+        {
+            return &button->GetSceneObject();
+        }
+    }
+    return nullptr;
+}
+
+Vector2 KitPlayer::ScreenPointOf(const SceneObject& aEngineButton)
+{
+    const RectTransform* rect = aEngineButton.GetComponent<RectTransform>();
+    return rect != nullptr ? rect->GetScreenRect().Center() : Vector2{};
 }
 
 Vector2 KitPlayer::ScreenPointOf(const IKitControl& aControl)
@@ -254,13 +303,21 @@ std::vector<std::string> KitPlayer::VisibleTexts()
     {
         texts.push_back(label->ShownText());
     }
+    for (const UIText* label : Engine::Instance().FindObjectsOfType<UIText>())
+    {
+        if (label->IsActiveAndEnabled() && !label->GetText().empty())
+        {
+            texts.push_back(label->GetText());
+        }
+    }
     return texts;
 }
 
 bool KitPlayer::WaitForControl(std::string_view aControlName, float aTimeout)
 {
-    return WaitUntil([aControlName] { return FindControl(aControlName) != nullptr; }, aTimeout,
-                     "control " + Quoted(aControlName));
+    return WaitUntil(
+        [aControlName] { return FindControl(aControlName) != nullptr || FindEngineButton(aControlName) != nullptr; },
+        aTimeout, "control " + Quoted(aControlName));
 }
 
 bool KitPlayer::WaitForText(std::string_view aText, float aTimeout)
@@ -289,8 +346,23 @@ bool KitPlayer::Press(std::string_view aControlName, float aTimeout)
     {
         return false;
     }
-    m_input->QueueTap(ScreenPointOf(*FindControl(aControlName)));
+    const IKitControl* control = FindControl(aControlName);
+    m_input->QueueTap(control != nullptr ? ScreenPointOf(*control) : ScreenPointOf(*FindEngineButton(aControlName)));
     Frames(PRESS_FRAMES);
+    return true;
+}
+
+bool KitPlayer::Drag(std::string_view aControlName, Vector2 aBy, int aFrames, float aTimeout)
+{
+    if (!WaitForControl(aControlName, aTimeout))
+    {
+        return false;
+    }
+    const IKitControl* control = FindControl(aControlName);
+    const Vector2 from = control != nullptr ? ScreenPointOf(*control) : ScreenPointOf(*FindEngineButton(aControlName));
+    m_input->QueueDrag(from, from + aBy, aFrames);
+    // Down, the moves, the lift, and a frame with the finger off the screen.
+    Frames(std::max(aFrames, 1) + 2);
     return true;
 }
 

@@ -15,6 +15,7 @@ namespace engine
 
 class Engine;
 class IKitControl;
+class SceneObject;
 
 // Input a scripted player adds on top of another backend (or none): touches that begin
 // on one frame and end on the next, key presses that last one frame, typed text.
@@ -27,6 +28,9 @@ public:
 
     // `aTapCount` counts this tap in a quick series at one spot (2: a double tap).
     void QueueTap(Vector2 aScreenPoint, int aTapCount = 1);
+    // A finger down at `aFrom` that moves in even steps and lifts at `aTo` `aFrames`
+    // frames later.
+    void QueueDrag(Vector2 aFrom, Vector2 aTo, int aFrames);
     void QueueKey(KeyCode aKey);
     // Held for `aFrames` frames, then back to 0 on the next.
     void QueueAxis(std::string aAxis, float aValue, int aFrames = 1);
@@ -41,18 +45,22 @@ private:
         enum class Kind
         {
             Tap,
+            Drag,
             Key,
             Axis,
             Text,
             Connect,
         } kind = Kind::Tap;
         Vector2 point;
+        Vector2 to;
         KeyCode key = KeyCode::None;
         std::string text;
         float value = 0.0f;
         int age = 0;
         int finger = 0;
         int tapCount = 1;
+        // Frames from the first to the last: a drag lifts its finger at the last, an axis
+        // is held until it (a tap: 1).
         int frames = 1;
     };
 
@@ -75,10 +83,14 @@ public:
     // Installs its input on the running engine, keeping `aInner` underneath.
     explicit KitPlayer(Engine& aEngine, std::unique_ptr<InputBackend> aInner = nullptr);
 
-    // Waits for a shown control of that name, then taps its centre.
+    // Waits for a shown control of that name (a kit control, else an engine-UI button),
+    // then taps its centre.
     bool Press(std::string_view aControlName, float aTimeout = DEFAULT_TIMEOUT);
     // A touch at a screen point, counted as the `aTapCount`-th of a quick series there.
     void TapAt(Vector2 aScreenPoint, int aTapCount = 1);
+    // Waits for the control, then drags a finger from its centre by `aBy` screen pixels
+    // over `aFrames` frames and lifts it; it returns once a frame has run without it.
+    bool Drag(std::string_view aControlName, Vector2 aBy, int aFrames, float aTimeout = DEFAULT_TIMEOUT);
     // "Up", "Down", "Left", "Right", "Ok" or "Back".
     bool Navigate(std::string_view aDirection);
     // A game pad in the player's hands, plugged in at its first use: a button (0 the
@@ -103,10 +115,14 @@ public:
     // A shown control of that name (the frontmost when several), or null. "PARENT/NAME"
     // also names the control's parents.
     static IKitControl* FindControl(std::string_view aName);
-    // The texts of every shown label, frontmost first.
+    // An active engine-UI button of that name ("PARENT/NAME" as above), or null.
+    static SceneObject* FindEngineButton(std::string_view aName);
+    // The texts of every shown label, frontmost first, then those of the engine UI in
+    // hierarchy order.
     static std::vector<std::string> VisibleTexts();
     // Where a touch lands on the control's centre, in screen pixels.
     static Vector2 ScreenPointOf(const IKitControl& aControl);
+    static Vector2 ScreenPointOf(const SceneObject& aEngineButton);
 
 private:
     Engine& m_engine;

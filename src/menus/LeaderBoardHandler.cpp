@@ -30,6 +30,7 @@
 #include "platform/TqGameNetwork.h"
 #include "platform/TqPlugins.h"
 #include "ui/PopUpController.h"
+#include "ui/UIButtonExtentionMulti.h"
 #include "ui/Utils.h"
 
 ENGINE_REGISTER_CLASS(LeaderBoardHandler);
@@ -192,6 +193,12 @@ void LeaderBoardHandler::ConfigButtons()
     Bind(buttons, "TOGGLE_LOCAL", "OnLocal");
     Bind(buttons, "BTN_BUY_PTS", "OnBuyPts", WIDE_TOUCH);
     Utils::TrySetChildActive(buttons, "BTN_GAME_CENTER_AMAZON", false, true);
+    // A swipe over the list turns the track as the arrows do; the layout names the methods.
+    engine::SceneObject* swipe = Child("SWIPE_AREA", scoresGO.Get());
+    if (auto* detector = swipe != nullptr ? swipe->GetComponent<UIButtonGestureDetection>() : nullptr)
+    {
+        detector->scriptTocall = this;
+    }
     if (!CachedHelper().LeaderboardHasContinueBtn)
     {
         Utils::TrySetChildActive(buttons, "BTN_CONTINUE", false, true);

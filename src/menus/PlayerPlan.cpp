@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/InputBackend.h"
 #include "engine/localization/Localization.h"
+#include "engine/math/Vector2.h"
 #include "engine/reflection/JsonTextPlace.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitPlayer.h"
 #include "engine/ui/KitText.h"
+#include "engine/ui/UIText.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
@@ -45,6 +47,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,11 +60,13 @@ namespace
 
 constexpr const char* TEXT_ACTIONS[] = {
     "press", "pad",   "type",    "waitText", "waitControl", "waitScreen", "waitScene", "answer", "mode", "track",
-    "ride",  "scene", "ifPopup", "look",     "network",     "open",       "margin",    "screen", "gui",  "guiLook"};
+    "ride",  "scene", "ifPopup", "look",     "network",     "open",       "margin",    "screen", "gui",  "guiLook", "drag"};
 constexpr const char* STORE_OUTCOMES[] = {TqPlugin::TqHeadlessStore::COMPLETE, TqPlugin::TqHeadlessStore::CANCEL,
                                           TqPlugin::TqHeadlessStore::FAIL, TqPlugin::TqHeadlessStore::NEVER};
 constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";
 constexpr const char* PAUSE_BUTTON = "TOP/PAUSE_BUTTON";
+// A drag's finger moves for a third of a second.
+constexpr int DRAG_FRAMES = 20;
 // Each step of the virtual clock when the plan plays on by seconds.
 constexpr int MAX_FRAMES_PER_WAIT = 1000000;
 
@@ -75,6 +80,26 @@ std::string Caption(const engine::KitButton& aButton)
         }
     }
     return aButton.GetName();
+}
+
+// An engine-UI button's caption: the first text below it.
+std::string Caption(const engine::SceneObject& aEngineButton)
+{
+    for (const engine::UIText* label : aEngineButton.GetComponentsInChildren<engine::UIText>())
+    {
+        if (!label->GetText().empty())
+        {
+            return UiPlan::OneLine(label->GetText());
+        }
+    }
+    return aEngineButton.GetName();
+}
+
+// A kit control or an engine-UI button of that name is on the screen.
+bool Shown(const std::string& aControl)
+{
+    return engine::KitPlayer::FindControl(aControl) != nullptr ||
+           engine::KitPlayer::FindEngineButton(aControl) != nullptr;
 }
 
 // What the open popup shows: its texts, then its buttons by name and caption.
@@ -283,6 +308,23 @@ bool ParseStoreOutcomes(const nlohmann::json& aStore, PlayerPlanStep& aStep, std
     return true;
 }
 
+// A drag's "by": [X, Y] in screen pixels, within a large screen's size.
+bool ParseDragDistance(const nlohmann::json& aEntry, PlayerPlanStep& aStep, std::string& aError)
+{
+    constexpr double LARGEST = 7680.0;
+    const nlohmann::json by = aEntry.value("by", nlohmann::json());
+    const auto usable = [LARGEST](const nlohmann::json& aValue) {
+        return aValue.is_number() && std::abs(aValue.get<double>()) <= LARGEST;
+    };
+    if (!by.is_array() || by.size() != 2 || !usable(by[0]) || !usable(by[1]))
+    {
+        aError = "\"drag\" needs \"by\": [X, Y], screen pixels of at most 7680 each way";
+        return false;
+    }
+    aStep.dragBy = {by[0].get<float>(), by[1].get<float>()};
+    return true;
+}
+
 bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, const std::string& aPointer,
                PlanFault& aFault)
 {
@@ -346,6 +388,10 @@ bool ParseStep(const nlohmann::json& aEntry, PlayerPlanStep& aStep, int aDepth, 
                     return false;
                 }
             }
+        }
+        if (aStep.action == "drag" && !ParseDragDistance(aEntry, aStep, aFault.error))
+        {
+            return false;
         }
         if (aStep.action == "ifPopup" && aEntry.contains("steps") &&
             !ParseSteps(aEntry.at("steps"), aStep.steps, aDepth + 1, aPointer + "/steps", aFault))
@@ -676,22 +722,52 @@ bool PlayerPlanRunner::WaitFor(const std::function<bool()>& aCondition, float aT
 bool PlayerPlanRunner::Press(const std::string& aControl, float aTimeout)
 {
     const float timeout = aTimeout > 0.0f ? aTimeout : PlayerPlan::DEFAULT_TIMEOUT;
-    if (!WaitFor([&] { return engine::KitPlayer::FindControl(aControl) != nullptr; }, timeout,
+    if (!WaitFor([&] { return Shown(aControl); }, timeout,
                  "the control \"" + aControl + "\" on " + engine::SceneManager::GetActiveScene().GetName()))
     {
         return false;
     }
     const auto* button = dynamic_cast<engine::KitButton*>(engine::KitPlayer::FindControl(aControl));
+    const engine::SceneObject* engineButton = engine::KitPlayer::FindEngineButton(aControl);
+    const std::string caption = button != nullptr         ? Caption(*button)
+                                : engineButton != nullptr ? Caption(*engineButton)
+                                                          : aControl;
     m_out << "press " << aControl;
-    if (button != nullptr && Caption(*button) != aControl)
+    if (caption != aControl)
     {
-        m_out << " \"" << Caption(*button) << "\"";
+        m_out << " \"" << caption << "\"";
     }
     m_out << '\n';
     if (!m_listeners->player->Press(aControl, timeout))
     {
         return Fail(m_listeners->player->Error());
     }
+    return true;
+}
+
+// A finger from the control's centre by the step's distance; the line says where the
+// control stands before and after, in screen pixels.
+bool PlayerPlanRunner::Drag(const PlayerPlanStep& aStep)
+{
+    const float timeout = aStep.timeout > 0.0f ? aStep.timeout : PlayerPlan::DEFAULT_TIMEOUT;
+    if (!WaitFor([&] { return engine::KitPlayer::FindControl(aStep.value) != nullptr; }, timeout,
+                 "the control \"" + aStep.value + "\" on " + engine::SceneManager::GetActiveScene().GetName()))
+    {
+        return false;
+    }
+    const engine::Vector2 before = engine::KitPlayer::ScreenPointOf(*engine::KitPlayer::FindControl(aStep.value));
+    if (!m_listeners->player->Drag(aStep.value, {aStep.dragBy.first, aStep.dragBy.second}, DRAG_FRAMES, timeout))
+    {
+        return Fail(m_listeners->player->Error());
+    }
+    const engine::IKitControl* control = engine::KitPlayer::FindControl(aStep.value);
+    const engine::Vector2 after = control != nullptr ? engine::KitPlayer::ScreenPointOf(*control) : before;
+    char line[160];
+    std::snprintf(line, sizeof line, "drag %s by (%.0f, %.0f): from (%.0f, %.0f) to (%.0f, %.0f)\n",
+                  aStep.value.c_str(), static_cast<double>(aStep.dragBy.first),
+                  static_cast<double>(aStep.dragBy.second), static_cast<double>(before.x),
+                  static_cast<double>(before.y), static_cast<double>(after.x), static_cast<double>(after.y));
+    m_out << line;
     return true;
 }
 
@@ -1217,6 +1293,10 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     if (action == "store")
     {
         return SetStoreOutcomes(aStep);
+    }
+    if (action == "drag")
+    {
+        return Drag(aStep);
     }
     if (action == "repeat")
     {

@@ -49,6 +49,8 @@ class InputBackend;
 //   {"guiLook": TITLE}                plays a frame, then prints the labels and buttons its
 //                                     GUI pass drew
 //   {"quit": true}                    waits for the game to quit
+//   {"drag": CONTROL, "by": [X, Y]}   a finger down on the control moves X, Y screen
+//                                     pixels and lifts; prints where the control went
 // From the first "gui" or "guiLook" step on, the lines the game logs are printed too
 // ("  log: ..."), after the "gui", "guiLook" or "seconds" step during which they came.
 // Waits take an optional "timeout" in seconds (game time on the virtual clock).
@@ -67,6 +69,8 @@ struct PlayerPlanStep
     std::vector<PlayerPlanStep> paused;
     // The store step's product keys and outcomes, by key.
     std::vector<std::pair<std::string, std::string>> storeOutcomes;
+    // The drag step's distance, in screen pixels.
+    std::pair<float, float> dragBy;
 };
 
 class PlayerPlan
@@ -132,6 +136,7 @@ private:
     bool RunStep(const PlayerPlanStep& aStep);
     bool Press(const std::string& aControl, float aTimeout);
     bool Answer(const std::string& aButton, float aTimeout);
+    bool Drag(const PlayerPlanStep& aStep);
     bool WaitScene(const std::string& aScene, float aTimeout);
     bool BrowseTo(const std::string& aTrack);
     bool Ride(const PlayerPlanStep& aStep);

@@ -271,6 +271,14 @@ std::string CourseAutopilot::FileProblem(const std::filesystem::path& aPath)
     return aPath.string() + (std::isdigit(static_cast<unsigned char>(problem.front())) ? ":" : ": ") + problem;
 }
 
+bool CourseAutopilot::IsPaused()
+{
+    const Tq_GameplayFramework::TqWorldInfo* world = Tq_GameplayFramework::TqWorldInfo::Instance();
+    const Tq_GameplayFramework::TqGame* game = world ? world->ActiveGame() : nullptr;
+    const Tq_GameplayFramework::TqGameState* state = game ? game->GameState() : nullptr;
+    return state && state->GamePaused;
+}
+
 // Hands off during the intro: a stick held then would be a key pressed, which leaves the
 // intro the player means to watch. From the countdown on the stick is held ready.
 bool CourseAutopilot::IsIntroOver()
@@ -293,12 +301,13 @@ void CourseAutopilot::Poll(engine::InputState& aState)
     {
         return;
     }
-    const Stick stick = Decide(*rider, track->CentreLine());
     if (m_touch)
     {
-        WriteTouches(stick, aState);
+        // A paused run is played on its menus: the thumbs leave the controls for them.
+        WriteTouches(IsPaused() ? Stick{} : Decide(*rider, track->CentreLine()), aState);
         return;
     }
+    const Stick stick = Decide(*rider, track->CentreLine());
     Write(stick, aState);
 }
 

@@ -95,6 +95,7 @@ private:
     CourseAutopilot(float aSkill, bool aTouch, std::unique_ptr<engine::ScriptedInputBackend> aScript);
 
     static bool IsIntroOver();
+    static bool IsPaused();
     bool LoadCourse();
     Stick Decide(const SnowboardPawn& aRider, const TrackCentreLine& aLine);
     float TargetOffset(float aAt, float aLook) const;

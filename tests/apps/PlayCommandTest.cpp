@@ -347,3 +347,55 @@ TEST(PlayCommandTest, OnATvBoxThePadOnlyPlanKeepsEveryControlInsideTheMarginAndA
     EXPECT_NE(out.find("screen 1280x720 now: MAIN_MENU_1280(Clone) x 1.056\n"), std::string::npos) << out;
     EXPECT_NE(out.find("summary: session played, 1 run"), std::string::npos) << out;
 }
+
+// The tutorial from the first visit to the tracks to its end; and a touch run's pause menu
+// with the trick list and the layout editor, then the congratulations screen, a purchase
+// in the engine-UI store and a swipe over the leaderboard.
+TEST(PlayCommandTest, TheTutorialAndThePauseMenusPlansPlayToTheirEnd)
+{
+    const struct
+    {
+        const char* plan;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"PlayerPlans/tutorial.json",
+         {"popup: Tutorial Start the tutorial now?", "how to play: | ", "| 8/8 |", "press BTN_RETRY", "Task 7 of 7",
+          "You finished the tutorial", "back at the tracks: ", "summary: session played, 0 runs"}},
+        {"PlayerPlans/controls.json",
+         {"trick list: | < | > | Close | Controls | 1/7", "| 3/7 |", "layout editor: ", "preset: | ", "| Layout 2 |",
+          "open congrats from session_results", "scene congrats\n", "press BTN_CONTINUE", "scene store\n",
+          "press BTN_NOVICE \"NOVICE\"", "experience credited", "popup: Success!", "press UIShop/BTN_CLOSE \"Back\"",
+          "career board: ", "| Career Total |", "swiped to the board before: ", "| Best Combo |",
+          "summary: session played, 1 run"}},
+    };
+    std::string controls; // the last plan's output
+    for (const auto& entry : cases)
+    {
+        test::TempDir folder;
+        const Outcome outcome = Play(folder, {"play", "--plan", entry.plan});
+        ASSERT_EQ(outcome.code, 0) << entry.plan << "\n" << outcome.out << outcome.err;
+        controls = outcome.out;
+        std::size_t from = 0;
+        for (const std::string& line : entry.lines)
+        {
+            const std::size_t place = outcome.out.find(line, from);
+            EXPECT_NE(place, std::string::npos) << line << "\n" << outcome.out;
+            from = place == std::string::npos ? from : place;
+        }
+        EXPECT_EQ(outcome.err.find("[error]"), std::string::npos) << outcome.err;
+    }
+
+    // Each drag in the editor moves its control the way the finger went.
+    const std::regex drag(R"(drag (GAMEPLAY/\S+) by \((-?\d+), (-?\d+)\): from \((\d+), (\d+)\) to \((\d+), (\d+)\))");
+    int drags = 0;
+    for (auto line = std::sregex_iterator(controls.begin(), controls.end(), drag); line != std::sregex_iterator();
+         ++line, ++drags)
+    {
+        const auto& match = *line;
+        const int byX = std::stoi(match[2]);
+        const int movedX = std::stoi(match[6]) - std::stoi(match[4]);
+        EXPECT_TRUE(movedX != 0 && (movedX < 0) == (byX < 0)) << match[0];
+        EXPECT_NE(std::stoi(match[7]), std::stoi(match[5])) << match[0];
+    }
+    EXPECT_EQ(drags, 2) << controls;
+}

@@ -43,6 +43,8 @@ TEST_F(PlayerPlanTest, TheShippedPlanParsesAndBrokenOnesNameTheirStep)
         {R"({"steps": [{"open": ""}]})", "\"open\" takes a text"},
         {R"({"steps": [{"store": "fail"}]})", "\"store\" maps product keys to complete, cancel, fail or never"},
         {R"({"steps": [{"store": {}}]})", "\"store\" maps product keys"},
+        {R"({"steps": [{"drag": "KNOB"}]})", "\"drag\" needs \"by\": [X, Y]"},
+        {R"({"steps": [{"drag": "KNOB", "by": [9000, 0]}]})", "\"drag\" needs \"by\": [X, Y]"},
         {R"({"steps": [{"store": {"BUNDLE_PRO_EXP": "later"}}]})",
          "the store outcome of BUNDLE_PRO_EXP is not complete, cancel, fail or never"},
         {R"({"steps": [{"repeat": 1, "steps": [{"repeat": 1, "steps": [{"repeat": 1, "steps": [{"repeat": 1,

@@ -28,6 +28,19 @@ struct Recorder : engine::Component
     }
 };
 
+// Every touch of every frame, as game code reads them.
+struct TouchWatcher : engine::Component
+{
+    std::vector<engine::Touch> seen;
+    void Update() override
+    {
+        for (const engine::Touch& touch : engine::Input::Touches())
+        {
+            seen.push_back(touch);
+        }
+    }
+};
+
 engine::KitButton& MakeButton(const std::string& aName, engine::Vector3 aPosition, float aSize, int aDepth)
 {
     auto* object = engine::SceneObject::Create(aName);
@@ -136,6 +149,29 @@ TEST_F(KitManagerTest, DraggingOffAndBackReportsEachChange)
     using K = engine::KitPointerKind;
     EXPECT_EQ(recorder->kinds, (std::vector{K::PRESS, K::MOVE_OFF, K::MOVE, K::DRAG, K::RELEASE_OFF}));
     EXPECT_EQ(button.GetControlState(), engine::KitControlState::NORMAL);
+}
+
+TEST_F(KitManagerTest, ThePlayersDragHoldsAFingerFromTheControlToWhereItLifts)
+{
+    engine::KitButton& button = MakeButton("Knob", {0, 0, 0}, 100, 0);
+    auto* recorder = button.GetSceneObject().AddComponent<Recorder>();
+    recorder->Listen(button);
+    engine::KitPlayer player(world.Engine());
+    const engine::Vector2 from = engine::KitPlayer::ScreenPointOf(button);
+    auto* watcher = engine::SceneObject::Create("Watcher")->AddComponent<TouchWatcher>();
+    const std::vector<engine::Touch>& seen = watcher->seen;
+
+    ASSERT_TRUE(player.Drag("Knob", {300, 40}, 4));
+    ASSERT_EQ(seen.size(), 5u); // and none on the frame after the lift
+    EXPECT_EQ(seen.front().phase, engine::TouchPhase::Began);
+    EXPECT_EQ(seen[2].phase, engine::TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(seen[2].position.x, from.x + 150);
+    EXPECT_FLOAT_EQ(seen[2].deltaPosition.y, 10);
+    EXPECT_EQ(seen.back().phase, engine::TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(seen.back().position.x, from.x + 300);
+    EXPECT_EQ(recorder->kinds.front(), engine::KitPointerKind::PRESS);
+    EXPECT_EQ(recorder->kinds.back(), engine::KitPointerKind::RELEASE_OFF);
+    EXPECT_FALSE(player.Drag("Nowhere", {1, 1}, 2, 0.1f));
 }
 
 TEST_F(KitManagerTest, PlayerWaitsEndInOneLineNamingWhatNeverCame)
