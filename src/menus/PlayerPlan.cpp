@@ -58,9 +58,10 @@ using Tq_GameplayFramework::TqWorldInfo;
 namespace
 {
 
-constexpr const char* TEXT_ACTIONS[] = {
-    "press", "pad",   "type",    "waitText", "waitControl", "waitScreen", "waitScene", "answer", "mode", "track",
-    "ride",  "scene", "ifPopup", "look",     "network",     "open",       "margin",    "screen", "gui",  "guiLook", "drag"};
+constexpr const char* TEXT_ACTIONS[] = {"press",     "pad",     "type",    "waitText", "waitControl", "waitScreen",
+                                        "waitScene", "answer",  "mode",    "track",    "ride",        "scene",
+                                        "ifPopup",   "look",    "network", "open",     "margin",      "screen",
+                                        "gui",       "guiLook", "drag"};
 constexpr const char* STORE_OUTCOMES[] = {TqPlugin::TqHeadlessStore::COMPLETE, TqPlugin::TqHeadlessStore::CANCEL,
                                           TqPlugin::TqHeadlessStore::FAIL, TqPlugin::TqHeadlessStore::NEVER};
 constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";

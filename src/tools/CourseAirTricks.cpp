@@ -56,8 +56,8 @@ constexpr float STICK_QUIET_SECONDS = 0.6f;
 
 // The grabs the pilot goes through in turn, so no grab follows itself; with a flip, the
 // grabs that make it a named trick.
-constexpr std::array<GrabType, 8> GRAB_TURNS = {GrabType::Method,   GrabType::Indy,      GrabType::Melon,
-                                                GrabType::Crail,    GrabType::Mute,      GrabType::Stalefish,
+constexpr std::array<GrabType, 8> GRAB_TURNS = {GrabType::Method,   GrabType::Indy,     GrabType::Melon,
+                                                GrabType::Crail,    GrabType::Mute,     GrabType::Stalefish,
                                                 GrabType::NoseGrab, GrabType::Roastbeef};
 constexpr std::array<GrabType, 2> FLIP_GRABS = {GrabType::Melon, GrabType::Mute};
 

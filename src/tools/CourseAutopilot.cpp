@@ -19,6 +19,7 @@
 #include "framework/TqGameState.h"
 #include "framework/TqWorldInfo.h"
 #include "rider/SnowboardPawn.h"
+#include "rider/SnowboardPhysicsComponent.h"
 #include "rider/eSnowboardPawnMode.h"
 #include "tools/RideSession.h"
 #include "tools/TrackCentreLine.h"
@@ -107,13 +108,12 @@ constexpr float SWITCH_QUIET_DISTANCE = 40.0f;
 constexpr float SWITCH_MAX_STEER = 0.3f;
 // A stretch is quiet only where the course turns less than this over the quiet distance, degrees.
 constexpr float SWITCH_MAX_TURN = 4.0f;
-// Halfpipes: the pilot aims this far ahead at a point this far up the far wall, and tucks
-// in the pipe up to the given speed (slower, no wall is climbed high enough for air; faster,
-// the rider leaves the wall low on its curve and flies out over the deck). Past the top
+// Halfpipes: the pilot crosses the pipe square to its walls, drifting down it at about the
+// given speed, and tucks up to the top speed (slower, no wall is climbed high enough for
+// air; faster, the rider flies high above the lip and comes down on the deck). Past the top
 // speed by the brake margin it brakes this much.
-constexpr float PIPE_LOOK = 16.0f;
-constexpr float PIPE_WALL_AIM = 3.5f;
-constexpr float PIPE_TOP_SPEED = 15.0f;
+constexpr float PIPE_ALONG_SPEED = 4.0f;
+constexpr float PIPE_TOP_SPEED = 13.0f;
 constexpr float PIPE_BRAKE = 0.5f;
 // Past this far up the wall the other wall is next, m.
 constexpr float PIPE_WALL_TURN = 0.5f;
@@ -152,6 +152,11 @@ constexpr const char* PUSH_AXIS = "Vertical";
 Vector3 Flat(Vector3 aVector)
 {
     return {aVector.x, 0.0f, aVector.z};
+}
+
+Vector3 OnPlane(Vector3 aVector, Vector3 aNormal)
+{
+    return aVector - aNormal * Vector3::Dot(aVector, aNormal);
 }
 
 bool IsCourseFollow(const nlohmann::json& aFollow)
@@ -553,29 +558,35 @@ CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, co
     const Vector3 position = body->GetPosition();
     const Vector3 velocity = body->GetVelocity();
     const TrackCentreLine::Sample sample = aLine.SampleAt(aAt);
-    const Vector3 right = aLine.FrameAt(aAt, 0.0f).right;
+    const TrackCentreLine::Frame frame = aLine.FrameAt(aAt, 0.0f);
     const float halfWidth = sample.width * 0.5f;
-    const float offset = Vector3::Dot(position - sample.centre, right);
-    const float across = Vector3::Dot(velocity, right);
+    const float offset = Vector3::Dot(position - sample.centre, frame.right);
+    const float across = Vector3::Dot(velocity, frame.right);
     // Up the wall ridden at and heading back down it: the other wall is next.
     if (offset * m_pipeSide > halfWidth + PIPE_WALL_TURN && across * m_pipeSide <= 0.0f)
     {
         m_pipeSide = -m_pipeSide;
     }
+    // The line wanted runs across to the next wall and up it, drifting down the pipe only
+    // slowly, so each wall is met square and climbed to its lip; it is steered on the
+    // snow under the board, flat bed and curved wall alike.
+    const SnowboardPhysicsComponent* physics = aRider.PhysicsComponent();
+    const Vector3 normal = physics ? physics->GroundNormal() : frame.up;
+    const float speed = velocity.Magnitude();
+    const float downPipe = std::min(speed, PIPE_ALONG_SPEED);
+    const float toWall = std::sqrt(std::max(0.0f, speed * speed - downPipe * downPipe));
+    // Across the pipe on the snow under the board: over the bed toward the wall, up a wall's curve.
+    const Vector3 acrossPipe = Vector3::Cross(normal, frame.forward).Normalized() * m_pipeSide;
+    const Vector3 wanted = OnPlane(frame.forward, normal).Normalized() * downPipe + acrossPipe * toWall;
+    const Vector3 moving = OnPlane(speed > STALL_SPEED ? velocity : aRider.GetForwardVector(), normal);
     Stick stick;
-    const Vector3 target =
-        aLine.SurfacePoint(std::min(aAt + PIPE_LOOK, aLine.Length()), m_pipeSide * (halfWidth + PIPE_WALL_AIM));
-    const Vector3 heading = Flat(velocity).Magnitude() > STALL_SPEED ? Flat(velocity) : Flat(aRider.GetForwardVector());
-    const Vector3 toTarget = Flat(target - position);
-    if (heading.Magnitude() > MIN_LENGTH && toTarget.Magnitude() > MIN_LENGTH)
+    if (wanted.Magnitude() > MIN_LENGTH && moving.Magnitude() > MIN_LENGTH)
     {
-        const float steer =
-            Mathf::Clamp(Vector3::SignedAngle(heading, toTarget, Vector3::Up()) / FULL_STEER_ANGLE, -1.0f, 1.0f);
+        const float steer = Mathf::Clamp(Vector3::SignedAngle(moving, wanted, normal) / FULL_STEER_ANGLE, -1.0f, 1.0f);
         stick.steer = std::abs(steer) < MIN_STEER
                           ? 0.0f
                           : Mathf::Sign(steer) * Mathf::Lerp(STICK_DEAD_ZONE, 1.0f, std::abs(steer));
     }
-    const float speed = velocity.Magnitude();
     stick.push = speed < PIPE_TOP_SPEED ? 1.0f : (speed > PIPE_TOP_SPEED + BRAKE_MARGIN ? -PIPE_BRAKE : 0.0f);
     return stick;
 }

@@ -8,10 +8,11 @@
 
 namespace
 {
-// Pieces of the curved faces; coarse on purpose, so whole tracks stay cheap to collide.
+// Pieces of the curved faces; coarse on purpose, so whole tracks stay cheap to collide,
+// except the pipe walls: a coarse arc turns the rider off the vertical at its lip.
 constexpr int KICKER_STEPS = 4;
 constexpr int ROLLER_STEPS = 6;
-constexpr int PIPE_ARC_STEPS = 4;
+constexpr int PIPE_ARC_STEPS = 12;
 constexpr int LOOP_STEPS = 16;
 // Shapes reach this far below the snow, so that a coarse slope never shows a gap, m.
 constexpr float SINK = 0.3f;

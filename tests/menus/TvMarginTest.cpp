@@ -137,7 +137,8 @@ TEST_F(TvMarginTest, OnATvEveryMovedControlEndsInsideTheMarginAndOnAPhoneNothing
             ASSERT_NE(layout, nullptr);
             const engine::Camera* camera = UIOverscan::CameraNamed(UIController::UI_CAMERA);
             ASSERT_NE(camera, nullptr);
-            engine::SceneObject* shipped = engine::Resources::LoadTemplate("Prefabs/UI/1280/" + std::string(screen.layout));
+            engine::SceneObject* shipped =
+                engine::Resources::LoadTemplate("Prefabs/UI/1280/" + std::string(screen.layout));
             ASSERT_NE(shipped, nullptr);
             if (screen.scene == std::string("main_menu"))
             {
