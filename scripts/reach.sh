@@ -52,9 +52,10 @@ default_ride="Level1"
 runs=()
 for plan in "$root"/assets/PlayerPlans/*.json; do
     name=$(basename "$plan" .json)
-    # The service test harness starts in its own entry scene.
+    # The service test harness starts in its own entry scene; the TV plan plays a TV box.
     first=""
     [[ $name == service_tests ]] && first=" --scene TestEntry"
+    [[ $name == tv ]] && first=" --device tvbox"
     runs+=("play-$name play --plan PlayerPlans/$(basename "$plan")$first")
 done
 for plan in "$root"/assets/UiPlans/*.json; do
