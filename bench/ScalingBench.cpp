@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClipList.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -21,18 +22,22 @@
 #include "input/TqControllerJoystick.h"
 #include "input/TqInput_Old.h"
 #include "rider/SnowboardPawn.h"
+#include "rider/SnowboardPlayerController.h"
 #include "tools/RideSession.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 // How a frame's cost grows with the scene: 100, 1,000 and 10,000 scenery objects (a
 // static collider and a renderer each) under one rolling ball, and 1, 4 and 16 riders on
-// a full track (the first rides the input script, the others stand beside it without
-// input), timed before the run ends; `riding` counts the riders riding at the end.
+// a full track (each with a player's controller reading the same input script, the
+// others starting beside the first), timed before the run ends; `riding` counts the
+// riders riding at the end, `least_travel_m` how far the one that moved least went.
 namespace
 {
 
@@ -123,7 +128,18 @@ void BM_FrameWithRiders(benchmark::State& aState)
     for (int i = 1; i < aState.range(0); ++i)
     {
         const Vector3 offset = start.Right() * (RIDER_SPACING * static_cast<float>(i));
-        Instantiate(*original, start.GetPosition() + offset, start.GetRotation());
+        SceneObject* extra = Instantiate(*original, start.GetPosition() + offset, start.GetRotation());
+        // Each extra rider gets a player's controller of its own, reading the same script.
+        auto* pawn = extra != nullptr ? extra->GetComponent<SnowboardPawn>() : nullptr;
+        if (pawn != nullptr)
+        {
+            SceneObject::Create("ExtraController")->AddComponent<SnowboardPlayerController>()->Posess(pawn);
+        }
+    }
+    std::vector<Vector3> starts;
+    for (const SnowboardPawn* pawn : Engine::Instance().FindObjectsOfType<SnowboardPawn>())
+    {
+        starts.push_back(pawn->GetTransform().GetPosition());
     }
     engine.RunFrames(WARM_UP_FRAMES);
     for (auto _ : aState)
@@ -139,11 +155,18 @@ void BM_FrameWithRiders(benchmark::State& aState)
         return;
     }
     int riding = 0;
-    for (const SnowboardPawn* pawn : Engine::Instance().FindObjectsOfType<SnowboardPawn>())
+    float leastTravel = Mathf::Infinity();
+    const std::vector<SnowboardPawn*> pawns = Engine::Instance().FindObjectsOfType<SnowboardPawn>();
+    for (std::size_t i = 0; i < pawns.size(); ++i)
     {
-        riding += IsRiding(pawn->PawnMode()) ? 1 : 0;
+        riding += IsRiding(pawns[i]->PawnMode()) ? 1 : 0;
+        if (i < starts.size())
+        {
+            leastTravel = std::min(leastTravel, Vector3::Distance(starts[i], pawns[i]->GetTransform().GetPosition()));
+        }
     }
     aState.counters["riding"] = riding;
+    aState.counters["least_travel_m"] = leastTravel;
 }
 BENCHMARK(BM_FrameWithRiders)
     ->Arg(1)

@@ -63,6 +63,7 @@ Renderer::~Renderer()
 }
 
 Renderer::Walk::Walk()
+    : m_slots(List().slots)
 {
     RendererList& list = List();
     if (list.walks == 0 && list.holes)
@@ -80,16 +81,6 @@ Renderer::Walk::Walk()
 Renderer::Walk::~Walk()
 {
     --List().walks;
-}
-
-std::size_t Renderer::Walk::Count() const
-{
-    return List().slots.size();
-}
-
-Renderer* Renderer::Walk::At(std::size_t aIndex) const
-{
-    return List().slots[aIndex];
 }
 
 const ClassInfo& Renderer::StaticClass()

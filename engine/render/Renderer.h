@@ -41,8 +41,12 @@ public:
         ~Walk();
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
-        std::size_t Count() const;
-        Renderer* At(std::size_t aIndex) const;
+        // Inline: the culling passes ask these once per renderer per camera.
+        std::size_t Count() const { return m_slots.size(); }
+        Renderer* At(std::size_t aIndex) const { return m_slots[aIndex]; }
+
+    private:
+        const std::vector<Renderer*>& m_slots;
     };
 
     Material* GetSharedMaterial() const;

@@ -103,6 +103,9 @@ public:
     T* FindObjectOfType(bool aIncludeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool aIncludeInactive = false) const;
+    // Calls aVisit(T&) for each of them in the same order, without making a list.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit&& aVisit, bool aIncludeInactive = false) const;
 
     bool IsRoutineRunning(std::uint64_t aId) const;
     std::size_t RoutineCount() const;
@@ -231,16 +234,19 @@ template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool aIncludeInactive) const
 {
     std::vector<T*> found;
+    ForEachObjectOfType<T>([&found](T& aCandidate) { found.push_back(&aCandidate); }, aIncludeInactive);
+    return found;
+}
+
+template <class T, class Visit>
+void Engine::ForEachObjectOfType(Visit&& aVisit, bool aIncludeInactive) const
+{
     ForEachLiveObject(
-        [&found](SceneObject& aObject) {
-            for (T* candidate : aObject.GetComponents<T>())
-            {
-                found.push_back(candidate);
-            }
+        [&aVisit](SceneObject& aObject) {
+            aObject.ForEachComponent<T>(aVisit);
             return true;
         },
         aIncludeInactive);
-    return found;
 }
 
 } // namespace engine

@@ -83,20 +83,15 @@ IKitControl* KitManager::RaycastControls(Vector2 aScreenPoint) const
     const Vector2 world = ToWorld(aScreenPoint);
     IKitControl* best = nullptr;
     int bestDepth = 0;
-    for (IKitControl* control : Engine::Instance().FindObjectsOfType<IKitControl>())
-    {
+    Engine::Instance().ForEachObjectOfType<IKitControl>([&](IKitControl& aControl) {
         Rect area;
         int depth = 0;
-        if (!control->GetHitArea(area, depth) || !area.Contains(world))
+        if (aControl.GetHitArea(area, depth) && area.Contains(world) && (best == nullptr || depth >= bestDepth))
         {
-            continue;
-        }
-        if (best == nullptr || depth >= bestDepth)
-        {
-            best = control;
+            best = &aControl;
             bestDepth = depth;
         }
-    }
+    });
     return best;
 }
 
