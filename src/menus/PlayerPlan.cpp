@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputBackend.h"
 #include "engine/localization/Localization.h"
 #include "engine/math/Vector2.h"
@@ -61,11 +62,13 @@ namespace
 constexpr const char* TEXT_ACTIONS[] = {"press",     "pad",     "type",    "waitText", "waitControl", "waitScreen",
                                         "waitScene", "answer",  "mode",    "track",    "ride",        "scene",
                                         "ifPopup",   "look",    "network", "open",     "margin",      "screen",
-                                        "gui",       "guiLook", "drag"};
+                                        "gui",       "guiLook", "drag",    "input"};
 constexpr const char* STORE_OUTCOMES[] = {TqPlugin::TqHeadlessStore::COMPLETE, TqPlugin::TqHeadlessStore::CANCEL,
                                           TqPlugin::TqHeadlessStore::FAIL, TqPlugin::TqHeadlessStore::NEVER};
 constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";
 constexpr const char* PAUSE_BUTTON = "TOP/PAUSE_BUTTON";
+// The input step's word for the player's hands off the controls.
+constexpr const char* NO_INPUT = "none";
 // A drag's finger moves for a third of a second.
 constexpr int DRAG_FRAMES = 20;
 // Each step of the virtual clock when the plan plays on by seconds.
@@ -504,7 +507,8 @@ void CollectScripts(const std::vector<PlayerPlanStep>& aSteps, std::vector<std::
 {
     for (const PlayerPlanStep& step : aSteps)
     {
-        if (step.action == "ride" && std::find(aScripts.begin(), aScripts.end(), step.value) == aScripts.end())
+        const bool rides = step.action == "ride" || (step.action == "input" && step.value != NO_INPUT);
+        if (rides && std::find(aScripts.begin(), aScripts.end(), step.value) == aScripts.end())
         {
             aScripts.push_back(step.value);
         }
@@ -635,6 +639,25 @@ PlayerPlanRunner::~PlayerPlanRunner()
     PopUpController::onPopupOpen.Remove(m_listeners->popupToken);
     engine::Log::MessageReceived().Remove(m_listeners->logToken);
     LoadingScreenHandler::Shown.Remove(m_listeners->loadingToken);
+}
+
+bool PlayerPlanRunner::PlayInput(const std::string& aScript)
+{
+    m_out << "input " << aScript << '\n';
+    // The hands come off the controls before they take up the next script.
+    engine::Input::ResetInputAxes();
+    if (aScript == NO_INPUT)
+    {
+        UsePlayer(nullptr);
+        return true;
+    }
+    std::unique_ptr<engine::InputBackend> input = m_hooks.rideInput ? m_hooks.rideInput(aScript) : nullptr;
+    if (!input)
+    {
+        return Fail("the input script " + aScript + " cannot be used");
+    }
+    UsePlayer(std::move(input));
+    return true;
 }
 
 void PlayerPlanRunner::UsePlayer(std::unique_ptr<engine::InputBackend> aInner)
@@ -1278,6 +1301,10 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     if (action == "ride")
     {
         return Ride(aStep);
+    }
+    if (action == "input")
+    {
+        return PlayInput(aStep.value);
     }
     if (action == "ifPopup")
     {

@@ -33,6 +33,8 @@ class InputBackend;
 //      with "pauseAt": S, "paused": [...]   at S seconds after go the pause button (a
 //                                     TV's pad start) is pressed and the steps play on the pause menu
 //                                     (a restart there rides on, a quit ends the ride)
+//   {"input": SCRIPT}                 from here on the player plays the input script under
+//                                     the plan's presses ("none": hands off again)
 //   {"scene": NAME, "else": OTHER, "steps": [...]}  the steps when the build has the
 //                                     scene; else, once the game asks for it, OTHER
 //   {"open": NAME}                    the shown screen switches to the scene, as its own
@@ -88,7 +90,8 @@ public:
     static std::optional<PlayerPlan> Parse(std::string_view aJson, std::string& aError);
     static std::optional<PlayerPlan> Load(const std::string& aPath, std::string& aError);
 
-    // The input scripts the plan's runs ride under, each once, in the plan's order.
+    // The input scripts the plan's runs ride and its input steps play, each once, in the
+    // plan's order.
     std::vector<std::string> Scripts() const;
 
     std::vector<PlayerPlanStep> steps;
@@ -141,6 +144,7 @@ private:
     bool BrowseTo(const std::string& aTrack);
     bool Ride(const PlayerPlanStep& aStep);
     bool PauseDuringRide(const PlayerPlanStep& aStep);
+    bool PlayInput(const std::string& aScript);
     bool Pause();
     bool SceneOrElse(const PlayerPlanStep& aStep);
     bool Open(const std::string& aScene);

@@ -100,12 +100,14 @@ TEST(PlayCommandTest, TheTourSpendsARunsExperienceAndTheNextRunRidesTheNewChoice
     test::TempDir folder;
     const Outcome tour = Play(folder, {"play", "--plan", "PlayerPlans/tour.json"});
     ASSERT_EQ(tour.code, 0) << tour.out << tour.err;
-    // The desktop the tour plays on has no accelerometer: its press for tilt is refused.
+    // The desktop the tour plays on has no accelerometer: its press for tilt is refused. The
+    // extras' tip card pages back round past its first tip to its last.
     for (const char* line :
          {"Steering | Stick", "Name: POWDERFOX", "results screen (session_results)", "Cost: 1,500 XP",
           "(-250) in character_mod", "in outfit 1 on the board Carver", "150,000 experience credited",
-          "runs completed 2 freestyle", "Complete 10 freestyle runs (2/10)", "press 5_LOGO", "Sprache: | Sprache | Zur",
-          "summary: session played, 2 runs"})
+          "runs completed 2 freestyle", "Complete 10 freestyle runs (2/10)",
+          "press TIPS \"Switch stance for a score bonus on your next trick.\"\ntips, back round to the first: ",
+          "press 5_LOGO", "Sprache: | Sprache | Zur", "summary: session played, 2 runs"})
     {
         EXPECT_NE(tour.out.find(line), std::string::npos) << line << "\n" << tour.out;
     }
@@ -348,7 +350,8 @@ TEST(PlayCommandTest, OnATvBoxThePadOnlyPlanKeepsEveryControlInsideTheMarginAndA
     EXPECT_NE(out.find("summary: session played, 1 run"), std::string::npos) << out;
 }
 
-// The tutorial from the first visit to the tracks to its end; and a touch run's pause menu
+// The tutorial from the first visit to the tracks to its end, its tasks ridden on the pad
+// (the misty flip tried twice, then skipped); and a touch run's pause menu
 // with the trick list and the layout editor, then the congratulations screen, a purchase
 // in the engine-UI store and a swipe over the leaderboard.
 TEST(PlayCommandTest, TheTutorialAndThePauseMenusPlansPlayToTheirEnd)
@@ -359,8 +362,11 @@ TEST(PlayCommandTest, TheTutorialAndThePauseMenusPlansPlayToTheirEnd)
         std::vector<std::string> lines;
     } cases[] = {
         {"PlayerPlans/tutorial.json",
-         {"popup: Tutorial Start the tutorial now?", "how to play: | ", "| 8/8 |", "press BTN_RETRY", "Task 7 of 7",
-          "You finished the tutorial", "back at the tracks: ", "summary: session played, 0 runs"}},
+         {"popup: Tutorial Start the tutorial now?", "how to play: | ", "| 8/8 |",
+          "input InputScripts/Tutorial/speed.json", "popup: Nice! Task 1 of 7", "popup: Nice! Task 2 of 7",
+          "popup: Nice! Task 3 of 7", "popup: Nice! Task 4 of 7", "popup: Nice! Task 5 of 7",
+          "popup: Nice! Task 6 of 7", "press BTN_RETRY", "Task 7 of 7", "popup: Well done! You finished the tutorial",
+          "back at the tracks: ", "scene main_menu\n", "summary: session played, 0 runs"}},
         {"PlayerPlans/controls.json",
          {"trick list: | < | > | Close | Controls | 1/7", "| 3/7 |", "layout editor: ", "preset: | ", "| Layout 2 |",
           "open congrats from session_results", "scene congrats\n", "press BTN_CONTINUE", "scene store\n",

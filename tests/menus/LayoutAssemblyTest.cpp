@@ -1,6 +1,8 @@
+#include "engine/localization/Localization.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/KitButton.h"
 #include "engine/ui/KitCamera.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitPlayer.h"
@@ -56,6 +58,9 @@ constexpr Placement PLACEMENTS[] = {
     {"CONGRATS_1280", "BG_LAYER/TITLE_TEXT", "FontBumpEffect"},
     {"INTROLOADING_1280", "SPINNER", "AnimatePulse"},
     {"INTROLOADING_1280", "SNOW_SWEEP", "AutoScale"},
+    {"EXTRAS_MENU_1280", "TIPS", "UIButtonExtentionMulti"},
+    {"EXTRAS_MENU_1280", "TIPS/UILeftButton", "ToggleButtonArrowL"},
+    {"EXTRAS_MENU_1280", "TIPS/UIRightButton", "ToggleButtonArrowR"},
 };
 
 class LayoutAssemblyTest : public test::MenuFixture
@@ -200,6 +205,44 @@ TEST_F(LayoutAssemblyTest, ALocationPinTakesTouchesForItsButton)
     EXPECT_EQ(&forwarder->GetParentObject()->GetGameObject(), &forwarder->GetTransform().GetParent()->GetSceneObject());
     forwarder->SetControlIsEnabled(false);
     EXPECT_FALSE(forwarder->GetParentObject()->GetControlIsEnabled());
+}
+
+// The extras' tip card: its arrows and a tap page the caption and the card's own toggle
+// together, wrapping at both ends.
+TEST_F(LayoutAssemblyTest, TheTipCardsArrowsPageItsCaptionAndItsToggleTogether)
+{
+    Open<ExtrasMenuHandler>("ExtrasMenuHandler");
+    engine::KitPlayer pad(world.Engine());
+    ASSERT_TRUE(pad.WaitForControl("TIPS", 2.0f)) << pad.Error();
+    engine::SceneObject* card = &engine::KitPlayer::FindControl("TIPS")->GetGameObject();
+    const auto* toggle = card->GetComponent<engine::KitToggle>();
+    ASSERT_NE(toggle, nullptr);
+    const int tips = toggle->StateNum() - 1;
+    // The look shown, hover after a tap on the card, else normal.
+    auto caption = [&] {
+        return Find(card, "NORMAL")->GetComponent<engine::KitText>()->ShownText() +
+               Find(card, "HOVER")->GetComponent<engine::KitText>()->ShownText();
+    };
+    auto tip = [](int aIndex) {
+        const char* keys[] = {"loading_tips1",  "loading_tips5",  "loading_tips10",
+                              "loading_tips12", "loading_tips13", "loading_tips18"};
+        return engine::Localization::Instance().Get(keys[aIndex]);
+    };
+    ASSERT_EQ(tips, 6);
+    const struct
+    {
+        const char* press;
+        int shown;
+    } steps[] = {{"TIPS/UIRightButton", 1}, {"TIPS/UIRightButton", 2}, {"TIPS/UILeftButton", 1},
+                 {"TIPS/UILeftButton", 0},  {"TIPS/UILeftButton", 5},  {"TIPS", 0}};
+    EXPECT_EQ(caption(), tip(0));
+    for (const auto& step : steps)
+    {
+        ASSERT_TRUE(pad.Press(step.press)) << pad.Error();
+        pad.Frames(2);
+        EXPECT_EQ(caption(), tip(step.shown)) << step.press;
+        EXPECT_EQ(toggle->GetStateIndex(), step.shown) << step.press;
+    }
 }
 
 } // namespace

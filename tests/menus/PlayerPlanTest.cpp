@@ -1,5 +1,8 @@
 #include "menus/PlayerPlan.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
+
 #include "MenuWorld.h"
 #include "content/SnowboardMenuHelper.h"
 #include "platform/PluginDatabase.h"
@@ -133,4 +136,42 @@ TEST_F(PlayerPlanTest, APlanOpensAScreenByTheShownScreensSwitchAndSetsTheStoresA
     };
     EXPECT_EQ(outcome("BUNDLE_LEGEND_EXP"), "fail");
     EXPECT_EQ(outcome("BUNDLE_AMATEUR_EXP"), "cancel");
+}
+
+TEST_F(PlayerPlanTest, AnInputStepPlaysItsScriptUnderThePlanUntilTheHandsComeOff)
+{
+    std::string error;
+    const std::optional<PlayerPlan> plan = PlayerPlan::Parse(R"({"steps": [
+        {"ride": "a.json"}, {"input": "b.json"}, {"input": "none"}, {"input": "a.json"}
+    ]})",
+                                                             error);
+    ASSERT_TRUE(plan) << error;
+    EXPECT_EQ(plan->Scripts(), (std::vector<std::string>{"a.json", "b.json"}));
+
+    const std::optional<PlayerPlan> hands = PlayerPlan::Parse(R"({"steps": [
+        {"input": "tuck.json"}, {"frames": 3}
+    ]})",
+                                                              error);
+    ASSERT_TRUE(hands) << error;
+    std::vector<float> held;
+    PlayerPlanHooks hooks;
+    hooks.rideInput = [](const std::string& aScript) {
+        return engine::ScriptedInputBackend::FromText(R"({"events": [{"frame": 0, "axis": "Vertical", "value": 1}]})",
+                                                      aScript);
+    };
+    std::ostringstream out;
+    {
+        PlayerPlanRunner runner(m_world->Engine(), out, hooks, {});
+        ASSERT_TRUE(runner.Run(*PlayerPlan::Parse(R"({"steps": [{"input": "tuck.json"}, {"frames": 3}]})", error)));
+        held.push_back(engine::Input::GetAxis("Vertical"));
+        ASSERT_TRUE(runner.Run(*PlayerPlan::Parse(R"({"steps": [{"input": "none"}, {"frames": 3}]})", error)));
+        held.push_back(engine::Input::GetAxis("Vertical"));
+    }
+    EXPECT_EQ(held, (std::vector<float>{1.0f, 0.0f}));
+    EXPECT_NE(out.str().find("input tuck.json\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("input none\n"), std::string::npos) << out.str();
+
+    PlayerPlanRunner unhooked(m_world->Engine(), out, {}, {});
+    EXPECT_FALSE(unhooked.Run(*hands));
+    EXPECT_EQ(unhooked.Error(), "the input script tuck.json cannot be used");
 }
