@@ -1,6 +1,5 @@
 #include "framework/TqCameraToCameraTransform.h"
 
-#include "engine/math/Ray.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/Camera.h"
@@ -17,14 +16,9 @@ const engine::ClassInfo& TqCameraToCameraTransform::StaticClass()
 {
     using Self = TqCameraToCameraTransform;
     static const engine::ClassInfo info =
-        engine::ClassBuilder<Self, TqFrameworkBehaviour>("Tq_GameplayFramework.Support.TqCameraToCameraTransform")
-            .Field("m_cameraFromGameobjectNames", &Self::m_cameraFromGameobjectNames)
-            .Field("m_cameraFrom", &Self::m_cameraFrom)
-            .Field("m_cameraTo", &Self::m_cameraTo)
-            .Field("m_distanceFromTo", &Self::m_distanceFromTo)
-            .Field("m_overrideYPosition", &Self::m_overrideYPosition)
-            .Field("m_adjustScale", &Self::m_adjustScale)
-            .Field("m_defaultScale", &Self::m_defaultScale)
+        AddFields(
+            engine::ClassBuilder<Self, TqFrameworkBehaviour>("Tq_GameplayFramework.Support.TqCameraToCameraTransform")
+                .Field("m_cameraFromGameobjectNames", &Self::m_cameraFromGameobjectNames))
             .Method("OnUICreated", &Self::OnUICreated)
             .Method("OnUIResize", &Self::OnUIResize)
             .Build();
@@ -64,10 +58,8 @@ void TqCameraToCameraTransform::TryInit()
 void TqCameraToCameraTransform::OnUIResize(const FrameworkEventArgs& aArgument)
 {
     TryInit();
-    const engine::Camera* from = m_cameraFrom.Get();
-    const engine::Camera* to = m_cameraTo.Get();
     const engine::Vector3* scale = aArgument.empty() ? nullptr : std::any_cast<engine::Vector3>(&aArgument.front());
-    if (!m_isFound || m_transformHandles.empty() || from == nullptr || to == nullptr || scale == nullptr)
+    if (!m_isFound || m_transformHandles.empty() || scale == nullptr)
     {
         return;
     }
@@ -81,18 +73,7 @@ void TqCameraToCameraTransform::OnUIResize(const FrameworkEventArgs& aArgument)
             centre = centre + (sprite != nullptr ? sprite->CenterPoint() : transform->GetPosition());
         }
     }
-    centre = centre / static_cast<float>(m_transformHandles.size()) * scale->x;
-    const engine::Ray ray = to->ScreenPointToRay(from->WorldToScreenPoint(centre));
-    const engine::Vector3 target = ray.Origin() + ray.Direction() * m_distanceFromTo;
-    engine::Transform& transform = GetTransform();
-    transform.SetPosition(m_overrideYPosition ? target
-                                              : engine::Vector3(target.x, transform.GetPosition().y, target.z));
-    engine::Vector3 local(m_defaultScale, m_defaultScale, m_defaultScale);
-    if (m_adjustScale && scale->x != 0.0f && scale->y != 0.0f && scale->z != 0.0f)
-    {
-        local = engine::Vector3(m_defaultScale / scale->x, m_defaultScale / scale->y, m_defaultScale / scale->z);
-    }
-    transform.SetLocalScale(local);
+    Place(GetTransform(), centre / static_cast<float>(m_transformHandles.size()), *scale);
 }
 
 } // namespace Tq_GameplayFramework::Support

@@ -1,36 +1,21 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-
-#include "foundation/TqFrameRateWindow.h"
+#include "foundation/TqQualityAdjusterBehaviour.h"
 #include "framework/TqFrameworkBehaviour.h"
-
-#include <vector>
+#include "framework/TqQualitySettings.h"
 
 namespace Tq_GameplayFramework
 {
 
+class TqDynamicQualityAdjuster;
+
 // Watches the frame rate for the life of the process and lowers the quality bias by one
 // (re-applying the device's preset) when 5 of the last 8 samples are under 24 frames per
 // second. A sample, taken every 0.7 s of game time, averages the last 30 frame times.
-class TqDynamicQualityAdjuster : public TqFrameworkBehaviour, public TqShared::TqFrameRateWindow
+class TqDynamicQualityAdjuster
+    : public TqShared::TqQualityAdjusterBehaviour<TqDynamicQualityAdjuster, TqFrameworkBehaviour, TqQualitySettings>
 {
     ENGINE_CLASS(TqDynamicQualityAdjuster)
-
-public:
-    static TqDynamicQualityAdjuster* Instance() { return instance.Get(); }
-    // Makes the persistent adjuster object once, while an engine runs.
-    static void CreateInstance();
-
-    void Start() override;
-    void Update() override;
-
-    void TakeSample();
-
-    Tq_Timers::TqTimerHandle SampleTimer;
-
-private:
-    static inline engine::Ref<TqDynamicQualityAdjuster> instance;
 };
 
 } // namespace Tq_GameplayFramework

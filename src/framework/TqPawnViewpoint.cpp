@@ -3,6 +3,7 @@
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 
+#include "foundation/TqBaseField.h"
 #include "framework/TqPawn.h"
 
 namespace Tq_GameplayFramework
@@ -14,19 +15,12 @@ const engine::ClassInfo& TqPawnViewpoint::StaticClass()
 {
     static const engine::ClassInfo info =
         engine::ClassBuilder<TqPawnViewpoint, TqCameraViewpoint>("Tq_GameplayFramework.TqPawnViewpoint")
-            .NonSerialized("targetPawn", &TqPawnViewpoint::targetPawn, engine::Visibility::Protected)
+            .NonSerialized("targetPawn", TqShared::BaseField<TqPawnViewpoint>(&TqPawnViewpoint::targetPawn),
+                           engine::Visibility::Protected)
             .Build();
     return info;
 }
 
-TqPawn* TqPawnViewpoint::TargetPawn() const
-{
-    return targetPawn.Get();
-}
-
-void TqPawnViewpoint::SetTargetPawn(TqPawn* aPawn)
-{
-    targetPawn = aPawn;
-}
-
 } // namespace Tq_GameplayFramework
+
+template class TqShared::TqPawnTarget<Tq_GameplayFramework::TqPawn>;

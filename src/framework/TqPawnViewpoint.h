@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-
+#include "foundation/TqPawnTarget.h"
 #include "framework/TqCameraViewpoint.h"
 
 namespace Tq_GameplayFramework
@@ -11,16 +10,11 @@ class TqPawn;
 
 // A viewpoint bound to the pawn it looks at; the pawn sets the target when it makes the
 // viewpoint from its templates. The game's pawn viewpoints compute the view.
-class TqPawnViewpoint : public TqCameraViewpoint
+class TqPawnViewpoint : public TqCameraViewpoint, public TqShared::TqPawnTarget<TqPawn>
 {
     ENGINE_CLASS(TqPawnViewpoint)
-
-public:
-    TqPawn* TargetPawn() const;
-    void SetTargetPawn(TqPawn* aPawn);
-
-protected:
-    engine::Ref<TqPawn> targetPawn;
 };
 
 } // namespace Tq_GameplayFramework
+
+extern template class TqShared::TqPawnTarget<Tq_GameplayFramework::TqPawn>;

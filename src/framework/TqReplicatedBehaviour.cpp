@@ -29,9 +29,6 @@ namespace
 
 using engine::TypeKind;
 
-constexpr const char* UPDATE_COMMAND_PREFIX = "NetUpdate_";
-constexpr const char* UPDATE_COMMAND_SEPARATOR = "_";
-
 bool IsReplicable(TypeKind aKind)
 {
     switch (aKind)
@@ -319,14 +316,6 @@ void ClearPending(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPen
     aPending.clear();
 }
 
-TqReplicatedBehaviour::ReplicatedFieldInfo* FindEntry(std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo>& aEntries,
-                                                      std::string_view aName)
-{
-    const auto found = std::find_if(aEntries.begin(), aEntries.end(),
-                                    [aName](const auto& aEntry) { return aEntry.variableName == aName; });
-    return found == aEntries.end() ? nullptr : &*found;
-}
-
 bool IsAnyReliable(const std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo*>& aPending)
 {
     return std::any_of(aPending.begin(), aPending.end(),
@@ -395,22 +384,10 @@ void TqReplicatedBehaviour::Awake()
 
 void TqReplicatedBehaviour::FixedUpdate()
 {
-    if (netAuthority != eNetworkAuthority::Owner)
-    {
-        return;
-    }
-    const float now = engine::Time::GameTime();
-    if (now - lastSendHashTimeReplay > 1.0f / replayUpdateRate)
-    {
-        UpdateReplayReplicationData();
-        SendReplayUpdate();
-    }
-    const TqWorldInfo* world = WorldInfo();
-    if (world && world->HasNetworkConnected() && now - lastSendHashTimeNet > 1.0f / netUpdateRate)
-    {
-        UpdateNetReplicationData();
-        SendNetUpdate();
-    }
+    TqShared::TqReplicatedChannels::SendDueChannels(*this, [this] {
+        const TqWorldInfo* world = WorldInfo();
+        return world && world->HasNetworkConnected();
+    });
 }
 
 void TqReplicatedBehaviour::BuildReplicatedVarInfos()
@@ -453,36 +430,6 @@ void TqReplicatedBehaviour::BuildReplicatedVarInfos()
     }
     pendingNetReplicatedFields.reserve(netReplicatedFieldInfos.size());
     pendingReplayReplicatedFields.reserve(replayReplicatedFieldInfos.size());
-}
-
-TqReplicatedBehaviour::ReplicatedFieldInfo* TqReplicatedBehaviour::GetNetReplicatedFieldInfo(
-    std::string_view variableName)
-{
-    return FindEntry(netReplicatedFieldInfos, variableName);
-}
-
-TqReplicatedBehaviour::ReplicatedFieldInfo* TqReplicatedBehaviour::GetReplayReplicatedFieldInfo(
-    std::string_view variableName)
-{
-    return FindEntry(replayReplicatedFieldInfos, variableName);
-}
-
-void TqReplicatedBehaviour::SetFieldAlwaysSendEnabled(std::string_view aFieldName, bool aIsEnabled)
-{
-    if (ReplicatedFieldInfo* entry = GetNetReplicatedFieldInfo(aFieldName))
-    {
-        entry->alwaysSend = aIsEnabled;
-    }
-}
-
-const std::string& TqReplicatedBehaviour::GetUpdateCommand()
-{
-    if (UpdateCommandString.empty())
-    {
-        UpdateCommandString =
-            UPDATE_COMMAND_PREFIX + GetSceneObject().GetName() + UPDATE_COMMAND_SEPARATOR + GetClass().FullName();
-    }
-    return UpdateCommandString;
 }
 
 void TqReplicatedBehaviour::UpdateReplayReplicationData()

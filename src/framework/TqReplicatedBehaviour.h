@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/FieldInfo.h"
 
+#include "foundation/TqNetworkAuthority.h"
+#include "foundation/TqReplicatedChannels.h"
 #include "framework/TqFrameworkBehaviour.h"
 #include "framework/TqNetworkHash.h"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,13 +30,7 @@ class TqReplicatedBehaviour : public TqFrameworkBehaviour
     ENGINE_CLASS(TqReplicatedBehaviour)
 
 public:
-    enum class eNetworkAuthority : std::int32_t
-    {
-        None = -1,
-        Owner = 0,
-        SimulatedProxy = 1,
-        AutonomousProxy = 2,
-    };
+    using eNetworkAuthority = TqShared::eNetworkAuthority;
 
     // The field marker: what the builder's Replicated(...) entry stores on the field.
     using TqNetworkReplicated = engine::ReplicatedMarker;
@@ -80,16 +74,28 @@ public:
     // Fills both field lists from the concrete class's marked fields (lists emptied first).
     void BuildReplicatedVarInfos();
     // The first entry of that exact name, or null.
-    ReplicatedFieldInfo* GetNetReplicatedFieldInfo(std::string_view variableName);
-    ReplicatedFieldInfo* GetReplayReplicatedFieldInfo(std::string_view variableName);
+    ReplicatedFieldInfo* GetNetReplicatedFieldInfo(std::string_view variableName)
+    {
+        return TqShared::TqReplicatedChannels::Find(netReplicatedFieldInfos, variableName);
+    }
+    ReplicatedFieldInfo* GetReplayReplicatedFieldInfo(std::string_view variableName)
+    {
+        return TqShared::TqReplicatedChannels::Find(replayReplicatedFieldInfos, variableName);
+    }
     const std::vector<ReplicatedFieldInfo>& NetReplicatedFieldInfos() const { return netReplicatedFieldInfos; }
     const std::vector<ReplicatedFieldInfo>& ReplayReplicatedFieldInfos() const { return replayReplicatedFieldInfos; }
     // Network entry only; an unknown name does nothing.
-    void SetFieldAlwaysSendEnabled(std::string_view aFieldName, bool aIsEnabled);
+    void SetFieldAlwaysSendEnabled(std::string_view aFieldName, bool aIsEnabled)
+    {
+        TqShared::TqReplicatedChannels::SetAlwaysSend(netReplicatedFieldInfos, aFieldName, aIsEnabled);
+    }
 
     // "NetUpdate_" + scene object name + "_" + full class name, built on the first call
     // and kept even when the object is renamed later.
-    const std::string& GetUpdateCommand();
+    const std::string& GetUpdateCommand()
+    {
+        return TqShared::TqReplicatedChannels::UpdateCommand(UpdateCommandString, *this);
+    }
 
     void UpdateReplayReplicationData();
     void UpdateNetReplicationData();
@@ -123,6 +129,9 @@ private:
     std::shared_ptr<TqNetworkHash> MakeMessage(const std::vector<ReplicatedFieldInfo*>& aPending, float aTime,
                                                float aTravelTime);
 
+    // The owner's step reads and the sends write the times below.
+    friend struct TqShared::TqReplicatedChannels;
+
     // Game time (seconds) of the last message of each kind.
     float lastSendHashTimeNet = 0.0f;
     float lastSendHashTimeReplay = 0.0f;
@@ -136,8 +145,5 @@ private:
     // UpdateCommandString as the messages share it, made with the first message.
     TqNetworkText updateLabel;
 };
-
-ENGINE_ENUM(TqReplicatedBehaviour::eNetworkAuthority, "Tq_GameplayFramework.TqReplicatedBehaviour.eNetworkAuthority",
-            None, Owner, SimulatedProxy, AutonomousProxy)
 
 } // namespace Tq_GameplayFramework

@@ -1,6 +1,5 @@
 #include "framework_later/TqCinematicViewpoint.h"
 
-#include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include "foundation/TqBaseField.h"
 #include "framework_later/TqCameraManager.h"
 #include "framework_later/TqPawn.h"
 #include "framework_later/support/TqSplineFollower.h"
@@ -35,27 +35,13 @@ const engine::Transform& HandleOf(const engine::Ref<engine::Transform>& aHandle,
 
 } // namespace
 
-void EndCinematicChain(TqCameraViewpoint& aViewpoint, bool aIsLast, engine::Event<>& aLastEnd)
-{
-    if (aIsLast)
-    {
-        aLastEnd.Raise();
-        return;
-    }
-    // Moving a viewer on ends this viewpoint's view and so changes its list: a
-    // copy.
-    for (TqCameraManager* viewer : aViewpoint.Viewers())
-    {
-        viewer->GoToNextViewpoint();
-    }
-}
-
 const engine::ClassInfo& TqCinematicViewpoint::StaticClass()
 {
     static const engine::ClassInfo info =
         engine::ClassBuilder<TqCinematicViewpoint, TqCameraViewpoint>("TqGameplay.TqCinematicViewpoint")
             .FullNameOnly()
-            .Field("m_transformHandle", &TqCinematicViewpoint::m_transformHandle)
+            .Field("m_transformHandle",
+                   TqShared::BaseField<TqCinematicViewpoint>(&TqCinematicViewpoint::m_transformHandle))
             .Build();
     return info;
 }
@@ -65,38 +51,9 @@ void TqCinematicViewpoint::OnStartView(TqCameraManager* /*aViewer*/)
     LogStartedViewing(*this);
 }
 
-TqCameraViewpointInfo TqCinematicViewpoint::OnBecomeActive()
-{
-    m_animation = GetComponent<engine::Animation>();
-    if (engine::Animation* animation = m_animation.Get())
-    {
-        animation->Rewind();
-        animation->Play();
-    }
-    return UpdateViewInfo();
-}
-
-void TqCinematicViewpoint::OnBecomeInactive()
-{
-    if (engine::Animation* animation = m_animation.Get())
-    {
-        animation->Stop();
-    }
-}
-
-TqCameraViewpointInfo TqCinematicViewpoint::UpdateViewInfo()
-{
-    const engine::Animation* animation = m_animation.Get();
-    if (!animation || !animation->IsPlaying())
-    {
-        EndCinematic();
-    }
-    return ViewOf(HandleOf(m_transformHandle, *this));
-}
-
 void TqCinematicViewpoint::EndCinematic()
 {
-    EndCinematicChain(*this, m_isLastCinematicViewpoint, OnLastCinematicViewpointEnd);
+    EndCinematicLink(Viewers());
 }
 
 const engine::ClassInfo& TqCinematicViewpointSpline::StaticClass()
@@ -137,7 +94,7 @@ TqCameraViewpointInfo TqCinematicViewpointSpline::UpdateViewInfo()
 
 void TqCinematicViewpointSpline::EndCinematic()
 {
-    EndCinematicChain(*this, m_isLastCinematicViewpoint, OnLastCinematicViewpointEnd);
+    EndCinematicLink(Viewers());
 }
 
 const engine::ClassInfo& TqCinematicViewpointChallenge::StaticClass()
@@ -200,7 +157,7 @@ TqCameraViewpointInfo TqCinematicViewpointChallenge::UpdateViewInfo()
 
 void TqCinematicViewpointChallenge::EndCinematic()
 {
-    EndCinematicChain(*this, m_isLastCinematicViewpoint, OnLastCinematicViewpointEnd);
+    EndCinematicLink(Viewers());
 }
 
 void TqCinematicViewpointChallenge::ResetSmoothData()

@@ -3,6 +3,7 @@
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 
+#include "foundation/TqBaseField.h"
 #include "framework_later/TqPawn.h"
 
 namespace TqGameplay
@@ -15,19 +16,11 @@ const engine::ClassInfo& TqPawnViewpoint::StaticClass()
     static const engine::ClassInfo info =
         engine::ClassBuilder<TqPawnViewpoint, TqCameraViewpoint>("TqGameplay.TqPawnViewpoint")
             .FullNameOnly()
-            .SerializeField("targetPawn", &TqPawnViewpoint::targetPawn)
+            .SerializeField("targetPawn", TqShared::BaseField<TqPawnViewpoint>(&TqPawnViewpoint::targetPawn))
             .Build();
     return info;
 }
 
-TqPawn* TqPawnViewpoint::TargetPawn() const
-{
-    return targetPawn.Get();
-}
-
-void TqPawnViewpoint::SetTargetPawn(TqPawn* aPawn)
-{
-    targetPawn = aPawn;
-}
-
 } // namespace TqGameplay
+
+template class TqShared::TqPawnTarget<TqGameplay::TqPawn>;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
 
+#include "foundation/TqPawnTarget.h"
 #include "framework_later/TqCameraViewpoint.h"
 
 namespace TqGameplay
@@ -11,16 +11,11 @@ namespace TqGameplay
 class TqPawn;
 
 // A viewpoint that follows a pawn; the pawn makes its own and sets itself as the target.
-class TqPawnViewpoint : public TqCameraViewpoint
+class TqPawnViewpoint : public TqCameraViewpoint, public TqShared::TqPawnTarget<TqPawn>
 {
     ENGINE_CLASS(TqPawnViewpoint)
-
-public:
-    TqPawn* TargetPawn() const;
-    void SetTargetPawn(TqPawn* aPawn);
-
-private:
-    engine::Ref<TqPawn> targetPawn;
 };
 
 } // namespace TqGameplay
+
+extern template class TqShared::TqPawnTarget<TqGameplay::TqPawn>;

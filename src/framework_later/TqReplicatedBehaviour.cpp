@@ -26,15 +26,6 @@ ENGINE_REGISTER_CLASS(TqReplicatedBehaviour);
 namespace
 {
 
-using FieldList = std::vector<TqReplicatedBehaviour::ReplicatedFieldInfo>;
-
-TqReplicatedBehaviour::ReplicatedFieldInfo* FindField(FieldList& aFields, std::string_view aName)
-{
-    const auto found = std::find_if(aFields.begin(), aFields.end(),
-                                    [aName](const auto& aInfo) { return aInfo.variableName == aName; });
-    return found != aFields.end() ? &*found : nullptr;
-}
-
 std::string ValueText(const TqHashValue& aValue)
 {
     return std::visit(
@@ -147,23 +138,11 @@ void TqReplicatedBehaviour::OnDisable()
 
 void TqReplicatedBehaviour::FixedUpdate()
 {
-    if (netAuthority != eNetworkAuthority::Owner)
-    {
-        return;
-    }
-    const float now = engine::Time::GameTime();
-    if (now - lastSendHashTimeReplay > 1.0f / replayUpdateRate)
-    {
-        UpdateReplayReplicationData();
-        SendReplayUpdate();
-    }
-    TqWorldInfo* world = WorldInfo();
-    TqMultiplayerInterface* network = world ? world->MultiplayerInterface() : nullptr;
-    if (network && network->HasNetworkAgent() && now - lastSendHashTimeNet > 1.0f / netUpdateRate)
-    {
-        UpdateNetReplicationData();
-        SendNetUpdate();
-    }
+    TqShared::TqReplicatedChannels::SendDueChannels(*this, [this] {
+        TqWorldInfo* world = WorldInfo();
+        TqMultiplayerInterface* network = world ? world->MultiplayerInterface() : nullptr;
+        return network && network->HasNetworkAgent();
+    });
 }
 
 void TqReplicatedBehaviour::BuildReplicatedVarInfos()
@@ -181,36 +160,6 @@ void TqReplicatedBehaviour::BuildReplicatedVarInfos()
         m_netFields.push_back(entry);
         m_replayFields.push_back(entry);
     }
-}
-
-TqReplicatedBehaviour::ReplicatedFieldInfo* TqReplicatedBehaviour::GetNetReplicatedFieldInfo(
-    std::string_view aFieldName)
-{
-    return FindField(m_netFields, aFieldName);
-}
-
-TqReplicatedBehaviour::ReplicatedFieldInfo* TqReplicatedBehaviour::GetReplayReplicatedFieldInfo(
-    std::string_view aFieldName)
-{
-    return FindField(m_replayFields, aFieldName);
-}
-
-void TqReplicatedBehaviour::SetFieldAlwaysSendEnabled(std::string_view aFieldName, bool aEnabled)
-{
-    if (ReplicatedFieldInfo* entry = GetNetReplicatedFieldInfo(aFieldName))
-    {
-        entry->alwaysSend = aEnabled;
-    }
-}
-
-const std::string& TqReplicatedBehaviour::GetUpdateCommand()
-{
-    if (UpdateCommandString.empty())
-    {
-        UpdateCommandString =
-            std::string(UPDATECOMMAND) + "_" + GetSceneObject().GetName() + "_" + GetClass().FullName();
-    }
-    return UpdateCommandString;
 }
 
 void TqReplicatedBehaviour::HashTableReceived(const std::shared_ptr<TqNetworkHash>& aNetworkHash)

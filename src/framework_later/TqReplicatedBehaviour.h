@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Reflected.h"
 
+#include "foundation/TqNetworkAuthority.h"
+#include "foundation/TqReplicatedChannels.h"
 #include "framework_later/TqFrameworkBehaviour.h"
 #include "framework_later/TqHashtable.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,13 +36,7 @@ class TqReplicatedBehaviour : public TqFrameworkBehaviour
     ENGINE_CLASS(TqReplicatedBehaviour)
 
 public:
-    enum class eNetworkAuthority : std::int32_t
-    {
-        None = -1,
-        Owner = 0,
-        SimulatedProxy = 1,
-        AutonomousProxy = 2,
-    };
+    using eNetworkAuthority = TqShared::eNetworkAuthority;
 
     // One marked field of one channel, with the value that channel last queued or
     // received.
@@ -75,16 +69,28 @@ public:
     // One entry per marked field of the object's class, for the network and the
     // replay.
     void BuildReplicatedVarInfos();
-    ReplicatedFieldInfo* GetNetReplicatedFieldInfo(std::string_view aFieldName);
-    ReplicatedFieldInfo* GetReplayReplicatedFieldInfo(std::string_view aFieldName);
+    ReplicatedFieldInfo* GetNetReplicatedFieldInfo(std::string_view aFieldName)
+    {
+        return TqShared::TqReplicatedChannels::Find(m_netFields, aFieldName);
+    }
+    ReplicatedFieldInfo* GetReplayReplicatedFieldInfo(std::string_view aFieldName)
+    {
+        return TqShared::TqReplicatedChannels::Find(m_replayFields, aFieldName);
+    }
     // Sets the always-sent flag of the network entry of that name; no entry, no
     // change.
-    void SetFieldAlwaysSendEnabled(std::string_view aFieldName, bool aEnabled);
+    void SetFieldAlwaysSendEnabled(std::string_view aFieldName, bool aEnabled)
+    {
+        TqShared::TqReplicatedChannels::SetAlwaysSend(m_netFields, aFieldName, aEnabled);
+    }
     const std::vector<ReplicatedFieldInfo>& NetworkFields() const { return m_netFields; }
     const std::vector<ReplicatedFieldInfo>& ReplayFields() const { return m_replayFields; }
 
     // "NetUpdate_" + object name + "_" + full class name, made once.
-    const std::string& GetUpdateCommand();
+    const std::string& GetUpdateCommand()
+    {
+        return TqShared::TqReplicatedChannels::UpdateCommand(UpdateCommandString, *this);
+    }
     void HashTableReceived(const std::shared_ptr<TqNetworkHash>& aNetworkHash);
     void ApplyReplicationData(const TqHashtable& aData, float aTravelTime);
 
@@ -130,8 +136,5 @@ private:
     engine::EventToken m_received;
     bool m_listening = false;
 };
-
-ENGINE_ENUM(TqReplicatedBehaviour::eNetworkAuthority, "TqGameplay.TqReplicatedBehaviour.eNetworkAuthority", None, Owner,
-            SimulatedProxy, AutonomousProxy)
 
 } // namespace TqGameplay

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
 
+#include "foundation/TqCameraToCameraPlacement.h"
 #include "framework_later/TqFrameworkBehaviour.h"
 
 #include <any>
@@ -11,7 +12,6 @@
 
 namespace engine
 {
-class Camera;
 class Transform;
 } // namespace engine
 
@@ -22,7 +22,7 @@ namespace TqGameplay::Support
 // average in the view of m_cameraFrom, again on every "OnUIResize" framework
 // event (whose argument is the UI root's scale, alone or first in an argument
 // list).
-class TqCameraToCameraTransform : public TqFrameworkBehaviour
+class TqCameraToCameraTransform : public TqFrameworkBehaviour, public TqShared::TqCameraToCameraPlacement
 {
     ENGINE_CLASS(TqCameraToCameraTransform)
 
@@ -37,16 +37,7 @@ public:
     void OnUICreated();
     void OnUIResize(const std::any& aArgument);
 
-    float DefaultScale() const { return m_defaultScale; }
-    void SetDefaultScale(float aScale) { m_defaultScale = aScale; }
-
     std::vector<std::string> m_cameraFromSceneObjectNames;
-    engine::Ref<engine::Camera> m_cameraFrom;
-    engine::Ref<engine::Camera> m_cameraTo;
-    float m_distanceFromTo = 10.0f;
-    bool m_overrideYPosition = false;
-    bool m_adjustScale = false;
-    float m_defaultScale = 1.0f;
 
 private:
     std::vector<engine::Ref<engine::Transform>> m_transformHandles;
