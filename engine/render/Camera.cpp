@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 namespace engine
@@ -89,6 +90,55 @@ bool AnyTakesWillRender(const SceneObject& aObject)
         }
     }
     return false;
+}
+
+// What the frustum test needs of a camera, worked out once for a walk over the renderers.
+struct ViewVolume
+{
+    Quaternion toLocal;
+    Vector3 eye;
+    float nearPlane;
+    float farPlane;
+    float halfWidth;
+    float halfHeight;
+    // sqrt(1 + s^2) of each side plane's slope s.
+    float widthScale;
+    float heightScale;
+    bool orthographic;
+};
+
+ViewVolume MakeVolume(const Transform& aTransform, float aHalfHeight, float aAspect, const Camera& aCamera)
+{
+    const float halfWidth = aHalfHeight * aAspect;
+    return {Quaternion::Inverse(aTransform.GetRotation()),
+            aTransform.GetPosition(),
+            aCamera.nearClipPlane,
+            aCamera.farClipPlane,
+            halfWidth,
+            aHalfHeight,
+            Mathf::Sqrt(1.0f + halfWidth * halfWidth),
+            Mathf::Sqrt(1.0f + aHalfHeight * aHalfHeight),
+            aCamera.orthographic};
+}
+
+// Camera space has z forward; a bounding sphere outside any of the six planes is not seen.
+bool Sees(const ViewVolume& aView, const Bounds& aBounds, float aLayerDistance)
+{
+    const Vector3 local = aView.toLocal * (aBounds.center - aView.eye);
+    const float radius = aBounds.extents.Magnitude();
+    const float farthest = aLayerDistance > 0.0f ? std::min(aLayerDistance, aView.farPlane) : aView.farPlane;
+    if (local.z + radius < aView.nearPlane || local.z - radius > farthest)
+    {
+        return false;
+    }
+    if (aView.orthographic)
+    {
+        return Mathf::Abs(local.x) <= aView.halfWidth + radius && Mathf::Abs(local.y) <= aView.halfHeight + radius;
+    }
+    // A side plane through the eye with slope s: the sphere's signed distance beyond it is
+    // (|a| - s z) / sqrt(1 + s^2).
+    return Mathf::Abs(local.x) - aView.halfWidth * local.z <= radius * aView.widthScale &&
+           Mathf::Abs(local.y) - aView.halfHeight * local.z <= radius * aView.heightScale;
 }
 
 float DepthOf(const Camera* aCamera)
@@ -300,17 +350,29 @@ void Camera::NotifyDrawnObjects() const
     // Most objects have no use for the hook: once each of their components has run the
     // base body, only the mask and a glance at their components are left per frame.
     const Renderer::Walk walk;
+    // Made when first needed, and again after any hook ran (a hook may move this camera).
+    std::optional<ViewVolume> view;
     for (std::size_t i = 0; i < walk.Count(); ++i)
     {
         const Renderer* renderer = walk.At(i);
-        if (!renderer || !renderer->IsActiveAndEnabled() ||
-            !TakesLayer(cullingMask, renderer->GetSceneObject().GetLayer()) ||
-            !AnyTakesWillRender(renderer->GetSceneObject()) ||
-            !InView(renderer->GetBounds(), renderer->GetSceneObject().GetLayer()))
+        if (!renderer || !renderer->IsActiveAndEnabled())
         {
             continue;
         }
         const SceneObject& object = renderer->GetSceneObject();
+        const int layer = object.GetLayer();
+        if (!TakesLayer(cullingMask, layer) || !AnyTakesWillRender(object))
+        {
+            continue;
+        }
+        if (!view)
+        {
+            view = MakeVolume(GetTransform(), HalfHeightAt(1.0f), GetAspect(), *this);
+        }
+        if (!Sees(*view, renderer->GetBounds(), layerCullDistances[static_cast<std::size_t>(layer)]))
+        {
+            continue;
+        }
         std::array<Ref<Component>, INLINE_COMPONENTS> few;
         std::vector<Ref<Component>> many;
         for (const Ref<Component>& component : Snapshot(object, few, many))
@@ -320,33 +382,14 @@ void Camera::NotifyDrawnObjects() const
                 component->OnWillRenderObject();
             }
         }
+        view.reset();
     }
 }
 
-// Camera space has z forward; a bounding sphere outside any of the six planes is not seen.
 bool Camera::InView(const Bounds& aBounds, int aLayer) const
 {
-    const Transform& transform = GetTransform();
-    const Vector3 local = Quaternion::Inverse(transform.GetRotation()) * (aBounds.center - transform.GetPosition());
-    const float radius = aBounds.extents.Magnitude();
-    const float layerDistance = layerCullDistances[static_cast<std::size_t>(aLayer)];
-    const float farthest = layerDistance > 0.0f ? std::min(layerDistance, farClipPlane) : farClipPlane;
-    if (local.z + radius < nearClipPlane || local.z - radius > farthest)
-    {
-        return false;
-    }
-    const float halfHeight = HalfHeightAt(1.0f);
-    const float halfWidth = halfHeight * GetAspect();
-    if (orthographic)
-    {
-        return Mathf::Abs(local.x) <= halfWidth + radius && Mathf::Abs(local.y) <= halfHeight + radius;
-    }
-    // A side plane through the eye with slope s: the sphere's signed distance beyond it is
-    // (|a| - s z) / sqrt(1 + s^2).
-    const auto within = [&local, radius](float aAcross, float aSlope) {
-        return Mathf::Abs(aAcross) - aSlope * local.z <= radius * Mathf::Sqrt(1.0f + aSlope * aSlope);
-    };
-    return within(local.x, halfWidth) && within(local.y, halfHeight);
+    return Sees(MakeVolume(GetTransform(), HalfHeightAt(1.0f), GetAspect(), *this), aBounds,
+                layerCullDistances[static_cast<std::size_t>(aLayer)]);
 }
 
 void Camera::RenderWithShader(const Shader* aShader, std::string_view /*aReplacementTag*/)

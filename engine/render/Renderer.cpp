@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
@@ -29,6 +30,45 @@ bool SameBits(Vector3 a, Vector3 b)
 bool SameBits(const Bounds& a, const Bounds& b)
 {
     return SameBits(a.center, b.center) && SameBits(a.extents, b.extents);
+}
+
+// One world axis (a row of the matrix) of the box's eight corners, walked one by one.
+void RowByCorners(const Matrix4x4& aToWorld, int aRow, Vector3 aLow, Vector3 aHigh, float& aMin, float& aMax)
+{
+    aMin = Mathf::Infinity();
+    aMax = Mathf::NegativeInfinity();
+    for (int corner = 0; corner < BOX_CORNERS; ++corner)
+    {
+        const Vector3 point((corner & 1) ? aHigh.x : aLow.x, (corner & 2) ? aHigh.y : aLow.y,
+                            (corner & 4) ? aHigh.z : aLow.z);
+        const float value = aToWorld.m(aRow, 0) * point.x + aToWorld.m(aRow, 1) * point.y +
+                            aToWorld.m(aRow, 2) * point.z + aToWorld.m(aRow, 3);
+        aMin = Mathf::Min(aMin, value);
+        aMax = Mathf::Max(aMax, value);
+    }
+}
+
+// A world axis of the corners is a sum of one term per local axis, and a rounded sum never
+// falls when a term grows: the lowest corner sums each term's lower value, in the corners'
+// own order, so it has their value. Only a zero's sign may differ, which the box's centre
+// and size do not keep. A value not finite leaves the axis to the corners.
+void RowBounds(const Matrix4x4& aToWorld, int aRow, Vector3 aLow, Vector3 aHigh, float& aMin, float& aMax)
+{
+    const float x0 = aToWorld.m(aRow, 0) * aLow.x;
+    const float x1 = aToWorld.m(aRow, 0) * aHigh.x;
+    const float y0 = aToWorld.m(aRow, 1) * aLow.y;
+    const float y1 = aToWorld.m(aRow, 1) * aHigh.y;
+    const float z0 = aToWorld.m(aRow, 2) * aLow.z;
+    const float z1 = aToWorld.m(aRow, 2) * aHigh.z;
+    aMin = Mathf::Min(x0, x1) + Mathf::Min(y0, y1) + Mathf::Min(z0, z1) + aToWorld.m(aRow, 3);
+    aMax = Mathf::Max(x0, x1) + Mathf::Max(y0, y1) + Mathf::Max(z0, z1) + aToWorld.m(aRow, 3);
+    // v - v is 0 for a finite v and NaN otherwise, and NaN carries through the sum.
+    const float check =
+        (x0 - x0) + (x1 - x1) + (y0 - y0) + (y1 - y1) + (z0 - z0) + (z1 - z1) + (aMin - aMin) + (aMax - aMax);
+    if (check != 0.0f)
+    {
+        RowByCorners(aToWorld, aRow, aLow, aHigh, aMin, aMax);
+    }
 }
 
 // Renderers in creation order. Deleting one only nulls its slot: a scene unload deletes
@@ -163,15 +203,13 @@ Bounds Renderer::GetBounds() const
 
 Bounds Renderer::WorldBounds(const Bounds& aLocal, const Matrix4x4& aToWorld)
 {
-    Vector3 low = Vector3::PositiveInfinity();
-    Vector3 high = Vector3::NegativeInfinity();
-    for (int corner = 0; corner < BOX_CORNERS; ++corner)
-    {
-        const Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
-        const Vector3 point = aToWorld.MultiplyPoint3x4(aLocal.center + Vector3::Scale(aLocal.extents, sign));
-        low = Vector3::Min(low, point);
-        high = Vector3::Max(high, point);
-    }
+    const Vector3 localLow = aLocal.center - aLocal.extents;
+    const Vector3 localHigh = aLocal.center + aLocal.extents;
+    Vector3 low;
+    Vector3 high;
+    RowBounds(aToWorld, 0, localLow, localHigh, low.x, high.x);
+    RowBounds(aToWorld, 1, localLow, localHigh, low.y, high.y);
+    RowBounds(aToWorld, 2, localLow, localHigh, low.z, high.z);
     Bounds world;
     world.SetMinMax(low, high);
     return world;

@@ -11,6 +11,13 @@ namespace
 constexpr float MIN_ROW_SPACING = 0.1f;
 // Half the distance used to take the surface's slope by differences, m.
 constexpr float FRAME_DELTA = 0.5f;
+// Segments per span of the nearest-point search.
+constexpr std::size_t SPAN_SEGMENTS = 8;
+// A segment's computed distance may come out below its span box's by rounding: a few
+// float steps of the coordinates' size. Spans are skipped only beyond this slack, so the
+// search finds what a walk over every segment finds, bit for bit.
+constexpr float SPAN_SLACK_RELATIVE = 1e-4f;
+constexpr float SPAN_SLACK_ABSOLUTE = 1e-3f;
 
 engine::Vector3 Horizontal(float aHeadingDegrees)
 {
@@ -49,6 +56,29 @@ TrackCentreLine::TrackCentreLine(const TrackSlope& aSlope)
     for (const TrackSection& section : aSlope.sections)
     {
         AddSection(section, aSlope.step);
+    }
+    BuildSpans();
+}
+
+void TrackCentreLine::BuildSpans()
+{
+    const std::size_t segments = m_samples.size() - 1;
+    for (std::size_t first = 0; first < segments; first += SPAN_SEGMENTS)
+    {
+        const std::size_t last = std::min(first + SPAN_SEGMENTS, segments);
+        Span span{m_samples[first].centre.x, m_samples[first].centre.x, m_samples[first].centre.z,
+                  m_samples[first].centre.z};
+        for (std::size_t i = first + 1; i <= last; ++i)
+        {
+            const engine::Vector3& centre = m_samples[i].centre;
+            span = {std::min(span.minX, centre.x), std::max(span.maxX, centre.x), std::min(span.minZ, centre.z),
+                    std::max(span.maxZ, centre.z)};
+        }
+        m_spans.push_back(span);
+    }
+    for (const Sample& sample : m_samples)
+    {
+        m_reach = std::max({m_reach, std::fabs(sample.centre.x), std::fabs(sample.centre.z)});
     }
 }
 
@@ -172,25 +202,62 @@ engine::Vector3 TrackCentreLine::HeadingAt(float aAt) const
     return Horizontal(SampleAt(aAt).heading);
 }
 
+// The span nearest the point gives a first answer; only spans whose boxes come within it
+// can hold a nearer segment.
 float TrackCentreLine::AtOf(engine::Vector3 aPoint) const
 {
-    float bestAt = 0.0f;
-    float bestDistance = engine::Mathf::Infinity();
     const engine::Vector3 flat(aPoint.x, 0.0f, aPoint.z);
-    for (std::size_t i = 0; i + 1 < m_samples.size(); ++i)
+    Nearest nearest{engine::Mathf::Infinity(), m_samples.size(), 0.0f};
+    if (m_spans.empty())
+    {
+        return nearest.at;
+    }
+    std::size_t closest = 0;
+    float closestDistance = SpanDistance(m_spans[0], flat);
+    for (std::size_t span = 1; span < m_spans.size(); ++span)
+    {
+        const float distance = SpanDistance(m_spans[span], flat);
+        if (distance < closestDistance)
+        {
+            closest = span;
+            closestDistance = distance;
+        }
+    }
+    SearchSpan(closest, flat, nearest);
+    const float slack = SPAN_SLACK_ABSOLUTE + SPAN_SLACK_RELATIVE * (m_reach + std::fabs(flat.x) + std::fabs(flat.z));
+    for (std::size_t span = 0; span < m_spans.size(); ++span)
+    {
+        if (span != closest && !(SpanDistance(m_spans[span], flat) - slack > nearest.distance))
+        {
+            SearchSpan(span, flat, nearest);
+        }
+    }
+    return nearest.at;
+}
+
+float TrackCentreLine::SpanDistance(const Span& aSpan, engine::Vector3 aFlat) const
+{
+    const float dx = std::max({aSpan.minX - aFlat.x, 0.0f, aFlat.x - aSpan.maxX});
+    const float dz = std::max({aSpan.minZ - aFlat.z, 0.0f, aFlat.z - aSpan.maxZ});
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+void TrackCentreLine::SearchSpan(std::size_t aSpan, engine::Vector3 aFlat, Nearest& aNearest) const
+{
+    const std::size_t first = aSpan * SPAN_SEGMENTS;
+    const std::size_t end = std::min(first + SPAN_SEGMENTS, m_samples.size() - 1);
+    for (std::size_t i = first; i < end; ++i)
     {
         const engine::Vector3 a(m_samples[i].centre.x, 0.0f, m_samples[i].centre.z);
         const engine::Vector3 b(m_samples[i + 1].centre.x, 0.0f, m_samples[i + 1].centre.z);
         const engine::Vector3 along = b - a;
-        const float t = engine::Mathf::Clamp01(engine::Vector3::Dot(flat - a, along) / along.SqrMagnitude());
-        const float distance = engine::Vector3::Distance(flat, a + along * t);
-        if (distance < bestDistance)
+        const float t = engine::Mathf::Clamp01(engine::Vector3::Dot(aFlat - a, along) / along.SqrMagnitude());
+        const float distance = engine::Vector3::Distance(aFlat, a + along * t);
+        if (distance < aNearest.distance || (distance == aNearest.distance && i < aNearest.segment))
         {
-            bestDistance = distance;
-            bestAt = engine::Mathf::Lerp(m_samples[i].at, m_samples[i + 1].at, t);
+            aNearest = {distance, i, engine::Mathf::Lerp(m_samples[i].at, m_samples[i + 1].at, t)};
         }
     }
-    return bestAt;
 }
 
 std::vector<float> TrackCentreLine::RowsBetween(float aFrom, float aTo) const

@@ -71,11 +71,34 @@ private:
         bool raised;
     };
 
+    // The horizontal box around a run of consecutive segments' ends.
+    struct Span
+    {
+        float minX;
+        float maxX;
+        float minZ;
+        float maxZ;
+    };
+
+    // The best segment so far: ties go to the first, as a walk from the start finds them.
+    struct Nearest
+    {
+        float distance;
+        std::size_t segment;
+        float at;
+    };
+
     engine::Vector3 CrossPoint(const Sample& aSample, float aOffset) const;
     std::size_t SegmentIndex(float aAt) const;
     void AddSection(const TrackSection& aSection, float aStep);
+    void BuildSpans();
+    float SpanDistance(const Span& aSpan, engine::Vector3 aFlat) const;
+    void SearchSpan(std::size_t aSpan, engine::Vector3 aFlat, Nearest& aNearest) const;
 
     std::vector<Sample> m_samples;
     std::vector<Column> m_columns;
+    std::vector<Span> m_spans;
+    // The largest horizontal coordinate of the line, for the rounding slack of the spans.
+    float m_reach = 0.0f;
     float m_bermWidth = 0.0f;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -14,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 namespace
@@ -106,6 +110,65 @@ TEST(Renderer, BoundsFollowTheMeshAndTheTransform)
     EXPECT_NEAR(bounds.Size().y, 2.0f, TOLERANCE);
     EXPECT_NEAR(bounds.Size().z, 2.0f, TOLERANCE);
     EXPECT_FALSE(renderer->IsVisible());
+}
+
+// The world box must have the bits of the box around the eight corners carried one by one,
+// whatever the pose: turned, scaled (mirrored too), sitting on a world plane (a zero side),
+// flat (no depth) or far from the origin.
+TEST(Renderer, WorldBoundsHaveTheBitsOfTheCornersCarriedOneByOne)
+{
+    test::TestWorld world;
+    engine::SceneObject* object = engine::SceneObject::Create("Box");
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    const auto cornerBox = [](const engine::Bounds& aLocal, const engine::Matrix4x4& aToWorld) {
+        engine::Vector3 low = engine::Vector3::PositiveInfinity();
+        engine::Vector3 high = engine::Vector3::NegativeInfinity();
+        for (int corner = 0; corner < 8; ++corner)
+        {
+            const engine::Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                                       (corner & 4) ? 1.0f : -1.0f);
+            const engine::Vector3 point =
+                aToWorld.MultiplyPoint3x4(aLocal.center + engine::Vector3::Scale(aLocal.extents, sign));
+            low = engine::Vector3::Min(low, point);
+            high = engine::Vector3::Max(high, point);
+        }
+        engine::Bounds box;
+        box.SetMinMax(low, high);
+        return box;
+    };
+    const auto bits = [](engine::Vector3 aValue) {
+        return std::array<std::uint32_t, 3>{std::bit_cast<std::uint32_t>(aValue.x),
+                                            std::bit_cast<std::uint32_t>(aValue.y),
+                                            std::bit_cast<std::uint32_t>(aValue.z)};
+    };
+    const engine::Vector3 positions[] = {{0.0f, 0.0f, 0.0f}, {10.3f, -2.7f, 1234.5f}, {-0.0f, 0.0f, -0.0f}};
+    const engine::Vector3 angles[] = {{0.0f, 0.0f, 0.0f}, {0.0f, 90.0f, 0.0f}, {33.0f, 71.0f, -12.5f}};
+    const engine::Vector3 scales[] = {{1.0f, 1.0f, 1.0f}, {-2.0f, 0.5f, 3.0f}};
+    const engine::Bounds locals[] = {engine::Bounds({0.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 4.0f}),
+                                     engine::Bounds({0.3f, -0.7f, 5.1f}, {2.2f, 0.0f, 0.9f}),
+                                     engine::Bounds({0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 2.0f})};
+    for (const engine::Vector3& position : positions)
+    {
+        for (const engine::Vector3& angle : angles)
+        {
+            for (const engine::Vector3& scale : scales)
+            {
+                for (const engine::Bounds& local : locals)
+                {
+                    object->GetTransform().SetPosition(position);
+                    object->GetTransform().SetEulerAngles(angle);
+                    object->GetTransform().SetLocalScale(scale);
+                    renderer->localBoundsCenter = local.center;
+                    renderer->localBoundsSize = local.Size();
+                    const engine::Bounds expected =
+                        cornerBox(renderer->GetLocalBounds(), object->GetTransform().LocalToWorldMatrix());
+                    const engine::Bounds found = renderer->GetBounds();
+                    EXPECT_EQ(bits(found.center), bits(expected.center));
+                    EXPECT_EQ(bits(found.extents), bits(expected.extents));
+                }
+            }
+        }
+    }
 }
 
 TEST(Renderer, MeshRendererWithoutMeshUsesItsOwnLocalBounds)
