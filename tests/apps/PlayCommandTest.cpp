@@ -353,7 +353,8 @@ TEST(PlayCommandTest, OnATvBoxThePadOnlyPlanKeepsEveryControlInsideTheMarginAndA
 // The tutorial from the first visit to the tracks to its end, its tasks ridden on the pad
 // (the misty flip tried twice, then skipped); and a touch run's pause menu
 // with the trick list and the layout editor, then the congratulations screen, a purchase
-// in the engine-UI store and a swipe over the leaderboard.
+// and the links in the engine-UI store, a swipe over the leaderboard and a rename by a
+// touch on the player's name.
 TEST(PlayCommandTest, TheTutorialAndThePauseMenusPlansPlayToTheirEnd)
 {
     const struct
@@ -404,4 +405,14 @@ TEST(PlayCommandTest, TheTutorialAndThePauseMenusPlansPlayToTheirEnd)
         EXPECT_NE(std::stoi(match[7]), std::stoi(match[5])) << match[0];
     }
     EXPECT_EQ(drags, 2) << controls;
+
+    // The store's terms phrase, privacy button and promoted title open their pages; the
+    // name on the leaderboard opens the name entry.
+    for (const char* line :
+         {"tap UIShop/TERMS\nlink opened: https://www.example.com/legal/terms-of-service\n",
+          "link opened: https://www.example.com/legal/privacy-policy\n", "link opened: https://store.example.com/apps/",
+          "tap PROFILE_INFO/NAME\npopup: Rider Name", "| Name: TOUCHNAME |"})
+    {
+        EXPECT_NE(controls.find(line), std::string::npos) << line << "\n" << controls;
+    }
 }
