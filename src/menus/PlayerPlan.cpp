@@ -9,6 +9,7 @@
 #include "engine/reflection/JsonTextPlace.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scene.h"
@@ -18,8 +19,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/KitButton.h"
+#include "engine/ui/KitCamera.h"
+#include "engine/ui/KitManager.h"
 #include "engine/ui/KitPlayer.h"
 #include "engine/ui/KitText.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 
 #include "content/SnowboardConst.h"
@@ -62,7 +66,7 @@ namespace
 constexpr const char* TEXT_ACTIONS[] = {"press",     "pad",     "type",    "waitText", "waitControl", "waitScreen",
                                         "waitScene", "answer",  "mode",    "track",    "ride",        "scene",
                                         "ifPopup",   "look",    "network", "open",     "margin",      "screen",
-                                        "gui",       "guiLook", "drag",    "input"};
+                                        "gui",       "guiLook", "drag",    "input",    "tap"};
 constexpr const char* STORE_OUTCOMES[] = {TqPlugin::TqHeadlessStore::COMPLETE, TqPlugin::TqHeadlessStore::CANCEL,
                                           TqPlugin::TqHeadlessStore::FAIL, TqPlugin::TqHeadlessStore::NEVER};
 constexpr const char* NEXT_TRACK_BUTTON = "BTN_RIGHT_ARROW";
@@ -100,6 +104,24 @@ std::string Caption(const engine::SceneObject& aEngineButton)
 }
 
 // A kit control or an engine-UI button of that name is on the screen.
+// Where a touch lands on an active object's centre: an engine-UI element's rectangle,
+// else its position through the kit's UI camera; null without either.
+std::optional<engine::Vector2> ScreenPointOfObject(const engine::SceneObject& aObject)
+{
+    if (aObject.GetComponent<engine::RectTransform>() != nullptr)
+    {
+        return engine::KitPlayer::ScreenPointOf(aObject);
+    }
+    const engine::KitCamera* camera =
+        engine::KitManager::Exists() ? engine::KitManager::Instance().UICamera() : nullptr;
+    if (camera == nullptr)
+    {
+        return std::nullopt;
+    }
+    const engine::Vector3 world = aObject.GetTransform().GetPosition();
+    return camera->WorldToScreenPoint(world);
+}
+
 bool Shown(const std::string& aControl)
 {
     return engine::KitPlayer::FindControl(aControl) != nullptr ||
@@ -601,6 +623,7 @@ PlayerPlanRunner::PlayerPlanRunner(engine::Engine& aEngine, std::ostream& aOut, 
     , m_hooks(std::move(aHooks))
     , m_options(std::move(aOptions))
     , m_listeners(std::make_unique<Listeners>())
+    , m_linksSeen(engine::Application::OpenedURLs().size())
 {
     Listeners* listeners = m_listeners.get();
     std::ostream* out = &m_out;
@@ -766,6 +789,39 @@ bool PlayerPlanRunner::Press(const std::string& aControl, float aTimeout)
     {
         return Fail(m_listeners->player->Error());
     }
+    PrintOpenedLinks();
+    return true;
+}
+
+// The web pages the last touch opened, as the device's browser would show them.
+void PlayerPlanRunner::PrintOpenedLinks()
+{
+    const std::vector<std::string>& opened = engine::Application::OpenedURLs();
+    for (std::size_t i = m_linksSeen; i < opened.size(); ++i)
+    {
+        m_out << "link opened: " << opened[i] << '\n';
+    }
+    m_linksSeen = opened.size();
+}
+
+// A touch on any shown object, such as a label or a touch area over one, which no
+// control of that name answers.
+bool PlayerPlanRunner::Tap(const std::string& aObject, float aTimeout)
+{
+    std::optional<engine::Vector2> point;
+    if (!WaitFor(
+            [&] {
+                const engine::SceneObject* found = engine::SceneObject::Find(aObject);
+                point = found != nullptr ? ScreenPointOfObject(*found) : std::nullopt;
+                return point.has_value();
+            },
+            aTimeout, "the object \"" + aObject + "\" on " + engine::SceneManager::GetActiveScene().GetName()))
+    {
+        return false;
+    }
+    m_out << "tap " << aObject << '\n';
+    m_listeners->player->TapAt(*point);
+    PrintOpenedLinks();
     return true;
 }
 
@@ -1325,6 +1381,10 @@ bool PlayerPlanRunner::RunStep(const PlayerPlanStep& aStep)
     if (action == "drag")
     {
         return Drag(aStep);
+    }
+    if (action == "tap")
+    {
+        return Tap(aStep.value, timeout);
     }
     if (action == "repeat")
     {

@@ -51,6 +51,8 @@ class InputBackend;
 //   {"guiLook": TITLE}                plays a frame, then prints the labels and buttons its
 //                                     GUI pass drew
 //   {"quit": true}                    waits for the game to quit
+//   {"tap": OBJECT}                   a touch on the centre of the shown object of that name
+//                                     (a label, a touch area), which no control answers
 //   {"drag": CONTROL, "by": [X, Y]}   a finger down on the control moves X, Y screen
 //                                     pixels and lifts; prints where the control went
 // From the first "gui" or "guiLook" step on, the lines the game logs are printed too
@@ -140,6 +142,8 @@ private:
     bool Press(const std::string& aControl, float aTimeout);
     bool Answer(const std::string& aButton, float aTimeout);
     bool Drag(const PlayerPlanStep& aStep);
+    bool Tap(const std::string& aObject, float aTimeout);
+    void PrintOpenedLinks();
     bool WaitScene(const std::string& aScene, float aTimeout);
     bool BrowseTo(const std::string& aTrack);
     bool Ride(const PlayerPlanStep& aStep);
@@ -164,4 +168,6 @@ private:
     std::unique_ptr<Listeners> m_listeners;
     std::string m_error;
     int m_runs = 0;
+    // The opened links already printed.
+    std::size_t m_linksSeen = 0;
 };

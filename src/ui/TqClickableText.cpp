@@ -168,8 +168,34 @@ void TqClickableText::OnWordClicked(const std::string& aWord)
 const engine::ClassInfo& TqUrlText::StaticClass()
 {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<TqUrlText, TqClickableText>("TqPlugin.UI.TqUrlText").Build();
+        engine::ClassBuilder<TqUrlText, TqClickableText>("TqPlugin.UI.TqUrlText")
+            .Property("m_textUrl", &TqUrlText::TextUrlPairs, &TqUrlText::SetTextUrlPairs)
+            .Build();
     return info;
+}
+
+std::vector<std::vector<std::string>> TqUrlText::TextUrlPairs() const
+{
+    std::vector<std::vector<std::string>> pairs;
+    for (const auto& [phrase, url] : m_textUrl)
+    {
+        pairs.push_back({phrase, url});
+    }
+    return pairs;
+}
+
+void TqUrlText::SetTextUrlPairs(std::vector<std::vector<std::string>> aPairs)
+{
+    ClearTextURL();
+    for (const std::vector<std::string>& pair : aPairs)
+    {
+        if (pair.size() != 2)
+        {
+            engine::Log::Error("A link text's phrase needs one address", this);
+            continue;
+        }
+        AddSensitiveTextURL(pair[0], pair[1]);
+    }
 }
 
 void TqUrlText::AddSensitiveTextURL(const std::string& aSensitiveText, const std::string& aURL)

@@ -61,6 +61,10 @@ public:
     // Every phrase whose span holds the index (the place just after it too) opens.
     void OnTextIndexClicked(int aIndex) override;
 
+    // The map as the layouts hold it: [phrase, address] pairs.
+    std::vector<std::vector<std::string>> TextUrlPairs() const;
+    void SetTextUrlPairs(std::vector<std::vector<std::string>> aPairs);
+
     std::map<std::string, std::string> m_textUrl;
 };
 

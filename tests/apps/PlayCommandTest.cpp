@@ -350,10 +350,11 @@ TEST(PlayCommandTest, OnATvBoxThePadOnlyPlanKeepsEveryControlInsideTheMarginAndA
     EXPECT_NE(out.find("summary: session played, 1 run"), std::string::npos) << out;
 }
 
-// The tutorial from the first visit to the tracks to its end, its tasks ridden on the pad
-// (the misty flip tried twice, then skipped); and a touch run's pause menu
+// The tutorial from the first visit to the tracks to its end, every task ridden on the pad
+// (the misty flip off the kicker built for it); and a touch run's pause menu
 // with the trick list and the layout editor, then the congratulations screen, a purchase
-// in the engine-UI store and a swipe over the leaderboard.
+// and the links in the engine-UI store, a swipe over the leaderboard and a rename by a
+// touch on the player's name.
 TEST(PlayCommandTest, TheTutorialAndThePauseMenusPlansPlayToTheirEnd)
 {
     const struct
@@ -365,7 +366,7 @@ TEST(PlayCommandTest, TheTutorialAndThePauseMenusPlansPlayToTheirEnd)
          {"popup: Tutorial Start the tutorial now?", "how to play: | ", "| 8/8 |",
           "input InputScripts/Tutorial/speed.json", "popup: Nice! Task 1 of 7", "popup: Nice! Task 2 of 7",
           "popup: Nice! Task 3 of 7", "popup: Nice! Task 4 of 7", "popup: Nice! Task 5 of 7",
-          "popup: Nice! Task 6 of 7", "press BTN_RETRY", "Task 7 of 7", "popup: Well done! You finished the tutorial",
+          "popup: Nice! Task 6 of 7", "popup: Nice! Task 7 of 7", "popup: Well done! You finished the tutorial",
           "back at the tracks: ", "scene main_menu\n", "summary: session played, 0 runs"}},
         {"PlayerPlans/controls.json",
          {"trick list: | < | > | Close | Controls | 1/7", "| 3/7 |", "layout editor: ", "preset: | ", "| Layout 2 |",
@@ -404,4 +405,14 @@ TEST(PlayCommandTest, TheTutorialAndThePauseMenusPlansPlayToTheirEnd)
         EXPECT_NE(std::stoi(match[7]), std::stoi(match[5])) << match[0];
     }
     EXPECT_EQ(drags, 2) << controls;
+
+    // The store's terms phrase, privacy button and promoted title open their pages; the
+    // name on the leaderboard opens the name entry.
+    for (const char* line :
+         {"tap UIShop/TERMS\nlink opened: https://www.example.com/legal/terms-of-service\n",
+          "link opened: https://www.example.com/legal/privacy-policy\n", "link opened: https://store.example.com/apps/",
+          "tap PROFILE_INFO/NAME\npopup: Rider Name", "| Name: TOUCHNAME |"})
+    {
+        EXPECT_NE(controls.find(line), std::string::npos) << line << "\n" << controls;
+    }
 }

@@ -1,12 +1,15 @@
 #include "engine/localization/Localization.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitCamera.h"
+#include "engine/ui/KitFont.h"
 #include "engine/ui/KitManager.h"
 #include "engine/ui/KitPlayer.h"
 #include "engine/ui/KitText.h"
+#include "engine/ui/KitTextMesh.h"
 #include "engine/ui/KitWidget.h"
 
 #include "MenuFixture.h"
@@ -56,6 +59,9 @@ constexpr Placement PLACEMENTS[] = {
     {"TRACK_SELECTION_1280", "TRACK_INFO/LOCATIONS/DB_FREESTYLE_ROCKIES_01/PIN", "UIChildCollider"},
     {"TRACK_SELECTION_1280", "BG_LAYER/LOCK_PAD", "UIKeepAspectRatio"},
     {"CONGRATS_1280", "BG_LAYER/TITLE_TEXT", "FontBumpEffect"},
+    {"CONGRATS_1280", "BG_LAYER/TITLE_TEXT", "AutoFont"},
+    {"CONGRATS_1280", "BG_LAYER/TITLE_TEXT/GLOW", "TqTextGlow"},
+    {"OPTION_MENU_1280", "SETTINGS/LEFT_SIDE/TRUCKS_FX/TITLE", "LanguageFontHandler"},
     {"INTROLOADING_1280", "SPINNER", "AnimatePulse"},
     {"INTROLOADING_1280", "SNOW_SWEEP", "AutoScale"},
     {"EXTRAS_MENU_1280", "TIPS", "UIButtonExtentionMulti"},
@@ -168,6 +174,38 @@ TEST_F(LayoutAssemblyTest, ResultValuesStartAfterTheWidestCaptionWhenTheLanguage
     Text(layout, group + "TEXT_LONG_AIR").SetText("12,5");
     const float airEnd = WorldX(layout, group + "TEXT_LONG_AIR") + Text(layout, group + "TEXT_LONG_AIR").TotalWidth();
     EXPECT_NEAR(WorldX(layout, group + "TEXT_LONG_AIR_EXT"), airEnd + 8.0f, 0.01f);
+}
+
+// The congratulations title takes the CJK font in Chinese, Japanese and Korean only; the
+// options' sensitivity caption, long in German, is smaller there only.
+TEST_F(LayoutAssemblyTest, LabelsTakeTheirLanguagesFontAndSize)
+{
+    const engine::KitFont* cjk = engine::Resources::Load<engine::KitFont>("Fonts/WenQuanYiMicroHei");
+    const struct
+    {
+        engine::LanguageCode language;
+        bool cjkTitle;
+        int captionSize;
+    } cases[] = {{engine::LanguageCode::EN, false, 22},
+                 {engine::LanguageCode::ZH, true, 22},
+                 {engine::LanguageCode::KO, true, 22},
+                 {engine::LanguageCode::DE, false, 18}};
+    for (const auto& entry : cases)
+    {
+        engine::Localization::Instance().SetLanguage(entry.language);
+        engine::SceneObject* congrats = Copy("CONGRATS_1280");
+        engine::SceneObject* options = Copy("OPTION_MENU_1280");
+        ASSERT_NE(congrats, nullptr);
+        ASSERT_NE(options, nullptr);
+        world.Step(1);
+        const auto* title = Find(congrats, "BG_LAYER/TITLE_TEXT")->GetComponent<engine::KitTextMesh>();
+        EXPECT_EQ(title->GetFont() == cjk, entry.cjkTitle) << engine::EnumName(entry.language);
+        const auto* caption = Find(options, "SETTINGS/LEFT_SIDE/TRUCKS_FX/TITLE")->GetComponent<engine::KitTextMesh>();
+        EXPECT_EQ(caption->fontSize, entry.captionSize) << engine::EnumName(entry.language);
+        engine::Destroy(congrats);
+        engine::Destroy(options);
+        world.Step(1);
+    }
 }
 
 TEST_F(LayoutAssemblyTest, AnimatedWidgetsMoveOnTheirScreens)

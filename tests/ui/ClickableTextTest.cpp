@@ -74,3 +74,16 @@ TEST(ClickableText, AnUnderlineLogsTheLinesItsPhraseCoversOrSwitchesOff)
     EXPECT_EQ(world.Logs().Count("Cannot find text [third]"), 1);
     EXPECT_FALSE(underline->GetSceneObject().IsActiveInHierarchy());
 }
+
+// A layout gives a link text its phrases as [phrase, address] pairs; a pair without its
+// address is left out.
+TEST(ClickableText, ALayoutsPairsFillThePhrases)
+{
+    test::TestWorld world;
+    engine::UIText* text = MakeText("read our terms");
+    auto* links = text->GetSceneObject().AddComponent<TqUrlText>();
+    links->SetTextUrlPairs({{"terms", "https://example.com/terms"}, {"our"}});
+    ASSERT_EQ(links->m_textUrl.size(), 1u);
+    EXPECT_EQ(links->m_textUrl.at("terms"), "https://example.com/terms");
+    EXPECT_EQ(links->TextUrlPairs(), (std::vector<std::vector<std::string>>{{"terms", "https://example.com/terms"}}));
+}
