@@ -5,6 +5,9 @@
 
 #include "framework/TqController.h"
 
+template class TqPattern::TqHUDBase<Tq_GameplayFramework::TqFrameworkBehaviour, Tq_GameplayFramework::TqController,
+                                    engine::Event<Tq_GameplayFramework::TqController*>>;
+
 namespace Tq_GameplayFramework
 {
 
@@ -14,24 +17,10 @@ const engine::ClassInfo& TqHUD::StaticClass()
 {
     static const engine::ClassInfo info =
         engine::ClassBuilder<TqHUD, TqFrameworkBehaviour>("Tq_GameplayFramework.TqHUD")
-            .NonSerialized("controller", &TqHUD::controller, engine::Visibility::Protected)
-            .NonSerialized("isHUDCinematic", &TqHUD::isHUDCinematic, engine::Visibility::Protected)
+            .NonSerialized<engine::Ref<TqController>>("controller", &TqHUD::controller, engine::Visibility::Protected)
+            .NonSerialized<bool>("isHUDCinematic", &TqHUD::isHUDCinematic, engine::Visibility::Protected)
             .Build();
     return info;
-}
-
-TqController* TqHUD::Controller() const
-{
-    return controller.Get();
-}
-
-void TqHUD::SetController(TqController* aController)
-{
-    controller = aController;
-    if (OnControllerChanged.HasListeners())
-    {
-        OnControllerChanged.Raise(aController);
-    }
 }
 
 } // namespace Tq_GameplayFramework

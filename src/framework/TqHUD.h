@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 
+#include "foundation/TqHUDBase.h"
 #include "framework/TqFrameworkBehaviour.h"
 
 namespace Tq_GameplayFramework
@@ -12,27 +12,13 @@ class TqController;
 
 // Base of the in-game HUD of a local human player. The rules object makes it and links
 // it to the player's controller; the rules object and the game state call its hooks.
-class TqHUD : public TqFrameworkBehaviour
+class TqHUD : public TqPattern::TqHUDBase<TqFrameworkBehaviour, TqController, engine::Event<TqController*>>
 {
     ENGINE_CLASS(TqHUD)
-
-public:
-    using TqControllerChangedDelegate = engine::Event<TqController*>;
-
-    virtual void SkipCinematic() {}
-    virtual void ClearScore() {}
-    virtual void FadeInAndOut() {}
-
-    TqController* Controller() const;
-    // Stores the controller and raises OnControllerChanged with it.
-    void SetController(TqController* aController);
-    bool IsHUDCinematic() const { return isHUDCinematic; }
-
-    TqControllerChangedDelegate OnControllerChanged;
-
-protected:
-    engine::Ref<TqController> controller;
-    bool isHUDCinematic = true;
 };
 
 } // namespace Tq_GameplayFramework
+
+extern template class TqPattern::TqHUDBase<Tq_GameplayFramework::TqFrameworkBehaviour,
+                                           Tq_GameplayFramework::TqController,
+                                           engine::Event<Tq_GameplayFramework::TqController*>>;

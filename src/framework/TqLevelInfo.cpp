@@ -2,14 +2,10 @@
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Shader.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Transform.h"
 
+#include "foundation/TqLevelShading.h"
 #include "framework/TqGame.h"
 #include "framework/TqQualitySettings.h"
 
@@ -17,12 +13,6 @@ namespace Tq_GameplayFramework
 {
 
 ENGINE_REGISTER_CLASS(TqLevelInfo);
-
-namespace
-{
-// The shaders take the dynamic lighting brightness as an offset from neutral.
-constexpr float NEUTRAL_DYNAMIC_LIGHTING_BRIGHTNESS = 1.0f;
-} // namespace
 
 const engine::ClassInfo& TqLevelInfo::LightingInfo::StaticClass()
 {
@@ -85,22 +75,13 @@ void TqLevelInfo::Awake()
 void TqLevelInfo::OnEnable()
 {
     TqFrameworkBehaviour::OnEnable();
-    TqLevelInfo* previous = instance.Get();
-    if (previous && previous != this)
-    {
-        engine::Destroy(previous);
-    }
-    instance = this;
+    TqPattern::TqLevelShading::BecomeInstance(instance, this);
 }
 
 void TqLevelInfo::OnDisable()
 {
     TqFrameworkBehaviour::OnDisable();
-    // A level info replaced by a newer one is disabled after the newer one took over.
-    if (instance.Get() == this)
-    {
-        instance.Reset();
-    }
+    TqPattern::TqLevelShading::LeaveInstance(instance, this);
 }
 
 void TqLevelInfo::Start()
@@ -125,9 +106,9 @@ TqGame* TqLevelInfo::GetDefaultGameModeTemplate() const
 
 void TqLevelInfo::UpdateShaders()
 {
-    TakeLightingFromSun();
-    SetLightingGlobals();
-    SetWeatherGlobals();
+    TqPattern::TqLevelShading::TakeLightingFromSun(lightingInfo);
+    TqPattern::TqLevelShading::SetLightingGlobals(lightingInfo);
+    TqPattern::TqLevelShading::SetWindGlobal(weatherInfo.WindDirectionAndSpeed);
 }
 
 void TqLevelInfo::OnSceneLoaded(engine::Scene& /*aScene*/)
@@ -137,55 +118,12 @@ void TqLevelInfo::OnSceneLoaded(engine::Scene& /*aScene*/)
 
 void TqLevelInfo::UpdateSunPosition()
 {
-    engine::SceneObject* flare = lightingInfo.SunFlareInstance.Get();
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!flare || !lightingInfo.SunLight || !camera)
-    {
-        return;
-    }
-    const engine::Vector3 cameraPosition = camera->GetTransform().GetPosition();
-    flare->GetTransform().SetPosition(cameraPosition - lightingInfo.SunDirection() * lightingInfo.SunFlareDistance);
+    TqPattern::TqLevelShading::PlaceSunFlare(lightingInfo);
 }
 
 void TqLevelInfo::ApplyFog()
 {
-    if (TqQualitySettings::FogQuality() <= eQualityLevel::Low)
-    {
-        engine::RenderSettings::SetFog(false);
-    }
-}
-
-void TqLevelInfo::TakeLightingFromSun()
-{
-    const engine::Light* sun = lightingInfo.SunLight.Get();
-    if (!sun)
-    {
-        return;
-    }
-    lightingInfo.SetSunDirection(sun->Forward());
-    lightingInfo.SunBrightness = sun->intensity;
-    lightingInfo.SunColor = sun->color;
-}
-
-void TqLevelInfo::SetLightingGlobals() const
-{
-    const LightingInfo& light = lightingInfo;
-    engine::Shader::SetGlobalFloat("_DynamicLightingBrightness",
-                                   light.DynamicLightingBrightness - NEUTRAL_DYNAMIC_LIGHTING_BRIGHTNESS);
-    engine::Shader::SetGlobalColor("_AmbientColor", light.AmbientColor * light.AmbientBrightness);
-    engine::Shader::SetGlobalColor("_ParticleColor", light.ParticleColor);
-    engine::Shader::SetGlobalColor("_UnlitCharacterMultiply", light.UnlitCharacterColor);
-    engine::Shader::SetGlobalColor("_SunColor", light.SunColor * light.SunBrightness);
-    const engine::Vector3& sun = light.SunDirection();
-    engine::Shader::SetGlobalVector("_SunDirection", engine::Vector4(sun.x, sun.y, sun.z, 0.0f));
-}
-
-void TqLevelInfo::SetWeatherGlobals() const
-{
-    const engine::Vector4& wind = weatherInfo.WindDirectionAndSpeed;
-    const engine::Vector3 direction = engine::Vector3(wind.x, wind.y, wind.z).Normalized();
-    engine::Shader::SetGlobalVector("_WindDirectionAndSpeed",
-                                    engine::Vector4(direction.x, direction.y, direction.z, wind.w));
+    TqPattern::TqLevelShading::ApplyFog(TqQualitySettings::FogQuality() > eQualityLevel::Low);
 }
 
 } // namespace Tq_GameplayFramework

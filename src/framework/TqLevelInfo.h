@@ -101,10 +101,6 @@ protected:
     std::vector<TqLevelOverrides> levelOverrides;
 
 private:
-    void TakeLightingFromSun();
-    void SetLightingGlobals() const;
-    void SetWeatherGlobals() const;
-
     static inline engine::Ref<TqLevelInfo> instance;
 };
 

@@ -3,12 +3,10 @@
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/KitButton.h"
 #include "engine/ui/KitText.h"
 #include "engine/ui/KitTextMesh.h"
 
-#include "foundation/TqWarmUpCopies.h"
 #include "framework/TqGame.h"
 #include "framework/TqParticleSystemHandler.h"
 #include "framework/TqWorldInfo.h"
@@ -21,8 +19,6 @@ ENGINE_REGISTER_CLASS(TqPreloadedObject);
 namespace
 {
 
-constexpr const char* MANAGER_NAME = "TqPreloadedManager";
-constexpr const char* COPY_PREFIX = "preloaded_";
 constexpr float FAR_DIVISOR = 100.0f;
 
 // The game classes a copy loses live in higher folders, so they are named here.
@@ -82,45 +78,13 @@ engine::Vector3 TqPreloadedManager::c_v3VeryFarPosition()
     return {far, far, far};
 }
 
-TqPreloadedManager* TqPreloadedManager::GetInstance()
-{
-    if (TqPreloadedManager* found = engine::FindObjectOfType<TqPreloadedManager>())
-    {
-        return found;
-    }
-    return engine::SceneObject::Create(MANAGER_NAME)->AddComponent<TqPreloadedManager>();
-}
-
 void TqPreloadedManager::AddPreloadedObject(engine::SceneObject& preloadedObject)
 {
-    m_isCloning = true;
-    engine::SceneObject* copy =
-        engine::Instantiate(preloadedObject, c_v3VeryFarPosition(), engine::Quaternion::Identity());
-    m_isCloning = false;
-    if (copy == nullptr)
+    if (engine::SceneObject* copy = MakeFarCopy(preloadedObject, c_v3VeryFarPosition()))
     {
-        return;
+        StripCopy(*copy);
+        KeepCopy(*copy);
     }
-    copy->SetName(COPY_PREFIX + preloadedObject.GetName());
-    copy->GetTransform().SetParent(&GetTransform());
-    StripCopy(*copy);
-    TqPattern::TqWarmUpCopies::DestroyChildren(*copy);
-    m_arPreloadedObjects.emplace_back(copy);
-}
-
-void TqPreloadedManager::PreloadObjects()
-{
-    TqPattern::TqWarmUpCopies::PlayThenDestroyAll(m_arPreloadedObjects);
-}
-
-void TqPreloadedManager::PreloadObject(engine::SceneObject& preloadedObject)
-{
-    TqPattern::TqWarmUpCopies::PlayEveryClip(preloadedObject);
-}
-
-void TqPreloadedManager::Clean()
-{
-    TqPattern::TqWarmUpCopies::DestroyAll(m_arPreloadedObjects);
 }
 
 void TqPreloadedObject::Awake()

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/Reflected.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
-#include <vector>
+#include "foundation/TqWarmUpManagerBase.h"
 
 // Makes a stripped copy, far outside the world, of every marked object created during a
 // live run, plays the copies' clips once when the run's cut-scene is over and destroys
 // them, so each marked object has been instantiated and animated before play begins.
-class TqPreloadedManager : public engine::Component
+class TqPreloadedManager : public TqPattern::TqWarmUpManagerBase
 {
     ENGINE_CLASS(TqPreloadedManager)
 
@@ -19,20 +17,10 @@ public:
     static engine::Vector3 c_v3VeryFarPosition();
 
     // The scene's manager, made when there is none (not kept across scene loads).
-    static TqPreloadedManager* GetInstance();
+    static TqPreloadedManager* GetInstance() { return FindOrMake<TqPreloadedManager>(); }
 
-    bool IsCloning() const { return m_isCloning; }
+    // A copy without its children, hiders, shakers, buttons, texts and particle handler.
     void AddPreloadedObject(engine::SceneObject& preloadedObject);
-    // Plays the clips of every copy, then Clean().
-    void PreloadObjects();
-    static void PreloadObject(engine::SceneObject& preloadedObject);
-    void Clean();
-
-    const std::vector<engine::Ref<engine::SceneObject>>& PreloadedObjects() const { return m_arPreloadedObjects; }
-
-private:
-    std::vector<engine::Ref<engine::SceneObject>> m_arPreloadedObjects;
-    bool m_isCloning = false;
 };
 
 // Marks a scene object for preloading.

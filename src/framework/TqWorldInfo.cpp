@@ -20,6 +20,13 @@
 
 #include <algorithm>
 
+template class TqPattern::TqWorldInfoBase<
+    Tq_GameplayFramework::TqFrameworkBehaviour,
+    TqPattern::TqWorldInfoTypes<Tq_GameplayFramework::TqPlayerInfo, Tq_GameplayFramework::TqGameStartInfo,
+                                Tq_GameplayFramework::TqGame, Tq_GameplayFramework::TqMultiplayerInterface,
+                                Tq_GameplayFramework::eNetworkMode, Tq_GameplayFramework::TqNetworkHash,
+                                Tq_GameplayFramework::TqReplayDispatcher>>;
+
 namespace Tq_GameplayFramework
 {
 
@@ -34,9 +41,10 @@ const engine::ClassInfo& TqWorldInfo::StaticClass()
 {
     static const engine::ClassInfo info =
         engine::ClassBuilder<TqWorldInfo, TqFrameworkBehaviour>("Tq_GameplayFramework.TqWorldInfo")
-            .NonSerialized("activeGame", &TqWorldInfo::activeGame, engine::Visibility::Protected)
-            .NonSerialized("ActiveGameTemplate", &TqWorldInfo::activeGameTemplate, engine::Visibility::Protected)
-            .NonSerialized("guiLogMessage", &TqWorldInfo::guiLogMessage, engine::Visibility::Protected)
+            .NonSerialized<engine::Ref<TqGame>>("activeGame", &TqWorldInfo::activeGame, engine::Visibility::Protected)
+            .NonSerialized<engine::Ref<TqGame>>("ActiveGameTemplate", &TqWorldInfo::activeGameTemplate,
+                                                engine::Visibility::Protected)
+            .NonSerialized<std::string>("guiLogMessage", &TqWorldInfo::guiLogMessage, engine::Visibility::Protected)
             .Build();
     return info;
 }
@@ -55,23 +63,7 @@ void TqWorldInfo::FixedUpdate()
 {
     ++globalFixedFrameCount;
     replayDispatcher.FixedStep();
-    if (networkInterface)
-    {
-        networkInterface->NetUpdate();
-    }
-}
-
-void TqWorldInfo::OnDestroy()
-{
-    if (networkInterface)
-    {
-        networkInterface->ShutDown();
-    }
-}
-
-void TqWorldInfo::OnApplicationQuit()
-{
-    applicationQuitting = true;
+    StepNetwork();
 }
 
 TqWorldInfo* TqWorldInfo::Instance()
@@ -93,45 +85,6 @@ TqWorldInfo* TqWorldInfo::Instance()
     return sInstance.Get();
 }
 
-void TqWorldInfo::GUILog(const std::string& aMessage)
-{
-    guiLogMessage += aMessage + "\n";
-}
-
-void TqWorldInfo::AddPlayer(std::shared_ptr<TqPlayerInfo> aPlayer)
-{
-    players.push_back(std::move(aPlayer));
-}
-
-void TqWorldInfo::RemovePlayer(const TqPlayerInfo* aPlayer)
-{
-    const auto found =
-        std::find_if(players.begin(), players.end(),
-                     [aPlayer](const std::shared_ptr<TqPlayerInfo>& aEntry) { return aEntry.get() == aPlayer; });
-    if (found != players.end())
-    {
-        players.erase(found);
-    }
-}
-
-void TqWorldInfo::RemoveRemotePlayers()
-{
-    std::erase_if(players, [](const std::shared_ptr<TqPlayerInfo>& aEntry) { return aEntry && aEntry->IsRemote(); });
-}
-
-std::vector<std::shared_ptr<TqPlayerInfo>> TqWorldInfo::GetLocalPlayers() const
-{
-    std::vector<std::shared_ptr<TqPlayerInfo>> local;
-    std::copy_if(players.begin(), players.end(), std::back_inserter(local),
-                 [](const std::shared_ptr<TqPlayerInfo>& aEntry) { return aEntry && aEntry->IsLocal(); });
-    return local;
-}
-
-TqPlayerInfo* TqWorldInfo::GetMainPlayer() const
-{
-    return players.empty() ? nullptr : players.front().get();
-}
-
 const engine::ClassInfo& TqWorldInfo::DefaultPlayerInfoType()
 {
     return defaultPlayerInfoType ? *defaultPlayerInfoType : TqPlayerInfo::StaticClass();
@@ -147,21 +100,6 @@ void TqWorldInfo::SetDetfaultPlayerType(const engine::ClassInfo& aNewDefaultPlay
         return;
     }
     defaultPlayerInfoType = &aNewDefaultPlayerType;
-}
-
-TqGame* TqWorldInfo::ActiveGame() const
-{
-    return activeGame.Get();
-}
-
-void TqWorldInfo::setActiveGame(TqGame* aActiveGame)
-{
-    activeGame = aActiveGame;
-}
-
-TqGame* TqWorldInfo::ActiveGameTemplate() const
-{
-    return activeGameTemplate.Get();
 }
 
 void TqWorldInfo::InstantiateGame()
@@ -329,58 +267,12 @@ void TqWorldInfo::StopProfiling()
     }
 }
 
-void TqWorldInfo::SendHash(std::shared_ptr<TqNetworkHash> aNetworkHash, bool isReliable, bool aForReplay)
-{
-    if (aForReplay)
-    {
-        replayDispatcher.DispatchHash(std::move(aNetworkHash), isReliable);
-        return;
-    }
-    if (HasNetworkConnected())
-    {
-        networkInterface->DispatchHash(std::move(aNetworkHash), isReliable);
-    }
-}
-
-bool TqWorldInfo::HasNetworkConnected() const
-{
-    return networkInterface && networkInterface->HasNetworkAgent();
-}
-
-TqMultiplayerInterface* TqWorldInfo::MultiplayerInterface() const
-{
-    if (!networkInterface)
-    {
-        engine::Log::Error("Error: A network interface has not been created");
-    }
-    return networkInterface.get();
-}
-
-eNetworkMode TqWorldInfo::NetMode() const
-{
-    return networkInterface ? networkInterface->NetMode() : eNetworkMode::None;
-}
-
 void TqWorldInfo::SetNetMode(eNetworkMode aMode)
 {
     if (networkInterface)
     {
         networkInterface->SetNetMode(aMode);
     }
-}
-
-void TqWorldInfo::SetNetworkInterface(std::shared_ptr<TqMultiplayerInterface> aNewInteface)
-{
-    networkInterface = std::move(aNewInteface);
-}
-
-void TqWorldInfo::ClearNetworkInterface()
-{
-    if (networkInterface)
-    {
-        networkInterface->ShutDown();
-    }
-    networkInterface.reset();
 }
 
 void TqWorldInfo::OnSceneLoaded(engine::Scene& /*aScene*/)

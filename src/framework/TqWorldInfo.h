@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
 
+#include "foundation/TqWorldInfoBase.h"
 #include "framework/TqFrameworkBehaviour.h"
 #include "framework/TqGameStartInfo.h"
 #include "framework/TqMultiplayerInterface.h"
@@ -36,7 +37,10 @@ class TqPlayerInfo;
 // counts the fixed steps that time replays. After every scene load it makes the rules
 // object. It runs first in every phase so that replicated components stamp their
 // messages with this step's count.
-class TqWorldInfo : public TqFrameworkBehaviour
+class TqWorldInfo : public TqPattern::TqWorldInfoBase<
+                        TqFrameworkBehaviour,
+                        TqPattern::TqWorldInfoTypes<TqPlayerInfo, TqGameStartInfo, TqGame, TqMultiplayerInterface,
+                                                    eNetworkMode, TqNetworkHash, TqReplayDispatcher>>
 {
     ENGINE_CLASS(TqWorldInfo)
 
@@ -46,32 +50,14 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
-    void OnApplicationQuit() override;
     int ExecutionOrder() const override { return EXECUTION_ORDER; }
 
     // The world object, created on first use; none while the application quits.
     static TqWorldInfo* Instance();
-    static int GlobalFixedFrameCount() { return globalFixedFrameCount; }
-    static bool ApplicationQuitting() { return applicationQuitting; }
-    void GUILog(const std::string& aMessage);
-    const std::string& GUILogMessage() const { return guiLogMessage; }
-
-    void AddPlayer(std::shared_ptr<TqPlayerInfo> aPlayer);
-    void RemovePlayer(const TqPlayerInfo* aPlayer);
-    void RemoveRemotePlayers();
-    std::vector<std::shared_ptr<TqPlayerInfo>> GetPlayers() const { return players; }
-    std::vector<std::shared_ptr<TqPlayerInfo>> GetLocalPlayers() const;
-    TqPlayerInfo* GetMainPlayer() const;
     static const engine::ClassInfo& DefaultPlayerInfoType();
     // Takes only proper subclasses of TqPlayerInfo; anything else is logged and refused.
     static void SetDetfaultPlayerType(const engine::ClassInfo& aNewDefaultPlayerType);
 
-    void SetPendingGame(std::optional<TqGameStartInfo> aStartInfo) { pendingGame = std::move(aStartInfo); }
-    const TqGameStartInfo* GetPendingGame() const { return pendingGame ? &*pendingGame : nullptr; }
-    TqGame* ActiveGame() const;
-    void setActiveGame(TqGame* aActiveGame);
-    TqGame* ActiveGameTemplate() const;
     TqGameResults* PreviousGameResults() const { return previousGameResults.get(); }
     void SetPreviousGameResults(std::shared_ptr<TqGameResults> aResults) { previousGameResults = std::move(aResults); }
 
@@ -97,16 +83,7 @@ public:
     void QuitGame(bool forceClose = false);
     void StopReplay();
 
-    TqReplayDispatcher& ReplayDispatcher() { return replayDispatcher; }
-    // A replay message goes to the replay dispatcher; a live one to the network, when connected.
-    void SendHash(std::shared_ptr<TqNetworkHash> aNetworkHash, bool isReliable, bool aForReplay);
-    bool HasNetworkInterface() const { return networkInterface != nullptr; }
-    bool HasNetworkConnected() const;
-    TqMultiplayerInterface* MultiplayerInterface() const;
-    eNetworkMode NetMode() const;
     void SetNetMode(eNetworkMode aMode);
-    void SetNetworkInterface(std::shared_ptr<TqMultiplayerInterface> aNewInteface);
-    void ClearNetworkInterface();
 
     // Raised after each scene load with the pending start description (none outside a run).
     static inline engine::Event<const TqGameStartInfo*> OnSceneChangeEvent;
@@ -115,16 +92,10 @@ public:
     static inline engine::Event<const std::string&> CustomStartReplay;
     static inline engine::Event<const std::string&> CustomRestartLevel;
 
-    std::optional<TqGameStartInfo> pendingGame;
+    using TqWorldInfoBase::pendingGame;
 
 protected:
-    std::vector<std::shared_ptr<TqPlayerInfo>> players;
-    engine::Ref<TqGame> activeGame;
-    engine::Ref<TqGame> activeGameTemplate;
     std::shared_ptr<TqGameResults> previousGameResults;
-    std::shared_ptr<TqMultiplayerInterface> networkInterface;
-    TqReplayDispatcher replayDispatcher;
-    std::string guiLogMessage;
 
 private:
     void OnSceneLoaded(engine::Scene& aScene);
@@ -139,10 +110,15 @@ private:
     static void StopProfiling();
 
     static inline engine::Ref<TqWorldInfo> sInstance;
-    static inline int globalFixedFrameCount = 0;
-    static inline bool applicationQuitting = false;
     static inline int inspectionScopes = 0;
     static inline const engine::ClassInfo* defaultPlayerInfoType = nullptr;
 };
 
 } // namespace Tq_GameplayFramework
+
+extern template class TqPattern::TqWorldInfoBase<
+    Tq_GameplayFramework::TqFrameworkBehaviour,
+    TqPattern::TqWorldInfoTypes<Tq_GameplayFramework::TqPlayerInfo, Tq_GameplayFramework::TqGameStartInfo,
+                                Tq_GameplayFramework::TqGame, Tq_GameplayFramework::TqMultiplayerInterface,
+                                Tq_GameplayFramework::eNetworkMode, Tq_GameplayFramework::TqNetworkHash,
+                                Tq_GameplayFramework::TqReplayDispatcher>>;

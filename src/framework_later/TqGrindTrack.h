@@ -2,6 +2,8 @@
 
 #include "engine/math/Vector3.h"
 
+#include "foundation/TqRailPoint.h"
+
 #include <vector>
 
 namespace TqGameplay
@@ -9,28 +11,8 @@ namespace TqGameplay
 
 class TqGrindTrack;
 
-// An answer of the rail search: the nearest point on a rail, the rail's direction there
-// (towards the rail's start) and whether the point is an end of the rail. The empty
-// answer has IsValid false.
-struct GrindTrackPoint
-{
-    GrindTrackPoint() = default;
-    GrindTrackPoint(const engine::Vector3& aPosition, const engine::Vector3& aDirection, bool aAtEnd,
-                    const TqGrindTrack* aTrack)
-        : IsValid(true)
-        , AtEnd(aAtEnd)
-        , Position(aPosition)
-        , Direction(aDirection)
-        , Track(aTrack)
-    {
-    }
-
-    bool IsValid = false;
-    bool AtEnd = false;
-    engine::Vector3 Position;
-    engine::Vector3 Direction;
-    const TqGrindTrack* Track = nullptr;
-};
+// An answer of the rail search; the empty answer has IsValid false.
+using GrindTrackPoint = TqPattern::TqRailPoint<TqGrindTrack>;
 
 // One grindable rail: a polyline of points with a bounding sphere. The search drops the
 // rails whose sphere is too far first, and along a rail measures only every second point

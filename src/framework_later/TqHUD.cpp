@@ -5,6 +5,9 @@
 
 #include "framework_later/TqController.h"
 
+template class TqPattern::TqHUDBase<TqGameplay::TqFrameworkBehaviour, TqGameplay::TqController,
+                                    std::function<void(TqGameplay::TqController*)>>;
+
 namespace TqGameplay
 {
 
@@ -15,23 +18,9 @@ const engine::ClassInfo& TqHUD::StaticClass()
     static const engine::ClassInfo info =
         engine::ClassBuilder<TqHUD, TqFrameworkBehaviour>("TqGameplay.TqHUD")
             .FullNameOnly()
-            .Field("isHUDCinematic", &TqHUD::isHUDCinematic, engine::Visibility::Protected)
+            .Field<bool>("isHUDCinematic", &TqHUD::isHUDCinematic, engine::Visibility::Protected)
             .Build();
     return info;
-}
-
-void TqHUD::SetController(TqController* aController)
-{
-    controller = aController;
-    if (OnControllerChanged)
-    {
-        OnControllerChanged(aController);
-    }
-}
-
-TqController* TqHUD::Controller() const
-{
-    return controller.Get();
 }
 
 } // namespace TqGameplay

@@ -2,15 +2,13 @@
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Shader.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Objects.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/SceneManager.h"
 
+#include "foundation/TqLevelShading.h"
 #include "framework_later/TqGame.h"
+#include "framework_later/TqQualitySettings.h"
 #include "framework_later/TqWorldInfo.h"
 
 namespace TqGameplay
@@ -36,12 +34,8 @@ void TqLevelInfo::OnEnable()
         return;
     }
     TqFrameworkBehaviour::OnEnable();
-    TqLevelInfo* previous = instance.Get();
-    if (previous && previous != this)
-    {
-        engine::Destroy(previous);
-    }
-    instance = this;
+    TqPattern::TqLevelShading::BecomeInstance(instance, this);
+    m_sceneLoadedToken = engine::SceneManager::SceneLoaded().Add([this](engine::Scene&) { ApplyFog(); }, this);
 }
 
 void TqLevelInfo::OnDisable()
@@ -51,10 +45,8 @@ void TqLevelInfo::OnDisable()
         return;
     }
     TqFrameworkBehaviour::OnDisable();
-    if (instance.Get() == this)
-    {
-        instance = nullptr;
-    }
+    TqPattern::TqLevelShading::LeaveInstance(instance, this);
+    engine::SceneManager::SceneLoaded().Remove(m_sceneLoadedToken);
 }
 
 void TqLevelInfo::Start()
@@ -74,43 +66,26 @@ void TqLevelInfo::UpdateShaders()
 {
     if (lightingInfo)
     {
-        LightingInfo& lighting = *lightingInfo;
-        if (const engine::Light* sun = lighting.SunLight.Get())
-        {
-            lighting.SetSunDirection(sun->GetTransform().Forward());
-            lighting.SunBrightness = sun->intensity;
-            lighting.SunColor = sun->color;
-        }
-        engine::Shader::SetGlobalFloat("_DynamicLightingBrightness", lighting.DynamicLightingBrightness - 1.0f);
-        engine::Shader::SetGlobalColor("_AmbientColor", lighting.AmbientColor * lighting.AmbientBrightness);
-        engine::Shader::SetGlobalColor("_ParticleColor", lighting.ParticleColor);
-        engine::Shader::SetGlobalColor("_UnlitCharacterMultiply", lighting.UnlitCharacterColor);
-        engine::Shader::SetGlobalColor("_SunColor", lighting.SunColor * lighting.SunBrightness);
-        const engine::Vector3& direction = lighting.SunDirection();
-        engine::Shader::SetGlobalVector("_SunDirection", engine::Vector4(direction.x, direction.y, direction.z, 0.0f));
+        TqPattern::TqLevelShading::TakeLightingFromSun(*lightingInfo);
+        TqPattern::TqLevelShading::SetLightingGlobals(*lightingInfo);
     }
     if (weatherInfo)
     {
-        const engine::Vector4& wind = weatherInfo->WindDirectionAndSpeed;
-        const engine::Vector3 direction = engine::Vector3(wind.x, wind.y, wind.z).Normalized();
-        engine::Shader::SetGlobalVector("_WindDirectionAndSpeed",
-                                        engine::Vector4(direction.x, direction.y, direction.z, wind.w));
+        TqPattern::TqLevelShading::SetWindGlobal(weatherInfo->WindDirectionAndSpeed);
     }
 }
 
 void TqLevelInfo::UpdateSunPosition()
 {
-    if (!lightingInfo || !lightingInfo->SunLight.Get())
+    if (lightingInfo)
     {
-        return;
+        TqPattern::TqLevelShading::PlaceSunFlare(*lightingInfo);
     }
-    engine::SceneObject* flare = lightingInfo->SunFlareInstance.Get();
-    const engine::Camera* camera = engine::Camera::Main();
-    if (flare && camera)
-    {
-        flare->GetTransform().SetPosition(camera->GetTransform().GetPosition() -
-                                          lightingInfo->SunDirection() * lightingInfo->SunFlareDistance);
-    }
+}
+
+void TqLevelInfo::ApplyFog()
+{
+    TqPattern::TqLevelShading::ApplyFog(TqQualitySettings::FogQuality() > eQualityLevel::Low);
 }
 
 TqGame* TqLevelInfo::DefaultGameModeTemplate() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -73,6 +74,9 @@ public:
     virtual void UpdateShaders();
     // Puts the flare in the sky opposite the light's travel, seen from the main camera.
     void UpdateSunPosition();
+    // Fog level Low or below switches the scene's fog off; runs after every scene load
+    // while this level info is enabled in play.
+    void ApplyFog();
 
     // The level info of the loaded scene, or none.
     static TqLevelInfo* Instance() { return instance.Get(); }
@@ -87,6 +91,7 @@ private:
     static inline engine::Ref<TqLevelInfo> instance;
 
     engine::Ref<TqGame> defaultGameModeTemplate;
+    engine::EventToken m_sceneLoadedToken;
 };
 
 } // namespace TqGameplay

@@ -1,15 +1,13 @@
 #include "framework_later/TqPreloadedManager.h"
 
-#include "engine/math/Quaternion.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/KitTextMesh.h"
 
-#include "foundation/TqWarmUpCopies.h"
 #include "framework_later/TqGame.h"
+#include "framework_later/TqParticleSystemHandler.h"
 #include "framework_later/TqWorldInfo.h"
 
 namespace TqGameplay
@@ -36,43 +34,22 @@ const engine::ClassInfo& TqPreloadedObject::StaticClass()
     return info;
 }
 
-TqPreloadedManager* TqPreloadedManager::GetInstance()
-{
-    if (TqPreloadedManager* found = engine::FindObjectOfType<TqPreloadedManager>())
-    {
-        return found;
-    }
-    return engine::SceneObject::Create("TqPreloadedManager")->AddComponent<TqPreloadedManager>();
-}
-
 void TqPreloadedManager::AddPreloadedObject(engine::SceneObject& preloadedObject)
 {
-    m_isCloning = true;
-    engine::SceneObject* copy =
-        engine::Instantiate(preloadedObject, c_v3VeryFarPosition, engine::Quaternion::Identity());
-    m_isCloning = false;
+    engine::SceneObject* copy = MakeFarCopy(preloadedObject, c_v3VeryFarPosition);
     if (copy == nullptr)
     {
         return;
     }
-    copy->SetName("preloaded_" + preloadedObject.GetName());
-    copy->GetTransform().SetParent(&GetTransform());
     if (engine::KitTextMesh* text = copy->GetComponent<engine::KitTextMesh>())
     {
         engine::DestroyImmediate(text);
     }
-    TqPattern::TqWarmUpCopies::DestroyChildren(*copy);
-    m_arPreloadedObjects.emplace_back(copy);
-}
-
-void TqPreloadedManager::PreloadObjects()
-{
-    TqPattern::TqWarmUpCopies::PlayThenDestroyAll(m_arPreloadedObjects);
-}
-
-void TqPreloadedManager::Clean()
-{
-    TqPattern::TqWarmUpCopies::DestroyAll(m_arPreloadedObjects);
+    if (auto* particles = copy->GetComponent<AnimationComponent::TqParticleSystemHandler>())
+    {
+        engine::DestroyImmediate(particles);
+    }
+    KeepCopy(*copy);
 }
 
 void TqPreloadedObject::Awake()

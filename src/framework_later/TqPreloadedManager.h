@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/scene/Component.h"
 
-#include <vector>
+#include "foundation/TqWarmUpManagerBase.h"
 
 namespace engine
 {
@@ -18,7 +17,7 @@ namespace TqGameplay
 // The warm-up manager: marked objects are cloned far out of view while a live run is
 // set up; PreloadObjects later plays every clip of each clone once and destroys them, so
 // the first real use of those objects does not stall.
-class TqPreloadedManager : public engine::Component
+class TqPreloadedManager : public TqPattern::TqWarmUpManagerBase
 {
     ENGINE_CLASS(TqPreloadedManager)
 
@@ -26,20 +25,11 @@ public:
     static constexpr engine::Vector3 c_v3VeryFarPosition{10000.0f, 10000.0f, 10000.0f};
 
     // The first manager in the loaded scenes, or a new one on its own object.
-    static TqPreloadedManager* GetInstance();
+    static TqPreloadedManager* GetInstance() { return FindOrMake<TqPreloadedManager>(); }
 
-    // A far copy named "preloaded_" + the name, under this manager, without its text mesh
-    // and its children.
+    // A far copy named "preloaded_" + the name, under this manager, without its text
+    // mesh, its particle handler and its children.
     void AddPreloadedObject(engine::SceneObject& preloadedObject);
-    void PreloadObjects();
-    void Clean();
-
-    bool IsCloning() const { return m_isCloning; }
-    const std::vector<engine::Ref<engine::SceneObject>>& PreloadedObjects() const { return m_arPreloadedObjects; }
-
-private:
-    std::vector<engine::Ref<engine::SceneObject>> m_arPreloadedObjects;
-    bool m_isCloning = false;
 };
 
 // The mark: a marked object made during a live run (not a replay) is handed to the

@@ -17,6 +17,12 @@
 
 #include <algorithm>
 
+template class TqPattern::TqWorldInfoBase<
+    TqGameplay::TqFrameworkBehaviour,
+    TqPattern::TqWorldInfoTypes<TqGameplay::TqPlayerInfo, TqGameplay::TqGameStartInfo, TqGameplay::TqGame,
+                                TqGameplay::TqMultiplayerInterface, TqGameplay::eNetworkMode, TqGameplay::TqNetworkHash,
+                                TqGameplay::TqReplayDispatcher>>;
+
 namespace TqGameplay
 {
 
@@ -62,23 +68,7 @@ void TqWorldInfo::FixedUpdate()
 {
     ++globalFixedFrameCount;
     replayDispatcher.FixedUpdate(globalFixedFrameCount);
-    if (networkInterface)
-    {
-        networkInterface->NetUpdate();
-    }
-}
-
-void TqWorldInfo::OnDestroy()
-{
-    if (networkInterface)
-    {
-        networkInterface->ShutDown();
-    }
-}
-
-void TqWorldInfo::OnApplicationQuit()
-{
-    applicationQuitting = true;
+    StepNetwork();
 }
 
 void TqWorldInfo::OnSceneLoaded(engine::Scene& /*aScene*/)
@@ -90,43 +80,13 @@ void TqWorldInfo::OnSceneLoaded(engine::Scene& /*aScene*/)
     InstantiateGame();
 }
 
-void TqWorldInfo::AddPlayer(std::shared_ptr<TqPlayerInfo> aPlayer)
+void TqWorldInfo::OnPlayerAdded()
 {
-    players.push_back(std::move(aPlayer));
     if (OnPlayersInit.HasListeners())
     {
         OnPlayersInit.Raise();
         OnPlayersInit.Clear();
     }
-}
-
-void TqWorldInfo::RemovePlayer(const TqPlayerInfo* aPlayer)
-{
-    const auto found =
-        std::find_if(players.begin(), players.end(),
-                     [aPlayer](const std::shared_ptr<TqPlayerInfo>& aEntry) { return aEntry.get() == aPlayer; });
-    if (found != players.end())
-    {
-        players.erase(found);
-    }
-}
-
-void TqWorldInfo::RemoveRemotePlayers()
-{
-    std::erase_if(players, [](const std::shared_ptr<TqPlayerInfo>& aEntry) { return aEntry->IsRemote(); });
-}
-
-std::vector<std::shared_ptr<TqPlayerInfo>> TqWorldInfo::GetLocalPlayers() const
-{
-    std::vector<std::shared_ptr<TqPlayerInfo>> local;
-    std::copy_if(players.begin(), players.end(), std::back_inserter(local),
-                 [](const std::shared_ptr<TqPlayerInfo>& aEntry) { return aEntry->IsLocal(); });
-    return local;
-}
-
-TqPlayerInfo* TqWorldInfo::GetMainPlayer() const
-{
-    return players.empty() ? nullptr : players.front().get();
 }
 
 void TqWorldInfo::AddPlayersInitListener(std::function<void()> aListener)
@@ -151,21 +111,6 @@ bool TqWorldInfo::SetDetfaultPlayerType(const std::type_info& aType, bool aIsStr
     }
     defaultPlayerInfoType = &aType;
     return true;
-}
-
-TqGame* TqWorldInfo::ActiveGame() const
-{
-    return activeGame.Get();
-}
-
-TqGame* TqWorldInfo::ActiveGameTemplate() const
-{
-    return activeGameTemplate.Get();
-}
-
-void TqWorldInfo::setActiveGame(TqGame* aActiveGame)
-{
-    activeGame = aActiveGame;
 }
 
 void TqWorldInfo::InstantiateGame()
@@ -292,57 +237,11 @@ void TqWorldInfo::StopReplay()
     }
 }
 
-void TqWorldInfo::SetNetworkInterface(std::shared_ptr<TqMultiplayerInterface> aNewInteface)
-{
-    networkInterface = std::move(aNewInteface);
-}
-
-void TqWorldInfo::ClearNetworkInterface()
-{
-    if (networkInterface)
-    {
-        networkInterface->ShutDown();
-    }
-    networkInterface.reset();
-}
-
-bool TqWorldInfo::HasNetworkConnected() const
-{
-    return networkInterface && networkInterface->HasNetworkAgent();
-}
-
-TqMultiplayerInterface* TqWorldInfo::MultiplayerInterface() const
-{
-    if (!networkInterface)
-    {
-        engine::Log::Error("Error: A network interface has not been created");
-    }
-    return networkInterface.get();
-}
-
-eNetworkMode TqWorldInfo::NetMode() const
-{
-    return networkInterface ? networkInterface->NetMode() : eNetworkMode::None;
-}
-
 void TqWorldInfo::SetNetMode(eNetworkMode /*aMode*/)
 {
     if (networkInterface)
     {
         networkInterface->SetNetMode(eNetworkMode::Server);
-    }
-}
-
-void TqWorldInfo::SendHash(std::shared_ptr<TqNetworkHash> aNetworkHash, bool isReliable, bool aForReplay)
-{
-    if (aForReplay)
-    {
-        replayDispatcher.DispatchHash(std::move(aNetworkHash), isReliable);
-        return;
-    }
-    if (HasNetworkConnected())
-    {
-        networkInterface->DispatchHash(std::move(aNetworkHash), isReliable);
     }
 }
 

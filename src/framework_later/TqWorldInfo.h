@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflection/Reflected.h"
 
+#include "foundation/TqWorldInfoBase.h"
 #include "framework_later/TqFrameworkBehaviour.h"
 #include "framework_later/TqGameStartInfo.h"
 #include "framework_later/TqMultiplayerInterface.h"
@@ -29,14 +30,17 @@ namespace TqGameplay
 class TqGame;
 class TqGameResults;
 class TqNetworkHash;
-class TqPlayerInfo;
+
+// What this copy's world object works with.
+using TqWorldTypes = TqPattern::TqWorldInfoTypes<TqPlayerInfo, TqGameStartInfo, TqGame, TqMultiplayerInterface,
+                                                 eNetworkMode, TqNetworkHash, TqReplayDispatcher>;
 
 // The one persistent object of the later framework, on the object "WorldInfo" that
 // survives scene loads. It holds the players, the start description of the next run, the
 // current rules object and its template, the last run's results, the replay channel and
 // an optional network interface; after each scene load it makes the rules object. It
 // counts the physics steps of the whole process.
-class TqWorldInfo : public TqFrameworkBehaviour
+class TqWorldInfo : public TqPattern::TqWorldInfoBase<TqFrameworkBehaviour, TqWorldTypes>
 {
     ENGINE_CLASS(TqWorldInfo)
 
@@ -45,20 +49,10 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnDisable() override;
-    void OnDestroy() override;
-    void OnApplicationQuit() override;
 
     // Made on first use while playing and not quitting; otherwise what there is, or none.
     static TqWorldInfo* Instance();
-    static bool ApplicationQuitting() { return applicationQuitting; }
-    static int GlobalFixedFrameCount() { return globalFixedFrameCount; }
 
-    void AddPlayer(std::shared_ptr<TqPlayerInfo> aPlayer);
-    void RemovePlayer(const TqPlayerInfo* aPlayer);
-    void RemoveRemotePlayers();
-    std::vector<std::shared_ptr<TqPlayerInfo>> GetPlayers() const { return players; }
-    std::vector<std::shared_ptr<TqPlayerInfo>> GetLocalPlayers() const;
-    TqPlayerInfo* GetMainPlayer() const;
     // Queued for the first player, or run at once (dropping the queued ones) when one exists.
     static void AddPlayersInitListener(std::function<void()> aListener);
 
@@ -70,12 +64,6 @@ public:
         return SetDetfaultPlayerType(typeid(T), std::is_base_of_v<TqPlayerInfo, T> && !std::is_same_v<TqPlayerInfo, T>);
     }
 
-    void SetPendingGame(std::optional<TqGameStartInfo> aStartInfo) { pendingGame = std::move(aStartInfo); }
-    const TqGameStartInfo* GetPendingGame() const { return pendingGame ? &*pendingGame : nullptr; }
-    TqGame* ActiveGame() const;
-    TqGame* ActiveGameTemplate() const;
-    void setActiveGame(TqGame* aActiveGame);
-
     // Makes the loaded scene's rules object, once per scene that has a level info.
     void InstantiateGame();
     // Reloads the scene (or hands it to CustomStartReplay) as the replay of the last run.
@@ -84,22 +72,9 @@ public:
     void RestartGame();
     void StopReplay();
     void QuitGame(bool /*forceClose*/) {}
-    TqReplayDispatcher& ReplayDispatcher() { return replayDispatcher; }
 
-    void SetNetworkInterface(std::shared_ptr<TqMultiplayerInterface> aNewInteface);
-    void ClearNetworkInterface();
-    bool HasNetworkInterface() const { return networkInterface != nullptr; }
-    bool HasNetworkConnected() const;
-    // Logged when there is none.
-    TqMultiplayerInterface* MultiplayerInterface() const;
-    eNetworkMode NetMode() const;
     // An existing interface becomes a server, whatever the mode given.
     void SetNetMode(eNetworkMode aMode);
-    // A replay message goes to the replay channel only; a live one to a connected network.
-    void SendHash(std::shared_ptr<TqNetworkHash> aNetworkHash, bool isReliable, bool aForReplay);
-
-    void GUILog(const std::string& message) { guiLogMessage += message + "\n"; }
-    const std::string& GUILogMessage() const { return guiLogMessage; }
 
     static inline engine::Event<const TqGameStartInfo*> OnSceneChangeEvent;
     static inline engine::Event<const std::string&> CustomStartReplay;
@@ -110,6 +85,8 @@ public:
     std::shared_ptr<TqGameResults> previousGameResults;
 
 private:
+    // Calls the queued first-player listeners once.
+    void OnPlayerAdded() override;
     static bool SetDetfaultPlayerType(const std::type_info& aType, bool aIsStrictSubclass);
     void OnSceneLoaded(engine::Scene& aScene);
     TqGame* MakeGame(TqGame& aTemplate);
@@ -118,18 +95,15 @@ private:
     TqGameStartInfo RerunInfo(bool aIsReplay) const;
 
     static inline engine::Ref<TqWorldInfo> sInstance;
-    static inline int globalFixedFrameCount = 0;
-    static inline bool applicationQuitting = false;
     static inline const std::type_info* defaultPlayerInfoType = &typeid(TqPlayerInfo);
 
-    std::vector<std::shared_ptr<TqPlayerInfo>> players;
-    std::optional<TqGameStartInfo> pendingGame;
-    engine::Ref<TqGame> activeGame;
-    engine::Ref<TqGame> activeGameTemplate;
-    std::shared_ptr<TqMultiplayerInterface> networkInterface;
-    TqReplayDispatcher replayDispatcher;
-    std::string guiLogMessage;
     engine::EventToken m_sceneLoadedToken;
 };
 
 } // namespace TqGameplay
+
+extern template class TqPattern::TqWorldInfoBase<
+    TqGameplay::TqFrameworkBehaviour,
+    TqPattern::TqWorldInfoTypes<TqGameplay::TqPlayerInfo, TqGameplay::TqGameStartInfo, TqGameplay::TqGame,
+                                TqGameplay::TqMultiplayerInterface, TqGameplay::eNetworkMode, TqGameplay::TqNetworkHash,
+                                TqGameplay::TqReplayDispatcher>>;

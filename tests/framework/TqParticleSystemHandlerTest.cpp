@@ -1,10 +1,7 @@
 #include "framework/TqParticleSystemHandler.h"
 
-#include "engine/animation/Animation.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/scene/SceneObject.h"
-
 #include "framework/TqQualitySettings.h"
+#include "support/ParticleRig.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -16,33 +13,12 @@ using Tq_GameplayFramework::AnimationComponent::TqParticleSystemHandler;
 namespace
 {
 
-struct Rig
-{
-    engine::ParticleSystem* effect = nullptr;
-    TqParticleSystemHandler* handler = nullptr;
-};
+using Rig = test::ParticleRig<TqParticleSystemHandler>;
 
-// A handler with one effect that does not play by itself, woken at the given quality, and
-// a clip whose event calls Play at 0.01 s.
 Rig MakeRig(eQualityLevel aEffectsQuality)
 {
     TqQualitySettings::effectsQuality = aEffectsQuality;
-    engine::SceneObject* object = engine::SceneObject::Create("Rider");
-    object->SetActive(false);
-    Rig rig;
-    rig.effect = object->AddComponent<engine::ParticleSystem>();
-    rig.effect->main.playOnAwake = false;
-    rig.handler = object->AddComponent<TqParticleSystemHandler>();
-    rig.handler->m_arParticleSystems = {rig.effect};
-    auto* animation = object->AddComponent<engine::Animation>();
-    engine::AnimationClip clip;
-    clip.name = "Land";
-    clip.length = 1.0f;
-    clip.events.push_back({0.01f, "Play", {}, 0.0f, 0});
-    animation->clips = {clip};
-    animation->clip = "Land";
-    object->SetActive(true);
-    return rig;
+    return Rig();
 }
 
 class TqParticleSystemHandlerTest : public ::testing::Test

@@ -3,9 +3,11 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitTextMesh.h"
 
 #include "LaterRun.h"
 #include "framework_later/TqGame.h"
+#include "framework_later/TqParticleSystemHandler.h"
 #include "framework_later/TqWorldInfo.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,24 @@ TEST(LaterPreloadedManager, ClonesMarkedObjectsOnlyDuringALiveRun)
     run.world.Step();
     EXPECT_TRUE(manager->PreloadedObjects().empty());
     EXPECT_EQ(engine::SceneObject::Find("preloaded_Crowd"), nullptr);
+}
+
+// A copy loses its text mesh and its particle handler, and keeps its other parts.
+TEST(LaterPreloadedManager, ACopyLosesItsTextMeshAndParticleHandler)
+{
+    laterrun::LaterRun run;
+    TqWorldInfo::Instance()->setActiveGame(engine::Instantiate(*run.rulesTemplate));
+    engine::SceneObject* marked = engine::SceneObject::Create("Sign");
+    marked->AddComponent<engine::KitTextMesh>();
+    marked->AddComponent<AnimationComponent::TqParticleSystemHandler>();
+    marked->AddComponent<TqPreloadedObject>();
+
+    engine::SceneObject* copy = TqPreloadedManager::GetInstance()->PreloadedObjects().at(0).Get();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<engine::KitTextMesh>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<AnimationComponent::TqParticleSystemHandler>(), nullptr);
+    EXPECT_NE(copy->GetComponent<TqPreloadedObject>(), nullptr);
+    EXPECT_NE(marked->GetComponent<AnimationComponent::TqParticleSystemHandler>(), nullptr);
 }
 
 } // namespace
