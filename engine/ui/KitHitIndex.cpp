@@ -30,6 +30,13 @@ KitHitIndex::State& KitHitIndex::Get()
 void KitHitIndex::Join(Component& aComponent, IKitControl& aControl, bool aOwnArea)
 {
     State& state = Get();
+    // Controls join as screens load; taking the moves here too keeps the queue and the
+    // dirty list short when no hit-test comes for a long time (a pad-only session).
+    TakeMoves(state);
+    if (state.dirty.size() > state.entries.size())
+    {
+        std::erase_if(state.dirty, [&state](std::uint64_t aKey) { return !state.entries.contains(aKey); });
+    }
     const std::uint64_t key = Key(aComponent.GetInstanceId());
     Entry& entry = state.entries[key];
     entry.component = &aComponent;
