@@ -24,6 +24,8 @@
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPlayerController.h"
 #include "tools/RideSession.h"
+#include "tools/TrackCentreLine.h"
+#include "tools/TrackSceneInfo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +38,8 @@
 // How a frame's cost grows with the scene: 100, 1,000 and 10,000 scenery objects (a
 // static collider and a renderer each) under one rolling ball, and 1, 4 and 16 riders on
 // a full track (each with a player's controller reading the same input script, the
-// others starting beside the first), timed before the run ends; `riding` counts the
+// others starting ahead of the first on the track's centre line), timed before the run
+// ends; the bench fails when a rider is not riding in a timed frame. `riding` counts the
 // riders riding at the end, `least_travel_m` how far the one that moved least went.
 namespace
 {
@@ -56,7 +59,9 @@ constexpr int WARM_UP_FRAMES = 300;
 // 40 s of riding: the scripted rider reaches the finish about 80 s into the run.
 constexpr int MEASURED_RIDER_FRAMES = 2000;
 constexpr double TIME_LIMIT_MINUTES = 30.0;
-constexpr float RIDER_SPACING = 3.0f;
+// The extra riders start in a file down the centre line, this far apart, so the same
+// input steers each along the course.
+constexpr float RIDER_SPACING = 12.0f;
 constexpr const char* TRACK = "Level1";
 constexpr const char* SCRIPT = "InputScripts/ride_tricks.json";
 constexpr const char* RIDER_TEMPLATE = "Rider/SnowboardRider";
@@ -117,34 +122,52 @@ void BM_FrameWithRiders(benchmark::State& aState)
     engine.RunFrames(2);
     RideSession::SkipIntro();
     engine.RunFrames(1);
-    const SnowboardPawn* rider = RideSession::FindRider();
+    SnowboardPawn* rider = RideSession::FindRider();
     const SceneObject* original = Resources::LoadTemplate(RIDER_TEMPLATE);
     if (!rider || !original)
     {
         aState.SkipWithError("no rider on the track");
         return;
     }
-    const Transform& start = rider->GetTransform();
+    const TrackSceneInfo* track = TrackSceneInfo::Instance();
+    if (!track)
+    {
+        aState.SkipWithError("no track info");
+        return;
+    }
+    const TrackCentreLine& line = track->CentreLine();
+    const Vector3 first = rider->GetTransform().GetPosition();
+    const float firstAt = line.AtOf(first);
+    const float height = first.y - line.SurfacePoint(firstAt, 0.0f).y;
+    std::vector<Ref<SnowboardPawn>> riders{Ref<SnowboardPawn>(rider)};
     for (int i = 1; i < aState.range(0); ++i)
     {
-        const Vector3 offset = start.Right() * (RIDER_SPACING * static_cast<float>(i));
-        SceneObject* extra = Instantiate(*original, start.GetPosition() + offset, start.GetRotation());
+        const float at = firstAt + RIDER_SPACING * static_cast<float>(i);
+        const Vector3 place = line.SurfacePoint(at, 0.0f) + Vector3::Up() * height;
+        SceneObject* extra = Instantiate(*original, place, Quaternion::LookRotation(line.HeadingAt(at), Vector3::Up()));
         // Each extra rider gets a player's controller of its own, reading the same script.
         auto* pawn = extra != nullptr ? extra->GetComponent<SnowboardPawn>() : nullptr;
         if (pawn != nullptr)
         {
             SceneObject::Create("ExtraController")->AddComponent<SnowboardPlayerController>()->Posess(pawn);
+            riders.emplace_back(pawn);
         }
     }
     std::vector<Vector3> starts;
-    for (const SnowboardPawn* pawn : Engine::Instance().FindObjectsOfType<SnowboardPawn>())
+    for (const Ref<SnowboardPawn>& each : riders)
     {
-        starts.push_back(pawn->GetTransform().GetPosition());
+        starts.push_back(each->GetTransform().GetPosition());
     }
     engine.RunFrames(WARM_UP_FRAMES);
+    int notRiding = 0;
     for (auto _ : aState)
     {
         engine.RunFrames(1);
+        for (const Ref<SnowboardPawn>& each : riders)
+        {
+            const SnowboardPawn* pawn = each.Get();
+            notRiding += pawn != nullptr && IsRiding(pawn->PawnMode()) ? 0 : 1;
+        }
     }
     using Tq_GameplayFramework::TqWorldInfo;
     const Tq_GameplayFramework::TqGame* active = TqWorldInfo::Instance()->ActiveGame();
@@ -154,15 +177,19 @@ void BM_FrameWithRiders(benchmark::State& aState)
         aState.SkipWithError("the run ended while measured");
         return;
     }
+    if (notRiding > 0)
+    {
+        aState.SkipWithError(("a rider was not riding in " + std::to_string(notRiding) + " rider-frames").c_str());
+        return;
+    }
     int riding = 0;
     float leastTravel = Mathf::Infinity();
-    const std::vector<SnowboardPawn*> pawns = Engine::Instance().FindObjectsOfType<SnowboardPawn>();
-    for (std::size_t i = 0; i < pawns.size(); ++i)
+    for (std::size_t i = 0; i < riders.size(); ++i)
     {
-        riding += IsRiding(pawns[i]->PawnMode()) ? 1 : 0;
-        if (i < starts.size())
+        if (const SnowboardPawn* pawn = riders[i].Get())
         {
-            leastTravel = std::min(leastTravel, Vector3::Distance(starts[i], pawns[i]->GetTransform().GetPosition()));
+            riding += IsRiding(pawn->PawnMode()) ? 1 : 0;
+            leastTravel = std::min(leastTravel, Vector3::Distance(starts[i], pawn->GetTransform().GetPosition()));
         }
     }
     aState.counters["riding"] = riding;

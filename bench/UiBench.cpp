@@ -58,8 +58,8 @@ void BM_MenuFrame(benchmark::State& aState)
         object->GetTransform().SetPosition({(static_cast<float>(i % GRID_COLUMNS) - GRID_COLUMNS / 2.0f) * CELL,
                                             static_cast<float>(i / GRID_COLUMNS) * CELL, 0});
         auto* button = object->AddComponent<engine::KitButton>();
-        button->width = CELL;
-        button->height = CELL;
+        button->SetWidth(CELL);
+        button->SetHeight(CELL);
         engine::SceneObject* caption = engine::SceneObject::Create("Caption");
         caption->GetTransform().SetParent(&object->GetTransform(), false);
         caption->AddComponent<engine::KitTextMesh>();
@@ -93,8 +93,8 @@ void BM_MenuHitTest(benchmark::State& aState)
         object->GetTransform().SetPosition({(static_cast<float>(i % GRID_COLUMNS) - GRID_COLUMNS / 2.0f) * CELL,
                                             static_cast<float>(i / GRID_COLUMNS) * CELL, 0});
         auto* button = object->AddComponent<engine::KitButton>();
-        button->width = CELL;
-        button->height = CELL;
+        button->SetWidth(CELL);
+        button->SetHeight(CELL);
     }
     engine::KitManager& manager = engine::KitManager::Instance();
     for (auto _ : aState)

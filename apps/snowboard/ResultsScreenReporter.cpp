@@ -169,7 +169,7 @@ const engine::KitButton* DescribePopup(std::string& aLine)
     const engine::KitButton* press = nullptr;
     for (const engine::KitButton* button : layout->GetComponentsInChildren<engine::KitButton>())
     {
-        if (button->IsShown() && button->width > 0.0f && button->GetName() != "BG_LAYER")
+        if (button->IsShown() && button->GetWidth() > 0.0f && button->GetName() != "BG_LAYER")
         {
             aLine += " [" + Caption(*button) + "]";
             press = press ? press : button;

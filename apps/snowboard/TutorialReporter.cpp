@@ -138,7 +138,7 @@ void TutorialReporter::AnswerPopup()
     std::vector<engine::KitButton*> buttons;
     for (engine::KitButton* button : layout->GetComponentsInChildren<engine::KitButton>())
     {
-        if (button->IsShown() && button->width > 0.0f && button->GetName() != "BG_LAYER")
+        if (button->IsShown() && button->GetWidth() > 0.0f && button->GetName() != "BG_LAYER")
         {
             line += " [" + Caption(*button) + "]";
             buttons.push_back(button);

@@ -156,7 +156,7 @@ void Transform::MarkPoseChanged()
     }
     m_valid = 0;
     ++m_poseVersion;
-    if (m_poseWatched && !m_poseQueued)
+    if ((m_poseWatched & ~m_poseQueued) != 0)
     {
         QueueWatchedMove();
     }
@@ -169,19 +169,27 @@ void Transform::MarkPoseChanged()
 // Out of line, so the subtree walk above stays a small loop.
 void Transform::QueueWatchedMove()
 {
-    m_poseQueued = true;
-    s_watchedMoves.emplace_back(this);
+    for (std::size_t watcher = 0; watcher < WATCHER_COUNT; ++watcher)
+    {
+        const std::uint8_t bit = Bit(static_cast<PoseWatcher>(watcher));
+        if ((m_poseWatched & bit) != 0 && (m_poseQueued & bit) == 0)
+        {
+            m_poseQueued |= bit;
+            s_watchedMoves[watcher].emplace_back(this);
+        }
+    }
 }
 
-void Transform::TakeWatchedMoves(std::vector<Ref<Transform>>& aMoves)
+void Transform::TakeWatchedMoves(std::vector<Ref<Transform>>& aMoves, PoseWatcher aWatcher)
 {
     aMoves.clear();
-    aMoves.swap(s_watchedMoves);
+    aMoves.swap(s_watchedMoves[static_cast<std::size_t>(aWatcher)]);
+    const std::uint8_t keep = static_cast<std::uint8_t>(~Bit(aWatcher));
     for (const Ref<Transform>& entry : aMoves)
     {
         if (Transform* transform = entry.Get())
         {
-            transform->m_poseQueued = false;
+            transform->m_poseQueued &= keep;
         }
     }
 }

@@ -93,11 +93,18 @@ public:
     // Changes whenever any hierarchy changes shape (a parent, a sibling order, a name),
     // so paths resolved by name can be kept until then.
     static std::uint64_t HierarchyVersion() { return s_hierarchyVersion; }
-    // For engine layers that mirror poses (physics): once watched, a transform whose
-    // world pose changes is queued, once until taken, so the layer visits only those.
-    void WatchPose() { m_poseWatched = true; }
+    // The engine layers that mirror poses, each with a queue of its own.
+    enum class PoseWatcher : std::uint8_t
+    {
+        Physics = 0,
+        Kit = 1,
+    };
+    // For engine layers that mirror poses (physics, the UI kit's hit index): once watched,
+    // a transform whose world pose changes is queued, once until taken, so the layer visits
+    // only those. The layer reads the pose of each it takes, or the next move goes unseen.
+    void WatchPose(PoseWatcher aWatcher = PoseWatcher::Physics) { m_poseWatched |= Bit(aWatcher); }
     // The queue is swapped into aMoves, whose storage the next moves reuse.
-    static void TakeWatchedMoves(std::vector<Ref<Transform>>& aMoves);
+    static void TakeWatchedMoves(std::vector<Ref<Transform>>& aMoves, PoseWatcher aWatcher = PoseWatcher::Physics);
 
 private:
     friend class SceneObject;
@@ -108,6 +115,10 @@ private:
     // Marks this transform and its subtree for recomputation.
     void MarkPoseChanged();
     [[gnu::noinline]] void QueueWatchedMove();
+    static std::uint8_t Bit(PoseWatcher aWatcher)
+    {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(aWatcher));
+    }
     // A local value changed: drops the local matrix too.
     void LocalChanged();
     Vector3 ComputePosition() const;
@@ -139,10 +150,12 @@ private:
     mutable std::uint8_t m_valid = 0;
     mutable bool m_localMatrixValid = false;
     std::uint64_t m_poseVersion = 1;
-    bool m_poseWatched = false;
-    bool m_poseQueued = false;
+    // One bit per PoseWatcher.
+    std::uint8_t m_poseWatched = 0;
+    std::uint8_t m_poseQueued = 0;
     static inline std::uint64_t s_hierarchyVersion = 1;
-    static inline std::vector<Ref<Transform>> s_watchedMoves;
+    static constexpr std::size_t WATCHER_COUNT = 2;
+    static inline std::vector<Ref<Transform>> s_watchedMoves[WATCHER_COUNT];
 };
 
 } // namespace engine

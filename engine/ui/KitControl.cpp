@@ -5,6 +5,7 @@
 #include "engine/reflection/MathCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitHitIndex.h"
 
 #include <cmath>
 
@@ -15,18 +16,20 @@ ENGINE_REGISTER_CLASS(KitControl);
 
 const ClassInfo& KitControl::StaticClass()
 {
-    static const ClassInfo info = ClassBuilder<KitControl, KitWidget>("Engine.KitControl")
-                                      .Field("controlIsEnabled", &KitControl::controlIsEnabled)
-                                      .Field("isDraggable", &KitControl::isDraggable)
-                                      .Field("dropMask", &KitControl::dropMask)
-                                      .Field("dragOffset", &KitControl::dragOffset)
-                                      .Field("cancelDragEasing", &KitControl::cancelDragEasing)
-                                      .Field("cancelDragDuration", &KitControl::cancelDragDuration)
-                                      .Field("touchScale", &KitControl::touchScale)
-                                      .Field("overrideTouchRect", &KitControl::overrideTouchRect)
-                                      .Field("useOverrideTouchRect", &KitControl::useOverrideTouchRect)
-                                      .Field("useCustomCollider", &KitControl::useCustomCollider)
-                                      .Build();
+    static const ClassInfo info =
+        ClassBuilder<KitControl, KitWidget>("Engine.KitControl")
+            .Field("controlIsEnabled", &KitControl::controlIsEnabled)
+            .Field("isDraggable", &KitControl::isDraggable)
+            .Field("dropMask", &KitControl::dropMask)
+            .Field("dragOffset", &KitControl::dragOffset)
+            .Field("cancelDragEasing", &KitControl::cancelDragEasing)
+            .Field("cancelDragDuration", &KitControl::cancelDragDuration)
+            .Property("touchScale", &KitControl::GetTouchScale, &KitControl::SetTouchScale)
+            .Property("overrideTouchRect", &KitControl::GetOverrideTouchRect, &KitControl::SetOverrideTouchRect)
+            .Property("useOverrideTouchRect", &KitControl::GetUseOverrideTouchRect,
+                      &KitControl::SetUseOverrideTouchRect)
+            .Property("useCustomCollider", &KitControl::GetUseCustomCollider, &KitControl::SetUseCustomCollider)
+            .Build();
     return info;
 }
 
@@ -79,24 +82,59 @@ void KitControl::OnKitDragDrop_Internal(KitDragDropParams aParams)
 
 bool KitControl::GetHitArea(Rect& aArea, int& aDepth) const
 {
-    if (!IsShown() || useCustomCollider)
+    if (!IsShown() || m_useCustomCollider)
     {
         return false;
     }
     Rect area = WorldRect();
-    if (useOverrideTouchRect)
+    if (m_useOverrideTouchRect)
     {
         const Vector3 position = GetTransform().GetPosition();
         const Vector3 scale = GetTransform().GetLossyScale();
-        area = Rect(position.x + overrideTouchRect.x * scale.x, position.y + overrideTouchRect.y * scale.y,
-                    overrideTouchRect.z * std::abs(scale.x), overrideTouchRect.w * std::abs(scale.y));
+        const Vector4& rect = m_overrideTouchRect;
+        area = Rect(position.x + rect.x * scale.x, position.y + rect.y * scale.y, rect.z * std::abs(scale.x),
+                    rect.w * std::abs(scale.y));
     }
     const Vector2 centre = area.Center();
-    const float w = area.width * std::abs(touchScale.x);
-    const float h = area.height * std::abs(touchScale.y);
+    const float w = area.width * std::abs(m_touchScale.x);
+    const float h = area.height * std::abs(m_touchScale.y);
     aArea = Rect(centre.x - w / 2.0f, centre.y - h / 2.0f, w, h);
-    aDepth = depth;
+    aDepth = GetDepth();
     return true;
+}
+
+void KitControl::OnEnable()
+{
+    KitHitIndex::Join(*this, *this, true);
+}
+
+void KitControl::OnDisable()
+{
+    KitHitIndex::Leave(*this);
+}
+
+void KitControl::SetTouchScale(Vector3 aScale)
+{
+    m_touchScale = aScale;
+    AreaChanged();
+}
+
+void KitControl::SetOverrideTouchRect(Vector4 aRect)
+{
+    m_overrideTouchRect = aRect;
+    AreaChanged();
+}
+
+void KitControl::SetUseOverrideTouchRect(bool aUse)
+{
+    m_useOverrideTouchRect = aUse;
+    AreaChanged();
+}
+
+void KitControl::SetUseCustomCollider(bool aUse)
+{
+    m_useCustomCollider = aUse;
+    AreaChanged();
 }
 
 } // namespace engine

@@ -254,7 +254,23 @@ public:
     const KitDragDropListener* GetDragDropInternalDelegate() const override { return m_dragDropInternal.First(); }
     bool GetHitArea(Rect& aArea, int& aDepth) const override;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     std::size_t InputDelegateCount() const { return m_input.Count(); }
+
+    // Scales the touch area about its centre.
+    Vector3 GetTouchScale() const { return m_touchScale; }
+    void SetTouchScale(Vector3 aScale);
+    // With the override on, touches use this rectangle (x, y of its bottom left from the
+    // object's position, then width and height, in local units) instead of the widget's.
+    Vector4 GetOverrideTouchRect() const { return m_overrideTouchRect; }
+    void SetOverrideTouchRect(Vector4 aRect);
+    bool GetUseOverrideTouchRect() const { return m_useOverrideTouchRect; }
+    void SetUseOverrideTouchRect(bool aUse);
+    // Touches come through a collider on a child (its own control), not this rectangle.
+    bool GetUseCustomCollider() const { return m_useCustomCollider; }
+    void SetUseCustomCollider(bool aUse);
 
     bool controlIsEnabled = true;
     bool isDraggable = false;
@@ -262,14 +278,6 @@ public:
     float dragOffset = 0.0f;
     EaseType cancelDragEasing = EaseType::EaseOutSine;
     float cancelDragDuration = 0.0f;
-    // Scales the touch area about its centre.
-    Vector3 touchScale{1.0f, 1.0f, 1.0f};
-    // With useOverrideTouchRect, touches use this rectangle (x, y of its bottom left from
-    // the object's position, then width and height, in local units) instead of the widget's.
-    Vector4 overrideTouchRect;
-    bool useOverrideTouchRect = false;
-    // Touches come through a collider on a child (its own control), not this rectangle.
-    bool useCustomCollider = false;
 
 protected:
     // The control's own reaction, before its listeners hear of the event.
@@ -284,6 +292,10 @@ private:
     Ref<Component> m_container;
     std::any m_data;
     Ref<SceneObject> m_dropTarget;
+    Vector3 m_touchScale{1.0f, 1.0f, 1.0f};
+    Vector4 m_overrideTouchRect;
+    bool m_useOverrideTouchRect = false;
+    bool m_useCustomCollider = false;
     bool m_detargetOnDisable = false;
     bool m_isDragging = false;
     bool m_dropHandled = false;

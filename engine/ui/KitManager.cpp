@@ -7,6 +7,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/KitCamera.h"
+#include "engine/ui/KitHitIndex.h"
 
 #include <algorithm>
 
@@ -80,19 +81,7 @@ Vector2 KitManager::ToWorld(Vector2 aScreenPoint) const
 
 IKitControl* KitManager::RaycastControls(Vector2 aScreenPoint) const
 {
-    const Vector2 world = ToWorld(aScreenPoint);
-    IKitControl* best = nullptr;
-    int bestDepth = 0;
-    Engine::Instance().ForEachObjectOfType<IKitControl>([&](IKitControl& aControl) {
-        Rect area;
-        int depth = 0;
-        if (aControl.GetHitArea(area, depth) && area.Contains(world) && (best == nullptr || depth >= bestDepth))
-        {
-            best = &aControl;
-            bestDepth = depth;
-        }
-    });
-    return best;
+    return KitHitIndex::Frontmost(ToWorld(aScreenPoint));
 }
 
 bool KitManager::Contains(const Ref<Component>& aTarget, Vector2 aScreenPoint) const

@@ -17,8 +17,8 @@ class KitCamera;
 // The sprite kit's input hub. Each frame it turns touches (and the left mouse button,
 // and mouse hover) into pointer events for the frontmost control under each pointer:
 // the control with the highest depth whose touch area holds the point, the later one on
-// a tie. It holds the input lock (a flag: locking twice and unlocking once unlocks) and
-// answers whether the UI takes the input away from the game.
+// a tie, found by the kit's hit index (KitHitIndex). It holds the input lock (a flag: locking twice and unlocking once
+// unlocks) and answers whether the UI takes the input away from the game.
 class KitManager : public Component
 {
     ENGINE_CLASS(KitManager)

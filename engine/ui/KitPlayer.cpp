@@ -296,7 +296,7 @@ std::vector<std::string> KitPlayer::VisibleTexts()
         }
     }
     std::stable_sort(labels.begin(), labels.end(),
-                     [](const KitText* a, const KitText* b) { return a->depth > b->depth; });
+                     [](const KitText* a, const KitText* b) { return a->GetDepth() > b->GetDepth(); });
     std::vector<std::string> texts;
     texts.reserve(labels.size());
     for (const KitText* label : labels)

@@ -5,6 +5,7 @@
 #include "engine/reflection/MathCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitHitIndex.h"
 
 #include <cmath>
 
@@ -17,12 +18,12 @@ ENGINE_REGISTER_CLASS(KitSprite);
 const ClassInfo& KitWidget::StaticClass()
 {
     static const ClassInfo info = ClassBuilder<KitWidget, Component>("Engine.KitWidget")
-                                      .Field("depth", &KitWidget::depth)
-                                      .Field("pivot", &KitWidget::pivot)
-                                      .Field("width", &KitWidget::width)
-                                      .Field("height", &KitWidget::height)
+                                      .Property("depth", &KitWidget::GetDepth, &KitWidget::SetDepth)
+                                      .Property("pivot", &KitWidget::GetPivot, &KitWidget::SetPivot)
+                                      .Property("width", &KitWidget::GetWidth, &KitWidget::SetWidth)
+                                      .Property("height", &KitWidget::GetHeight, &KitWidget::SetHeight)
                                       .Field("color", &KitWidget::color)
-                                      .Field("hidden", &KitWidget::hidden)
+                                      .Property("hidden", &KitWidget::IsHidden, &KitWidget::SetHidden)
                                       .Method("Hide", &KitWidget::Hide)
                                       .Build();
     return info;
@@ -41,11 +42,11 @@ Rect KitWidget::WorldRect() const
 {
     const Vector3 position = GetTransform().GetPosition();
     const Vector3 scale = GetTransform().GetLossyScale();
-    const float w = width * std::abs(scale.x);
-    const float h = height * std::abs(scale.y);
+    const float w = m_width * std::abs(scale.x);
+    const float h = m_height * std::abs(scale.y);
     // A mirrored widget is flipped about its own position, pivot included.
-    const float pivotX = scale.x < 0.0f ? 1.0f - pivot.x : pivot.x;
-    const float pivotY = scale.y < 0.0f ? 1.0f - pivot.y : pivot.y;
+    const float pivotX = scale.x < 0.0f ? 1.0f - m_pivot.x : m_pivot.x;
+    const float pivotY = scale.y < 0.0f ? 1.0f - m_pivot.y : m_pivot.y;
     return {position.x - pivotX * w, position.y - pivotY * h, w, h};
 }
 
@@ -57,12 +58,53 @@ Vector3 KitWidget::CenterPoint() const
 
 void KitWidget::Hide(bool aHidden)
 {
-    hidden = aHidden;
+    SetHidden(aHidden);
+}
+
+void KitWidget::SetHidden(bool aHidden)
+{
+    if (m_hidden != aHidden)
+    {
+        m_hidden = aHidden;
+        AreaChanged();
+    }
+}
+
+void KitWidget::SetDepth(int aDepth)
+{
+    if (m_depth != aDepth)
+    {
+        m_depth = aDepth;
+        AreaChanged();
+    }
+}
+
+void KitWidget::SetPivot(Vector2 aPivot)
+{
+    m_pivot = aPivot;
+    AreaChanged();
+}
+
+void KitWidget::SetWidth(float aWidth)
+{
+    m_width = aWidth;
+    AreaChanged();
+}
+
+void KitWidget::SetHeight(float aHeight)
+{
+    m_height = aHeight;
+    AreaChanged();
+}
+
+void KitWidget::AreaChanged() const
+{
+    KitHitIndex::Changed(*this);
 }
 
 bool KitWidget::IsShown() const
 {
-    return !hidden && IsActiveAndEnabled();
+    return !m_hidden && IsActiveAndEnabled();
 }
 
 } // namespace engine

@@ -23,8 +23,9 @@ Bounds KitWidgetRenderer::GetLocalBounds() const
     {
         return Renderer::GetLocalBounds();
     }
-    const Vector3 centre{(0.5f - widget->pivot.x) * widget->width, (0.5f - widget->pivot.y) * widget->height, 0.0f};
-    return Bounds(centre, {widget->width, widget->height, 0.0f});
+    const Vector3 centre{(0.5f - widget->GetPivot().x) * widget->GetWidth(),
+                         (0.5f - widget->GetPivot().y) * widget->GetHeight(), 0.0f};
+    return Bounds(centre, {widget->GetWidth(), widget->GetHeight(), 0.0f});
 }
 
 } // namespace engine

@@ -326,7 +326,7 @@ void SnowboardHUD::SetUpTopBar()
     {
         pause->scriptWithMethodToInvoke = this;
         pause->methodToInvoke = "pause_game";
-        pause->touchScale = PAUSE_TOUCH_SCALE;
+        pause->SetTouchScale(PAUSE_TOUCH_SCALE);
         pause->GetSceneObject().SetActive(!DEVICE::IsTelevision());
     }
     const auto textAt = [this](const char* aPath) {

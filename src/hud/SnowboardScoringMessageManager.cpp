@@ -69,7 +69,7 @@ void SnowboardScoringMessageManager::FindElements(const engine::SceneObject& aLa
     m_backsplashPivot = pivot ? &pivot->GetSceneObject() : nullptr;
     engine::Transform* backsplash = aLayout.GetTransform().Find(BACKSPLASH_PATH);
     m_backsplash = backsplash ? backsplash->GetSceneObject().GetComponent<engine::KitButton>() : nullptr;
-    m_backsplashInitWidth = m_backsplash ? m_backsplash->width : 0.0f;
+    m_backsplashInitWidth = m_backsplash ? m_backsplash->GetWidth() : 0.0f;
     engine::KitText* bottom = m_bottomMessageText.Get();
     SetAnimatedElements(m_backsplashPivot.Get(), bottom ? &bottom->GetSceneObject() : nullptr);
 }

@@ -50,7 +50,7 @@ void MusicBarController::Awake()
     if (text != nullptr && logo != nullptr && text->GetTransform().GetPosition().x == 0.0f)
     {
         engine::Vector3 position = text->GetTransform().GetPosition();
-        position.x += logo->width * 0.5f;
+        position.x += logo->GetWidth() * 0.5f;
         text->GetTransform().SetPosition(position);
     }
 }

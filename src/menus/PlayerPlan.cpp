@@ -148,7 +148,7 @@ std::string DescribePopup()
     }
     for (const engine::KitButton* button : layout->GetComponentsInChildren<engine::KitButton>())
     {
-        if (button->IsShown() && button->width > 0.0f && button->GetName() != "BG_LAYER")
+        if (button->IsShown() && button->GetWidth() > 0.0f && button->GetName() != "BG_LAYER")
         {
             line += " [" + button->GetName() + " \"" + Caption(*button) + "\"]";
         }
@@ -191,7 +191,7 @@ std::vector<std::string> ControlsOutsideMargin(int& aShown)
     }
     for (const engine::KitButton* button : engine::Engine::Instance().FindObjectsOfType<engine::KitButton>())
     {
-        if (!button->IsShown() || button->width <= 0.0f || button->height <= 0.0f)
+        if (!button->IsShown() || button->GetWidth() <= 0.0f || button->GetHeight() <= 0.0f)
         {
             continue;
         }

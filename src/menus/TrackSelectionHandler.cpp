@@ -561,8 +561,9 @@ void TrackSelectionHandler::CheckLockPadDoubleTap()
     {
         return;
     }
-    const engine::Rect box = GameUtil::CreateRectAroundUIShape(
-        pad->GetTransform().GetPosition(), shape->width, shape->height, LOCK_PAD_TOUCH_SCALE, LOCK_PAD_TOUCH_SCALE);
+    const engine::Rect box =
+        GameUtil::CreateRectAroundUIShape(pad->GetTransform().GetPosition(), shape->GetWidth(), shape->GetHeight(),
+                                          LOCK_PAD_TOUCH_SCALE, LOCK_PAD_TOUCH_SCALE);
     if (box.Contains(inputPos))
     {
         OnPurchase();

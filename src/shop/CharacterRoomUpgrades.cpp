@@ -83,7 +83,7 @@ void CutBar(engine::KitWidget* aBar, float aFraction, float aFullWidth)
 {
     if (aBar != nullptr)
     {
-        aBar->width = aFullWidth * std::clamp(aFraction, 0.0f, 1.0f);
+        aBar->SetWidth(aFullWidth * std::clamp(aFraction, 0.0f, 1.0f));
     }
 }
 
@@ -426,7 +426,7 @@ void CharacterRoomHandler::UpdateBar(Stat aStat, float currentValue, float addOn
     engine::SceneObject* root =
         Utils::FindChildByName(upgradePanel.Get(), STAT_VIEWS[static_cast<int>(aStat)].panelChild, true);
     engine::KitWidget* empty = BarOf(root, "EMPTY");
-    const float fullWidth = empty != nullptr ? empty->width : 0.0f;
+    const float fullWidth = empty != nullptr ? empty->GetWidth() : 0.0f;
     CutBar(BarOf(root, "MAX"), maxValue + boardValue, fullWidth);
     const float shown = currentValue + boardValue;
     const float total = shown + addOnValue;

@@ -307,7 +307,7 @@ void AlignButtonWithLabel::Reposition()
     }
     const float w = WidthOf(m_refLabel.Get());
     const float r = reference->GetTransform().GetPosition().x;
-    const float b = m_myBtn ? m_myBtn->width : 0.0f;
+    const float b = m_myBtn ? m_myBtn->GetWidth() : 0.0f;
     const float f = m_forcedOffset;
     const int column = static_cast<int>(m_labelAnchor) % ANCHOR_COLUMNS;
     // How much of the label lies on the button's side of its anchor point.

@@ -259,7 +259,7 @@ void PopUpController::BindButtons()
     {
         if (engine::KitButton* button = close.Get())
         {
-            button->touchScale = {CLOSE_TOUCH_SCALE, CLOSE_TOUCH_SCALE, 0.0f};
+            button->SetTouchScale({CLOSE_TOUCH_SCALE, CLOSE_TOUCH_SCALE, 0.0f});
         }
     }
 }

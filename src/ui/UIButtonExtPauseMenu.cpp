@@ -184,7 +184,7 @@ void UIButtonExtPauseMenu::SetToggleState(int index)
     }
     if (engine::KitButton* own = button.Get())
     {
-        own->useCustomCollider = false;
+        own->SetUseCustomCollider(false);
     }
 }
 

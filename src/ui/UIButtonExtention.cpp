@@ -45,14 +45,14 @@ void UIButtonExtention::SetUpTouchArea(engine::KitButton& aButton, bool aUseChil
 {
     if (aUseChildCollider)
     {
-        aButton.useCustomCollider = true;
+        aButton.SetUseCustomCollider(true);
         return;
     }
     if (aBottomLeft != nullptr)
     {
         const engine::Vector3 corner = aBottomLeft->GetLocalPosition();
-        aButton.overrideTouchRect = {corner.x, corner.y, aSize.x, aSize.y};
-        aButton.useOverrideTouchRect = true;
+        aButton.SetOverrideTouchRect({corner.x, corner.y, aSize.x, aSize.y});
+        aButton.SetUseOverrideTouchRect(true);
     }
 }
 

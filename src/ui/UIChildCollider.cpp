@@ -5,6 +5,7 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KitHitIndex.h"
 #include "engine/ui/KitWidget.h"
 
 #include <utility>
@@ -56,8 +57,20 @@ bool UIChildCollider::GetHitArea(engine::Rect& aArea, int& aDepth) const
         return false;
     }
     aArea = widget->WorldRect();
-    aDepth = widget->depth;
+    aDepth = widget->GetDepth();
     return true;
+}
+
+// Its area follows another component and the parent's control, so the index tries it on
+// every hit-test.
+void UIChildCollider::OnEnable()
+{
+    engine::KitHitIndex::Join(*this, *this, false);
+}
+
+void UIChildCollider::OnDisable()
+{
+    engine::KitHitIndex::Leave(*this);
 }
 
 bool UIChildCollider::GetControlIsEnabled() const

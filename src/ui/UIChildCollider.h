@@ -64,6 +64,9 @@ public:
     const engine::KitDragDropListener* GetDragDropInternalDelegate() const override;
     bool GetHitArea(engine::Rect& aArea, int& aDepth) const override;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     mutable bool m_reportedMissing = false;
 };

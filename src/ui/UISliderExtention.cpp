@@ -61,9 +61,10 @@ void UISliderExtention::Initialize()
         return;
     }
     const engine::Vector3 position = GetTransform().GetPosition();
-    const engine::Vector3 centre{position.x + slider->width * 0.5f, position.y - slider->height * 0.5f, position.z};
-    m_touchRect = GameUtil::CreateRectAroundUIShape(centre, slider->width, slider->height, 1.0f, ZONE_HEIGHT_SCALE,
-                                                    m_uiCamera.Get());
+    const engine::Vector3 centre{position.x + slider->GetWidth() * 0.5f, position.y - slider->GetHeight() * 0.5f,
+                                 position.z};
+    m_touchRect = GameUtil::CreateRectAroundUIShape(centre, slider->GetWidth(), slider->GetHeight(), 1.0f,
+                                                    ZONE_HEIGHT_SCALE, m_uiCamera.Get());
     slider->AddInputDelegate(
         {this, INPUT_LISTENER, [this](engine::KitPointerEvent& aPointer) { OnInputChange(aPointer); }});
     m_initialized = true;

@@ -81,8 +81,10 @@ void UIToggleExtension::Awake()
         const engine::SceneObject* cameraObject = engine::SceneObject::Find(UI_CAMERA);
         const engine::Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
         const engine::Vector3 centre =
-            GetTransform().GetPosition() + engine::Vector3{toggle->width * 0.5f, toggle->height * HOVER_DROP, 0.0f};
-        m_hoverRect = GameUtil::CreateRectAroundUIShape(centre, toggle->width, toggle->height, 1.0f, 1.0f, camera);
+            GetTransform().GetPosition() +
+            engine::Vector3{toggle->GetWidth() * 0.5f, toggle->GetHeight() * HOVER_DROP, 0.0f};
+        m_hoverRect =
+            GameUtil::CreateRectAroundUIShape(centre, toggle->GetWidth(), toggle->GetHeight(), 1.0f, 1.0f, camera);
     }
 }
 

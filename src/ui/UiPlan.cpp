@@ -140,7 +140,7 @@ std::string Describe(const PopUpController& aPopup)
     }
     for (const engine::KitButton* button : layout->GetComponentsInChildren<engine::KitButton>())
     {
-        if (button->IsShown() && button->width > 0.0f && button->GetName() != "BG_LAYER")
+        if (button->IsShown() && button->GetWidth() > 0.0f && button->GetName() != "BG_LAYER")
         {
             line += " [" + Caption(*button) + "]";
         }

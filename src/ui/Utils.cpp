@@ -143,7 +143,7 @@ engine::KitButton* Utils::QuickButtonSetup(engine::SceneObject* parent, std::str
     }
     button->scriptWithMethodToInvoke = scriptWithMethodToInvoke;
     button->methodToInvoke = std::string(methodToInvoke);
-    button->touchScale = touchScaleFactor;
+    button->SetTouchScale(touchScaleFactor);
     return button;
 }
 

@@ -150,9 +150,9 @@ TEST_F(TqOverscanHelperTest, ASpriteIsFollowedAtItsMiddleAndAZeroScaleKeepsTheDe
     // Pivoted at its bottom left, the 4 x 2 sprite at (2, 1) is seen around (4, 2).
     auto* sprite = SceneObject::Create("Badge")->AddComponent<engine::KitSprite>();
     sprite->GetTransform().SetPosition({2, 1, 0});
-    sprite->width = 4.0f;
-    sprite->height = 2.0f;
-    sprite->pivot = {0.0f, 0.0f};
+    sprite->SetWidth(4.0f);
+    sprite->SetHeight(2.0f);
+    sprite->SetPivot({0.0f, 0.0f});
     SceneObject::Create("Plain")->GetTransform().SetPosition({-2, -4, 0});
     SceneObject* follower = SceneObject::Create("Follower");
     auto* place = follower->AddComponent<TqCameraToCameraTransform>();

@@ -232,7 +232,7 @@ TEST_F(MessageEffects, AShakeJoltsOnlyTheLinesShownAndTheBacksplashFitsTheText)
     EXPECT_TRUE(Element(PIVOT)->GetComponent<AutoShake>()->IsActive());
     EXPECT_FALSE(Element(POINTS_LINE)->GetComponent<AutoShake>()->IsActive()) << "no points, no points line";
     engine::SceneObject* backsplash = Element("CENTER/BACKSPLASH_PIVOT/BACKSPLASH");
-    const float initWidth = backsplash->GetComponent<engine::KitButton>()->width;
+    const float initWidth = backsplash->GetComponent<engine::KitButton>()->GetWidth();
     const auto* large = Element("CENTER/BACKSPLASH_PIVOT/LARGE_MESSAGE")->GetComponent<engine::KitText>();
     const float shortWidth = backsplash->GetTransform().GetLocalScale().x;
     EXPECT_GE(shortWidth * initWidth * SnowboardConst::DELTA_RATIO, large->TotalWidth()) << "it covers the text";

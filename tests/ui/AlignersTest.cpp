@@ -132,7 +132,7 @@ TEST(Aligners, AButtonSitsBesideItsLabelByTheLabelsAnchor)
     {
         engine::SceneObject* object = engine::SceneObject::Create("Buy");
         object->SetActive(false);
-        object->AddComponent<engine::KitButton>()->width = 0.2f;
+        object->AddComponent<engine::KitButton>()->SetWidth(0.2f);
         auto* align = object->AddComponent<AlignButtonWithLabel>();
         align->m_refLabelGO = &label->GetSceneObject();
         align->m_labelAnchor = test.anchor;

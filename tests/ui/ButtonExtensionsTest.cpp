@@ -47,8 +47,8 @@ engine::SceneObject* MakeToggleObject()
 {
     engine::SceneObject* object = engine::SceneObject::Create("Toggle");
     auto* button = object->AddComponent<engine::KitButton>();
-    button->width = 100;
-    button->height = 100;
+    button->SetWidth(100);
+    button->SetHeight(100);
     for (const char* name : {"A", "B", "C"})
     {
         engine::SceneObject* state = Child(object, name);

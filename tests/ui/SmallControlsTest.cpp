@@ -82,8 +82,8 @@ TEST(SmallControls, ATouchThatLeavesTheSliderZoneStillReleasesOnce)
     camera->orthographicSize = 360.0f;
     engine::SceneObject* object = engine::SceneObject::Create("Music");
     auto* slider = object->AddComponent<engine::KitSlider>();
-    slider->width = 200.0f;
-    slider->height = 20.0f;
+    slider->SetWidth(200.0f);
+    slider->SetHeight(20.0f);
     engine::SceneObject* knob = engine::SceneObject::Create("Music - Knob");
     knob->GetTransform().SetParent(&object->GetTransform(), false);
     knob->AddComponent<engine::KitButton>();

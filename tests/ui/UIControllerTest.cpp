@@ -631,8 +631,8 @@ TEST_F(PopupFixture, OnATvAGroupOfKitButtonsEndsInsideTheMarginOfAMenuSizedCamer
         object->GetTransform().SetParent(&layout->GetTransform(), false);
         object->GetTransform().SetPosition({aX, aY, 10.0f});
         auto* kit = object->AddComponent<engine::KitButton>();
-        kit->width = 80.0f;
-        kit->height = 40.0f;
+        kit->SetWidth(80.0f);
+        kit->SetHeight(40.0f);
         return object;
     };
     engine::SceneObject* corner = button("CORNER", -620.0f, 340.0f);

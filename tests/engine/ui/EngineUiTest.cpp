@@ -173,8 +173,8 @@ TEST(KitToggle, StepsSkipTheDisabledStateAndSlidersFollowThePointer)
 
     engine::SceneObject* object = engine::SceneObject::Create("Volume");
     auto* slider = object->AddComponent<engine::KitSlider>();
-    slider->width = 200;
-    slider->height = 20;
+    slider->SetWidth(200);
+    slider->SetHeight(20);
     engine::SceneObject* knob = engine::SceneObject::Create("Volume - Knob");
     knob->GetTransform().SetParent(&object->GetTransform(), false);
     engine::KitPointerEvent drag;

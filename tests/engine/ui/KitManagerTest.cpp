@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/KitButton.h"
@@ -13,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -46,9 +50,9 @@ engine::KitButton& MakeButton(const std::string& aName, engine::Vector3 aPositio
     auto* object = engine::SceneObject::Create(aName);
     object->GetTransform().SetPosition(aPosition);
     auto* button = object->AddComponent<engine::KitButton>();
-    button->width = aSize;
-    button->height = aSize;
-    button->depth = aDepth;
+    button->SetWidth(aSize);
+    button->SetHeight(aSize);
+    button->SetDepth(aDepth);
     return *button;
 }
 
@@ -87,13 +91,13 @@ TEST_F(KitManagerTest, HitsTheFrontmostControlAndLaterOnATie)
     twin.GetSceneObject().SetActive(false);
     EXPECT_EQ(hit(-60, 0), "Back");
     // The override rectangle replaces the widget's, and touch scale grows it.
-    back.useOverrideTouchRect = true;
-    back.overrideTouchRect = {200, 200, 20, 20};
+    back.SetUseOverrideTouchRect(true);
+    back.SetOverrideTouchRect({200, 200, 20, 20});
     EXPECT_EQ(hit(0, 0), "none");
     EXPECT_EQ(hit(210, 210), "Back");
-    back.touchScale = {3, 3, 1};
+    back.SetTouchScale({3, 3, 1});
     EXPECT_EQ(hit(225, 225), "Back");
-    back.useCustomCollider = true;
+    back.SetUseCustomCollider(true);
     EXPECT_EQ(hit(210, 210), "none");
 }
 
@@ -232,4 +236,106 @@ TEST_F(KitManagerTest, WithMultiTouchOffOnlyTheFirstFingerDownPressesControls)
         EXPECT_EQ(leftRecorder->kinds, (std::vector{K::PRESS, K::TAP}));
         EXPECT_EQ(rightRecorder->kinds.size(), multiTouch ? 2u : 0u) << "multi-touch " << multiTouch;
     }
+}
+
+// The index answers as a walk over every live control would, through moves of a control
+// and of its parent, resizes, depth changes, hiding, deactivation, disabling, reparenting
+// and destruction, with ties between the loaded and the persistent scene's controls.
+TEST_F(KitManagerTest, HitTestsMatchAWalkOverEveryControlThroughChanges)
+{
+    std::mt19937 random(48);
+    auto pick = [&random](int aCount) { return static_cast<int>(random() % static_cast<unsigned>(aCount)); };
+    auto coordinate = [&pick] { return static_cast<float>(pick(13) * 50 - 300); };
+    std::vector<engine::SceneObject*> groups;
+    for (int i = 0; i < 3; ++i)
+    {
+        groups.push_back(engine::SceneObject::Create("Group" + std::to_string(i)));
+    }
+    engine::DontDestroyOnLoad(groups[2]);
+    std::vector<engine::Ref<engine::KitButton>> buttons;
+    for (int i = 0; i < 40; ++i)
+    {
+        engine::KitButton& button = MakeButton("Button" + std::to_string(i), {coordinate(), coordinate(), 0},
+                                               static_cast<float>(50 + pick(6) * 50), pick(3));
+        button.GetTransform().SetParent(&groups[static_cast<std::size_t>(i % 3)]->GetTransform(), true);
+        buttons.emplace_back(&button);
+    }
+    engine::KitCamera* camera = engine::KitManager::Instance().UICamera();
+    ASSERT_NE(camera, nullptr);
+    // The walk hit-tests used before the index: the last of the highest depth wins.
+    auto walk = [](engine::Vector2 aWorld) {
+        engine::IKitControl* best = nullptr;
+        int bestDepth = 0;
+        engine::Engine::Instance().ForEachObjectOfType<engine::IKitControl>([&](engine::IKitControl& aControl) {
+            engine::Rect area;
+            int depth = 0;
+            if (aControl.GetHitArea(area, depth) && area.Contains(aWorld) && (best == nullptr || depth >= bestDepth))
+            {
+                best = &aControl;
+                bestDepth = depth;
+            }
+        });
+        return best;
+    };
+    int hits = 0;
+    for (int step = 0; step < 600; ++step)
+    {
+        engine::KitButton* button = buttons[static_cast<std::size_t>(pick(40))].Get();
+        engine::Transform& group = groups[static_cast<std::size_t>(pick(3))]->GetTransform();
+        switch (button != nullptr ? pick(11) : 1)
+        {
+            case 0:
+                button->GetTransform().SetPosition({coordinate(), coordinate(), 0});
+                break;
+            case 1:
+                group.SetPosition({coordinate() / 4.0f, coordinate() / 4.0f, 0});
+                break;
+            case 2:
+                button->SetWidth(static_cast<float>(pick(8) * 40));
+                break;
+            case 3:
+                button->SetDepth(pick(3));
+                break;
+            case 4:
+                button->Hide(!button->IsHidden());
+                break;
+            case 5:
+                button->GetSceneObject().SetActive(!button->GetSceneObject().IsActiveSelf());
+                break;
+            case 6:
+                button->SetEnabled(!button->IsEnabled());
+                break;
+            case 7:
+                button->SetTouchScale({0.5f + static_cast<float>(pick(4)) * 0.5f, 1.0f, 1.0f});
+                break;
+            case 8:
+                group.SetLocalScale({pick(2) == 0 ? 1.0f : -1.5f, 1.0f, 1.0f});
+                break;
+            case 9:
+                button->GetTransform().SetParent(pick(4) == 0 ? nullptr : &group, pick(2) == 0);
+                break;
+            default:
+                if (pick(10) == 0)
+                {
+                    engine::Destroy(&button->GetSceneObject());
+                    world.Step();
+                }
+                else
+                {
+                    button->SetUseOverrideTouchRect(!button->GetUseOverrideTouchRect());
+                    button->SetOverrideTouchRect({-25, -25, 50, static_cast<float>(pick(4) * 50)});
+                }
+                break;
+        }
+        for (int probe = 0; probe < 8; ++probe)
+        {
+            const engine::Vector2 screen{static_cast<float>(pick(1280)), static_cast<float>(pick(720))};
+            const engine::Vector3 world3 = camera->ScreenToWorldPoint(screen);
+            engine::IKitControl* expected = walk({world3.x, world3.y});
+            ASSERT_EQ(engine::KitManager::Instance().RaycastControls(screen), expected) << "step " << step;
+            hits += expected != nullptr ? 1 : 0;
+        }
+    }
+    // The probes found controls, not only empty space.
+    EXPECT_GT(hits, 500);
 }
