@@ -5,9 +5,9 @@
 # A class's header and source count as one (named by the source); a header without a
 # source counts on its own. Code every start runs whatever is played (static set-up) and
 # the class and enumeration tables that a look-up by name builds do not count. Files the
-# design leaves uncalled are listed beside this script, in reach-allowed.txt, each with its
-# reason; any other file that did not run fails the check, as does a listed file that ran
-# or holds no code, and a run that failed.
+# design leaves uncalled are listed beside this script, in reach-allowed.txt, each (or its
+# folder) with its reason; any other file that did not run fails the check, as does a listed
+# file that ran or holds no code, and a run that failed.
 # Usage: reach.sh [BUILD_DIR] (default build-reach/)
 # SNOWBOARD_JOBS caps the build jobs and the runs at once (default: all cores).
 set -euo pipefail
@@ -129,8 +129,17 @@ awk 'FNR == NR { source[$1] = 1; next }
 awk '$1 !~ /^(#|$)/ {print $1}' "$allowed" | sort -u >"$work/allowed"
 awk '$1 == "unreached" {print $2}' "$work/files" >"$work/unreached"
 awk '$1 == "reached" {print $2}' "$work/files" >"$work/reached"
-comm -12 "$work/unreached" "$work/allowed" >"$work/explained"
-comm -23 "$work/unreached" "$work/allowed" >"$work/unexplained"
+# An entry ending in "/" explains every unreached file under that folder.
+awk 'FNR == NR { entry[$1] = 1; next }
+    {
+        match_of = ($1 in entry) ? $1 : ""
+        for (folder in entry) {
+            if (match_of == "" && folder ~ /\/$/ && index($1, folder) == 1) match_of = folder
+        }
+        print (match_of == "" ? "unexplained" : "explained"), $1, match_of
+    }' "$work/allowed" "$work/unreached" >"$work/verdicts"
+awk '$1 == "explained" {print $2}' "$work/verdicts" >"$work/explained"
+awk '$1 == "unexplained" {print $2}' "$work/verdicts" >"$work/unexplained"
 
 list() {
     local title="$1" file="$2"
@@ -141,8 +150,8 @@ echo "reach: ${#runs[@]} runs; $(wc -l <"$work/reached") of $(wc -l <"$work/file
     "(a header counted with its source)"
 list "unreached, explained in scripts/reach-allowed.txt" "$work/explained"
 list "unreached, not explained" "$work/unexplained"
-# An entry that ran, or names no file with code, no longer explains anything.
-comm -23 "$work/allowed" "$work/unreached" >"$work/stale"
+# An entry that ran, or names no file (or folder of files) with code, no longer explains anything.
+awk '$1 == "explained" {print $3}' "$work/verdicts" | sort -u | comm -23 "$work/allowed" - >"$work/stale"
 if [ -s "$work/stale" ]; then
     list "listed in scripts/reach-allowed.txt but ran or hold no code (drop them)" "$work/stale"
 fi
