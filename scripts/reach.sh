@@ -5,9 +5,11 @@
 # A class's header and source count as one (named by the source); a header without a
 # source counts on its own. Code every start runs whatever is played (static set-up) and
 # the class and enumeration tables that a look-up by name builds do not count. Files the
-# design leaves uncalled are listed beside this script, in reach-allowed.txt, each with its
-# reason; any other file that did not run fails the check, as does a listed file that ran
-# or holds no code, and a run that failed.
+# design leaves uncalled are listed beside this script, in reach-allowed.txt, each (or its
+# folder) with its reason; any other file that did not run fails the check, as does a listed
+# file that ran or holds no code, and a run that failed. The online leaderboard's runs reach a
+# local stand-in server (leaderboard-stand-in.py, stopped at the end), named as the host in a
+# copy of the assets, which also holds the plan that reads its boards (leaderboard-online.json).
 # Usage: reach.sh [BUILD_DIR] (default build-reach/)
 # SNOWBOARD_JOBS caps the build jobs and the runs at once (default: all cores).
 set -euo pipefail
@@ -26,13 +28,48 @@ options=(-DCMAKE_CXX_COMPILER_LAUNCHER= -DBUILD_TESTING=OFF -DSNOWBOARD_BENCHMAR
 if [ -f "$build_dir/build.ninja" ]; then
     cmake -S "$root" -B "$build_dir" "${options[@]}" >/dev/null
 fi
-SNOWBOARD_EXTRA_PACKAGES=jq SNOWBOARD_BUILD_TARGET=snowboard bash "$root/scripts/setup.sh" "$build_dir" "${options[@]}"
+SNOWBOARD_EXTRA_PACKAGES="jq python3" SNOWBOARD_BUILD_TARGET=snowboard bash "$root/scripts/setup.sh" "$build_dir" "${options[@]}"
 # Counts of earlier runs (or of an earlier source) would show code as run that did not.
 find "$build_dir" -name '*.gcda' -delete
 
 game="$build_dir/apps/snowboard/snowboard"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+server_pid=""
+stop_server() {
+    if [ -n "$server_pid" ]; then
+        kill "$server_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap stop_server EXIT
+# An interrupted check still stops the server.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# The leaderboard stand-in listens on a free loopback port; the game finds its host in the
+# ServerSettings asset, so the runs that post and read scores play a copy of the assets
+# naming it.
+server_assets="$work/server-assets"
+cp -r "$root/assets" "$server_assets"
+cp "$root/scripts/leaderboard-online.json" "$server_assets/UiPlans/leaderboard_online.json"
+# Started from a subshell, so it is no job of this one: `wait -n` below waits for runs only.
+(python3 "$root/scripts/leaderboard-stand-in.py" "$root/assets" "$work/server-port" 2>"$work/server.log" &
+    echo $! >"$work/server-pid")
+server_pid=$(cat "$work/server-pid")
+for _ in $(seq 100); do
+    if [ -s "$work/server-port" ] || ! kill -0 "$server_pid" 2>/dev/null; then
+        break
+    fi
+    sleep 0.1
+done
+if [ ! -s "$work/server-port" ]; then
+    echo "reach: the leaderboard stand-in did not start; its log:" >&2
+    sed 's/^/    /' "$work/server.log" >&2
+    exit 1
+fi
+settings="$server_assets/Resources/ServerSettings.json"
+jq --arg host "127.0.0.1:$(cat "$work/server-port")" '.fields.SERVER_HOST = $host' \
+    "$root/assets/Resources/ServerSettings.json" >"$settings"
 
 # The tracks each ride script is ridden on: the course-following scripts fit every track
 # (the default one also the tutorial); a timeline script, written for a freestyle slope,
@@ -70,14 +107,22 @@ for script in "$root"/assets/InputScripts/*.json; do
     done
 done
 
+# The runs that post and read scores, on the stand-in: the posted score of a fresh
+# profile, and the online boards of the leaderboard screen.
+runs+=("leaderboard-post leaderboard --post --score 50000"
+    "ui-leaderboard_online ui UiPlans/leaderboard_online.json")
+declare -A on_server=([leaderboard-post]=1 [ui-leaderboard_online]=1)
+
 # Runs one line of `runs`; a failure prints the end of its log.
 play_run() {
     local name args
     read -r name args <<< "$1"
     local log="$work/$name.log"
     local start=$SECONDS
+    local assets="$root/assets"
+    [ -n "${on_server[$name]:-}" ] && assets="$server_assets"
     # shellcheck disable=SC2086 # the arguments are words
-    if "$game" $args --assets "$root/assets" --data "$work/data/$name" >"$log" 2>&1; then
+    if "$game" $args --assets "$assets" --data "$work/data/$name" >"$log" 2>&1; then
         echo "run: snowboard $args: ok ($((SECONDS - start)) s)"
     else
         local code=$?
@@ -101,6 +146,8 @@ while [ "$running" -gt 0 ]; do
     wait -n || failed=1
     running=$((running - 1))
 done
+echo "leaderboard stand-in: $(grep -c ' 200 ' "$work/server.log" || true) requests answered," \
+    "$(grep -vc ' 200 ' "$work/server.log" || true) refused"
 
 # gcov's report gives each line of each object's sources with its count and function. Lines
 # of static set-up and of class and enumeration tables are left out: "code FILE" for a
@@ -129,8 +176,17 @@ awk 'FNR == NR { source[$1] = 1; next }
 awk '$1 !~ /^(#|$)/ {print $1}' "$allowed" | sort -u >"$work/allowed"
 awk '$1 == "unreached" {print $2}' "$work/files" >"$work/unreached"
 awk '$1 == "reached" {print $2}' "$work/files" >"$work/reached"
-comm -12 "$work/unreached" "$work/allowed" >"$work/explained"
-comm -23 "$work/unreached" "$work/allowed" >"$work/unexplained"
+# An entry ending in "/" explains every unreached file under that folder.
+awk 'FNR == NR { entry[$1] = 1; next }
+    {
+        match_of = ($1 in entry) ? $1 : ""
+        for (folder in entry) {
+            if (match_of == "" && folder ~ /\/$/ && index($1, folder) == 1) match_of = folder
+        }
+        print (match_of == "" ? "unexplained" : "explained"), $1, match_of
+    }' "$work/allowed" "$work/unreached" >"$work/verdicts"
+awk '$1 == "explained" {print $2}' "$work/verdicts" >"$work/explained"
+awk '$1 == "unexplained" {print $2}' "$work/verdicts" >"$work/unexplained"
 
 list() {
     local title="$1" file="$2"
@@ -141,8 +197,8 @@ echo "reach: ${#runs[@]} runs; $(wc -l <"$work/reached") of $(wc -l <"$work/file
     "(a header counted with its source)"
 list "unreached, explained in scripts/reach-allowed.txt" "$work/explained"
 list "unreached, not explained" "$work/unexplained"
-# An entry that ran, or names no file with code, no longer explains anything.
-comm -23 "$work/allowed" "$work/unreached" >"$work/stale"
+# An entry that ran, or names no file (or folder of files) with code, no longer explains anything.
+awk '$1 == "explained" {print $3}' "$work/verdicts" | sort -u | comm -23 "$work/allowed" - >"$work/stale"
 if [ -s "$work/stale" ]; then
     list "listed in scripts/reach-allowed.txt but ran or hold no code (drop them)" "$work/stale"
 fi

@@ -17,6 +17,7 @@
 #include "engine/render/LensFlare.h"
 #include "engine/render/LensFlareBatch.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
@@ -28,6 +29,7 @@
 #include "content/SnowboardConst.h"
 #include "framework/TqCinematicViewpoint.h"
 #include "framework/TqLevelInfo.h"
+#include "framework/TqParticleSystemHandler.h"
 #include "framework/TqSpawnPoint.h"
 #include "presentation/SceneryAnimation.h"
 #include "presentation/SceneryQuality.h"
@@ -80,6 +82,7 @@ constexpr std::string_view CROWD_CONTROLLER = "Animators/CrowdController";
 constexpr const char* INTRO_SHOT_CLIP = "intro_shot";
 // The clip an animated prop plays once, by trigger or after the intro.
 constexpr const char* PROP_CLIP = "prop_motion";
+constexpr float PROP_BURST_SECONDS = 1.5f;
 // A prop's trigger spans the run between the berm tops, this high and this deep, m.
 constexpr float PROP_TRIGGER_HEIGHT = 6.0f;
 constexpr float PROP_TRIGGER_DEPTH = 2.0f;
@@ -1110,6 +1113,21 @@ engine::Animation* SceneWriter::AddPropClip(SceneObject& aProp, const TrackProp&
         hide.time = aData.seconds;
         hide.functionName = "DoHide";
         motion.events.push_back(hide);
+    }
+    if (aData.bursts)
+    {
+        // The burst waits for the clip's event; at low effects quality the handler drops it.
+        SceneObject* burst = Child("Burst", &aProp, aProp.GetTransform().GetPosition(), Quaternion::Identity());
+        auto* particles = burst->AddComponent<engine::ParticleSystem>();
+        particles->main.loop = false;
+        particles->main.playOnAwake = false;
+        particles->main.duration = PROP_BURST_SECONDS;
+        aProp.AddComponent<Tq_GameplayFramework::AnimationComponent::TqParticleSystemHandler>()
+            ->m_arParticleSystems.emplace_back(particles);
+        engine::AnimationEvent start;
+        start.time = 0.0f;
+        start.functionName = "Play";
+        motion.events.push_back(start);
     }
     clip->clips = {motion};
     clip->clip = PROP_CLIP;

@@ -348,9 +348,14 @@ TrackFeature ReadProp(FieldReader& aReader)
     prop.seconds = playsClip ? aReader.Positive("seconds") : 0.0f;
     prop.trigger = prop.motion == eTrackPropMotion::Triggered ? aReader.NonNegative("trigger", prop.place.at) : 0.0f;
     prop.hides = aReader.Flag("hides", false);
+    prop.bursts = aReader.Flag("burst", false);
     if (aReader.Ok() && prop.hides && !playsClip)
     {
         aReader.Fail("only a prop with a clip can hide");
+    }
+    if (aReader.Ok() && prop.bursts && !playsClip)
+    {
+        aReader.Fail("only a prop with a clip can burst");
     }
     return prop;
 }

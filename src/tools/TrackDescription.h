@@ -179,6 +179,8 @@ struct TrackProp
     float trigger = 0.0f;
     float seconds = 0.0f;
     bool hides = false;
+    // A burst of snow that the clip's first frame plays.
+    bool bursts = false;
 };
 
 // A lens-flare marker "height" above the snow; the game camera places the flare template

@@ -527,17 +527,24 @@ TEST_F(CharacterRoomTest, TheFirstVisitsTipsLiftEachTipsButtonsAboveThePopupAndP
 TEST_F(CharacterRoomTest, EachStateAndBoardChangeHandsTheStageModelsTheLayoutsScale)
 {
     CharacterRoomHandler& screen = Open();
-    engine::SceneObject* placement = engine::SceneObject::Create("RiderPlacement");
-    placement->GetTransform().SetParent(&screen.m_characterHolder->GetTransform(), false);
-    auto* follower = placement->AddComponent<Tq_GameplayFramework::Support::TqCameraToCameraTransform>();
+    engine::SceneObject& holder = *screen.m_characterHolder;
+    const engine::Vector3 stage = holder.GetTransform().GetPosition();
+    auto* follower = holder.GetComponent<Tq_GameplayFramework::Support::TqCameraToCameraTransform>();
+    ASSERT_NE(follower, nullptr) << "the scene's rider holder follows the lock pad";
     follower->SetDefaultScale(3.0f);
-    auto* probe = placement->AddComponent<ResizeProbe>();
+    auto* probe = holder.AddComponent<ResizeProbe>();
 
     screen.OnUpgrade();
     Settle();
     ASSERT_EQ(probe->scales.size(), 1u) << "the upgrade slide-in refreshes the rider's placement";
     EXPECT_EQ(probe->scales[0], screen.templateGO->GetTransform().GetLocalScale());
     EXPECT_FLOAT_EQ(follower->DefaultScale(), 1.0f);
+    // The lock pad sits mid-screen, so the rider stays where the scene stood it, at scale 1.
+    const engine::Vector3 placed = holder.GetTransform().GetPosition();
+    EXPECT_NEAR(placed.x, stage.x, 1e-3f);
+    EXPECT_NEAR(placed.y, stage.y, 1e-3f);
+    EXPECT_NEAR(placed.z, stage.z, 1e-3f);
+    EXPECT_EQ(holder.GetTransform().GetLocalScale(), engine::Vector3::One());
     screen.OnUpgradeBack();
     Settle();
     EXPECT_EQ(probe->scales.size(), 2u) << "and so does the rider's own";

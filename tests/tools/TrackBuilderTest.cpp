@@ -8,12 +8,15 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LensFlareBatch.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 #include "TrackFixture.h"
 #include "framework/TqLevelInfo.h"
+#include "framework/TqParticleSystemHandler.h"
+#include "framework/TqQualitySettings.h"
 #include "framework/TqSpawnPoint.h"
 #include "presentation/SceneryAnimation.h"
 #include "presentation/SceneryQuality.h"
@@ -261,7 +264,7 @@ TEST_F(TrackBuilderTest, AnimatedPropsAndFlaresStandOffTheCourseWithTheirBehavio
         {"kind": "prop", "motion": "rotate", "at": 30, "offset": 25, "height": 4, "size": [1.5, 1.5, 1.5]},
         {"kind": "prop", "motion": "spin", "at": 60, "offset": -25, "size": [3, 3, 0.4], "spin": [0, 0, 90]},
         {"kind": "prop", "motion": "triggered", "at": 120, "offset": 25, "height": 15, "size": [8, 3, 3],
-         "seconds": 6, "trigger": 100, "hides": true},
+         "seconds": 6, "trigger": 100, "hides": true, "burst": true},
         {"kind": "prop", "motion": "afterintro", "at": 10, "offset": -25, "size": [1, 1, 1], "seconds": 3},
         {"kind": "flare", "template": "Effects/Flares/SunFlare", "at": 150, "offset": -80, "height": 45},
         {"kind": "prop", "motion": "rotate", "at": 80, "offset": 17, "size": [1, 1, 1]},
@@ -278,7 +281,8 @@ TEST_F(TrackBuilderTest, AnimatedPropsAndFlaresStandOffTheCourseWithTheirBehavio
     EXPECT_NE(At("Features/AnimatedProp_01")->GetComponent<AutoRotate>(), nullptr);
     EXPECT_EQ(At("Features/AnimatedProp_02")->GetComponent<AutoSpin>()->m_spinAxis, Vector3(0.0f, 0.0f, 90.0f));
 
-    // The trigger spans the run and finds its prop by name; the prop's clip ends hiding it.
+    // The trigger spans the run and finds its prop by name; the prop's clip ends hiding it
+    // and starts its burst.
     const SceneObject* prop = At("Features/AnimatedProp_03");
     const SceneObject* trigger = At("Course/PropTrigger_03");
     ASSERT_NE(trigger, nullptr);
@@ -288,9 +292,21 @@ TEST_F(TrackBuilderTest, AnimatedPropsAndFlaresStandOffTheCourseWithTheirBehavio
     EXPECT_EQ(triggered->TriggeredAnimation.Get(), prop->GetComponent<engine::Animation>());
     EXPECT_NE(prop->GetComponent<Hider>(), nullptr);
     const engine::AnimationClip& clip = prop->GetComponent<engine::Animation>()->clips.at(0);
-    ASSERT_EQ(clip.events.size(), 1u);
+    ASSERT_EQ(clip.events.size(), 2u);
     EXPECT_EQ(clip.events[0].functionName, "DoHide");
     EXPECT_NEAR(clip.events[0].time, 6.0f, TOLERANCE);
+    EXPECT_EQ(clip.events[1].functionName, "Play");
+    EXPECT_NEAR(clip.events[1].time, 0.0f, TOLERANCE);
+    using Tq_GameplayFramework::AnimationComponent::TqParticleSystemHandler;
+    const auto* burst = prop->GetComponent<TqParticleSystemHandler>();
+    ASSERT_NE(burst, nullptr);
+    // At the test's low effects quality the handler forgets its burst, so the event plays nothing.
+    EXPECT_FALSE(burst->IsEnabled());
+    EXPECT_TRUE(burst->m_arParticleSystems.empty());
+    const SceneObject* particles = At("Features/AnimatedProp_03/Burst");
+    ASSERT_NE(particles, nullptr);
+    ASSERT_NE(particles->GetComponent<engine::ParticleSystem>(), nullptr);
+    EXPECT_FALSE(particles->GetComponent<engine::ParticleSystem>()->IsPlaying());
 
     const SceneObject* opener = At("Features/AnimatedProp_04");
     EXPECT_EQ(opener->GetComponent<SnowboardAfterIntroAnimation>()->afterIntroAnimation.Get(),
@@ -305,6 +321,29 @@ TEST_F(TrackBuilderTest, AnimatedPropsAndFlaresStandOffTheCourseWithTheirBehavio
 }
 
 // Descriptions made in code can hold what JSON cannot: NaN and infinite values.
+
+// From medium effects up the burst stays with its handler, and the clip's first frame plays it.
+TEST_F(TrackBuilderTest, ABurstingPropsClipPlaysItsSnowFromMediumEffects)
+{
+    using Tq_GameplayFramework::TqQualitySettings;
+    const Tq_GameplayFramework::eQualityLevel effects = TqQualitySettings::effectsQuality;
+    TqQualitySettings::effectsQuality = Tq_GameplayFramework::eQualityLevel::Med;
+    const TrackSceneInfo* info = Build(R"(
+        {"kind": "prop", "motion": "afterintro", "at": 10, "offset": -25, "size": [1, 1, 1], "seconds": 3,
+         "burst": true})");
+    TqQualitySettings::effectsQuality = effects;
+    ASSERT_NE(info, nullptr);
+    SceneObject* prop = At("Features/AnimatedProp_01");
+    const SceneObject* burst = At("Features/AnimatedProp_01/Burst");
+    ASSERT_NE(prop, nullptr);
+    ASSERT_NE(burst, nullptr);
+    const auto* particles = burst->GetComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(prop->GetComponent<Tq_GameplayFramework::AnimationComponent::TqParticleSystemHandler>()->IsEnabled());
+    EXPECT_FALSE(particles->IsPlaying()) << "the burst waits for the clip";
+    prop->GetComponent<engine::Animation>()->Play();
+    world.Step(2);
+    EXPECT_TRUE(particles->IsPlaying());
+}
 TEST_F(TrackBuilderTest, FeaturesThatCannotBePlacedAreSkippedWithOneLineAndTheRestBuilt)
 {
     TrackDescription track = Parse(Describe(R"({"kind": "kicker", "at": 40, "length": 6, "width": 6, "height": 1.5})"));

@@ -98,6 +98,8 @@ TEST_F(TrackDescriptionTest, BadFeatureIsSkippedWithOneLineNamingFileAndFeature)
          "feature 1 (prop): 'seconds' must be a positive number; skipped"},
         {R"({"kind": "prop", "motion": "rotate", "at": 50, "offset": 30, "size": [1, 1, 1], "hides": true})",
          "feature 1 (prop): only a prop with a clip can hide; skipped"},
+        {R"({"kind": "prop", "motion": "spin", "at": 50, "offset": 30, "size": [1, 1, 1], "burst": true})",
+         "feature 1 (prop): only a prop with a clip can burst; skipped"},
         {R"({"kind": "flare", "at": 50, "offset": 80, "height": 40})",
          "feature 1 (flare): 'template' must name the flare's template; skipped"},
     };
