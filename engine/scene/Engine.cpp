@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include "engine/core/Log.h"
+#include "engine/reflection/ClassInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/MethodCall.h"
 #include "engine/scene/Resources.h"
@@ -738,6 +739,12 @@ void Engine::RemoveFromHookLists(const Component& aComponent)
 void Engine::OnComponentAttached(Component& aComponent)
 {
     aComponent.m_sequence = m_nextSequence++;
+    // A class that keeps the base hook would only clear the bit when first seen; until
+    // then every camera would test its object against the view each frame.
+    if (aComponent.GetClass().RunsWillRenderOf(typeid(Component), aComponent))
+    {
+        aComponent.m_hooks &= ~Component::HOOK_WILL_RENDER;
+    }
     SceneObject& object = aComponent.GetSceneObject();
     if (dynamic_cast<Transform*>(&aComponent))
     {

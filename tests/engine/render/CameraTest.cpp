@@ -52,6 +52,39 @@ const engine::ClassInfo& CameraListener::StaticClass()
     return info;
 }
 
+// Keeps the base OnWillRenderObject.
+class QuietComponent : public engine::Component
+{
+    ENGINE_CLASS(QuietComponent)
+};
+
+const engine::ClassInfo& QuietComponent::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<QuietComponent, engine::Component>("Tests.QuietComponent").Build();
+    return info;
+}
+
+// Takes the hook but reports its base's class table, which says the base keeps it.
+class ListeningWithoutTable : public QuietComponent
+{
+public:
+    void OnWillRenderObject() override { CameraJournal().push_back(GetName() + ":WillRender"); }
+};
+
+// Has a table of its own and runs the hook its base declares.
+class ListenerChild : public CameraListener
+{
+    ENGINE_CLASS(ListenerChild)
+};
+
+const engine::ClassInfo& ListenerChild::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<ListenerChild, CameraListener>("Tests.ListenerChild").Build();
+    return info;
+}
+
 engine::Camera* MakeCamera(const std::string& aName, engine::Vector3 aPosition = {}, engine::Vector3 aEuler = {})
 {
     engine::SceneObject* object = engine::SceneObject::Create(aName);
@@ -306,4 +339,27 @@ TEST(Camera, TellsTheObjectsItWouldDrawBetweenItsOwnHooks)
     CameraJournal().clear();
     world.Step();
     EXPECT_EQ(CameraJournal(), frame) << "every frame again";
+}
+
+TEST(Camera, OnlyComponentsWhoseClassKeepsTheBaseHookAreLeftOutBeforeFirstSeen)
+{
+    test::TestWorld world;
+    engine::SceneObject* object = engine::SceneObject::Create("Seen");
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    auto* quiet = object->AddComponent<QuietComponent>();
+    auto* listener = object->AddComponent<CameraListener>();
+    auto* child = object->AddComponent<ListenerChild>();
+    auto* untabled = object->AddComponent<ListeningWithoutTable>();
+    EXPECT_FALSE(renderer->TakesWillRenderObject());
+    EXPECT_FALSE(quiet->TakesWillRenderObject());
+    EXPECT_TRUE(listener->TakesWillRenderObject());
+    EXPECT_TRUE(child->TakesWillRenderObject());
+    EXPECT_TRUE(untabled->TakesWillRenderObject()) << "a table that is not its own proves nothing";
+
+    object->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    MakeCamera("Eye");
+    CameraJournal().clear();
+    world.Step();
+    EXPECT_EQ(CameraJournal(),
+              (std::vector<std::string>{"Seen:WillRender@Eye", "Seen:WillRender@Eye", "Seen:WillRender"}));
 }
