@@ -1,7 +1,6 @@
 #include "engine/scene/Engine.h"
 
 #include "engine/core/Log.h"
-#include "engine/reflection/ClassInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/MethodCall.h"
 #include "engine/scene/Resources.h"
@@ -653,6 +652,10 @@ void Engine::DestroyComponent(Component& aComponent)
     {
         std::unique_ptr<Component> owned = std::move(*it);
         components.erase(it);
+        if (aComponent.TakesWillRenderObject())
+        {
+            --aComponent.m_object->m_willRenderTakers;
+        }
         aComponent.m_object->ComponentsChanged();
     }
 }
@@ -739,12 +742,6 @@ void Engine::RemoveFromHookLists(const Component& aComponent)
 void Engine::OnComponentAttached(Component& aComponent)
 {
     aComponent.m_sequence = m_nextSequence++;
-    // A class that keeps the base hook would only clear the bit when first seen; until
-    // then every camera would test its object against the view each frame.
-    if (aComponent.GetClass().RunsWillRenderOf(typeid(Component), aComponent))
-    {
-        aComponent.m_hooks &= ~Component::HOOK_WILL_RENDER;
-    }
     SceneObject& object = aComponent.GetSceneObject();
     if (dynamic_cast<Transform*>(&aComponent))
     {

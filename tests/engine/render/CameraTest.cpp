@@ -6,6 +6,7 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -70,6 +71,11 @@ class ListeningWithoutTable : public QuietComponent
 {
 public:
     void OnWillRenderObject() override { CameraJournal().push_back(GetName() + ":WillRender"); }
+};
+
+// Keeps the base hook but reports its base's class table, so it stops when first seen.
+class QuietWithoutTable : public QuietComponent
+{
 };
 
 // Has a table of its own and runs the hook its base declares.
@@ -362,4 +368,30 @@ TEST(Camera, OnlyComponentsWhoseClassKeepsTheBaseHookAreLeftOutBeforeFirstSeen)
     world.Step();
     EXPECT_EQ(CameraJournal(),
               (std::vector<std::string>{"Seen:WillRender@Eye", "Seen:WillRender@Eye", "Seen:WillRender"}));
+}
+
+TEST(Camera, AnObjectKeepsBeingToldWhileAnyComponentTakesTheHook)
+{
+    test::TestWorld world;
+    engine::SceneObject* object = engine::SceneObject::Create("Seen");
+    object->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    object->AddComponent<engine::MeshRenderer>();
+    auto* quiet = object->AddComponent<QuietComponent>();
+    auto* stopsWhenSeen = object->AddComponent<QuietWithoutTable>();
+    auto* first = object->AddComponent<CameraListener>();
+    object->AddComponent<CameraListener>();
+    MakeCamera("Eye");
+    const std::vector<std::string> once{"Seen:WillRender@Eye"};
+    const std::vector<std::string> twice{"Seen:WillRender@Eye", "Seen:WillRender@Eye"};
+    CameraJournal().clear();
+    world.Step();
+    EXPECT_EQ(CameraJournal(), twice);
+    EXPECT_FALSE(stopsWhenSeen->TakesWillRenderObject());
+    engine::Destroy(quiet);
+    engine::Destroy(stopsWhenSeen);
+    engine::Destroy(first);
+    world.Step();
+    CameraJournal().clear();
+    world.Step();
+    EXPECT_EQ(CameraJournal(), once) << "the listener left is still told";
 }
