@@ -389,6 +389,10 @@ TEST(Camera, AnObjectKeepsBeingToldWhileAnyComponentTakesTheHook)
     EXPECT_FALSE(stopsWhenSeen->TakesWillRenderObject());
     engine::Destroy(quiet);
     engine::Destroy(stopsWhenSeen);
+    world.Step();
+    CameraJournal().clear();
+    world.Step();
+    EXPECT_EQ(CameraJournal(), twice) << "components that no longer took the hook left";
     engine::Destroy(first);
     world.Step();
     CameraJournal().clear();
