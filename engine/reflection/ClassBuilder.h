@@ -60,6 +60,11 @@ public:
         {
             m_definition.updateOwner = &typeid(typename detail::MemberOwner<decltype(&T::Update)>::type);
         }
+        if constexpr (requires { &T::OnWillRenderObject; })
+        {
+            m_definition.willRenderOwner =
+                &typeid(typename detail::MemberOwner<decltype(&T::OnWillRenderObject)>::type);
+        }
         if constexpr (!std::is_void_v<Base>)
         {
             static_assert(std::is_base_of_v<Base, T>, "Base must be a base class of T");

@@ -35,6 +35,7 @@ ClassInfo::ClassInfo(Definition aDefinition)
     , m_create(aDefinition.create)
     , m_type(aDefinition.type)
     , m_updateOwner(aDefinition.updateOwner)
+    , m_willRenderOwner(aDefinition.willRenderOwner)
     , m_findByShortName(aDefinition.findByShortName)
 {
     if (m_base)
@@ -68,6 +69,11 @@ bool ClassInfo::RunsUpdateOf(const std::type_info& aOwner, const Object& aObject
 {
     // A subclass registered without its own table would report its base's Update.
     return m_type && m_updateOwner && *m_type == typeid(aObject) && *m_updateOwner == aOwner;
+}
+
+bool ClassInfo::RunsWillRenderOf(const std::type_info& aOwner, const Object& aObject) const
+{
+    return m_type && m_willRenderOwner && *m_type == typeid(aObject) && *m_willRenderOwner == aOwner;
 }
 
 const FieldInfo* ClassInfo::FindField(std::string_view aName) const

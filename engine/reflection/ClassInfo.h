@@ -45,9 +45,11 @@ public:
         void* (*toBase)(void*) = nullptr;
         void* (*fromObject)(Object*) = nullptr;
         std::unique_ptr<Object> (*create)() = nullptr;
-        // The C++ class, and the class declaring the Update it runs (null when it has none).
+        // The C++ class, and the classes declaring the Update and OnWillRenderObject it runs
+        // (null when it has none).
         const std::type_info* type = nullptr;
         const std::type_info* updateOwner = nullptr;
+        const std::type_info* willRenderOwner = nullptr;
         // False for a class whose short name another namespace's class already answers to.
         bool findByShortName = true;
     };
@@ -67,6 +69,8 @@ public:
     // True when this table is the object's own class's and that class runs aOwner's
     // Update, so a base can tell that no subclass replaced its per-frame work.
     bool RunsUpdateOf(const std::type_info& aOwner, const Object& aObject) const;
+    // The same for OnWillRenderObject.
+    bool RunsWillRenderOf(const std::type_info& aOwner, const Object& aObject) const;
 
     const std::vector<FieldInfo>& OwnFields() const { return m_ownFields; }
     // Base class fields first, then this class's, each in declaration order.
@@ -120,6 +124,7 @@ private:
     std::unique_ptr<Object> (*m_create)();
     const std::type_info* m_type;
     const std::type_info* m_updateOwner;
+    const std::type_info* m_willRenderOwner;
     bool m_findByShortName;
 };
 

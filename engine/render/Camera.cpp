@@ -81,6 +81,10 @@ bool TakesLayer(int aCullingMask, int aLayer)
 
 bool AnyTakesWillRender(const SceneObject& aObject)
 {
+    if (!aObject.MayTakeWillRender())
+    {
+        return false;
+    }
     for (std::size_t i = 0; i < aObject.GetComponentCount(); ++i)
     {
         const Component* component = aObject.GetComponentAt(i);

@@ -48,6 +48,10 @@ void Component::LateUpdate()
 
 void Component::OnWillRenderObject()
 {
+    if (m_object && (m_hooks & HOOK_WILL_RENDER))
+    {
+        --m_object->m_willRenderTakers;
+    }
     m_hooks &= ~HOOK_WILL_RENDER;
 }
 

@@ -652,6 +652,10 @@ void Engine::DestroyComponent(Component& aComponent)
     {
         std::unique_ptr<Component> owned = std::move(*it);
         components.erase(it);
+        if (aComponent.TakesWillRenderObject())
+        {
+            --aComponent.m_object->m_willRenderTakers;
+        }
         aComponent.m_object->ComponentsChanged();
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/reflection/ClassInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/MethodCall.h"
@@ -125,6 +126,16 @@ Component* SceneObject::Attach(std::unique_ptr<Component> aComponent)
 {
     Component* component = aComponent.get();
     component->m_object = this;
+    // A class that keeps the base hook would only clear the bit when first seen; until
+    // then every camera would test this object against its view each frame.
+    if (component->GetClass().RunsWillRenderOf(typeid(Component), *component))
+    {
+        component->m_hooks &= ~Component::HOOK_WILL_RENDER;
+    }
+    if (component->TakesWillRenderObject())
+    {
+        ++m_willRenderTakers;
+    }
     m_components.push_back(std::move(aComponent));
     ComponentsChanged();
     Engine::Instance().OnComponentAttached(*component);

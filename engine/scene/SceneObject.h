@@ -58,6 +58,9 @@ public:
     Component* AddComponent(const ClassInfo& aClass);
 
     std::size_t GetComponentCount() const { return m_components.size(); }
+    // False when none of its components (enabled or not) takes OnWillRenderObject, so a
+    // camera passes the object by without looking at them.
+    bool MayTakeWillRender() const { return m_willRenderTakers != 0; }
     Component* GetComponentAt(std::size_t aIndex) const { return m_components[aIndex].get(); }
 
     template <class T>
@@ -101,6 +104,7 @@ public:
 
 private:
     static SceneObject* FindByPath(std::string_view aFirst, std::string_view aRest);
+    friend class Component;
     friend class Engine;
     friend class Scene;
     friend class Transform;
@@ -140,6 +144,8 @@ private:
     Scene* m_scene = nullptr;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    // Its components whose will-render bit is still set.
+    std::size_t m_willRenderTakers = 0;
     mutable std::vector<ComponentLookup> m_lookups;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -49,6 +50,44 @@ const engine::ClassInfo& CameraListener::StaticClass()
 {
     static const engine::ClassInfo info =
         engine::ClassBuilder<CameraListener, engine::Component>("Tests.CameraListener").Build();
+    return info;
+}
+
+// Keeps the base OnWillRenderObject.
+class QuietComponent : public engine::Component
+{
+    ENGINE_CLASS(QuietComponent)
+};
+
+const engine::ClassInfo& QuietComponent::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<QuietComponent, engine::Component>("Tests.QuietComponent").Build();
+    return info;
+}
+
+// Takes the hook but reports its base's class table, which says the base keeps it.
+class ListeningWithoutTable : public QuietComponent
+{
+public:
+    void OnWillRenderObject() override { CameraJournal().push_back(GetName() + ":WillRender"); }
+};
+
+// Keeps the base hook but reports its base's class table, so it stops when first seen.
+class QuietWithoutTable : public QuietComponent
+{
+};
+
+// Has a table of its own and runs the hook its base declares.
+class ListenerChild : public CameraListener
+{
+    ENGINE_CLASS(ListenerChild)
+};
+
+const engine::ClassInfo& ListenerChild::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<ListenerChild, CameraListener>("Tests.ListenerChild").Build();
     return info;
 }
 
@@ -306,4 +345,57 @@ TEST(Camera, TellsTheObjectsItWouldDrawBetweenItsOwnHooks)
     CameraJournal().clear();
     world.Step();
     EXPECT_EQ(CameraJournal(), frame) << "every frame again";
+}
+
+TEST(Camera, OnlyComponentsWhoseClassKeepsTheBaseHookAreLeftOutBeforeFirstSeen)
+{
+    test::TestWorld world;
+    engine::SceneObject* object = engine::SceneObject::Create("Seen");
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    auto* quiet = object->AddComponent<QuietComponent>();
+    auto* listener = object->AddComponent<CameraListener>();
+    auto* child = object->AddComponent<ListenerChild>();
+    auto* untabled = object->AddComponent<ListeningWithoutTable>();
+    EXPECT_FALSE(renderer->TakesWillRenderObject());
+    EXPECT_FALSE(quiet->TakesWillRenderObject());
+    EXPECT_TRUE(listener->TakesWillRenderObject());
+    EXPECT_TRUE(child->TakesWillRenderObject());
+    EXPECT_TRUE(untabled->TakesWillRenderObject()) << "a table that is not its own proves nothing";
+
+    object->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    MakeCamera("Eye");
+    CameraJournal().clear();
+    world.Step();
+    EXPECT_EQ(CameraJournal(),
+              (std::vector<std::string>{"Seen:WillRender@Eye", "Seen:WillRender@Eye", "Seen:WillRender"}));
+}
+
+TEST(Camera, AnObjectKeepsBeingToldWhileAnyComponentTakesTheHook)
+{
+    test::TestWorld world;
+    engine::SceneObject* object = engine::SceneObject::Create("Seen");
+    object->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    object->AddComponent<engine::MeshRenderer>();
+    auto* quiet = object->AddComponent<QuietComponent>();
+    auto* stopsWhenSeen = object->AddComponent<QuietWithoutTable>();
+    auto* first = object->AddComponent<CameraListener>();
+    object->AddComponent<CameraListener>();
+    MakeCamera("Eye");
+    const std::vector<std::string> once{"Seen:WillRender@Eye"};
+    const std::vector<std::string> twice{"Seen:WillRender@Eye", "Seen:WillRender@Eye"};
+    CameraJournal().clear();
+    world.Step();
+    EXPECT_EQ(CameraJournal(), twice);
+    EXPECT_FALSE(stopsWhenSeen->TakesWillRenderObject());
+    engine::Destroy(quiet);
+    engine::Destroy(stopsWhenSeen);
+    world.Step();
+    CameraJournal().clear();
+    world.Step();
+    EXPECT_EQ(CameraJournal(), twice) << "components that no longer took the hook left";
+    engine::Destroy(first);
+    world.Step();
+    CameraJournal().clear();
+    world.Step();
+    EXPECT_EQ(CameraJournal(), once) << "the listener left is still told";
 }
