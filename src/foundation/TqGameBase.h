@@ -16,18 +16,12 @@
 namespace TqPattern
 {
 
-// The types a framework's rules object works with.
-template <class GameStateT, class ControllerT, class PawnT, class PlayerStateT, class PlayerInfoT, class HUDT,
-          class CameraManagerT>
-struct TqGameTypes
+// The types a framework's rules object works with: its controller's (a TqControllerTypes)
+// and its game state.
+template <class GameStateT, class ControllerTypesT>
+struct TqGameTypes : ControllerTypesT
 {
     using GameState = GameStateT;
-    using Controller = ControllerT;
-    using Pawn = PawnT;
-    using PlayerState = PlayerStateT;
-    using PlayerInfo = PlayerInfoT;
-    using HUD = HUDT;
-    using CameraManager = CameraManagerT;
 };
 
 // What both gameplay frameworks' rules objects share: the templates and tuning a game
@@ -38,13 +32,16 @@ struct TqGameTypes
 template <class Base, class Types>
 class TqGameBase : public Base
 {
-public:
+protected:
     using GameStateType = typename Types::GameState;
     using ControllerType = typename Types::Controller;
     using PawnType = typename Types::Pawn;
     using PlayerStateType = typename Types::PlayerState;
     using PlayerInfoType = typename Types::PlayerInfo;
 
+public:
+    // Cleans its own name first.
+    void OnEnable() override;
     void Update() override;
 
     virtual bool CheckForGameWin() { return false; }
@@ -52,8 +49,9 @@ public:
     virtual void StartGame();
     virtual void EndGame();
     virtual void ExitGame() = 0;
-    virtual void PauseGame();
-    virtual void ResumeGame();
+    // Without the pausable flag only the event goes out.
+    virtual void PauseGame() { SetPaused(true); }
+    virtual void ResumeGame() { SetPaused(false); }
     virtual void SetGameExit();
     virtual void GameTimeOver() {}
     virtual void OnGameStart() {}
@@ -116,6 +114,7 @@ protected:
     // How a missing player reads in the log.
     virtual std::string NoPlayerText() const = 0;
     void SpawnPawnsForAll();
+    void SetPaused(bool aPaused);
 
     Tq_Timers::TqTimerHandle startGameTimer;
     std::vector<Tq_Timers::TqTimerHandle> respawnTimers;
@@ -125,6 +124,13 @@ protected:
     bool isTimeUnlimited = false;
     bool isGameInitialized = false;
 };
+
+template <class Base, class Types>
+void TqGameBase<Base, Types>::OnEnable()
+{
+    CleanSceneObjectName(this->GetSceneObject());
+    Base::OnEnable();
+}
 
 template <class Base, class Types>
 void TqGameBase<Base, Types>::Update()
@@ -195,33 +201,18 @@ void TqGameBase<Base, Types>::SetGameExit()
 }
 
 template <class Base, class Types>
-void TqGameBase<Base, Types>::PauseGame()
+void TqGameBase<Base, Types>::SetPaused(bool aPaused)
 {
     if (pausable)
     {
-        GameLog("Game paused");
+        GameLog(aPaused ? "Game paused" : "Game resumed");
         if (GameStateType* state = gameState.Get())
         {
-            state->GamePaused = true;
+            state->GamePaused = aPaused;
         }
-        engine::Time::SetTimeScale(0.0f);
+        engine::Time::SetTimeScale(aPaused ? 0.0f : 1.0f);
     }
-    Base::FrameworkEvent(TqFrameworkEventNames::EVENT_GAMEPAUSE);
-}
-
-template <class Base, class Types>
-void TqGameBase<Base, Types>::ResumeGame()
-{
-    if (pausable)
-    {
-        GameLog("Game resumed");
-        if (GameStateType* state = gameState.Get())
-        {
-            state->GamePaused = false;
-        }
-        engine::Time::SetTimeScale(1.0f);
-    }
-    Base::FrameworkEvent(TqFrameworkEventNames::EVENT_GAMERESUME);
+    Base::FrameworkEvent(aPaused ? TqFrameworkEventNames::EVENT_GAMEPAUSE : TqFrameworkEventNames::EVENT_GAMERESUME);
 }
 
 template <class Base, class Types>

@@ -101,17 +101,6 @@ const engine::ClassInfo& TqGame::StaticClass()
     return info;
 }
 
-void TqGame::OnEnable()
-{
-    CleanSceneObjectName(GetSceneObject());
-    TqFrameworkBehaviour::OnEnable();
-}
-
-void TqGame::OnDisable()
-{
-    TqFrameworkBehaviour::OnDisable();
-}
-
 void TqGame::Start()
 {
     gameState = GetComponent<TqGameState>();

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 
 #include "foundation/TqGameBase.h"
+#include "framework/TqController.h"
 #include "framework/TqFrameworkBehaviour.h"
 #include "framework/TqSpawnInfo.h"
 
@@ -14,16 +15,9 @@
 namespace Tq_GameplayFramework
 {
 
-class TqCameraManager;
-class TqController;
 class TqGameState;
-class TqHUD;
-class TqPawn;
-class TqPlayerInfo;
-class TqPlayerState;
 
-using TqGameTypes =
-    TqPattern::TqGameTypes<TqGameState, TqController, TqPawn, TqPlayerState, TqPlayerInfo, TqHUD, TqCameraManager>;
+using TqGameTypes = TqPattern::TqGameTypes<TqGameState, TqControllerTypes>;
 
 // The rules object of one run: instantiated by the world object from a template after a
 // track scene has loaded, it sets up every player's controller, player state, camera
@@ -36,20 +30,20 @@ class TqGame : public TqPattern::TqGameBase<TqFrameworkBehaviour, TqGameTypes>
     ENGINE_CLASS(TqGame)
 
 public:
-    void OnDisable() override;
-    void OnEnable() override;
+    // Also forgets the queued spawns.
+    void ClearRespawnTimers() override;
     void Start() override;
+    void ExitGame() override;
+    TqPawn* SpawnPawn(TqController* aController) override;
+    // Without a timer (none made, run out or stopped) the whole limit shows until the run is over.
+    void UpdateTimeRemaining() override;
 
     virtual void SetupPlayers();
     virtual void SetupPlayer(TqPlayerInfo* aPlayerInfo);
-    void ExitGame() override;
     virtual void StartReplay();
     virtual void EndReplay();
-    // Also forgets the queued spawns.
-    void ClearRespawnTimers() override;
     virtual bool RequestPawn(TqController* aController);
     virtual void QueuePawnSpawn(TqController* aController);
-    TqPawn* SpawnPawn(TqController* aController) override;
     virtual engine::Component* GameInstantiate(const engine::Component& aOriginal,
                                                const engine::Vector3& aPosition = engine::Vector3::Zero(),
                                                const engine::Quaternion& aRotation = engine::Quaternion());
@@ -63,8 +57,6 @@ public:
     const std::string& GetSceneToLoadOnQuit() const { return sceneToLoadOnQuit; }
 
     void DoSpawnPawn(TqController* aController);
-    // Without a timer (none made, run out or stopped) the whole limit shows until the run is over.
-    void UpdateTimeRemaining() override;
 
 protected:
     // Set in the template, not by other code.

@@ -94,17 +94,6 @@ const engine::ClassInfo& TqGame::StaticClass()
     return info;
 }
 
-void TqGame::OnEnable()
-{
-    CleanSceneObjectName(GetSceneObject(), nullptr);
-    TqFrameworkBehaviour::OnEnable();
-}
-
-void TqGame::OnDisable()
-{
-    TqFrameworkBehaviour::OnDisable();
-}
-
 void TqGame::Start()
 {
     gameState = GetSceneObject().GetComponent<TqGameState>();

@@ -7,6 +7,7 @@
 
 #include "foundation/TqGameBase.h"
 #include "foundation/TqTimer.h"
+#include "framework_later/TqController.h"
 #include "framework_later/TqFrameworkBehaviour.h"
 #include "framework_later/TqSpawnInfo.h"
 
@@ -22,17 +23,10 @@ class SceneObject;
 namespace TqGameplay
 {
 
-class TqCameraManager;
-class TqController;
 class TqGameState;
-class TqHUD;
-class TqPawn;
-class TqPlayerInfo;
-class TqPlayerState;
 class TqSpawnPoint;
 
-using TqGameTypes =
-    TqPattern::TqGameTypes<TqGameState, TqController, TqPawn, TqPlayerState, TqPlayerInfo, TqHUD, TqCameraManager>;
+using TqGameTypes = TqPattern::TqGameTypes<TqGameState, TqControllerTypes>;
 
 // The rules object of one run, the base of every game mode. The world object makes it
 // from a template when the run's scene has loaded. It sets up a controller and a player
@@ -44,26 +38,24 @@ class TqGame : public TqPattern::TqGameBase<TqFrameworkBehaviour, TqGameTypes>
     ENGINE_CLASS(TqGame)
 
 public:
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
+    void ExitGame() override;
+    TqPawn* SpawnPawn(TqController* aController) override;
+    // The kept timer's time, or the whole limit before there is one.
+    void UpdateTimeRemaining() override;
 
     virtual void SetupPlayers();
     virtual void SetupPlayer(const std::shared_ptr<TqPlayerInfo>& aPlayerInfo);
-    void ExitGame() override;
     virtual void StartReplay();
     virtual void EndReplay();
     // False while no match is in progress or the game is exiting; one spawn is queued.
     virtual bool RequestPawn(TqController* aController);
     virtual void QueuePawnSpawn(TqController* aController);
-    TqPawn* SpawnPawn(TqController* aController) override;
     // A copy of the template at the place, made a child of this object; none for none.
     virtual engine::Component* GameInstantiate(const engine::Component* aOriginal, const engine::Vector3& aPosition,
                                                const engine::Quaternion& aRotation);
     virtual TqSpawnInfo FindSpawnLocation(TqController* aController);
     virtual void SpawnAtLocation(TqController* aController, TqSpawnPoint* aLocation);
-    // The kept timer's time, or the whole limit before there is one.
-    void UpdateTimeRemaining() override;
 
     const std::string& GameModeName() const { return gameModeName; }
     const Tq_Timers::TqTimerHandle& GameTimeLimitTimer() const { return gameTimeLimit; }
