@@ -7,7 +7,6 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "framework/TqCameraManager.h"

@@ -6,7 +6,6 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "framework_later/TqCameraManager.h"
@@ -22,7 +21,6 @@
 #include "framework_later/TqSpawnPoint.h"
 #include "framework_later/TqWorldInfo.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
