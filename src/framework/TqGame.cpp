@@ -7,7 +7,6 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "framework/TqCameraManager.h"
@@ -25,13 +24,14 @@
 
 #include <cmath>
 
+template class TqPattern::TqGameBase<Tq_GameplayFramework::TqFrameworkBehaviour, Tq_GameplayFramework::TqGameTypes>;
+
 namespace Tq_GameplayFramework
 {
 
 namespace
 {
 
-constexpr std::string_view CLONE_SUFFIX = "(Clone)";
 constexpr float SECONDS_PER_MINUTE = 60.0f;
 // The game state's unset and zero times are compared at single precision.
 constexpr double TIME_TOLERANCE = 1e-6;
@@ -45,49 +45,59 @@ const char* BoolText(bool aValue)
 
 ENGINE_REGISTER_CLASS(TqGame);
 
+bool TqGame::FollowsClock(const TqGameState& aState) const
+{
+    return aState.NetAuthority() == TqReplicatedBehaviour::eNetworkAuthority::SimulatedProxy;
+}
+
+bool TqGame::IsClockUnset(const TqGameState& aState) const
+{
+    const bool unset = std::abs(aState.TimeRemaining - TqGameState::INVALID_GAME_TIME) < TIME_TOLERANCE;
+    const bool zeroBeforeStart = std::abs(aState.TimeRemaining) < TIME_TOLERANCE && !aState.GameStartUnlock;
+    return unset || zeroBeforeStart;
+}
+
+void TqGame::DestroyLeavingPawn(TqPawn& aPawn)
+{
+    engine::Destroy(&aPawn.GetSceneObject());
+}
+
 const engine::ClassInfo& TqGame::StaticClass()
 {
     using engine::Visibility;
     static const engine::ClassInfo info =
         engine::ClassBuilder<TqGame, TqFrameworkBehaviour>("Tq_GameplayFramework.TqGame")
-            .SerializeField("hudTemplate", &TqGame::hudTemplate, Visibility::Private)
-            .SerializeField("replayHudTemplate", &TqGame::replayHudTemplate, Visibility::Private)
-            .SerializeField("cameraManagerTemplate", &TqGame::cameraManagerTemplate, Visibility::Private)
-            .SerializeField("pawnTemplate", &TqGame::pawnTemplate, Visibility::Private)
-            .SerializeField("playerControllerTemplate", &TqGame::playerControllerTemplate, Visibility::Private)
-            .SerializeField("aiControllerTemplate", &TqGame::aiControllerTemplate, Visibility::Private)
-            .SerializeField("replicationControllerTemplate", &TqGame::replicationControllerTemplate,
-                            Visibility::Private)
-            .SerializeField("playerStateTemplate", &TqGame::playerStateTemplate, Visibility::Private)
-            .SerializeField("gameModeName", &TqGame::gameModeName, Visibility::Protected)
-            .SerializeField("startGameDelay", &TqGame::startGameDelay, Visibility::Protected)
-            .SerializeField("exitGameDelay", &TqGame::exitGameDelay, Visibility::Protected)
-            .SerializeField("automaticRespawn", &TqGame::automaticRespawn, Visibility::Protected)
-            .SerializeField("respawnDelay", &TqGame::respawnDelay, Visibility::Protected)
-            .SerializeField("destroyPawnOnPlayerLeave", &TqGame::destroyPawnOnPlayerLeave, Visibility::Protected)
-            .SerializeField("maxPlayers", &TqGame::maxPlayers, Visibility::Protected)
-            .SerializeField("timeLimit", &TqGame::timeLimit, Visibility::Protected)
-            .SerializeField("pausable", &TqGame::pausable, Visibility::Protected)
-            .Field("isReplay", &TqGame::isReplay)
-            .Field("isPrivateMatch", &TqGame::isPrivateMatch)
-            .Field("isMultiplayerGame", &TqGame::isMultiplayerGame)
+            .SerializeField<engine::Ref<TqHUD>>("hudTemplate", &TqGame::hudTemplate, Visibility::Private)
+            .SerializeField<engine::Ref<TqHUD>>("replayHudTemplate", &TqGame::replayHudTemplate, Visibility::Private)
+            .SerializeField<engine::Ref<TqCameraManager>>("cameraManagerTemplate", &TqGame::cameraManagerTemplate,
+                                                          Visibility::Private)
+            .SerializeField<engine::Ref<TqPawn>>("pawnTemplate", &TqGame::pawnTemplate, Visibility::Private)
+            .SerializeField<engine::Ref<TqController>>("playerControllerTemplate", &TqGame::playerControllerTemplate,
+                                                       Visibility::Private)
+            .SerializeField<engine::Ref<TqController>>("aiControllerTemplate", &TqGame::aiControllerTemplate,
+                                                       Visibility::Private)
+            .SerializeField<engine::Ref<TqController>>("replicationControllerTemplate",
+                                                       &TqGame::replicationControllerTemplate, Visibility::Private)
+            .SerializeField<engine::Ref<TqPlayerState>>("playerStateTemplate", &TqGame::playerStateTemplate,
+                                                        Visibility::Private)
+            .SerializeField<std::string>("gameModeName", &TqGame::gameModeName, Visibility::Protected)
+            .SerializeField<float>("startGameDelay", &TqGame::startGameDelay, Visibility::Protected)
+            .SerializeField<float>("exitGameDelay", &TqGame::exitGameDelay, Visibility::Protected)
+            .SerializeField<bool>("automaticRespawn", &TqGame::automaticRespawn, Visibility::Protected)
+            .SerializeField<float>("respawnDelay", &TqGame::respawnDelay, Visibility::Protected)
+            .SerializeField<bool>("destroyPawnOnPlayerLeave", &TqGame::destroyPawnOnPlayerLeave, Visibility::Protected)
+            .SerializeField<int>("maxPlayers", &TqGame::maxPlayers, Visibility::Protected)
+            .SerializeField<float>("timeLimit", &TqGame::timeLimit, Visibility::Protected)
+            .SerializeField<bool>("pausable", &TqGame::pausable, Visibility::Protected)
+            .Field<bool>("isReplay", &TqGame::isReplay)
+            .Field<bool>("isPrivateMatch", &TqGame::isPrivateMatch)
+            .Field<bool>("isMultiplayerGame", &TqGame::isMultiplayerGame)
             .SerializeField("sceneToLoadOnExit", &TqGame::sceneToLoadOnExit, Visibility::Protected)
             .SerializeField("sceneToLoadOnQuit", &TqGame::sceneToLoadOnQuit, Visibility::Private)
             .Method("ExitGame", &TqGame::ExitGame)
             .Method("EndGame", &TqGame::EndGame)
             .Build();
     return info;
-}
-
-void TqGame::OnEnable()
-{
-    CleanSceneObjectName(GetSceneObject());
-    TqFrameworkBehaviour::OnEnable();
-}
-
-void TqGame::OnDisable()
-{
-    TqFrameworkBehaviour::OnDisable();
 }
 
 void TqGame::Start()
@@ -108,35 +118,6 @@ void TqGame::Start()
         gameTimeLimit->Pause();
     }
     FrameworkEvent(TqFrameworkConst::EVENT_GAMEINITIALIZE);
-}
-
-void TqGame::Update()
-{
-    TickTimers();
-    if (isReplay)
-    {
-        return;
-    }
-    TqGameState* state = gameState.Get();
-    if (!state)
-    {
-        return;
-    }
-    if (state->NetAuthority() == TqReplicatedBehaviour::eNetworkAuthority::SimulatedProxy)
-    {
-        const bool unset = std::abs(state->TimeRemaining - TqGameState::INVALID_GAME_TIME) < TIME_TOLERANCE;
-        const bool zeroBeforeStart = std::abs(state->TimeRemaining) < TIME_TOLERANCE && !state->GameStartUnlock;
-        if (unset || zeroBeforeStart)
-        {
-            UpdateTimeRemaining();
-        }
-        return;
-    }
-    UpdateTimeRemaining();
-    if (state->MatchInProgress && CheckForGameWin() && !state->GameOver)
-    {
-        EndGame();
-    }
 }
 
 void TqGame::UpdateTimeRemaining()
@@ -264,30 +245,6 @@ engine::Component* TqGame::GameInstantiate(const engine::Component& aOriginal, c
     return copy;
 }
 
-bool TqGame::CheckForGameWin()
-{
-    return false;
-}
-
-void TqGame::BeginStartCountdownGameTimer(float) {}
-
-void TqGame::GameTimeOver() {}
-
-void TqGame::OnGameStart() {}
-
-void TqGame::StartGame()
-{
-    GameLog("Game has started");
-    if (TqGameState* state = gameState.Get())
-    {
-        state->MatchInProgress = true;
-    }
-    for (TqController* controller : Controllers())
-    {
-        SpawnPawn(controller);
-    }
-}
-
 TqPawn* TqGame::SpawnPawn(TqController* aController)
 {
     if (!aController || !pawnTemplate)
@@ -375,34 +332,8 @@ void TqGame::DoSpawnPawn(TqController* aController)
 
 void TqGame::ClearRespawnTimers()
 {
-    for (const Tq_Timers::TqTimerHandle& timer : respawnTimers)
-    {
-        timer.Stop();
-    }
-    respawnTimers.clear();
+    TqGameBase::ClearRespawnTimers();
     m_queuedControllers.clear();
-}
-
-void TqGame::EndGame()
-{
-    if (!isReplay && gameTimeLimit)
-    {
-        gameTimeLimit->Stop();
-    }
-    if (TqGameState* state = gameState.Get())
-    {
-        state->GameOver = true;
-    }
-    ClearRespawnTimers();
-    FrameworkEvent(TqFrameworkConst::EVENT_GAMEEND);
-    SetGameExit();
-}
-
-void TqGame::SetGameExit()
-{
-    SetTimer(
-        exitGameDelay, [this] { ExitGame(); }, false, 0);
-    engine::Log::Info("Game Over", this);
 }
 
 void TqGame::ExitGame()
@@ -469,107 +400,6 @@ void TqGame::EndReplay()
 void TqGame::QuitApplication()
 {
     engine::Application::Quit();
-}
-
-void TqGame::PauseGame()
-{
-    if (pausable)
-    {
-        GameLog("Game paused");
-        if (TqGameState* state = gameState.Get())
-        {
-            state->GamePaused = true;
-        }
-        engine::Time::SetTimeScale(0.0f);
-    }
-    FrameworkEvent(TqFrameworkConst::EVENT_GAMEPAUSE);
-}
-
-void TqGame::ResumeGame()
-{
-    if (pausable)
-    {
-        GameLog("Game resumed");
-        if (TqGameState* state = gameState.Get())
-        {
-            state->GamePaused = false;
-        }
-        engine::Time::SetTimeScale(1.0f);
-    }
-    FrameworkEvent(TqFrameworkConst::EVENT_GAMERESUME);
-}
-
-TqGameState* TqGame::GameState() const
-{
-    return gameState.Get();
-}
-
-std::vector<TqController*> TqGame::Controllers() const
-{
-    std::vector<TqController*> live;
-    for (const auto& controller : controllers)
-    {
-        if (TqController* alive = controller.Get())
-        {
-            live.push_back(alive);
-        }
-    }
-    return live;
-}
-
-void TqGame::GameLog(const std::string& aMessage) const
-{
-    engine::Log::Info("Game: " + aMessage, this);
-}
-
-void TqGame::CleanSceneObjectName(engine::SceneObject& aObject, const TqPlayerInfo* aOwner)
-{
-    std::string name = aObject.GetName();
-    const std::size_t clone = name.rfind(CLONE_SUFFIX);
-    if (clone != std::string::npos)
-    {
-        name.resize(clone);
-    }
-    if (aOwner)
-    {
-        name = aOwner->TempGUID() + " " + name;
-    }
-    aObject.SetName(name);
-}
-
-TqController* TqGame::GetControllerForPlayer(const TqPlayerState* aPlayer) const
-{
-    for (TqController* controller : Controllers())
-    {
-        if (controller->PlayerState() == aPlayer)
-        {
-            return controller;
-        }
-    }
-    return nullptr;
-}
-
-void TqGame::DropPlayer(TqPlayerState* aPlayer)
-{
-    TqGameState* state = gameState.Get();
-    const bool participating = state && aPlayer &&
-                               std::any_of(state->PlayerStates.begin(), state->PlayerStates.end(),
-                                           [aPlayer](const auto& ref) { return ref.Get() == aPlayer; });
-    const std::string text = aPlayer ? aPlayer->ToString() : std::string("null");
-    if (!participating)
-    {
-        GameLog("Cannot drop player " + text + " because they are not participating in the current game");
-        return;
-    }
-    if (TqController* controller = GetControllerForPlayer(aPlayer))
-    {
-        if (destroyPawnOnPlayerLeave && controller->Pawn())
-        {
-            engine::Destroy(&controller->Pawn()->GetSceneObject());
-        }
-        controller->OnLeaveGame();
-    }
-    GameLog("Player " + text + " has left the game");
 }
 
 } // namespace Tq_GameplayFramework

@@ -4,27 +4,20 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include "foundation/TqGameBase.h"
+#include "framework/TqController.h"
 #include "framework/TqFrameworkBehaviour.h"
 #include "framework/TqSpawnInfo.h"
 
 #include <string>
 #include <vector>
 
-namespace Tq_Timers
-{
-class TqTimer;
-}
-
 namespace Tq_GameplayFramework
 {
 
-class TqCameraManager;
-class TqController;
 class TqGameState;
-class TqHUD;
-class TqPawn;
-class TqPlayerInfo;
-class TqPlayerState;
+
+using TqGameTypes = TqPattern::TqGameTypes<TqGameState, TqControllerTypes>;
 
 // The rules object of one run: instantiated by the world object from a template after a
 // track scene has loaded, it sets up every player's controller, player state, camera
@@ -32,102 +25,69 @@ class TqPlayerState;
 // stores its results, starts the replay and finally leaves for the exit scene. Nearly
 // every step is virtual: the game's rules class extends them. Everything it creates
 // hangs below its transform and goes with it.
-class TqGame : public TqFrameworkBehaviour
+class TqGame : public TqPattern::TqGameBase<TqFrameworkBehaviour, TqGameTypes>
 {
     ENGINE_CLASS(TqGame)
 
 public:
-    void Update() override;
-    void OnDisable() override;
-    void OnEnable() override;
+    // Also forgets the queued spawns.
+    void ClearRespawnTimers() override;
     void Start() override;
+    void ExitGame() override;
+    TqPawn* SpawnPawn(TqController* aController) override;
+    // Without a timer (none made, run out or stopped) the whole limit shows until the run is over.
+    void UpdateTimeRemaining() override;
 
     virtual void SetupPlayers();
     virtual void SetupPlayer(TqPlayerInfo* aPlayerInfo);
-    virtual bool CheckForGameWin();
-    virtual void BeginStartCountdownGameTimer(float aSeconds);
-    virtual void StartGame();
-    virtual void EndGame();
-    virtual void ExitGame();
     virtual void StartReplay();
     virtual void EndReplay();
-    virtual void PauseGame();
-    virtual void ResumeGame();
-    virtual void SetGameExit();
-    virtual void GameTimeOver();
-    virtual void OnGameStart();
-    virtual void ClearRespawnTimers();
     virtual bool RequestPawn(TqController* aController);
     virtual void QueuePawnSpawn(TqController* aController);
-    virtual TqPawn* SpawnPawn(TqController* aController);
     virtual engine::Component* GameInstantiate(const engine::Component& aOriginal,
                                                const engine::Vector3& aPosition = engine::Vector3::Zero(),
                                                const engine::Quaternion& aRotation = engine::Quaternion());
     virtual TqSpawnInfo FindSpawnLocation(TqController* aController);
     virtual void SpawnAtLocation(TqController* aController, const TqSpawnInfo& aLocation);
 
-    float ExitGameDelay() const { return exitGameDelay; }
-    float TimeLimit() const { return timeLimit; }
-    Tq_Timers::TqTimerHandle StartGameTimer() const { return startGameTimer; }
-    TqGameState* GameState() const;
-    std::vector<TqController*> Controllers() const;
-    bool IsTimeUnlimited() const { return isTimeUnlimited; }
-    bool IsGameInitialized() const { return isGameInitialized; }
-    bool IsReplay() const { return isReplay; }
-    void SetIsReplay(bool aValue) { isReplay = aValue; }
-    bool IsPrivateMatch() const { return isPrivateMatch; }
-    void SetIsPrivateMatch(bool aValue) { isPrivateMatch = aValue; }
-    bool IsMultiplayerGame() const { return isMultiplayerGame; }
-    void SetIsMultiplayerGame(bool aValue) { isMultiplayerGame = aValue; }
     const std::string& SceneToLoadOnQuit() const { return sceneToLoadOnQuit; }
     void SetSceneToLoadOnExit(const std::string& aSceneName) { sceneToLoadOnExit = aSceneName; }
     const std::string& GetSceneToLoadOnExit() const { return sceneToLoadOnExit; }
     void SetSceneToLoadOnQuit(const std::string& aSceneName) { sceneToLoadOnQuit = aSceneName; }
     const std::string& GetSceneToLoadOnQuit() const { return sceneToLoadOnQuit; }
 
-    // Logs "Game: " + the message, with the rules object as context.
-    void GameLog(const std::string& aMessage) const;
-    // Cuts the name at its last "(Clone)"; with an owner, prefixes the owner's temporary id.
-    static void CleanSceneObjectName(engine::SceneObject& aObject, const TqPlayerInfo* aOwner = nullptr);
-    TqController* GetControllerForPlayer(const TqPlayerState* aPlayer) const;
-    void DropPlayer(TqPlayerState* aPlayer);
     void DoSpawnPawn(TqController* aController);
-    void UpdateTimeRemaining();
 
 protected:
-    engine::Ref<TqHUD> hudTemplate;
-    engine::Ref<TqHUD> replayHudTemplate;
-    engine::Ref<TqCameraManager> cameraManagerTemplate;
-    engine::Ref<TqPawn> pawnTemplate;
-    engine::Ref<TqController> playerControllerTemplate;
-    engine::Ref<TqController> aiControllerTemplate;
-    engine::Ref<TqController> replicationControllerTemplate;
-    engine::Ref<TqPlayerState> playerStateTemplate;
-    std::string gameModeName = "Default";
-    float startGameDelay = 1.0f;
-    float exitGameDelay = 1.0f;
-    bool automaticRespawn = true;
-    float respawnDelay = 1.0f;
-    bool destroyPawnOnPlayerLeave = true;
-    int maxPlayers = 2;
-    float timeLimit = 10.0f;
-    bool pausable = true;
+    // Set in the template, not by other code.
+    using TqGameBase::aiControllerTemplate;
+    using TqGameBase::automaticRespawn;
+    using TqGameBase::cameraManagerTemplate;
+    using TqGameBase::destroyPawnOnPlayerLeave;
+    using TqGameBase::exitGameDelay;
+    using TqGameBase::gameModeName;
+    using TqGameBase::hudTemplate;
+    using TqGameBase::maxPlayers;
+    using TqGameBase::pausable;
+    using TqGameBase::pawnTemplate;
+    using TqGameBase::playerControllerTemplate;
+    using TqGameBase::playerStateTemplate;
+    using TqGameBase::replayHudTemplate;
+    using TqGameBase::replicationControllerTemplate;
+    using TqGameBase::respawnDelay;
+    using TqGameBase::startGameDelay;
+    using TqGameBase::timeLimit;
 
-public:
-    bool isReplay = false;
-    bool isPrivateMatch = false;
-    bool isMultiplayerGame = false;
+    // A simulated proxy.
+    bool FollowsClock(const TqGameState& aState) const override;
+    // Unset, or zero before the start unlock, at single precision.
+    bool IsClockUnset(const TqGameState& aState) const override;
+    // The pawn's whole scene object.
+    void DestroyLeavingPawn(TqPawn& aPawn) override;
+    std::string NoPlayerText() const override { return "null"; }
 
-protected:
     std::string sceneToLoadOnExit;
     std::string sceneToLoadOnQuit;
-    Tq_Timers::TqTimerHandle startGameTimer;
-    std::vector<Tq_Timers::TqTimerHandle> respawnTimers;
-    Tq_Timers::TqTimerHandle gameTimeLimit;
-    engine::Ref<TqGameState> gameState;
-    std::vector<engine::Ref<TqController>> controllers;
-    bool isTimeUnlimited = false;
-    bool isGameInitialized = false;
 
 private:
     TqController* InstantiateController(const TqPlayerInfo& aPlayerInfo);
@@ -139,3 +99,6 @@ private:
 };
 
 } // namespace Tq_GameplayFramework
+
+extern template class TqPattern::TqGameBase<Tq_GameplayFramework::TqFrameworkBehaviour,
+                                            Tq_GameplayFramework::TqGameTypes>;

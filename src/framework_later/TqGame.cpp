@@ -6,7 +6,6 @@
 #include "engine/reflection/ClassRegistry.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "framework_later/TqCameraManager.h"
@@ -22,16 +21,16 @@
 #include "framework_later/TqSpawnPoint.h"
 #include "framework_later/TqWorldInfo.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
+
+template class TqPattern::TqGameBase<TqGameplay::TqFrameworkBehaviour, TqGameplay::TqGameTypes>;
 
 namespace TqGameplay
 {
 
 namespace
 {
-constexpr std::string_view CLONE_SUFFIX = "(Clone)";
 constexpr double SECONDS_PER_MINUTE = 60.0;
 
 void GiveVelocity(TqPawn* aPawn, const engine::Vector3& aVelocity)
@@ -45,45 +44,52 @@ void GiveVelocity(TqPawn* aPawn, const engine::Vector3& aVelocity)
 
 ENGINE_REGISTER_CLASS(TqGame);
 
+bool TqGame::FollowsClock(const TqGameState& aState) const
+{
+    return aState.NetAuthority() != TqReplicatedBehaviour::eNetworkAuthority::Owner;
+}
+
+bool TqGame::IsClockUnset(const TqGameState& aState) const
+{
+    const bool unset = aState.TimeRemaining == TqGameState::INVALID_GAME_TIME;
+    const bool zeroBeforeUnlock =
+        !aState.GameStartUnlock && std::abs(aState.TimeRemaining) < std::numeric_limits<float>::epsilon();
+    return unset || zeroBeforeUnlock;
+}
+
+void TqGame::DestroyLeavingPawn(TqPawn& aPawn)
+{
+    engine::Destroy(&aPawn);
+}
+
 const engine::ClassInfo& TqGame::StaticClass()
 {
     static const engine::ClassInfo info =
         engine::ClassBuilder<TqGame, TqFrameworkBehaviour>("TqGameplay.TqGame")
             .FullNameOnly()
-            .Field("hudTemplate", &TqGame::hudTemplate)
-            .Field("replayHudTemplate", &TqGame::replayHudTemplate)
-            .Field("cameraManagerTemplate", &TqGame::cameraManagerTemplate)
-            .Field("pawnTemplate", &TqGame::pawnTemplate)
-            .Field("playerControllerTemplate", &TqGame::playerControllerTemplate)
-            .Field("aiControllerTemplate", &TqGame::aiControllerTemplate)
-            .Field("replicationControllerTemplate", &TqGame::replicationControllerTemplate)
-            .Field("playerStateTemplate", &TqGame::playerStateTemplate)
-            .Field("gameModeName", &TqGame::gameModeName)
-            .Field("startGameDelay", &TqGame::startGameDelay)
-            .Field("exitGameDelay", &TqGame::exitGameDelay)
-            .Field("automaticRespawn", &TqGame::automaticRespawn)
-            .Field("respawnDelay", &TqGame::respawnDelay)
-            .Field("destroyPawnOnPlayerLeave", &TqGame::destroyPawnOnPlayerLeave)
-            .Field("maxPlayers", &TqGame::maxPlayers)
-            .Field("timeLimit", &TqGame::timeLimit)
-            .Field("pausable", &TqGame::pausable)
+            .Field<engine::Ref<TqHUD>>("hudTemplate", &TqGame::hudTemplate)
+            .Field<engine::Ref<TqHUD>>("replayHudTemplate", &TqGame::replayHudTemplate)
+            .Field<engine::Ref<TqCameraManager>>("cameraManagerTemplate", &TqGame::cameraManagerTemplate)
+            .Field<engine::Ref<TqPawn>>("pawnTemplate", &TqGame::pawnTemplate)
+            .Field<engine::Ref<TqController>>("playerControllerTemplate", &TqGame::playerControllerTemplate)
+            .Field<engine::Ref<TqController>>("aiControllerTemplate", &TqGame::aiControllerTemplate)
+            .Field<engine::Ref<TqController>>("replicationControllerTemplate", &TqGame::replicationControllerTemplate)
+            .Field<engine::Ref<TqPlayerState>>("playerStateTemplate", &TqGame::playerStateTemplate)
+            .Field<std::string>("gameModeName", &TqGame::gameModeName)
+            .Field<float>("startGameDelay", &TqGame::startGameDelay)
+            .Field<float>("exitGameDelay", &TqGame::exitGameDelay)
+            .Field<bool>("automaticRespawn", &TqGame::automaticRespawn)
+            .Field<float>("respawnDelay", &TqGame::respawnDelay)
+            .Field<bool>("destroyPawnOnPlayerLeave", &TqGame::destroyPawnOnPlayerLeave)
+            .Field<int>("maxPlayers", &TqGame::maxPlayers)
+            .Field<float>("timeLimit", &TqGame::timeLimit)
+            .Field<bool>("pausable", &TqGame::pausable)
             .Field("isBlackDiamondMode", &TqGame::isBlackDiamondMode)
-            .Field("isReplay", &TqGame::isReplay)
-            .Field("isPrivateMatch", &TqGame::isPrivateMatch)
-            .Field("isMultiplayerGame", &TqGame::isMultiplayerGame)
+            .Field<bool>("isReplay", &TqGame::isReplay)
+            .Field<bool>("isPrivateMatch", &TqGame::isPrivateMatch)
+            .Field<bool>("isMultiplayerGame", &TqGame::isMultiplayerGame)
             .Build();
     return info;
-}
-
-void TqGame::OnEnable()
-{
-    CleanSceneObjectName(GetSceneObject(), nullptr);
-    TqFrameworkBehaviour::OnEnable();
-}
-
-void TqGame::OnDisable()
-{
-    TqFrameworkBehaviour::OnDisable();
 }
 
 void TqGame::Start()
@@ -106,32 +112,6 @@ void TqGame::Start()
         m_keptTimeLimit = gameTimeLimit.Share();
     }
     FrameworkEvent(TqFrameworkConst::EVENT_GAMEINITIALIZE);
-}
-
-void TqGame::Update()
-{
-    TickTimers();
-    TqGameState* state = gameState.Get();
-    if (isReplay || state == nullptr)
-    {
-        return;
-    }
-    if (state->NetAuthority() != TqReplicatedBehaviour::eNetworkAuthority::Owner)
-    {
-        const bool unset = state->TimeRemaining == TqGameState::INVALID_GAME_TIME;
-        const bool zeroBeforeUnlock =
-            !state->GameStartUnlock && std::abs(state->TimeRemaining) < std::numeric_limits<float>::epsilon();
-        if (unset || zeroBeforeUnlock)
-        {
-            UpdateTimeRemaining();
-        }
-        return;
-    }
-    UpdateTimeRemaining();
-    if (state->MatchInProgress && CheckForGameWin() && !state->GameOver)
-    {
-        EndGame();
-    }
 }
 
 void TqGame::SetupPlayers()
@@ -237,38 +217,6 @@ TqPlayerState* TqGame::FindPlayerStateOf(const TqPlayerInfo* aPlayerInfo) const
     return nullptr;
 }
 
-void TqGame::StartGame()
-{
-    GameLog("Game has started");
-    if (TqGameState* state = gameState.Get())
-    {
-        state->MatchInProgress = true;
-    }
-    SpawnPawnsForAll();
-}
-
-void TqGame::EndGame()
-{
-    if (!isReplay)
-    {
-        gameTimeLimit.Stop();
-    }
-    if (TqGameState* state = gameState.Get())
-    {
-        state->GameOver = true;
-    }
-    ClearRespawnTimers();
-    FrameworkEvent(TqFrameworkConst::EVENT_GAMEEND);
-    SetGameExit();
-}
-
-void TqGame::SetGameExit()
-{
-    SetTimer(
-        exitGameDelay, [this] { ExitGame(); }, false, 0);
-    engine::Log::Info("Game Over", this);
-}
-
 void TqGame::ExitGame()
 {
     GameLog("Game ended");
@@ -324,43 +272,6 @@ void TqGame::LogWithReplayFlag(const std::string& aMessage) const
     engine::Log::Info(aMessage + (isReplay ? "True" : "False"), this);
 }
 
-void TqGame::PauseGame()
-{
-    if (pausable)
-    {
-        GameLog("Game paused");
-        if (TqGameState* state = gameState.Get())
-        {
-            state->GamePaused = true;
-        }
-        engine::Time::SetTimeScale(0.0f);
-    }
-    FrameworkEvent(TqFrameworkConst::EVENT_GAMEPAUSE);
-}
-
-void TqGame::ResumeGame()
-{
-    if (pausable)
-    {
-        GameLog("Game resumed");
-        if (TqGameState* state = gameState.Get())
-        {
-            state->GamePaused = false;
-        }
-        engine::Time::SetTimeScale(1.0f);
-    }
-    FrameworkEvent(TqFrameworkConst::EVENT_GAMERESUME);
-}
-
-void TqGame::ClearRespawnTimers()
-{
-    for (const Tq_Timers::TqTimerHandle& timer : respawnTimers)
-    {
-        timer.Stop();
-    }
-    respawnTimers.clear();
-}
-
 bool TqGame::RequestPawn(TqController* aController)
 {
     const TqGameState* state = gameState.Get();
@@ -405,14 +316,6 @@ TqPawn* TqGame::SpawnPawn(TqController* aController)
     return pawn;
 }
 
-void TqGame::SpawnPawnsForAll()
-{
-    for (TqController* controller : Controllers())
-    {
-        SpawnPawn(controller);
-    }
-}
-
 engine::Component* TqGame::GameInstantiate(const engine::Component* aOriginal, const engine::Vector3& aPosition,
                                            const engine::Quaternion& aRotation)
 {
@@ -450,62 +353,6 @@ void TqGame::SpawnAtLocation(TqController* aController, TqSpawnPoint* aLocation)
     aController->RequiresPawnRespawn = true;
 }
 
-void TqGame::CleanSceneObjectName(engine::SceneObject& aGameObject, const TqPlayerInfo* aPlayerOwner)
-{
-    std::string name = aGameObject.GetName();
-    const std::size_t clone = name.rfind(CLONE_SUFFIX);
-    if (clone != std::string::npos)
-    {
-        name.erase(clone);
-    }
-    if (aPlayerOwner)
-    {
-        name = aPlayerOwner->TempGUID() + " " + name;
-    }
-    aGameObject.SetName(name);
-}
-
-void TqGame::GameLog(const std::string& aMessage) const
-{
-    engine::Log::Info("Game: " + aMessage, this);
-}
-
-void TqGame::DropPlayer(TqPlayerState* aPlayer)
-{
-    const TqGameState* state = gameState.Get();
-    const bool participates =
-        aPlayer && state &&
-        std::any_of(state->PlayerStates.begin(), state->PlayerStates.end(),
-                    [aPlayer](const engine::Ref<TqPlayerState>& aEntry) { return aEntry.Get() == aPlayer; });
-    const std::string name = aPlayer ? aPlayer->ToString() : std::string();
-    if (!participates)
-    {
-        GameLog("Cannot drop player " + name + " because they are not participating in the current game");
-        return;
-    }
-    if (TqController* controller = GetControllerForPlayer(aPlayer))
-    {
-        if (TqPawn* pawn = destroyPawnOnPlayerLeave ? controller->Pawn() : nullptr)
-        {
-            engine::Destroy(pawn);
-        }
-        controller->OnLeaveGame();
-    }
-    GameLog("Player " + name + " has left the game");
-}
-
-TqController* TqGame::GetControllerForPlayer(const TqPlayerState* aPlayer) const
-{
-    for (TqController* controller : Controllers())
-    {
-        if (controller->PlayerState() == aPlayer)
-        {
-            return controller;
-        }
-    }
-    return nullptr;
-}
-
 void TqGame::UpdateTimeRemaining()
 {
     TqGameState* state = gameState.Get();
@@ -521,24 +368,6 @@ void TqGame::UpdateTimeRemaining()
     {
         state->TimeRemaining = timeLimit * SECONDS_PER_MINUTE;
     }
-}
-
-std::vector<TqController*> TqGame::Controllers() const
-{
-    std::vector<TqController*> live;
-    for (const engine::Ref<TqController>& entry : controllers)
-    {
-        if (TqController* controller = entry.Get())
-        {
-            live.push_back(controller);
-        }
-    }
-    return live;
-}
-
-TqGameState* TqGame::GameState() const
-{
-    return gameState.Get();
 }
 
 } // namespace TqGameplay

@@ -161,6 +161,26 @@ TEST_F(TqGameTest, PauseFreezesTheTimersOnlyWhenPausable)
     EXPECT_EQ(world.Logs().Count("Game: Game paused"), 1);
 }
 
+// A leaving player's pawn goes with its scene object; someone not in the run is only logged.
+TEST_F(TqGameTest, DropPlayerTakesThePawnObjectAndPassesOverStrangers)
+{
+    TqGame* game = StartGame(10.0f);
+    game->StartGame();
+    TqController* controller = game->Controllers().front();
+    TqPlayerState* player = controller->PlayerState();
+    const engine::Ref<engine::SceneObject> pawnObject(&controller->Pawn()->GetSceneObject());
+    game->DropPlayer(nullptr);
+    EXPECT_TRUE(
+        world.Logs().Contains("Game: Cannot drop player null because they are not participating in the current game"));
+    EXPECT_NE(pawnObject.Get(), nullptr);
+
+    game->DropPlayer(player);
+    world.Step();
+    EXPECT_EQ(pawnObject.Get(), nullptr);
+    EXPECT_EQ(controller->HUD(), nullptr);
+    EXPECT_TRUE(world.Logs().Contains("Game: Player " + player->ToString() + " has left the game"));
+}
+
 TEST_F(TqGameTest, EndReplayWithoutExitSceneQuitsOneFrameLater)
 {
     TqGame* game = StartGame(10.0f);

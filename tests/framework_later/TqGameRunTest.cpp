@@ -16,6 +16,7 @@
 #include "framework_later/TqNetworkHash.h"
 #include "framework_later/TqPawn.h"
 #include "framework_later/TqPlayerInfo.h"
+#include "framework_later/TqPlayerState.h"
 #include "framework_later/TqReplayDispatcher.h"
 #include "framework_later/TqWorldInfo.h"
 #include "framework_later/support/TqSplineFollower.h"
@@ -232,6 +233,29 @@ TEST_F(LaterGameRun, DiffersFromTheEarlierRulesObject)
     game->PauseGame();
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(Events().back(), "OnGamePause");
+}
+
+// A leaving player loses the pawn component, not its scene object; a missing player reads empty.
+TEST_F(LaterGameRun, DropPlayerTakesThePawnComponentAndPassesOverStrangers)
+{
+    World()->AddPlayer(std::make_shared<TqPlayerInfo>("Rider", false, false, false));
+    TqGame* game = LoadTrack();
+    ASSERT_NE(game, nullptr);
+    game->StartGame();
+    TqController* controller = game->Controllers().front();
+    TqPlayerState* player = controller->PlayerState();
+    const engine::Ref<TqPawn> pawn(controller->Pawn());
+    const engine::Ref<engine::SceneObject> pawnObject(&pawn->GetSceneObject());
+    game->DropPlayer(nullptr);
+    EXPECT_TRUE(
+        run.world.Logs().Contains("Game: Cannot drop player  because they are not participating in the current game"));
+
+    game->DropPlayer(player);
+    run.world.Step(1);
+    EXPECT_EQ(pawn.Get(), nullptr);
+    EXPECT_NE(pawnObject.Get(), nullptr);
+    EXPECT_EQ(controller->HUD(), nullptr);
+    EXPECT_TRUE(run.world.Logs().Contains("Game: Player " + player->ToString() + " has left the game"));
 }
 
 TEST_F(LaterGameRun, CleansCloneSuffixesAndPrefixesTheOwner)
