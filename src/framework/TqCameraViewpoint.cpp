@@ -2,8 +2,8 @@
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
-#include "engine/render/Camera.h"
 
+#include "foundation/TqViewpointCamera.h"
 #include "framework/TqCameraManager.h"
 
 #include <algorithm>
@@ -25,10 +25,7 @@ const engine::ClassInfo& TqCameraViewpoint::StaticClass()
 
 void TqCameraViewpoint::Start()
 {
-    if (engine::Camera* camera = GetComponent<engine::Camera>())
-    {
-        camera->SetEnabled(false);
-    }
+    TqShared::SwitchOffOwnCamera(*this);
 }
 
 void TqCameraViewpoint::LateUpdate()

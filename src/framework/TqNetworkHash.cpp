@@ -128,16 +128,6 @@ const TqNetworkValue* TqNetworkTable::Find(std::string_view aKey) const
     return found == m_entries.end() ? nullptr : &found->second;
 }
 
-TqNetworkHash::TqNetworkHash(float aTime, TqNetworkText aLabel, TqNetworkTable aData, float aTravelTime,
-                             std::int32_t aFrameNumber)
-    : Time(aTime)
-    , TravelTime(aTravelTime)
-    , Label(std::move(aLabel))
-    , Data(std::move(aData))
-    , FrameNumber(aFrameNumber)
-{
-}
-
 std::shared_ptr<TqNetworkHash> MakeRecycledNetworkHash(float aTime, TqNetworkText aLabel, TqNetworkTable aData,
                                                        float aTravelTime, std::int32_t aFrameNumber)
 {

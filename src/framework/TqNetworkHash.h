@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 
 #include "foundation/TqHashtable.h"
+#include "foundation/TqNetworkMessage.h"
 
 #include <concepts>
 #include <cstdint>
@@ -89,27 +90,13 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// One replication message: the changed fields of one sender, stamped with the game time
-// and the world's fixed-step count. Messages are shared (std::shared_ptr) between the
-// sender, the replay recording and the listeners, so the recording keeps the very object
-// that was sent; the label and the keys are shared with the sender in turn.
-class TqNetworkHash
+// One replication message (see TqNetworkMessage). Messages are shared (std::shared_ptr)
+// between the sender, the replay recording and the listeners, so the recording keeps the
+// very object that was sent; the label and the keys are shared with the sender in turn.
+class TqNetworkHash : public TqShared::TqNetworkMessage<TqNetworkText, TqNetworkTable>
 {
 public:
-    TqNetworkHash() = default;
-    TqNetworkHash(float aTime, TqNetworkText aLabel, TqNetworkTable aData, float aTravelTime,
-                  std::int32_t aFrameNumber);
-
-    // Game time in seconds when the message was made.
-    float Time = 0.0f;
-    // Seconds since the sender's previous message of the same kind; 0 once recorded.
-    float TravelTime = 0.0f;
-    TqNetworkText Label;
-    TqNetworkTable Data;
-    // Set by replay playback once the message has been delivered.
-    bool WasSent = false;
-    // The world's global fixed-step count when the message was made.
-    std::int32_t FrameNumber = 0;
+    using TqNetworkMessage::TqNetworkMessage;
 };
 
 // A message whose memory block is kept for the next message once its last holder lets

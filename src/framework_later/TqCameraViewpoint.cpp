@@ -2,9 +2,9 @@
 
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
+#include "foundation/TqViewpointCamera.h"
 #include "framework_later/TqCameraManager.h"
 
 #include <algorithm>
@@ -26,10 +26,7 @@ const engine::ClassInfo& TqCameraViewpoint::StaticClass()
 
 void TqCameraViewpoint::Start()
 {
-    if (engine::Camera* camera = GetComponent<engine::Camera>())
-    {
-        camera->SetEnabled(false);
-    }
+    TqShared::SwitchOffOwnCamera(*this);
 }
 
 void TqCameraViewpoint::LateUpdate()

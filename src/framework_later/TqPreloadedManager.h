@@ -14,6 +14,16 @@ class SceneObject;
 namespace TqGameplay
 {
 
+// The mark: a marked object made during a live run (not a replay) is handed to the
+// warm-up manager; the clone's own mark does nothing.
+class TqPreloadedObject : public engine::Component
+{
+    ENGINE_CLASS(TqPreloadedObject)
+
+public:
+    void Awake() override;
+};
+
 // The warm-up manager: marked objects are cloned far out of view while a live run is
 // set up; PreloadObjects later plays every clip of each clone once and destroys them, so
 // the first real use of those objects does not stall.
@@ -30,16 +40,6 @@ public:
     // A far copy named "preloaded_" + the name, under this manager, without its text
     // mesh, its particle handler and its children.
     void AddPreloadedObject(engine::SceneObject& preloadedObject);
-};
-
-// The mark: a marked object made during a live run (not a replay) is handed to the
-// warm-up manager; the clone's own mark does nothing.
-class TqPreloadedObject : public engine::Component
-{
-    ENGINE_CLASS(TqPreloadedObject)
-
-public:
-    void Awake() override;
 };
 
 } // namespace TqGameplay
