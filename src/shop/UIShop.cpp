@@ -26,6 +26,7 @@
 #include "shop/UIShopButton.h"
 #include "ui/PopUpController.h"
 #include "ui/SnowboardPluginHandler.h"
+#include "ui/UIMenuButton.h"
 #include "ui/UISoundController.h"
 #include "ui/Utils.h"
 
@@ -159,6 +160,11 @@ void UIShop::productPurchased(const std::string& productId, int expGain, bool aW
     SnowboardAnalyticsHelper::LogBusinessEvent(productId, SnowboardAnalyticsHelper::eBusinessEventCartType::SHOP);
     UIExpGain = expGain;
     CleanUpShop();
+    // The player bar would otherwise keep the experience from before the purchase.
+    if (UIBottomBar* bar = GetSceneObject().GetComponentInChildren<UIBottomBar>())
+    {
+        bar->UpdateCashGain(static_cast<float>(expGain));
+    }
     const std::string name = GetBundleLocalyticName(productId);
     const std::optional<Keys> key = SkateShopHandler::ProductOf(productId);
     if (!key)

@@ -328,6 +328,9 @@ TEST_F(SkateShopTest, TheStoreSceneHoldsTheEngineUIShopWithPricedProductsAndTheP
     platform.Wait(STORE_SECONDS);
     EXPECT_FALSE(store->IsPurchasePending());
     EXPECT_GT(profile->profileEXP, 1000);
+    platform.World().Step(SETTLE_FRAMES);
+    EXPECT_EQ(text("BOTTOM_BAR/EXP"), Utils::FormatN0(profile->profileEXP))
+        << "the player bar rolls to the experience the purchase added";
 }
 
 // An engine-UI screen that notes the experience the achievement queue hands it.
