@@ -150,9 +150,9 @@ echo "leaderboard stand-in: $(grep -c ' 200 ' "$work/server.log" || true) reques
     "$(grep -vc ' 200 ' "$work/server.log" || true) refused"
 
 # gcov's report gives each line of each object's sources with its count and function. Lines
-# of static set-up and of class and enumeration tables are left out: "code FILE" for a
-# line that may run, "ran FILE" for one that did.
-set_up='StaticClassEv$|EngineEnumInfo|^_GLOBAL__sub_|__static_initialization_and_destruction|^__tcf_'
+# of static set-up and of class and enumeration tables (a class's own table and its
+# type query) are left out: "code FILE" for a line that may run, "ran FILE" for one that did.
+set_up='StaticClassEv$|GetClassEv$|EngineEnumInfo|^_GLOBAL__sub_|__static_initialization_and_destruction|^__tcf_'
 mkdir -p "$work/gcov"
 (cd "$work/gcov" && find "$build_dir" -name '*.gcno' -print0 | xargs -0 gcov --json-format --stdout 2>/dev/null) |
     jq -r --arg src "$root/src/" --arg set_up "$set_up" '
