@@ -83,7 +83,9 @@ void SnowboardCollisionCuller::BindEngine()
                      s_isInit = false;
                      OnUpdateColliders.clear();
                      m_arTickedColliders.clear();
-                     m_arActiveColliders.clear();
+                     s_holders.clear();
+                     s_activeCount = 0;
+                     s_reselectAll = false;
                  });
 }
 
@@ -94,6 +96,9 @@ void SnowboardCollisionCuller::OnEnable()
     lookupRange = high ? lookupRangeHigh : lookupRangeLow;
     minBoundsDistance = high ? minBoundsDistanceHigh : minBoundsDistanceLow;
     distanceForUpdate = high ? distanceForUpdateHigh : distanceForUpdateLow;
+    // A rider that joins a culled level selects at its first update.
+    constexpr float FAR = std::numeric_limits<float>::max();
+    m_lastUpdatePosition = engine::Vector3(FAR, FAR, FAR);
     OnUpdateColliders.emplace_back(this);
 }
 
@@ -105,11 +110,22 @@ void SnowboardCollisionCuller::OnDisable()
     if (OnUpdateColliders.empty())
     {
         m_arTickedColliders.clear();
-        // The active list holds indices into this level's records: the next level must
-        // not switch off its own objects through them.
-        m_arActiveColliders.clear();
+        // The counts belong to this level's records: the next level starts afresh, and
+        // what is on stays on.
+        s_holders.clear();
+        s_activeCount = 0;
+        s_reselectAll = false;
+        m_selection.clear();
         s_isInit = false;
+        return;
     }
+    // The other riders keep what they hold; a block or the next initialisation resets
+    // the counts anyway.
+    if (s_isInit && !s_isBlocked)
+    {
+        ReleaseSelection();
+    }
+    m_selection.clear();
 }
 
 bool SnowboardCollisionCuller::IsBlocked()
@@ -140,6 +156,44 @@ void SnowboardCollisionCuller::SetRecordActive(CullableCollision& aRecord, bool 
     {
         object->SetActive(aActive);
     }
+}
+
+void SnowboardCollisionCuller::Hold(CullableCollision& aRecord, std::size_t aIndex)
+{
+    if (aIndex >= s_holders.size())
+    {
+        s_holders.resize(aIndex + 1, 0);
+    }
+    if (s_holders[aIndex]++ == 0)
+    {
+        ++s_activeCount;
+    }
+    SetRecordActive(aRecord, true);
+    aRecord.isActiveCache = true;
+}
+
+void SnowboardCollisionCuller::Release(CullableCollision& aRecord, std::size_t aIndex)
+{
+    if (aIndex >= s_holders.size() || s_holders[aIndex] == 0 || --s_holders[aIndex] > 0)
+    {
+        return;
+    }
+    --s_activeCount;
+    aRecord.isActiveCache = false;
+    SetRecordActive(aRecord, false);
+}
+
+void SnowboardCollisionCuller::ReleaseSelection()
+{
+    std::vector<CullableCollision>* records = AllColliders();
+    for (const std::size_t index : m_selection)
+    {
+        if (records && index < records->size())
+        {
+            Release((*records)[index], index);
+        }
+    }
+    m_selection.clear();
 }
 
 void SnowboardCollisionCuller::Block()
@@ -182,6 +236,8 @@ void SnowboardCollisionCuller::InitColliders()
         SetRecordActive(record, false);
     }
     s_isInit = true;
+    ResetColliders();
+    s_reselectAll = true;
     RunUpdate();
 }
 
@@ -209,8 +265,13 @@ void SnowboardCollisionCuller::RunUpdate()
         return;
     }
     m_lastUpdatePosition = position;
-    const std::vector<std::size_t> previous = m_arActiveColliders;
-    ResetColliders();
+    if (!s_reselectAll)
+    {
+        UpdateColliders();
+        return;
+    }
+    // After an initialisation every rider's surroundings come back at once.
+    s_reselectAll = false;
     const std::vector<engine::Ref<SnowboardCollisionCuller>> cullers = OnUpdateColliders;
     for (const engine::Ref<SnowboardCollisionCuller>& culler : cullers)
     {
@@ -219,31 +280,35 @@ void SnowboardCollisionCuller::RunUpdate()
             live->UpdateColliders();
         }
     }
-    std::vector<CullableCollision>* records = AllColliders();
-    for (const std::size_t index : previous)
-    {
-        if (records && index < records->size() && !(*records)[index].isActiveCache)
-        {
-            SetRecordActive((*records)[index], false);
-        }
-    }
 }
 
 void SnowboardCollisionCuller::ResetColliders()
 {
     std::vector<CullableCollision>* records = AllColliders();
-    const auto each = [records](std::vector<std::size_t>& aList, auto aClear) {
-        for (const std::size_t index : aList)
+    for (const std::size_t index : m_arTickedColliders)
+    {
+        if (records && index < records->size())
         {
-            if (records && index < records->size())
-            {
-                aClear((*records)[index]);
-            }
+            (*records)[index].isTickChecked = false;
         }
-        aList.clear();
-    };
-    each(m_arTickedColliders, [](CullableCollision& aRecord) { aRecord.isTickChecked = false; });
-    each(m_arActiveColliders, [](CullableCollision& aRecord) { aRecord.isActiveCache = false; });
+    }
+    m_arTickedColliders.clear();
+    s_holders.assign(records ? records->size() : 0, 0);
+    if (records)
+    {
+        for (CullableCollision& record : *records)
+        {
+            record.isActiveCache = false;
+        }
+    }
+    s_activeCount = 0;
+    for (const engine::Ref<SnowboardCollisionCuller>& culler : OnUpdateColliders)
+    {
+        if (SnowboardCollisionCuller* live = culler.Get())
+        {
+            live->m_selection.clear();
+        }
+    }
 }
 
 void SnowboardCollisionCuller::UpdateColliders()
@@ -253,16 +318,15 @@ void SnowboardCollisionCuller::UpdateColliders()
     {
         return;
     }
-    for (const std::size_t index : GetClosestCollisions())
+    std::vector<std::size_t> selection = GetClosestCollisions();
+    std::erase_if(selection, [records](std::size_t aIndex) { return !(*records)[aIndex].sceneObject.Get(); });
+    // What stays selected is held twice for a moment, so it is never switched off.
+    for (const std::size_t index : selection)
     {
-        CullableCollision& record = (*records)[index];
-        if (record.sceneObject.Get())
-        {
-            m_arActiveColliders.push_back(index);
-            SetRecordActive(record, true);
-            record.isActiveCache = true;
-        }
+        Hold((*records)[index], index);
     }
+    ReleaseSelection();
+    m_selection = std::move(selection);
 }
 
 std::vector<std::size_t> SnowboardCollisionCuller::GetClosestCollisions()

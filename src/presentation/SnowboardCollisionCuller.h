@@ -15,11 +15,13 @@
 
 // Keeps only the level's collision objects near the riders active. The level info bakes
 // its collision objects in height order with a height lookup; every culler (one on each
-// rider) reselects the records near it after each distanceForUpdate metres of travel,
-// and all cullers share one selection, so with several riders the union stays active.
-// A block switches every collision object on for c_emergencyBlockTotalTime seconds (the
-// rider's physics asks for it when it finds no ground); the next update after it selects
-// again. The lists hold indices into the level's records.
+// rider) reselects the records near it after each distanceForUpdate metres of travel.
+// Each record counts the cullers whose selection holds it and stays on while any does,
+// so with several riders the union stays active and a culler's update costs its own
+// selection only. A block switches every collision object on for
+// c_emergencyBlockTotalTime seconds (the rider's physics asks for it when it finds no
+// ground); the next update after it selects again. The lists hold indices into the
+// level's records.
 class SnowboardCollisionCuller : public engine::Component
 {
     ENGINE_CLASS(SnowboardCollisionCuller)
@@ -42,10 +44,12 @@ public:
     static void ResetColliders();
     // Whether the colliders were initialised for this level.
     static bool IsInit() { return s_isInit; }
-    // The records the last update selected.
-    static std::size_t ActiveCount() { return m_arActiveColliders.size(); }
+    // The records some culler's selection holds.
+    static std::size_t ActiveCount() { return s_activeCount; }
 
     void InitColliders();
+    // Selects around this culler: what it now holds is switched on, and what no culler
+    // holds any more is switched off.
     void UpdateColliders();
     std::vector<std::size_t> GetClosestCollisions();
     void TryAddCullableCollision(std::size_t aIndex, std::vector<std::size_t>& aResult);
@@ -66,6 +70,9 @@ public:
 
 private:
     static void SetRecordActive(CullableCollision& aRecord, bool aActive);
+    static void Hold(CullableCollision& aRecord, std::size_t aIndex);
+    static void Release(CullableCollision& aRecord, std::size_t aIndex);
+    void ReleaseSelection();
     bool IsClose(const engine::Bounds& aBounds, engine::Vector3 aPosition) const;
     static void BindEngine();
     void RunUpdate();
@@ -73,6 +80,8 @@ private:
     float m_minY = 0.0f;
     float m_maxY = 0.0f;
     engine::Vector3 m_lastUpdatePosition;
+    // The records this culler's last selection holds.
+    std::vector<std::size_t> m_selection;
 
     static inline bool s_isBlocked = false;
     static inline float s_blockStartTime = std::numeric_limits<float>::lowest();
@@ -80,7 +89,11 @@ private:
     // The enabled cullers in the order they subscribed.
     static inline std::vector<engine::Ref<SnowboardCollisionCuller>> OnUpdateColliders;
     static inline std::vector<std::size_t> m_arTickedColliders;
-    static inline std::vector<std::size_t> m_arActiveColliders;
+    // Per record, how many cullers' selections hold it.
+    static inline std::vector<int> s_holders;
+    static inline std::size_t s_activeCount = 0;
+    // Set by an initialisation: its first update selects around every rider.
+    static inline bool s_reselectAll = false;
     // The shared state belongs to the engine that was running when it was set.
     static inline engine::EngineBinding binding;
 };

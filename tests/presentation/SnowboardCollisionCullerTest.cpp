@@ -126,6 +126,49 @@ TEST_F(CollisionCullerTest, TwoRidersKeepTheUnionOfTheirSelections)
     EXPECT_FALSE(Active(100));
 }
 
+// Each rider at x selects records x - 15 to x + 16 (low quality, boxes at height x / 100).
+TEST_F(CollisionCullerTest, RidersFarApartEachKeepTheirNearbyObjectsOnAsTheyTakeTurnsToMove)
+{
+    AddRecords(300);
+    SnowboardCollisionCuller* first = AddCuller({10.0f, 0.1f, 0.0f});
+    SnowboardCollisionCuller* second = AddCuller({200.0f, 2.0f, 0.0f});
+    first->InitColliders();
+    const auto at = [](int aX) { return Vector3(static_cast<float>(aX), static_cast<float>(aX) * 0.01f, 0.0f); };
+    for (int x = 16; x <= 34; x += 3)
+    {
+        MoveTo(first, at(x));
+        world.Step();
+        MoveTo(second, at(x + 190));
+        world.Step();
+        EXPECT_TRUE(Active(x - 15) && Active(x + 16)) << x;
+        EXPECT_TRUE(Active(x + 175) && Active(x + 206)) << x;
+        EXPECT_EQ(ActiveCount(), 64) << x;
+        EXPECT_EQ(SnowboardCollisionCuller::ActiveCount(), 64u) << x;
+    }
+    second->GetSceneObject().SetActive(false);
+    MoveTo(first, at(37));
+    world.Step();
+    EXPECT_TRUE(Active(22) && Active(53));
+    EXPECT_FALSE(Active(224)) << "a rider that left holds nothing";
+    EXPECT_EQ(ActiveCount(), 32);
+}
+
+TEST_F(CollisionCullerTest, ARiderLeavingAnotherKeepsWhatTheOtherStillNeedsOn)
+{
+    AddRecords(300);
+    SnowboardCollisionCuller* staying = AddCuller({100.0f, 1.0f, 0.0f});
+    SnowboardCollisionCuller* leaving = AddCuller({100.0f, 1.0f, 0.0f});
+    staying->InitColliders();
+    MoveTo(leaving, {200.0f, 2.0f, 0.0f});
+    world.Step();
+    for (int i = 85; i <= 116; ++i)
+    {
+        EXPECT_TRUE(Active(i)) << i;
+    }
+    EXPECT_TRUE(Active(200));
+    EXPECT_EQ(ActiveCount(), 64);
+}
+
 TEST_F(CollisionCullerTest, ABlockSwitchesEverythingOnForThreeSecondsThenSelectsAgain)
 {
     AddRecords(100);
