@@ -53,6 +53,9 @@ constexpr float GRAB_RELEASE_SECONDS = 0.3f;
 // rider forgives a board landed across its travel only once the stick has been still
 // that long, s.
 constexpr float STICK_QUIET_SECONDS = 0.6f;
+// A grab the stick does not pick can be tapped in a short air: the rider lets it go itself
+// once its hold is reached, which takes under this long from the press, s.
+constexpr float QUICK_GRAB_SECONDS = 0.55f;
 
 // The grabs the pilot goes through in turn, so no grab follows itself; with a flip, the
 // grabs that make it a named trick.
@@ -60,6 +63,8 @@ constexpr std::array<GrabType, 8> GRAB_TURNS = {GrabType::Method,   GrabType::In
                                                 GrabType::Crail,    GrabType::Mute,     GrabType::Stalefish,
                                                 GrabType::NoseGrab, GrabType::Roastbeef};
 constexpr std::array<GrabType, 2> FLIP_GRABS = {GrabType::Melon, GrabType::Mute};
+// The grabs the stick does not pick, for short airs.
+constexpr std::array<GrabType, 2> QUICK_GRABS = {GrabType::Indy, GrabType::Method};
 
 SnowboardGrabTrick GrabOf(GrabType aType, bool aFrontOnly)
 {
@@ -164,19 +169,25 @@ CourseAirTricks::Hands CourseAirTricks::Fly(const SnowboardPawn& aRider, float a
         m_planned = true;
         m_grabStarted = false;
         m_grabLetGo = false;
-        const bool roomy = aRider.AirTime() + aLeft > GRAB_ENGAGE_SECONDS + GRAB_RELEASE_SECONDS + PATH_START;
-        if (!aTricksAllowed || m_skill < LEAST_SKILL || !roomy)
+        if (!aTricksAllowed || m_skill < LEAST_SKILL || aLeft < QUICK_GRAB_SECONDS)
         {
             m_grab = {};
         }
         else if (m_grab.Type() == GrabType::None)
         {
-            m_grab = NextGrab();
+            // Too short an air for a grab held a while gets one tapped.
+            m_grab = aLeft < GRAB_ENGAGE_SECONDS + GRAB_RELEASE_SECONDS ? QuickGrab() : NextGrab();
         }
         m_lastGrab = m_grab.Type() == GrabType::None ? m_lastGrab : m_grab.Type();
     }
     HoldGrab(aLeft, hands);
     return hands;
+}
+
+SnowboardGrabTrick CourseAirTricks::QuickGrab() const
+{
+    const SnowboardGrabTrick first = GrabOf(QUICK_GRABS.front(), m_frontGrabsOnly);
+    return first.Type() != m_lastGrab ? first : GrabOf(QUICK_GRABS.back(), m_frontGrabsOnly);
 }
 
 SnowboardGrabTrick CourseAirTricks::NextGrab() const
@@ -202,7 +213,8 @@ void CourseAirTricks::HoldGrab(float aLeft, Hands& aHands)
     if (!m_grabStarted)
     {
         const bool sideways = m_grab.Direction != Direction::None;
-        if (aLeft < GRAB_ENGAGE_SECONDS + GRAB_RELEASE_SECONDS || (sideways && aLeft < STICK_QUIET_SECONDS))
+        if (aLeft < QUICK_GRAB_SECONDS ||
+            (sideways && aLeft < std::max(STICK_QUIET_SECONDS, GRAB_ENGAGE_SECONDS + GRAB_RELEASE_SECONDS)))
         {
             return;
         }

@@ -43,6 +43,7 @@ private:
     static float TimeToLanding(engine::Vector3 aFrom, engine::Vector3 aVelocity, const TrackCentreLine& aLine);
     static float SlopeHeight(const TrackCentreLine& aLine, engine::Vector3 aPoint);
     SnowboardGrabTrick NextGrab() const;
+    SnowboardGrabTrick QuickGrab() const;
     void HoldGrab(float aLeft, Hands& aHands);
 
     float m_skill = 0.0f;
