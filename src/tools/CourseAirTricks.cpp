@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Time.h"
 
 #include "rider/SnowboardPawn.h"
 #include "tools/TrackCentreLine.h"
@@ -56,6 +57,8 @@ constexpr float STICK_QUIET_SECONDS = 0.6f;
 // A grab the stick does not pick can be tapped in a short air: the rider lets it go itself
 // once its hold is reached, which takes under this long from the press, s.
 constexpr float QUICK_GRAB_SECONDS = 0.55f;
+// Only after this long on the snow, s.
+constexpr float QUICK_GRAB_SETTLE_SECONDS = 0.5f;
 
 // The grabs the pilot goes through in turn, so no grab follows itself; with a flip, the
 // grabs that make it a named trick.
@@ -110,11 +113,12 @@ Vector2 CourseAirTricks::TakeOff(const SnowboardPawn& aRider, const TrackCentreL
     return *m_kick;
 }
 
-void CourseAirTricks::Ride()
+void CourseAirTricks::Ride(bool aRolling)
 {
     m_kick.reset();
     m_planned = false;
     m_grab = {};
+    m_onSnow = aRolling ? m_onSnow + engine::Time::DeltaTime() : 0.0f;
 }
 
 float CourseAirTricks::TimeToLanding(const SnowboardPawn& aRider, const TrackCentreLine& aLine) const
@@ -169,16 +173,21 @@ CourseAirTricks::Hands CourseAirTricks::Fly(const SnowboardPawn& aRider, float a
         m_planned = true;
         m_grabStarted = false;
         m_grabLetGo = false;
-        if (!aTricksAllowed || m_skill < LEAST_SKILL || aLeft < QUICK_GRAB_SECONDS)
+        const bool held = aLeft >= GRAB_ENGAGE_SECONDS + GRAB_RELEASE_SECONDS;
+        // Too short an air for a grab held a while gets one tapped, unless the rider has not
+        // been riding a while before it (a bounce, a start from standing): its hands come to
+        // a grab late then.
+        const bool tapped = aLeft >= QUICK_GRAB_SECONDS && m_onSnow >= QUICK_GRAB_SETTLE_SECONDS;
+        if (!aTricksAllowed || m_skill < LEAST_SKILL || !(held || tapped))
         {
             m_grab = {};
         }
         else if (m_grab.Type() == GrabType::None)
         {
-            // Too short an air for a grab held a while gets one tapped.
-            m_grab = aLeft < GRAB_ENGAGE_SECONDS + GRAB_RELEASE_SECONDS ? QuickGrab() : NextGrab();
+            m_grab = held ? NextGrab() : QuickGrab();
         }
         m_lastGrab = m_grab.Type() == GrabType::None ? m_lastGrab : m_grab.Type();
+        m_onSnow = 0.0f;
     }
     HoldGrab(aLeft, hands);
     return hands;

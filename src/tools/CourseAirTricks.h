@@ -34,8 +34,9 @@ public:
     // One frame in the air, aLeft seconds before the landing (TimeToLanding); with tricks
     // not allowed (a rail to catch) the hands stay off.
     Hands Fly(const SnowboardPawn& aRider, float aLeft, bool aTricksAllowed);
-    // One frame on the snow away from a lip: the next air is planned afresh.
-    void Ride();
+    // One frame on the snow away from a lip (rolling: riding, not standing, grinding or
+    // down): the next air is planned afresh.
+    void Ride(bool aRolling);
     // Seconds until the rider meets the snow along its flight path, or the horizon.
     float TimeToLanding(const SnowboardPawn& aRider, const TrackCentreLine& aLine) const;
 
@@ -54,6 +55,8 @@ private:
     SnowboardGrabTrick m_grab;
     bool m_grabStarted = false;
     bool m_grabLetGo = false;
+    // Seconds on the snow before this air.
+    float m_onSnow = 0.0f;
     int m_tricks = 0;
     SnowboardGrabTrick::eGrabType m_lastGrab = SnowboardGrabTrick::eGrabType::None;
 };

@@ -390,7 +390,7 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
     const bool atLip = kicker && at >= kicker->to - speed * (LIP_SECONDS + SPIN_LEAD_SECONDS);
     if (!atLip)
     {
-        m_airTricks.Ride();
+        m_airTricks.Ride(mode == eSnowboardPawnMode::OnGround);
     }
     if (mode == eSnowboardPawnMode::Grinding)
     {
