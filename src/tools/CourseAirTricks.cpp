@@ -159,7 +159,8 @@ float CourseAirTricks::SlopeHeight(const TrackCentreLine& aLine, Vector3 aPoint)
     return aLine.SurfacePoint(at, offset).y;
 }
 
-CourseAirTricks::Hands CourseAirTricks::Fly(const SnowboardPawn& aRider, float aLeft, bool aTricksAllowed)
+CourseAirTricks::Hands CourseAirTricks::Fly(const SnowboardPawn& aRider, float aLeft, bool aTricksAllowed,
+                                            bool aLandingSure)
 {
     Hands hands;
     if (m_kick && aRider.AirTime() < KICK_HOLD_SECONDS)
@@ -177,7 +178,7 @@ CourseAirTricks::Hands CourseAirTricks::Fly(const SnowboardPawn& aRider, float a
         // Too short an air for a grab held a while gets one tapped, unless the rider has not
         // been riding a while before it (a bounce, a start from standing): its hands come to
         // a grab late then.
-        const bool tapped = aLeft >= QUICK_GRAB_SECONDS && m_onSnow >= QUICK_GRAB_SETTLE_SECONDS;
+        const bool tapped = aLandingSure && aLeft >= QUICK_GRAB_SECONDS && m_onSnow >= QUICK_GRAB_SETTLE_SECONDS;
         if (!aTricksAllowed || m_skill < LEAST_SKILL || !(held || tapped))
         {
             m_grab = {};

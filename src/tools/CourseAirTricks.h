@@ -32,8 +32,9 @@ public:
     // The last moments on a kicker before its lip (at aLip): the stick for the take-off.
     engine::Vector2 TakeOff(const SnowboardPawn& aRider, const TrackCentreLine& aLine, engine::Vector3 aLip);
     // One frame in the air, aLeft seconds before the landing (TimeToLanding); with tricks
-    // not allowed (a rail to catch) the hands stay off.
-    Hands Fly(const SnowboardPawn& aRider, float aLeft, bool aTricksAllowed);
+    // not allowed (a rail to catch) the hands stay off; with the landing not sure (over
+    // snow the track's line only guesses) no grab is tapped in a short air.
+    Hands Fly(const SnowboardPawn& aRider, float aLeft, bool aTricksAllowed, bool aLandingSure);
     // One frame on the snow away from a lip (rolling: riding, not standing, grinding or
     // down): the next air is planned afresh.
     void Ride(bool aRolling);
