@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Time.h"
 
 #include "rider/SnowboardPawn.h"
 #include "tools/TrackCentreLine.h"
@@ -53,6 +54,11 @@ constexpr float GRAB_RELEASE_SECONDS = 0.3f;
 // rider forgives a board landed across its travel only once the stick has been still
 // that long, s.
 constexpr float STICK_QUIET_SECONDS = 0.6f;
+// A grab the stick does not pick can be tapped in a short air: the rider lets it go itself
+// once its hold is reached, which takes under this long from the press, s.
+constexpr float QUICK_GRAB_SECONDS = 0.55f;
+// Only after this long on the snow, s.
+constexpr float QUICK_GRAB_SETTLE_SECONDS = 0.5f;
 
 // The grabs the pilot goes through in turn, so no grab follows itself; with a flip, the
 // grabs that make it a named trick.
@@ -60,6 +66,8 @@ constexpr std::array<GrabType, 8> GRAB_TURNS = {GrabType::Method,   GrabType::In
                                                 GrabType::Crail,    GrabType::Mute,     GrabType::Stalefish,
                                                 GrabType::NoseGrab, GrabType::Roastbeef};
 constexpr std::array<GrabType, 2> FLIP_GRABS = {GrabType::Melon, GrabType::Mute};
+// The grabs the stick does not pick, for short airs.
+constexpr std::array<GrabType, 2> QUICK_GRABS = {GrabType::Indy, GrabType::Method};
 
 SnowboardGrabTrick GrabOf(GrabType aType, bool aFrontOnly)
 {
@@ -105,11 +113,12 @@ Vector2 CourseAirTricks::TakeOff(const SnowboardPawn& aRider, const TrackCentreL
     return *m_kick;
 }
 
-void CourseAirTricks::Ride()
+void CourseAirTricks::Ride(bool aRolling)
 {
     m_kick.reset();
     m_planned = false;
     m_grab = {};
+    m_onSnow = aRolling ? m_onSnow + engine::Time::DeltaTime() : 0.0f;
 }
 
 float CourseAirTricks::TimeToLanding(const SnowboardPawn& aRider, const TrackCentreLine& aLine) const
@@ -150,7 +159,8 @@ float CourseAirTricks::SlopeHeight(const TrackCentreLine& aLine, Vector3 aPoint)
     return aLine.SurfacePoint(at, offset).y;
 }
 
-CourseAirTricks::Hands CourseAirTricks::Fly(const SnowboardPawn& aRider, float aLeft, bool aTricksAllowed)
+CourseAirTricks::Hands CourseAirTricks::Fly(const SnowboardPawn& aRider, float aLeft, bool aTricksAllowed,
+                                            bool aLandingSure)
 {
     Hands hands;
     if (m_kick && aRider.AirTime() < KICK_HOLD_SECONDS)
@@ -164,19 +174,30 @@ CourseAirTricks::Hands CourseAirTricks::Fly(const SnowboardPawn& aRider, float a
         m_planned = true;
         m_grabStarted = false;
         m_grabLetGo = false;
-        const bool roomy = aRider.AirTime() + aLeft > GRAB_ENGAGE_SECONDS + GRAB_RELEASE_SECONDS + PATH_START;
-        if (!aTricksAllowed || m_skill < LEAST_SKILL || !roomy)
+        const bool held = aLeft >= GRAB_ENGAGE_SECONDS + GRAB_RELEASE_SECONDS;
+        // Too short an air for a grab held a while gets one tapped, unless the rider has not
+        // been riding a while before it (a bounce, a start from standing): its hands come to
+        // a grab late then.
+        const bool tapped = aLandingSure && aLeft >= QUICK_GRAB_SECONDS && m_onSnow >= QUICK_GRAB_SETTLE_SECONDS;
+        if (!aTricksAllowed || m_skill < LEAST_SKILL || !(held || tapped))
         {
             m_grab = {};
         }
         else if (m_grab.Type() == GrabType::None)
         {
-            m_grab = NextGrab();
+            m_grab = held ? NextGrab() : QuickGrab();
         }
         m_lastGrab = m_grab.Type() == GrabType::None ? m_lastGrab : m_grab.Type();
+        m_onSnow = 0.0f;
     }
     HoldGrab(aLeft, hands);
     return hands;
+}
+
+SnowboardGrabTrick CourseAirTricks::QuickGrab() const
+{
+    const SnowboardGrabTrick first = GrabOf(QUICK_GRABS.front(), m_frontGrabsOnly);
+    return first.Type() != m_lastGrab ? first : GrabOf(QUICK_GRABS.back(), m_frontGrabsOnly);
 }
 
 SnowboardGrabTrick CourseAirTricks::NextGrab() const
@@ -202,7 +223,8 @@ void CourseAirTricks::HoldGrab(float aLeft, Hands& aHands)
     if (!m_grabStarted)
     {
         const bool sideways = m_grab.Direction != Direction::None;
-        if (aLeft < GRAB_ENGAGE_SECONDS + GRAB_RELEASE_SECONDS || (sideways && aLeft < STICK_QUIET_SECONDS))
+        if (aLeft < QUICK_GRAB_SECONDS ||
+            (sideways && aLeft < std::max(STICK_QUIET_SECONDS, GRAB_ENGAGE_SECONDS + GRAB_RELEASE_SECONDS)))
         {
             return;
         }

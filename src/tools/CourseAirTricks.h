@@ -32,10 +32,12 @@ public:
     // The last moments on a kicker before its lip (at aLip): the stick for the take-off.
     engine::Vector2 TakeOff(const SnowboardPawn& aRider, const TrackCentreLine& aLine, engine::Vector3 aLip);
     // One frame in the air, aLeft seconds before the landing (TimeToLanding); with tricks
-    // not allowed (a rail to catch) the hands stay off.
-    Hands Fly(const SnowboardPawn& aRider, float aLeft, bool aTricksAllowed);
-    // One frame on the snow away from a lip: the next air is planned afresh.
-    void Ride();
+    // not allowed (a rail to catch) the hands stay off; with the landing not sure (over
+    // snow the track's line only guesses) no grab is tapped in a short air.
+    Hands Fly(const SnowboardPawn& aRider, float aLeft, bool aTricksAllowed, bool aLandingSure);
+    // One frame on the snow away from a lip (rolling: riding, not standing, grinding or
+    // down): the next air is planned afresh.
+    void Ride(bool aRolling);
     // Seconds until the rider meets the snow along its flight path, or the horizon.
     float TimeToLanding(const SnowboardPawn& aRider, const TrackCentreLine& aLine) const;
 
@@ -43,6 +45,7 @@ private:
     static float TimeToLanding(engine::Vector3 aFrom, engine::Vector3 aVelocity, const TrackCentreLine& aLine);
     static float SlopeHeight(const TrackCentreLine& aLine, engine::Vector3 aPoint);
     SnowboardGrabTrick NextGrab() const;
+    SnowboardGrabTrick QuickGrab() const;
     void HoldGrab(float aLeft, Hands& aHands);
 
     float m_skill = 0.0f;
@@ -53,6 +56,8 @@ private:
     SnowboardGrabTrick m_grab;
     bool m_grabStarted = false;
     bool m_grabLetGo = false;
+    // Seconds on the snow before this air.
+    float m_onSnow = 0.0f;
     int m_tricks = 0;
     SnowboardGrabTrick::eGrabType m_lastGrab = SnowboardGrabTrick::eGrabType::None;
 };

@@ -390,7 +390,7 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
     const bool atLip = kicker && at >= kicker->to - speed * (LIP_SECONDS + SPIN_LEAD_SECONDS);
     if (!atLip)
     {
-        m_airTricks.Ride();
+        m_airTricks.Ride(mode == eSnowboardPawnMode::OnGround);
     }
     if (mode == eSnowboardPawnMode::Grinding)
     {
@@ -668,7 +668,13 @@ CourseAutopilot::Stick CourseAutopilot::Fly(const SnowboardPawn& aRider, const T
     const float left = m_airTricks.TimeToLanding(aRider, aLine);
     stick.grind = RailAhead(aAt, aSpeed * GRIND_LEAD_SECONDS) != nullptr;
     const bool railBelow = RailAhead(aAt, aSpeed * (left + GRIND_LEAD_SECONDS)) != nullptr;
-    const CourseAirTricks::Hands hands = m_airTricks.Fly(aRider, left, !railBelow);
+    // Off the groomed bed the snow is where the track's line only guesses it: no air there
+    // is short enough to trust a tapped grab to.
+    const TrackCentreLine::Sample sample = aLine.SampleAt(aAt);
+    const float offset = Vector3::Dot(aRider.Body()->GetPosition() - sample.centre, aLine.FrameAt(aAt, 0.0f).right);
+    const Span* pipe = PipeAt(aAt);
+    const bool onBed = std::abs(offset) <= sample.width * 0.5f + (pipe ? pipe->height : 0.0f);
+    const CourseAirTricks::Hands hands = m_airTricks.Fly(aRider, left, !railBelow, onBed);
     stick.steer = hands.spin;
     stick.push = hands.flip;
     stick.grab = hands.grab && !stick.grind;

@@ -195,7 +195,8 @@ TEST_P(RideReportTricksTest, TheTricksPilotScoresItsAirsAndLetsEveryGrabGoBefore
     EXPECT_LE(figures.landings, figures.airs * 3) << "a bounce is no landing of its own";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RideReportTricksTest, ::testing::Values("Level3", "BigAir3", "Halfpipe3"),
+INSTANTIATE_TEST_SUITE_P(Shipped, RideReportTricksTest,
+                         ::testing::Values("Level3", "Level5", "BigAir3", "Halfpipe2", "Halfpipe3"),
                          [](const ::testing::TestParamInfo<const char*>& aInfo) { return std::string(aInfo.param); });
 
 class RideReportHalfpipeTest : public RideReportTest, public ::testing::WithParamInterface<const char*>
