@@ -12,6 +12,7 @@
 
 #include "foundation/TqTimer.h"
 #include "framework/TqController.h"
+#include "framework/TqPlayerState.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPhysicsComponent.h"
 #include "rider/SnowboardSpeedBoostReader.h"
@@ -208,6 +209,13 @@ float SnowboardGroundPhysics::SpeedBoostFactor(const SnowboardPawn* aPawn)
     return boost ? boost->multiplier : 1.0f;
 }
 
+bool SnowboardGroundPhysics::RunIsOver(const SnowboardPawn& aPawn)
+{
+    const Tq_GameplayFramework::TqController* controller = aPawn.Controller();
+    const Tq_GameplayFramework::TqPlayerState* state = controller ? controller->PlayerState() : nullptr;
+    return state && state->PlayerFinishState() != Tq_GameplayFramework::TqPlayerState::eFinishState::NONE;
+}
+
 bool SnowboardGroundPhysics::ShouldCutExtraForces() const
 {
     // On a loop the rider climbs by design, so its height above the lowest point means nothing.
@@ -259,7 +267,16 @@ void SnowboardGroundPhysics::AlignTowardsGroundNormal(Rigidbody& aBody, const Sn
                                                  Vector3::Cross(normal, rider.Right())) *
                            normal;
 
-    const float lean = Mathf::Clamp01(velocity.Magnitude() / MaxBrakeLeanSpeed);
+    // Once the run is over the locked brake holds at full: the lean then comes onto the
+    // board's edge only as the board comes round, since leaning back over a board still
+    // pointing along its travel lifts its nose and the leg loses the snow. Too slow for
+    // the board to follow its travel, its angle to it means nothing.
+    const float speed = velocity.Magnitude();
+    const float turn = speed > velocityOrientationMinVelocity && RunIsOver(aPawn)
+                           ? Mathf::InverseLerp(BRAKE_TURN_THRESHOLD, 1.0f, aPawn.GetBrakeInput())
+                           : 0.0f;
+    const float edge = Mathf::Lerp(1.0f, 1.0f - physicsComponent->GetBoardAngleDotForward(), turn);
+    const float lean = Mathf::Clamp01(speed / MaxBrakeLeanSpeed) * edge;
     const Vector3 leanAxis = Vector3::Cross(banked, -velocity.Normalized()).Normalized();
     const Vector3 target = Quaternion::AngleAxis(lean * MaxBrakeLeanAngle * aPawn.GetBrakeInput(), leanAxis) * banked;
     UprightSpring.AlignToNormal(aBody, target, rider.Up(), 1.0f);

@@ -74,6 +74,8 @@ public:
     float distanceAboveLowestAltitudeToCutForces = 10.0f;
 
 private:
+    // The rider's player has finished or run out of time.
+    static bool RunIsOver(const SnowboardPawn& aPawn);
     void UpdateCenterOfMass();
     // The physics step's parts take the rider and its body found once at the step's start.
     void ApplySteeringTorque(engine::Rigidbody& aBody, const SnowboardPawn& aPawn);

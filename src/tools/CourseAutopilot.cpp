@@ -64,7 +64,8 @@ constexpr float FAST_CRUISE = 17.0f;
 // Above the cruise by this much the pilot brakes, m/s; the brake grows over the next band.
 constexpr float BRAKE_MARGIN = 2.0f;
 constexpr float BRAKE_BAND = 6.0f;
-// Before the fence at the bottom: the pilot stops within this distance, m.
+// Before the fence at the bottom: the pilot stops within this distance, m, but not before the
+// finish line.
 constexpr float STOP_DISTANCE = 45.0f;
 // Rails are lined up with from this far ahead, m; the grind button is held from this many
 // seconds before the rail to its end, and a rail higher than a step is ollied onto.
@@ -332,6 +333,7 @@ bool CourseAutopilot::LoadCourse()
     }
     Course course;
     course.file = file;
+    course.finish = description->finish.at;
     for (const TrackFeature& feature : description->features)
     {
         if (const auto* rail = std::get_if<TrackRail>(&feature); rail && rail->points.size() >= 2)
@@ -643,7 +645,9 @@ float CourseAutopilot::Steering(const SnowboardPawn& aRider, const TrackCentreLi
 
 float CourseAutopilot::Push(float aSpeed, float aAt, const TrackCentreLine& aLine) const
 {
-    if (aLine.Length() - aAt < STOP_DISTANCE)
+    // A player rides through the finish line and stops beyond it.
+    const float finish = m_course ? m_course->finish : 0.0f;
+    if (aAt > std::max(aLine.Length() - STOP_DISTANCE, finish))
     {
         return -1.0f;
     }

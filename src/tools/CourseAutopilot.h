@@ -81,6 +81,8 @@ private:
         std::vector<Span> loops;
         std::vector<Span> rollers;
         std::vector<Span> pipes;
+        // Where the finish line stands, 0 for a track without one.
+        float finish = 0.0f;
     };
     struct Stick
     {

@@ -147,7 +147,7 @@ const Case CASES[] = {
     {{"ui", "UiPlans/shop_store_trouble.json"}, 0, "store: the purchase failed", "did not answer within 10 s"},
     {{"ui", "UiPlans/trick_list.json"}, 0, "last page: | < | > | Close | Controls | 7/7 | Combo", ""},
     {{"ride", "Level1"}, 0, "pressed BTN_CONTINUE: on to track_selection\nprofile after: career 6,", ""},
-    {{"ride", "Level1"}, 0, "  career 0 -> 6,345 (rolled in 1.00 s)\n  experience gained +864\n", ""},
+    {{"ride", "Level1"}, 0, "  career 0 -> 6,272 (rolled in 1.02 s)\n  experience gained +857\n", ""},
     {{"ride", "tutorial"}, 0, "popup: Well done!", ""},
 };
 
