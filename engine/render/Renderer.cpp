@@ -4,6 +4,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
@@ -72,12 +73,35 @@ void RowBounds(const Matrix4x4& aToWorld, int aRow, Vector3 aLow, Vector3 aHigh,
 }
 
 // Renderers in creation order. Deleting one only nulls its slot: a scene unload deletes
-// thousands, so the holes are closed once, when the next walk begins.
+// thousands, so the holes are closed once, when the next walk begins. The slots whose
+// object may take the will-render hook are few; their list is made again only after a
+// renderer came or went or an object's count of hook takers changed.
 struct RendererList
 {
     std::vector<Renderer*> slots;
     int walks = 0;
     bool holes = false;
+    std::uint64_t changes = 0;
+    std::vector<std::size_t> hooked;
+    std::uint64_t hookedChanges = 0;
+    std::uint64_t hookedTakerChanges = 0;
+    bool hookedMade = false;
+
+    void MakeHooked()
+    {
+        hooked.clear();
+        for (std::size_t slot = 0; slot < slots.size(); ++slot)
+        {
+            const Renderer* renderer = slots[slot];
+            if (renderer && renderer->HasSceneObject() && renderer->GetSceneObject().MayTakeWillRender())
+            {
+                hooked.push_back(slot);
+            }
+        }
+        hookedChanges = changes;
+        hookedTakerChanges = SceneObject::WillRenderTakerChanges();
+        hookedMade = true;
+    }
 };
 
 RendererList& List()
@@ -93,6 +117,7 @@ Renderer::Renderer()
     RendererList& list = List();
     m_slot = list.slots.size();
     list.slots.push_back(this);
+    ++list.changes;
 }
 
 Renderer::~Renderer()
@@ -100,6 +125,7 @@ Renderer::~Renderer()
     RendererList& list = List();
     list.slots[m_slot] = nullptr;
     list.holes = true;
+    ++list.changes;
 }
 
 Renderer::Walk::Walk()
@@ -114,8 +140,21 @@ Renderer::Walk::Walk()
             list.slots[slot]->m_slot = slot;
         }
         list.holes = false;
+        ++list.changes;
     }
     ++list.walks;
+}
+
+std::size_t Renderer::Walk::NextHooked(std::size_t aFrom) const
+{
+    RendererList& list = List();
+    if (!list.hookedMade || list.hookedChanges != list.changes ||
+        list.hookedTakerChanges != SceneObject::WillRenderTakerChanges())
+    {
+        list.MakeHooked();
+    }
+    const auto next = std::lower_bound(list.hooked.begin(), list.hooked.end(), aFrom);
+    return next == list.hooked.end() ? m_slots.size() : *next;
 }
 
 Renderer::Walk::~Walk()
