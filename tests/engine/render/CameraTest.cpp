@@ -454,16 +454,16 @@ TEST(Camera, TurnedAndScaledRenderersAreToldExactlyWhenTheirBoxIsInView)
     const float slope = engine::Mathf::Tan(eye->fieldOfView * 0.5f * engine::Mathf::Deg2Rad());
     int told = 0;
     int passed = 0;
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < 1000; ++i)
     {
         holder->GetTransform().SetPositionAndRotation({between(-3, 3), between(-3, 3), between(-3, 3)}, turn());
         holder->GetTransform().SetLocalScale(scale());
         const float depth = between(-4.0f, 104.0f);
         const float edge = slope * std::max(depth, 0.0f) * (i % 2 == 0 ? 1.0f : -1.0f);
         probe->GetTransform().SetPositionAndRotation(
-            {edge + between(-4, 4), between(-2, 2) * slope * std::max(depth, 0.0f), depth}, turn());
+            {edge + between(-2, 2), between(-1.5f, 1.5f) * slope * std::max(depth, 0.0f), depth}, turn());
         probe->GetTransform().SetLocalScale(scale());
-        renderer->localBoundsCenter = {between(-1, 1), between(-1, 1), between(-1, 1)};
+        renderer->localBoundsCenter = {between(-3, 3), between(-3, 3), between(-3, 3)};
         renderer->localBoundsSize = {between(0, 3), between(0, 3), between(0, 3)};
         CameraJournal().clear();
         eye->Render();
@@ -472,6 +472,6 @@ TEST(Camera, TurnedAndScaledRenderersAreToldExactlyWhenTheirBoxIsInView)
         EXPECT_EQ(wasTold, eye->Draws(*renderer)) << "case " << i;
         (wasTold ? told : passed) += 1;
     }
-    EXPECT_GT(told, 50);
-    EXPECT_GT(passed, 50);
+    EXPECT_GT(told, 100);
+    EXPECT_GT(passed, 100);
 }
