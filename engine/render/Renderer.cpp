@@ -86,6 +86,8 @@ struct RendererList
     std::uint64_t hookedChanges = 0;
     std::uint64_t hookedTakerChanges = 0;
     bool hookedMade = false;
+    // Where the next look-up of a walk is likely to land: just after the last one.
+    std::size_t hookedHint = 0;
 
     void MakeHooked()
     {
@@ -153,8 +155,14 @@ std::size_t Renderer::Walk::NextHooked(std::size_t aFrom) const
     {
         list.MakeHooked();
     }
-    const auto next = std::lower_bound(list.hooked.begin(), list.hooked.end(), aFrom);
-    return next == list.hooked.end() ? m_slots.size() : *next;
+    const std::vector<std::size_t>& hooked = list.hooked;
+    std::size_t at = list.hookedHint;
+    if (!(at < hooked.size() && hooked[at] >= aFrom && (at == 0 || hooked[at - 1] < aFrom)))
+    {
+        at = static_cast<std::size_t>(std::lower_bound(hooked.begin(), hooked.end(), aFrom) - hooked.begin());
+    }
+    list.hookedHint = at + 1;
+    return at == hooked.size() ? m_slots.size() : hooked[at];
 }
 
 Renderer::Walk::~Walk()
