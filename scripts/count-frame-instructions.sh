@@ -27,9 +27,10 @@ if ! [[ "$total" =~ ^[0-9]+$ ]]; then
     exit 1
 fi
 echo "$((total / frames)) instructions per steady ride frame ($total over $frames frames)"
-# Bullet's own step (inclusive), the floor under the frame's figure.
+# Bullet's own step (inclusive), the floor under the frame's figure. awk reads to the end:
+# leaving early would stop the annotation by a broken pipe, which pipefail makes fatal.
 bullet="$(callgrind_annotate --inclusive=yes "$work/callgrind.out" |
-    awk '/btDiscreteDynamicsWorld::stepSimulation\(/ { gsub(",", "", $1); print $1; exit }')"
+    awk '/btDiscreteDynamicsWorld::stepSimulation\(/ && !found { gsub(",", "", $1); print $1; found = 1 }')"
 if [[ "$bullet" =~ ^[0-9]+$ ]]; then
     echo "$((bullet / frames)) of them in Bullet's own step (btDiscreteDynamicsWorld::stepSimulation)"
 fi

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -143,6 +144,38 @@ bool Sees(const ViewVolume& aView, const Bounds& aBounds, float aLayerDistance)
     // (|a| - s z) / sqrt(1 + s^2).
     return Mathf::Abs(local.x) - aView.halfWidth * local.z <= radius * aView.widthScale &&
            Mathf::Abs(local.y) - aView.halfHeight * local.z <= radius * aView.heightScale;
+}
+
+// A box's half diagonal through any turn is at most sqrt(3) times the box's own.
+constexpr float TURNED_DIAGONAL = 1.7321f;
+// Widens the quick sphere past the rounding of both tests, per metre of its size and reach.
+constexpr float ROUNDING_SLACK = 1e-4f;
+
+// Whether the sphere round the renderer's world box may reach into the view, asked without
+// making the box: a wider sphere is centred on the transform's position, its radius the
+// local box's reach times a bound on the transforms' scales. When that sphere lies beyond
+// a plane so does the box's; otherwise the box decides. Spinning objects change their box
+// every frame, and most of them are out of view.
+bool MaySee(const ViewVolume& aView, const Renderer& aRenderer, float aLayerDistance)
+{
+    const Bounds local = aRenderer.GetLocalBounds();
+    const Transform& transform = aRenderer.GetTransform();
+    float scale = 1.0f;
+    for (const Transform* link = &transform; link; link = link->GetParent())
+    {
+        const Vector3 linkScale = link->GetLocalScale();
+        scale *= std::max({Mathf::Abs(linkScale.x), Mathf::Abs(linkScale.y), Mathf::Abs(linkScale.z)});
+    }
+    Bounds sphere;
+    sphere.center = transform.GetPosition();
+    const float radius = scale * (local.center.Magnitude() + TURNED_DIAGONAL * local.extents.Magnitude());
+    const float slack = ROUNDING_SLACK * (1.0f + (sphere.center - aView.eye).Magnitude() + radius);
+    if (!std::isfinite(slack))
+    {
+        return true;
+    }
+    sphere.extents = Vector3(radius + slack, 0.0f, 0.0f);
+    return Sees(aView, sphere, aLayerDistance);
 }
 
 float DepthOf(const Camera* aCamera)
@@ -351,12 +384,13 @@ bool Camera::Draws(const Renderer& aRenderer) const
 
 void Camera::NotifyDrawnObjects() const
 {
-    // Most objects have no use for the hook: once each of their components has run the
-    // base body, only the mask and a glance at their components are left per frame.
+    // Most objects have no use for the hook: the walk passes their renderers by unseen,
+    // and for the rest only the mask and a glance at their components come before the
+    // view test.
     const Renderer::Walk walk;
     // Made when first needed, and again after any hook ran (a hook may move this camera).
     std::optional<ViewVolume> view;
-    for (std::size_t i = 0; i < walk.Count(); ++i)
+    for (std::size_t i = walk.NextHooked(0); i < walk.Count(); i = walk.NextHooked(i + 1))
     {
         const Renderer* renderer = walk.At(i);
         if (!renderer || !renderer->IsActiveAndEnabled())
@@ -373,7 +407,8 @@ void Camera::NotifyDrawnObjects() const
         {
             view = MakeVolume(GetTransform(), HalfHeightAt(1.0f), GetAspect(), *this);
         }
-        if (!Sees(*view, renderer->GetBounds(), layerCullDistances[static_cast<std::size_t>(layer)]))
+        const float layerDistance = layerCullDistances[static_cast<std::size_t>(layer)];
+        if (!MaySee(*view, *renderer, layerDistance) || !Sees(*view, renderer->GetBounds(), layerDistance))
         {
             continue;
         }

@@ -4,6 +4,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "engine/reflection/ClassRegistry.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
@@ -72,12 +73,37 @@ void RowBounds(const Matrix4x4& aToWorld, int aRow, Vector3 aLow, Vector3 aHigh,
 }
 
 // Renderers in creation order. Deleting one only nulls its slot: a scene unload deletes
-// thousands, so the holes are closed once, when the next walk begins.
+// thousands, so the holes are closed once, when the next walk begins. The slots whose
+// object may take the will-render hook are few; their list is made again only after a
+// renderer came or went or an object's count of hook takers changed.
 struct RendererList
 {
     std::vector<Renderer*> slots;
     int walks = 0;
     bool holes = false;
+    std::uint64_t changes = 0;
+    std::vector<std::size_t> hooked;
+    std::uint64_t hookedChanges = 0;
+    std::uint64_t hookedTakerChanges = 0;
+    bool hookedMade = false;
+    // Where the next look-up of a walk is likely to land: just after the last one.
+    std::size_t hookedHint = 0;
+
+    void MakeHooked()
+    {
+        hooked.clear();
+        for (std::size_t slot = 0; slot < slots.size(); ++slot)
+        {
+            const Renderer* renderer = slots[slot];
+            if (renderer && renderer->HasSceneObject() && renderer->GetSceneObject().MayTakeWillRender())
+            {
+                hooked.push_back(slot);
+            }
+        }
+        hookedChanges = changes;
+        hookedTakerChanges = SceneObject::WillRenderTakerChanges();
+        hookedMade = true;
+    }
 };
 
 RendererList& List()
@@ -93,6 +119,7 @@ Renderer::Renderer()
     RendererList& list = List();
     m_slot = list.slots.size();
     list.slots.push_back(this);
+    ++list.changes;
 }
 
 Renderer::~Renderer()
@@ -100,6 +127,7 @@ Renderer::~Renderer()
     RendererList& list = List();
     list.slots[m_slot] = nullptr;
     list.holes = true;
+    ++list.changes;
 }
 
 Renderer::Walk::Walk()
@@ -114,8 +142,27 @@ Renderer::Walk::Walk()
             list.slots[slot]->m_slot = slot;
         }
         list.holes = false;
+        ++list.changes;
     }
     ++list.walks;
+}
+
+std::size_t Renderer::Walk::NextHooked(std::size_t aFrom) const
+{
+    RendererList& list = List();
+    if (!list.hookedMade || list.hookedChanges != list.changes ||
+        list.hookedTakerChanges != SceneObject::WillRenderTakerChanges())
+    {
+        list.MakeHooked();
+    }
+    const std::vector<std::size_t>& hooked = list.hooked;
+    std::size_t at = list.hookedHint;
+    if (!(at < hooked.size() && hooked[at] >= aFrom && (at == 0 || hooked[at - 1] < aFrom)))
+    {
+        at = static_cast<std::size_t>(std::lower_bound(hooked.begin(), hooked.end(), aFrom) - hooked.begin());
+    }
+    list.hookedHint = at + 1;
+    return at == hooked.size() ? m_slots.size() : hooked[at];
 }
 
 Renderer::Walk::~Walk()

@@ -44,6 +44,10 @@ public:
         // Inline: the culling passes ask these once per renderer per camera.
         std::size_t Count() const { return m_slots.size(); }
         Renderer* At(std::size_t aIndex) const { return m_slots[aIndex]; }
+        // The first index from aFrom on whose renderer sits on an object that may take
+        // OnWillRenderObject (SceneObject::MayTakeWillRender), or Count(): the others are
+        // skipped without being looked at.
+        std::size_t NextHooked(std::size_t aFrom) const;
 
     private:
         const std::vector<Renderer*>& m_slots;

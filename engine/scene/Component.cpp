@@ -51,6 +51,7 @@ void Component::OnWillRenderObject()
     if (m_object && (m_hooks & HOOK_WILL_RENDER))
     {
         --m_object->m_willRenderTakers;
+        ++SceneObject::s_willRenderTakerChanges;
     }
     m_hooks &= ~HOOK_WILL_RENDER;
 }

@@ -86,6 +86,8 @@ public:
     std::string ToString() const override;
 
     SceneObject& GetSceneObject() const { return *m_object; }
+    // False until the component is attached to its object.
+    bool HasSceneObject() const { return m_object != nullptr; }
     Transform& GetTransform() const;
     const std::string& GetName() const;
     const std::string& GetTag() const;

@@ -655,6 +655,7 @@ void Engine::DestroyComponent(Component& aComponent)
         if (aComponent.TakesWillRenderObject())
         {
             --aComponent.m_object->m_willRenderTakers;
+            ++SceneObject::s_willRenderTakerChanges;
         }
         aComponent.m_object->ComponentsChanged();
     }

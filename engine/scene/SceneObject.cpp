@@ -136,6 +136,10 @@ Component* SceneObject::Attach(std::unique_ptr<Component> aComponent)
     {
         ++m_willRenderTakers;
     }
+    if (m_willRenderTakers != 0)
+    {
+        ++s_willRenderTakerChanges;
+    }
     m_components.push_back(std::move(aComponent));
     ComponentsChanged();
     Engine::Instance().OnComponentAttached(*component);

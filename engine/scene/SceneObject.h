@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ public:
     // False when none of its components (enabled or not) takes OnWillRenderObject, so a
     // camera passes the object by without looking at them.
     bool MayTakeWillRender() const { return m_willRenderTakers != 0; }
+    // Grows whenever any object's count of hook takers changes or a component joins an
+    // object that has some, so a list of such objects' renderers knows when to look again.
+    static std::uint64_t WillRenderTakerChanges() { return s_willRenderTakerChanges; }
     Component* GetComponentAt(std::size_t aIndex) const { return m_components[aIndex].get(); }
 
     template <class T>
@@ -146,6 +150,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     // Its components whose will-render bit is still set.
     std::size_t m_willRenderTakers = 0;
+    static inline std::uint64_t s_willRenderTakerChanges = 0;
     mutable std::vector<ComponentLookup> m_lookups;
 };
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -398,4 +400,78 @@ TEST(Camera, AnObjectKeepsBeingToldWhileAnyComponentTakesTheHook)
     CameraJournal().clear();
     world.Step();
     EXPECT_EQ(CameraJournal(), once) << "the listener left is still told";
+}
+
+// The walk passes by renderers of objects with no hook taker; what it keeps of them must
+// follow components and renderers that come and go.
+TEST(Camera, ObjectsThatGainOrLoseHookTakersAreToldFromTheNextFrame)
+{
+    test::TestWorld world;
+    MakeCamera("Eye");
+    engine::SceneObject* drawn = engine::SceneObject::Create("Drawn");
+    drawn->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    drawn->AddComponent<engine::MeshRenderer>();
+    engine::SceneObject* bare = engine::SceneObject::Create("Bare");
+    bare->GetTransform().SetPosition({0.0f, 0.0f, 20.0f});
+    bare->AddComponent<CameraListener>();
+    const auto frame = [&world] {
+        CameraJournal().clear();
+        world.Step();
+        return CameraJournal();
+    };
+    using Journal = std::vector<std::string>;
+    EXPECT_EQ(frame(), Journal{}) << "neither has both a renderer and a taker";
+    auto* listener = drawn->AddComponent<CameraListener>();
+    EXPECT_EQ(frame(), Journal{"Drawn:WillRender@Eye"}) << "a taker joined a walked renderer";
+    bare->AddComponent<engine::MeshRenderer>();
+    EXPECT_EQ(frame(), (Journal{"Drawn:WillRender@Eye", "Bare:WillRender@Eye"})) << "a renderer joined a taker";
+    engine::Destroy(listener);
+    world.Step();
+    EXPECT_EQ(frame(), Journal{"Bare:WillRender@Eye"}) << "the taker left";
+    drawn->AddComponent<ListenerChild>();
+    EXPECT_EQ(frame(), (Journal{"Drawn:WillRender@Eye", "Bare:WillRender@Eye"})) << "another came";
+}
+
+// The walk's quick sphere must never leave out an object its box test would draw: turned,
+// scaled and parented renderers with offset boxes, placed about the view's planes.
+TEST(Camera, TurnedAndScaledRenderersAreToldExactlyWhenTheirBoxIsInView)
+{
+    test::TestWorld world;
+    engine::Camera* eye = MakeCamera("Eye");
+    eye->farClipPlane = 100.0f;
+    engine::SceneObject* holder = engine::SceneObject::Create("Holder");
+    engine::SceneObject* probe = engine::SceneObject::Create("Probe");
+    probe->GetTransform().SetParent(&holder->GetTransform());
+    auto* renderer = probe->AddComponent<engine::MeshRenderer>();
+    probe->AddComponent<CameraListener>();
+    world.Step();
+    std::mt19937 random(48);
+    const auto between = [&random](float aLow, float aHigh) {
+        return std::uniform_real_distribution<float>(aLow, aHigh)(random);
+    };
+    const auto turn = [&] { return engine::Quaternion::Euler(between(0, 360), between(0, 360), between(0, 360)); };
+    const auto scale = [&] { return engine::Vector3(between(-2, 2), between(-2, 2), between(-2, 2)); };
+    const float slope = engine::Mathf::Tan(eye->fieldOfView * 0.5f * engine::Mathf::Deg2Rad());
+    int told = 0;
+    int passed = 0;
+    for (int i = 0; i < 1000; ++i)
+    {
+        holder->GetTransform().SetPositionAndRotation({between(-3, 3), between(-3, 3), between(-3, 3)}, turn());
+        holder->GetTransform().SetLocalScale(scale());
+        const float depth = between(-4.0f, 104.0f);
+        const float edge = slope * std::max(depth, 0.0f) * (i % 2 == 0 ? 1.0f : -1.0f);
+        probe->GetTransform().SetPositionAndRotation(
+            {edge + between(-2, 2), between(-1.5f, 1.5f) * slope * std::max(depth, 0.0f), depth}, turn());
+        probe->GetTransform().SetLocalScale(scale());
+        renderer->localBoundsCenter = {between(-3, 3), between(-3, 3), between(-3, 3)};
+        renderer->localBoundsSize = {between(0, 3), between(0, 3), between(0, 3)};
+        CameraJournal().clear();
+        eye->Render();
+        const bool wasTold =
+            std::find(CameraJournal().begin(), CameraJournal().end(), "Probe:WillRender@Eye") != CameraJournal().end();
+        EXPECT_EQ(wasTold, eye->Draws(*renderer)) << "case " << i;
+        (wasTold ? told : passed) += 1;
+    }
+    EXPECT_GT(told, 100);
+    EXPECT_GT(passed, 100);
 }
