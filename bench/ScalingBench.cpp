@@ -39,8 +39,10 @@
 // static collider and a renderer each) under one rolling ball, and 1, 4 and 16 riders on
 // a full track (each with a player's controller reading the same input script, the
 // others starting ahead of the first on the track's centre line), timed before the run
-// ends; the bench fails when a rider is not riding in a timed frame. `riding` counts the
-// riders riding at the end, `least_travel_m` how far the one that moved least went.
+// ends; the bench fails when a rider is not riding in a timed frame. `touching` is the
+// share of the ball's timed frames on the boxes and `speed_m_s` its mean speed over them;
+// `riding` counts the riders riding at the end, `least_travel_m` how far the one that
+// moved least went.
 namespace
 {
 
@@ -85,6 +87,8 @@ void BM_FrameWithObjects(benchmark::State& aState)
     engine.RunFrames(SETTLE_FRAMES);
     Vector3 velocity{MOVER_SPEED, 0.0f, MOVER_SPEED};
     int frames = 0;
+    int touching = 0;
+    double travel = 0.0;
     for (auto _ : aState)
     {
         if (frames++ % FRAMES_PER_LEG == 0)
@@ -92,9 +96,14 @@ void BM_FrameWithObjects(benchmark::State& aState)
             body.SetVelocity(velocity);
             velocity = -velocity;
         }
+        const Vector3 before = body.GetPosition();
         engine.RunFrames(1);
+        const Vector3 after = body.GetPosition();
+        touching += after.y < BOX_HEIGHT / 2.0f + MOVER_RADIUS * 1.1f ? 1 : 0;
+        travel += Vector3::Distance(before, after);
     }
-    aState.counters["touching"] = body.GetPosition().y < BOX_HEIGHT / 2.0f + MOVER_RADIUS * 1.1f ? 1.0 : 0.0;
+    aState.counters["touching"] = static_cast<double>(touching) / frames;
+    aState.counters["speed_m_s"] = travel / (frames * FIXED_STEP_SECONDS);
 }
 BENCHMARK(BM_FrameWithObjects)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

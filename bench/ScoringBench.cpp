@@ -1,6 +1,5 @@
 #include "engine/audio/AudioClipList.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
 #include "engine/render/RenderResourceList.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Engine.h"
@@ -14,6 +13,7 @@
 #include "input/TqInput_Old.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardScoringComponent.h"
+#include "tools/CourseAutopilot.h"
 #include "tools/RideSession.h"
 
 #include <benchmark/benchmark.h>
@@ -23,9 +23,10 @@
 #include <memory>
 
 // What the trick scoring and the run's player state add to one fixed step of a riding
-// rider: the same ride as the rider benchmark (its input script's jumps, grabs and
-// grinds), once as shipped and once with the rider's scoring component taken off before
-// the measure.
+// rider: Level1 ridden by the course pilot its input script asks for, as `snowboard ride`
+// rides it (airs with spins and grabs, grinds), once as shipped and once with the rider's
+// scoring component taken off before the measure. `tricks_banked` counts the tricks whose
+// points reached the score in the timed frames.
 namespace
 {
 
@@ -53,8 +54,16 @@ void Ride(benchmark::State& aState, bool aWithScoring)
     using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
     using Tq_SnowboardGame::LegacyInput::TqInput_Old;
 
-    engine::Input::SetBackend(
-        engine::ScriptedInputBackend::FromFile(std::filesystem::path(SNOWBOARD_BENCH_ASSETS) / SCRIPT));
+    // The script asks for the course pilot, which rides the course and tries tricks on the
+    // pad as `snowboard ride` plays it.
+    std::unique_ptr<CourseAutopilot> pilot =
+        CourseAutopilot::FromFile(std::filesystem::path(SNOWBOARD_BENCH_ASSETS) / SCRIPT);
+    if (!pilot)
+    {
+        aState.SkipWithError("the input script asks for no course pilot");
+        return;
+    }
+    engine::Input::SetBackend(std::move(pilot));
     TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
     auto profile = std::make_unique<SnowboardPlayerProfile>();
     profile->Reset();
@@ -69,6 +78,7 @@ void Ride(benchmark::State& aState, bool aWithScoring)
     }
     auto* scoring = rider->GetSceneObject().GetComponent<SnowboardScoringComponent>();
     int landed = 0;
+    int banked = 0;
     if (!aWithScoring)
     {
         engine::DestroyImmediate(scoring);
@@ -76,14 +86,18 @@ void Ride(benchmark::State& aState, bool aWithScoring)
     else if (scoring)
     {
         scoring->OnTrickLanded().Add([&landed](const SnowboardScoringTrickRef&) { ++landed; });
+        scoring->OnTrickConsumed().Add([&banked](const SnowboardScoringTrickRef&) { ++banked; });
     }
     engine.RunFrames(WARM_UP_FRAMES);
     landed = 0;
+    banked = 0;
     for (auto _ : aState)
     {
         MeasuredFrame(engine);
     }
+    // Landed airs, and every trick whose points went to the score (grinds too).
     aState.counters["tricks_landed"] = landed;
+    aState.counters["tricks_banked"] = banked;
 }
 
 void BM_RiderWithScoring(benchmark::State& aState)

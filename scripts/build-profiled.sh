@@ -5,17 +5,21 @@
 # (link-time optimisation), so the profile's hot paths are inlined across libraries too.
 # The benchmarks' figures for a shipped build are measured on it (bench/README.md).
 # Outputs are the same as the plain build's.
-# Usage: build-profiled.sh [BUILD_DIR] (default build-profiled/)
+# Usage: build-profiled.sh [BUILD_DIR [cmake options...]] (default build-profiled/). The options
+# reach the first configure and stay in the cache for the second, e.g.
+# -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" for no debug information.
+# SNOWBOARD_JOBS caps the parallel compile jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${1:-$root/build-profiled}"
+shift || true
 # Compiled directly: a cached object could have been built by another profile.
 no_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
 
 # Always from scratch, so no object or profile of an earlier source survives.
 rm -rf "$build_dir"
 SNOWBOARD_BUILD_TARGET=snowboard bash "$root/scripts/setup.sh" "$build_dir" "${no_launcher[@]}" -DSNOWBOARD_PGO=GENERATE \
-    -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
+    -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON "$@"
 
 game="$build_dir/apps/snowboard/snowboard"
 work="$(mktemp -d)"

@@ -40,7 +40,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct Store
 {
-    std::unique_ptr<StorageDatabase> database;
+    std::shared_ptr<StorageDatabase> database;
     // Sealed entries not yet saved; nothing means deleted.
     std::map<std::string, std::optional<Bytes>, std::less<>> pending;
     // Unreadable entries already reported, so that each gets one warning.

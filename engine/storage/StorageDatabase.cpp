@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <map>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -284,9 +285,11 @@ void RemoveBuild(const std::filesystem::path& aBuild)
 
 // A missing store file is built without syncs under a name of this process, with every
 // store's table and the write-ahead log on, synced once and linked in under the store's
-// name (never over a file another instance linked first), then the folder synced: a kill
-// leaves no store file or a whole empty one. On any failure the plain open creates it.
-void CreateMissing(const std::filesystem::path& aFile)
+// name (never over a file another instance linked first): a kill leaves no store file or a
+// whole empty one. The folder is not synced here: SQLite syncs the folder on a log's first
+// sync, so the link is on disk before any commit is. True when this process linked it; on
+// any failure the plain open creates the file.
+bool CreateMissing(const std::filesystem::path& aFile)
 {
     const std::filesystem::path build = WithSuffix(aFile, BUILD_SUFFIX + std::to_string(::getpid()));
     RemoveBuild(build);
@@ -303,56 +306,78 @@ void CreateMissing(const std::filesystem::path& aFile)
     }
     // Closing moves the log into the file and removes it.
     built = sqlite3_close_v2(handle) == SQLITE_OK && built;
-    if (built && IsFree(WithSuffix(build, WAL_SUFFIX)) && SyncPath(build, O_RDONLY) &&
-        ::link(build.c_str(), aFile.c_str()) == 0)
-    {
-        SyncPath(aFile.parent_path().empty() ? std::filesystem::path(".") : aFile.parent_path(),
-                 O_RDONLY | O_DIRECTORY);
-    }
+    const bool linked = built && IsFree(WithSuffix(build, WAL_SUFFIX)) && SyncPath(build, O_RDONLY) &&
+                        ::link(build.c_str(), aFile.c_str()) == 0;
     RemoveBuild(build);
+    return linked;
+}
+
+// The connections open in this process, by file, so that every store of a folder writes
+// through one connection and one log handle. Never destroyed: stores close at exit.
+std::map<std::string, std::weak_ptr<StorageDatabase>>& OpenConnections()
+{
+    static auto* open = new std::map<std::string, std::weak_ptr<StorageDatabase>>();
+    return *open;
 }
 
 } // namespace
 
-std::unique_ptr<StorageDatabase> StorageDatabase::Open(const std::filesystem::path& aFolder)
+std::shared_ptr<StorageDatabase> StorageDatabase::Open(const std::filesystem::path& aFolder)
+{
+    const std::filesystem::path file = aFolder / FILE_NAME;
+    std::weak_ptr<StorageDatabase>& known = OpenConnections()[file.lexically_normal().string()];
+    std::shared_ptr<StorageDatabase> database = known.lock();
+    if (!database)
+    {
+        database = OpenFile(aFolder, file);
+        database->m_key = file.lexically_normal().string();
+        known = database;
+    }
+    return database;
+}
+
+std::shared_ptr<StorageDatabase> StorageDatabase::OpenFile(const std::filesystem::path& aFolder,
+                                                           const std::filesystem::path& aFile)
 {
     std::error_code error;
     std::filesystem::create_directories(aFolder, error);
-    const std::filesystem::path file = aFolder / FILE_NAME;
     if (!std::filesystem::is_directory(aFolder, error))
     {
-        const Opened opened = InMemory(file, "'" + aFolder.string() + "' is not a folder");
-        ReportOnce(file, opened.problem);
-        return std::unique_ptr<StorageDatabase>(new StorageDatabase(opened.handle, opened.problem, opened.cause));
+        const Opened opened = InMemory(aFile, "'" + aFolder.string() + "' is not a folder");
+        ReportOnce(aFile, opened.problem);
+        return std::shared_ptr<StorageDatabase>(new StorageDatabase(opened.handle, opened.problem, opened.cause));
     }
-    if (IsFree(file))
-    {
-        CreateMissing(file);
-    }
-    Attempt attempt = TryOpen(file.string());
+    // A new aFile holds nothing to lose until its first commit, so that commit waits on no
+    // sync of its own: the next commit's sync (or the close's checkpoint) takes it to the
+    // disk too. Not over a log left by an earlier aFile, whose restart must be synced.
+    const bool staleLog = !IsFree(WithSuffix(aFile, WAL_SUFFIX));
+    const bool made = IsFree(aFile) && CreateMissing(aFile) && !staleLog;
+    Attempt attempt = TryOpen(aFile.string());
     if (attempt.handle != nullptr)
     {
-        return std::unique_ptr<StorageDatabase>(new StorageDatabase(attempt.handle, {}, {}));
+        std::shared_ptr<StorageDatabase> database(new StorageDatabase(attempt.handle, {}, {}));
+        database->m_firstCommitUnsynced = made && database->Execute("PRAGMA synchronous=OFF");
+        return database;
     }
     Opened opened;
-    if (IsDamaged(attempt.code) && !IsFree(file))
+    if (IsDamaged(attempt.code) && !IsFree(aFile))
     {
-        opened = OpenFresh(file, attempt.message);
+        opened = OpenFresh(aFile, attempt.message);
     }
-    else if (IsRegularFile(file))
+    else if (IsRegularFile(aFile))
     {
         // Read-only, busy, or of a format this build cannot read: never replaced.
-        opened = ReadOnlyOrInMemory(file, attempt.message);
+        opened = ReadOnlyOrInMemory(aFile, attempt.message);
     }
     else
     {
-        opened = InMemory(file, attempt.message);
+        opened = InMemory(aFile, attempt.message);
     }
     if (!opened.problem.empty())
     {
-        ReportOnce(file, opened.problem);
+        ReportOnce(aFile, opened.problem);
     }
-    return std::unique_ptr<StorageDatabase>(new StorageDatabase(opened.handle, opened.problem, opened.cause));
+    return std::shared_ptr<StorageDatabase>(new StorageDatabase(opened.handle, opened.problem, opened.cause));
 }
 
 StorageDatabase::StorageDatabase(sqlite3* aHandle, std::string aProblem, std::string aCause)
@@ -364,6 +389,7 @@ StorageDatabase::StorageDatabase(sqlite3* aHandle, std::string aProblem, std::st
 
 StorageDatabase::~StorageDatabase()
 {
+    OpenConnections().erase(m_key);
     sqlite3_close_v2(m_handle);
 }
 
@@ -401,6 +427,10 @@ std::optional<std::string> StorageDatabase::RunTransaction(const std::function<b
     }
     if (aWork() && Execute("COMMIT"))
     {
+        if (m_firstCommitUnsynced)
+        {
+            m_firstCommitUnsynced = !Execute("PRAGMA synchronous=FULL");
+        }
         return std::nullopt;
     }
     std::string failure = LastError();

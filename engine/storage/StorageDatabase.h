@@ -22,8 +22,9 @@ namespace engine
 // nothing is saved. When no file can be used at all (not a folder, an unsupported format)
 // the store lives in memory for the session and the file is left as it is. Either way the
 // problem is logged once per file and process, and writes fail. A missing file is built
-// whole under a name of its own and synced once before it takes the store's name, so
-// making it waits on two disk syncs, not on several per table and connection. Main thread
+// whole under a name of its own and synced once before it takes the store's name, and its
+// first commit waits on no sync of its own (it had nothing to lose; the next commit's sync
+// takes it to the disk too). The stores of one folder share one connection. Main thread
 // only.
 class StorageDatabase
 {
@@ -38,8 +39,9 @@ public:
                                                     "id INTEGER PRIMARY KEY, name TEXT NOT NULL, reason TEXT NOT NULL, "
                                                     "data BLOB NOT NULL)";
 
-    // Opens (or creates) the store file in aFolder, creating the folder when missing.
-    static std::unique_ptr<StorageDatabase> Open(const std::filesystem::path& aFolder);
+    // Opens (or creates) the store file in aFolder, creating the folder when missing; the
+    // connection already open to that file when there is one.
+    static std::shared_ptr<StorageDatabase> Open(const std::filesystem::path& aFolder);
     ~StorageDatabase();
     StorageDatabase(const StorageDatabase&) = delete;
     StorageDatabase& operator=(const StorageDatabase&) = delete;
@@ -64,10 +66,16 @@ public:
 
 private:
     StorageDatabase(sqlite3* aHandle, std::string aProblem, std::string aCause);
+    static std::shared_ptr<StorageDatabase> OpenFile(const std::filesystem::path& aFolder,
+                                                     const std::filesystem::path& aFile);
 
     sqlite3* m_handle;
     std::string m_problem;
     std::string m_cause;
+    // The file's entry among the open connections.
+    std::string m_key;
+    // Set on a file this process made, until its first commit.
+    bool m_firstCommitUnsynced = false;
 };
 
 } // namespace engine

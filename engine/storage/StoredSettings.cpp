@@ -48,7 +48,7 @@ using Value = std::variant<int, float, std::string>;
 
 struct Settings
 {
-    std::unique_ptr<StorageDatabase> database;
+    std::shared_ptr<StorageDatabase> database;
     // What reads see: the file's values with every unsaved change applied.
     std::map<std::string, Value, std::less<>> values;
     // Keys changed since the last save; a key missing from values was deleted.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -63,4 +64,41 @@ TEST(StoreFileCreation, AFirstOpenMakesTheWholeFileAndLeavesNothingElse)
     const auto reopened = engine::StorageDatabase::Open(folder);
     RawStoreFile raw(folder);
     EXPECT_EQ(raw.Count("stored_settings"), 1);
+}
+
+// The stores of a folder share one connection. A file made by the open holds nothing to
+// lose, so its first commit waits on no sync (the next commit's sync takes it along); every
+// later commit, and every commit to a file that was there before, is synced in full.
+TEST(StoreFileCreation, OnlyTheFirstCommitToAFileMadeHereWaitsOnNoSync)
+{
+    constexpr std::int64_t SYNC_OFF = 0;
+    constexpr std::int64_t SYNC_FULL = 2;
+    const auto syncLevel = [](engine::StorageDatabase& aDatabase) {
+        engine::StorageStatement pragma = aDatabase.Prepare("PRAGMA synchronous");
+        return pragma.Next() == engine::StorageStatement::Step::Row ? pragma.Int(0) : -1;
+    };
+    const auto commit = [](engine::StorageDatabase& aDatabase, const char* aKey) {
+        return !aDatabase
+                    .RunTransaction([&] {
+                        engine::StorageStatement insert =
+                            aDatabase.Prepare("INSERT INTO stored_settings(key, kind, value) VALUES(?1, 1, 7)");
+                        insert.BindText(1, aKey);
+                        return insert.Next() == engine::StorageStatement::Step::Done;
+                    })
+                    .has_value();
+    };
+    const test::TempDir root;
+    const std::filesystem::path folder = root / "data";
+    {
+        const auto database = engine::StorageDatabase::Open(folder);
+        EXPECT_EQ(engine::StorageDatabase::Open(folder).get(), database.get());
+        EXPECT_EQ(syncLevel(*database), SYNC_OFF);
+        ASSERT_TRUE(commit(*database, "first"));
+        EXPECT_EQ(syncLevel(*database), SYNC_FULL);
+        ASSERT_TRUE(commit(*database, "second"));
+        EXPECT_EQ(syncLevel(*database), SYNC_FULL);
+    }
+    const auto reopened = engine::StorageDatabase::Open(folder);
+    EXPECT_EQ(syncLevel(*reopened), SYNC_FULL);
+    EXPECT_EQ(RawStoreFile(folder).Count("stored_settings"), 2);
 }
