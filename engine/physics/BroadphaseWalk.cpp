@@ -6,6 +6,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <LinearMath/btTransformUtil.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -21,6 +22,8 @@ namespace
 struct Span
 {
     RayBox ray;
+    // The ray's length as aimed, before ClipTo.
+    btScalar fullLength = 0.0f;
     btVector3 extentMin{0, 0, 0};
     btVector3 extentMax{0, 0, 0};
 #if defined(__SSE2__)
@@ -36,6 +39,20 @@ struct Span
         extentMinLanes = RayBox::Lanes(extentMin);
         extentMaxLanes = RayBox::Lanes(extentMax);
 #endif
+    }
+
+    // After a hit at aFraction of the way, an object can only report a nearer one (the
+    // narrow phase takes a hit below the closest so far), and its box holds any hit it
+    // has: the walk passes boxes it enters past the hit. The margin covers the rounding
+    // of the box test's distances.
+    void ClipTo(btScalar aFraction)
+    {
+        if (aFraction < btScalar(1.0f))
+        {
+            constexpr btScalar RELATIVE_MARGIN = 1e-3f;
+            constexpr btScalar MARGIN = 1e-3f;
+            ray.Shorten(std::min(ray.lambdaMax, fullLength * aFraction * (1.0f + RELATIVE_MARGIN) + MARGIN));
+        }
     }
 
     // A degenerate ray (a zero or denormal direction) leaves Bullet's walk to judge it.
@@ -120,7 +137,7 @@ inline int ChildrenCrossing(const Span& aSpan, const btDbvtNode& aNode)
 // The pending nodes live on the call's stack and move to the heap only for a tree deeper
 // than any this engine builds.
 template <bool Swept, typename Visit>
-void WalkTree(const btDbvtNode* aRoot, const Span& aSpan, const Visit& aVisit)
+void WalkTree(const btDbvtNode* aRoot, Span& aSpan, const Visit& aVisit)
 {
     if (!aRoot || !Crosses<Swept>(aSpan, aRoot->volume))
     {
@@ -154,7 +171,8 @@ void WalkTree(const btDbvtNode* aRoot, const Span& aSpan, const Visit& aVisit)
         }
         else
         {
-            aVisit(*static_cast<btCollisionObject*>(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject));
+            aSpan.ClipTo(aVisit(
+                *static_cast<btCollisionObject*>(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject)));
         }
         if (depth == 0)
         {
@@ -166,7 +184,7 @@ void WalkTree(const btDbvtNode* aRoot, const Span& aSpan, const Visit& aVisit)
 
 // btDbvtBroadphase::rayTest's order: the dynamic set, then the fixed one.
 template <bool Swept, typename Visit>
-void Walk(const btDbvtBroadphase& aBroadphase, const Span& aSpan, const Visit& aVisit)
+void Walk(const btDbvtBroadphase& aBroadphase, Span& aSpan, const Visit& aVisit)
 {
     WalkTree<Swept>(aBroadphase.m_sets[0].m_root, aSpan, aVisit);
     WalkTree<Swept>(aBroadphase.m_sets[1].m_root, aSpan, aVisit);
@@ -186,6 +204,7 @@ void BroadphaseWalk::RayTest(const btCollisionWorld& aWorld, const btVector3& aF
     btVector3 direction = aTo - aFrom;
     direction.normalize();
     span.ray.Aim(aFrom, direction, direction.dot(aTo - aFrom));
+    span.fullLength = span.ray.lambdaMax;
     if (!span.IsFinite())
     {
         aWorld.rayTest(aFrom, aTo, aCallback);
@@ -202,6 +221,7 @@ void BroadphaseWalk::RayTest(const btCollisionWorld& aWorld, const btVector3& aF
         {
             MeshRayWalk::RayTestSingle(fromPose, toPose, aObject, aCallback);
         }
+        return aCallback.m_closestHitFraction;
     });
 }
 
@@ -232,6 +252,7 @@ void BroadphaseWalk::ConvexSweepTest(const btCollisionWorld& aWorld, const btCon
     const btVector3 travel = aTo.getOrigin() - aFrom.getOrigin();
     const btVector3 direction = travel.fuzzyZero() ? btVector3(0, 0, 0) : travel.normalized();
     span.ray.Aim(aFrom.getOrigin(), direction, direction.dot(travel));
+    span.fullLength = span.ray.lambdaMax;
     span.SetExtents(shapeMin, shapeMax);
     if (!span.IsFinite())
     {
@@ -243,6 +264,7 @@ void BroadphaseWalk::ConvexSweepTest(const btCollisionWorld& aWorld, const btCon
         {
             MeshRayWalk::ObjectQuerySingle(aShape, aFrom, aTo, aObject, aCallback, 0.0f);
         }
+        return aCallback.m_closestHitFraction;
     });
 }
 

@@ -5,7 +5,9 @@
 // Ray and sweep queries over a dbvt broadphase, with Bullet's own results: the same box
 // test in the same order of operations, the same leaves in the same order (the dynamic
 // tree, then the fixed one) and the same narrow-phase call per leaf as
-// btCollisionWorld::rayTest and convexSweepTest, on a leaner loop than Bullet's.
+// btCollisionWorld::rayTest and convexSweepTest, on a leaner loop than Bullet's. Once a
+// hit is found, boxes the ray enters beyond it are passed over: no object in them could
+// report a nearer hit.
 // Private to engine/physics.
 namespace engine
 {

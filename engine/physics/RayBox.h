@@ -55,6 +55,15 @@ struct RayBox
         return btRayAabb2(from, inverse, signs, bounds, entry, 0.0f, lambdaMax);
     }
 
+    // Ends the ray at aLambdaMax, nearer than where it was aimed.
+    void Shorten(btScalar aLambdaMax)
+    {
+        lambdaMax = aLambdaMax;
+#if defined(__SSE2__)
+        lambdaMaxLanes = _mm_set1_ps(lambdaMax);
+#endif
+    }
+
 #if defined(__SSE2__)
     static __m128 Lanes(const btVector3& aVector)
     {

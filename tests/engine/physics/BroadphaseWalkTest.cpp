@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 using namespace engine;
@@ -302,6 +303,50 @@ TEST_F(BroadphaseWalkTest, SweepsFindWhatBulletFinds)
             }
         }
     }
+}
+
+// A closest-hit walk passes boxes that start beyond the nearest hit found so far; the
+// nearest hit must still be the one Bullet's full walk finds, wherever the rays go.
+TEST_F(BroadphaseWalkTest, ClosestHitsOnRandomSegmentsAreBulletsOwn)
+{
+    std::mt19937 random(48);
+    std::uniform_real_distribution<float> coordinate(-14.0f, 14.0f);
+    const auto point = [&] { return btVector3(coordinate(random), coordinate(random), coordinate(random)); };
+    const btSphereShape sphere(0.3f);
+    constexpr int SEGMENT_COUNT = 400;
+    int hits = 0;
+    for (int index = 0; index < SEGMENT_COUNT; ++index)
+    {
+        SCOPED_TRACE(index);
+        const btVector3 from = point();
+        const btVector3 to = point();
+        SolidOnly<btCollisionWorld::ClosestRayResultCallback> bullet(from, to);
+        SolidOnly<btCollisionWorld::ClosestRayResultCallback> walked(from, to);
+        World().rayTest(from, to, bullet);
+        BroadphaseWalk::RayTest(World(), from, to, walked);
+        EXPECT_EQ(bullet.m_collisionObject, walked.m_collisionObject);
+        EXPECT_EQ(bullet.m_closestHitFraction, walked.m_closestHitFraction);
+        if (bullet.hasHit())
+        {
+            ExpectSame(bullet.m_hitPointWorld, walked.m_hitPointWorld);
+            ++hits;
+        }
+
+        const btTransform start(btQuaternion::getIdentity(), from);
+        const btTransform end(btQuaternion::getIdentity(), to);
+        SolidOnly<btCollisionWorld::ClosestConvexResultCallback> bulletSweep(from, to);
+        SolidOnly<btCollisionWorld::ClosestConvexResultCallback> walkedSweep(from, to);
+        World().convexSweepTest(&sphere, start, end, bulletSweep);
+        BroadphaseWalk::ConvexSweepTest(World(), sphere, start, end, walkedSweep);
+        EXPECT_EQ(bulletSweep.m_hitCollisionObject, walkedSweep.m_hitCollisionObject);
+        EXPECT_EQ(bulletSweep.m_closestHitFraction, walkedSweep.m_closestHitFraction);
+        if (bulletSweep.hasHit())
+        {
+            ExpectSame(bulletSweep.m_hitPointWorld, walkedSweep.m_hitPointWorld);
+        }
+    }
+    // Enough of the segments hit something for the shortened walks to matter.
+    EXPECT_GT(hits, SEGMENT_COUNT / 4);
 }
 
 namespace
