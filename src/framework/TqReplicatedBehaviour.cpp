@@ -384,7 +384,7 @@ void TqReplicatedBehaviour::Awake()
 
 void TqReplicatedBehaviour::FixedUpdate()
 {
-    TqShared::TqReplicatedChannels::SendDueChannels(*this, [this] {
+    TqShared::TqReplicatedChannels::SendDueChannels(*this, [] {
         const TqWorldInfo* world = WorldInfo();
         return world && world->HasNetworkConnected();
     });

@@ -68,7 +68,7 @@ public:
     void OnDisable() override;
     void Start() override;
 
-    virtual std::string ToString() const { return levelName + " Info"; }
+    std::string ToString() const override { return levelName + " Info"; }
     virtual TqGame* DefaultGameModeTemplate() const;
     void SetDefaultGameModeTemplate(TqGame* aTemplate);
     virtual void UpdateShaders();

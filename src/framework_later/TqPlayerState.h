@@ -40,7 +40,7 @@ public:
 
     void Awake() override;
 
-    virtual std::string ToString() const;
+    std::string ToString() const override;
     virtual eFinishState PlayerFinishState() const { return playerFinishState; }
     virtual void SetPlayerFinishState(eFinishState aState) { playerFinishState = aState; }
     // This player's result of the run.

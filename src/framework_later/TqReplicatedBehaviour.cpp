@@ -138,7 +138,7 @@ void TqReplicatedBehaviour::OnDisable()
 
 void TqReplicatedBehaviour::FixedUpdate()
 {
-    TqShared::TqReplicatedChannels::SendDueChannels(*this, [this] {
+    TqShared::TqReplicatedChannels::SendDueChannels(*this, [] {
         TqWorldInfo* world = WorldInfo();
         TqMultiplayerInterface* network = world ? world->MultiplayerInterface() : nullptr;
         return network && network->HasNetworkAgent();

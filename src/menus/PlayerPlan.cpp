@@ -339,7 +339,7 @@ bool ParseDragDistance(const nlohmann::json& aEntry, PlayerPlanStep& aStep, std:
 {
     constexpr double LARGEST = 7680.0;
     const nlohmann::json by = aEntry.value("by", nlohmann::json());
-    const auto usable = [LARGEST](const nlohmann::json& aValue) {
+    const auto usable = [](const nlohmann::json& aValue) {
         return aValue.is_number() && std::abs(aValue.get<double>()) <= LARGEST;
     };
     if (!by.is_array() || by.size() != 2 || !usable(by[0]) || !usable(by[1]))
