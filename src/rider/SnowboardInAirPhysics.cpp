@@ -35,6 +35,9 @@ constexpr float NO_TRICK_INPUT = 0.1f;
 constexpr float HALFPIPE_GUIDE_GRACE_TIME = 0.1f;
 // A guide hit on a surface flatter than 45 degrees is a floor, not a wall.
 constexpr float HALFPIPE_GUIDE_MAX_NORMAL_RISE = 0.7071068f;
+// The guide holds the centre of mass on the wall's plane, where a ray cast from it can miss
+// the wall; it is cast from this far behind, m.
+constexpr float HALFPIPE_GUIDE_RAY_BACKOFF = 0.5f;
 // Falling this close above the world ground, the rider uprights on the ground normal.
 constexpr float GROUND_UPRIGHT_DISTANCE = 3.0f;
 // Up within 60 degrees of world up.
@@ -448,8 +451,11 @@ void SnowboardInAirPhysics::KeepDistanceFromHalfpipeGuide()
         return;
     }
     const Vector3 wallOutward = Vector3::Scale(halfPipeGuideHit.normal, Vector3(1.0f, 0.0f, 1.0f)).Normalized();
-    // Holds the centre of mass as far from the wall as it sits above the rider's origin.
-    const Vector3 spring = wallOutward * halfpipeCorrectionForceScale * (body.GetCenterOfMass().y - distance);
+    // Holds the centre of mass as far from the wall as it sits above the rider's origin. The
+    // distance is measured in front of the wall, so a centre of mass that has passed the
+    // wall's plane is pulled back rather than pushed on out of the pipe.
+    const float inFront = Vector3::Dot(body.GetWorldCenterOfMass() - halfPipeGuideHit.point, halfPipeGuideHit.normal);
+    const Vector3 spring = wallOutward * halfpipeCorrectionForceScale * (body.GetCenterOfMass().y - inFront);
     const Vector3 damping =
         -wallOutward * Vector3::Dot(body.GetVelocity(), wallOutward) * halfpipeCorrectionForceDamping;
     body.AddForce(spring, ForceMode::Force);
@@ -490,8 +496,10 @@ void SnowboardInAirPhysics::UpdateHalfpipeGuideNormal(bool initialRaycast)
     SnowboardPawn& pawn = *Pawn();
     const Rigidbody& body = *Body();
     const Vector3 direction = initialRaycast ? -body.GetTransform().Up() : -halfPipeGuideHit.normal;
-    const bool hit = engine::Physics::Raycast(body.GetWorldCenterOfMass(), direction, halfPipeGuideHit,
-                                              maxHalfpipeCorrectionDistance, halfpipeCorrectionRayMask);
+    const bool hit = engine::Physics::Raycast(
+        body.GetWorldCenterOfMass() - direction * HALFPIPE_GUIDE_RAY_BACKOFF, direction, halfPipeGuideHit,
+        maxHalfpipeCorrectionDistance + HALFPIPE_GUIDE_RAY_BACKOFF, halfpipeCorrectionRayMask);
+    halfPipeGuideHit.distance = hit ? halfPipeGuideHit.distance - HALFPIPE_GUIDE_RAY_BACKOFF : 0.0f;
     // The deck and the bed are halfpipe too, but floors: their normal has no wall to hold
     // off from (its level part is the slope's fall line).
     const bool offTheWall = hit ? !halfPipeGuideHit.GetCollider()->CompareTag(HALFPIPE_TAG) ||

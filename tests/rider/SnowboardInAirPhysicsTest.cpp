@@ -332,6 +332,39 @@ TEST_F(SnowboardInAirPhysicsTest, HalfpipeGuideHoldsTheCentreOfMassAtItsHeightFr
     }
 }
 
+// A centre of mass at the rider's origin is held on the wall's plane: a rider there, or
+// just past it, keeps the guide and is drawn back in front of the wall, not pushed on out.
+TEST_F(SnowboardInAirPhysicsTest, HalfpipeGuideKeepsARiderOnOrJustPastTheWallsPlane)
+{
+    constexpr float WALL_FACE_X = 0.5f;
+    struct Case
+    {
+        float riderX;
+        float leastPushX;
+    };
+    const Case cases[] = {{WALL_FACE_X, -TOLERANCE}, {WALL_FACE_X - 0.2f, TOLERANCE}};
+    SceneObject& wall = MakeWall({WALL_FACE_X - 0.5f, 0.0f, 0.0f}, {1.0f, 10.0f, 10.0f}, "collision_halfpipe");
+    for (const Case& c : cases)
+    {
+        body->GetTransform().SetPosition({c.riderX, 0.0f, 0.0f});
+        body->GetTransform().SetRotation(Quaternion::FromToRotation(Vector3::Up(), Vector3::Right()));
+        body->SetVelocity(Vector3::Zero());
+        world.Step();
+        Mode().centerOfMass = Vector3::Zero();
+        pawn->inAirFromHalfpipe = true;
+        pawn->airTime = 0.0f;
+        Enter();
+        ASSERT_TRUE(pawn->inAirFromHalfpipe) << c.riderX;
+        Step();
+        world.Step();
+        EXPECT_TRUE(pawn->inAirFromHalfpipe) << c.riderX;
+        EXPECT_GT(body->GetVelocity().x, c.leastPushX) << c.riderX;
+        EXPECT_FALSE(world.Logs().Contains("TooFarFromGuide"));
+        Mode().OnExitMode();
+    }
+    wall.SetActive(false);
+}
+
 TEST_F(SnowboardInAirPhysicsTest, StayingInTheAirTooLongRequestsARespawnAndLandingStopsTheTimer)
 {
     Enter();
