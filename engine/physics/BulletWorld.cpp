@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
@@ -80,11 +81,26 @@ btScalar TangentialSpeed(const btManifoldPoint& aPoint, const btCollisionObject&
     return relative.length();
 }
 
-// Bullet's hook for every new or refreshed contact point: friction and bounce from the
-// two colliders' materials, static friction while the surfaces do not slide.
-bool CombineSurfaces(btManifoldPoint& aPoint, const btCollisionObjectWrapper* aWrap0, int /*aPart0*/, int aIndex0,
-                     const btCollisionObjectWrapper* aWrap1, int /*aPart1*/, int aIndex1)
+bool IsMesh(const btCollisionObjectWrapper& aWrapper)
 {
+    return aWrapper.getCollisionObject()->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+}
+
+// Bullet's hook for every new or refreshed contact point: friction and bounce from the
+// two colliders' materials, static friction while the surfaces do not slide. A point on
+// a mesh triangle's shared edge first gets the surface's normal: else a box sliding over
+// a fold (a curved wall's facets) is caught on the edge and stopped dead.
+bool CombineSurfaces(btManifoldPoint& aPoint, const btCollisionObjectWrapper* aWrap0, int aPart0, int aIndex0,
+                     const btCollisionObjectWrapper* aWrap1, int aPart1, int aIndex1)
+{
+    if (IsMesh(*aWrap1))
+    {
+        btAdjustInternalEdgeContacts(aPoint, aWrap1, aWrap0, aPart1, aIndex1);
+    }
+    else if (IsMesh(*aWrap0))
+    {
+        btAdjustInternalEdgeContacts(aPoint, aWrap0, aWrap1, aPart0, aIndex0);
+    }
     const Surface a = SurfaceOf(ColliderOf(*aWrap0, aIndex0));
     const Surface b = SurfaceOf(ColliderOf(*aWrap1, aIndex1));
     const bool sliding =

@@ -17,10 +17,12 @@ ENGINE_REGISTER_CLASS(MeshCollider);
 
 const ClassInfo& MeshCollider::StaticClass()
 {
-    static const ClassInfo info = ClassBuilder<MeshCollider, Collider>("Engine.MeshCollider")
-                                      .Property("vertices", &MeshCollider::GetVertices, &MeshCollider::SetVertices)
-                                      .Property("triangles", &MeshCollider::GetTriangles, &MeshCollider::SetTriangles)
-                                      .Build();
+    static const ClassInfo info =
+        ClassBuilder<MeshCollider, Collider>("Engine.MeshCollider")
+            .Property("vertices", &MeshCollider::GetVertices, &MeshCollider::SetVertices)
+            .Property("triangles", &MeshCollider::GetTriangles, &MeshCollider::SetTriangles)
+            .Property("smoothEdges", &MeshCollider::GetSmoothEdges, &MeshCollider::SetSmoothEdges)
+            .Build();
     return info;
 }
 
@@ -38,6 +40,19 @@ void MeshCollider::SetMesh(std::vector<Vector3> aVertices, std::vector<int> aTri
 {
     m_vertices = std::move(aVertices);
     m_triangles = std::move(aTriangles);
+    if (PhysicsAccess::State(*this))
+    {
+        RebuildShape();
+    }
+}
+
+void MeshCollider::SetSmoothEdges(bool aSmooth)
+{
+    if (aSmooth == m_smoothEdges)
+    {
+        return;
+    }
+    m_smoothEdges = aSmooth;
     if (PhysicsAccess::State(*this))
     {
         RebuildShape();
@@ -87,7 +102,7 @@ bool MeshCollider::BuildShape(ColliderState& aState) const
         static_cast<int>(aState.indices.size() / 3), aState.indices.data(), static_cast<int>(3 * sizeof(int)),
         static_cast<int>(aState.vertices.size()), static_cast<btScalar*>(aState.vertices.front()),
         static_cast<int>(sizeof(btVector3)));
-    aState.shape = std::make_unique<MeshShape>(*aState.meshData);
+    aState.shape = std::make_unique<MeshShape>(*aState.meshData, m_smoothEdges);
     return true;
 }
 

@@ -23,6 +23,10 @@ public:
     void SetVertices(std::vector<Vector3> aVertices);
     void SetTriangles(std::vector<int> aTriangles);
     void SetMesh(std::vector<Vector3> aVertices, std::vector<int> aTriangles);
+    // A curved surface's facets meet at shallow folds; with smooth edges a contact on a fold
+    // takes the surface's normal, so a box sliding across is not caught on the edge.
+    bool GetSmoothEdges() const { return m_smoothEdges; }
+    void SetSmoothEdges(bool aSmooth);
 
 protected:
     bool BuildShape(ColliderState& aState) const override;
@@ -32,6 +36,7 @@ private:
 
     std::vector<Vector3> m_vertices;
     std::vector<int> m_triangles;
+    bool m_smoothEdges = false;
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/physics/MeshPart.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -75,10 +77,14 @@ static_assert(sizeof(btQuantizedBvhNode) == sizeof(__m128i), "a quantized node i
 #endif
 } // namespace
 
-MeshShape::MeshShape(btTriangleIndexVertexArray& aMesh)
+MeshShape::MeshShape(btTriangleIndexVertexArray& aMesh, bool aSmoothEdges)
     : btBvhTriangleMeshShape(&aMesh, true)
     , m_mesh(aMesh)
 {
+    if (aSmoothEdges)
+    {
+        btGenerateInternalEdgeInfo(this, &m_edges);
+    }
 }
 
 void MeshShape::getAabb(const btTransform& aPose, btVector3& aAabbMin, btVector3& aAabbMax) const

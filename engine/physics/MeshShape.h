@@ -13,7 +13,8 @@ namespace engine
 class MeshShape final : public btBvhTriangleMeshShape
 {
 public:
-    explicit MeshShape(btTriangleIndexVertexArray& aMesh);
+    // With smooth edges the shape carries its shared edges' folds for the contact step.
+    MeshShape(btTriangleIndexVertexArray& aMesh, bool aSmoothEdges);
 
     void processAllTriangles(btTriangleCallback* aCallback, const btVector3& aAabbMin,
                              const btVector3& aAabbMax) const override;
@@ -35,6 +36,8 @@ private:
     };
 
     btTriangleIndexVertexArray& m_mesh;
+    // How each shared edge folds, for the contact step to give edge points the face's normal.
+    btTriangleInfoMap m_edges;
     mutable Bounds m_bounds;
 };
 

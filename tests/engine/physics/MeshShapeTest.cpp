@@ -64,7 +64,7 @@ TEST(MeshShape, ReportsBulletsTrianglesInBulletsOrder)
 {
     Terrain ours;
     Terrain bullets;
-    MeshShape shape(*ours.mesh);
+    MeshShape shape(*ours.mesh, false);
     btBvhTriangleMeshShape reference(bullets.mesh.get(), true);
     const btVector3 scaling(1.0f, 2.0f, 0.5f);
     for (const bool scaled : {false, true})
@@ -96,7 +96,7 @@ TEST(MeshShape, KeptBoxFollowsPoseScaleAndMargin)
 {
     Terrain ours;
     Terrain bullets;
-    MeshShape shape(*ours.mesh);
+    MeshShape shape(*ours.mesh, false);
     btBvhTriangleMeshShape reference(bullets.mesh.get(), true);
     const auto expectSame = [&](const btTransform& aPose, const char* aWhat) {
         btVector3 minA;
