@@ -21,7 +21,6 @@
 #include "RunReporter.h"
 #include "SaveReport.h"
 #include "TutorialReporter.h"
-#include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
 #include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerProfile.h"
@@ -54,7 +53,6 @@ namespace
 // Each track also has a scene for weak devices under this suffix; `ride all` skips them.
 constexpr std::string_view LOW_RESOLUTION_SUFFIX = "_LOWRES";
 constexpr const char* DEFAULT_SCRIPT = "InputScripts/ride_cruise.json";
-constexpr const char* UI_LAYOUT_ROOT = "Prefabs/UI/";
 // The intro fly-by when the player waits it out (three 3 s views), its fade, the countdown
 // and the run's end on top of the time limit.
 constexpr float EXTRA_SECONDS = 35.0f;
@@ -239,11 +237,8 @@ bool RideOne(const CommandLine& aLine, const std::string& aScene, const std::fil
     watcher->AddComponent<CourseReporter>()->SetOutput(&aOut);
     watcher->AddComponent<HudReporter>()->SetOutput(&aOut);
     watcher->AddComponent<PauseMenuReporter>()->SetOutput(&aOut);
-    // The achievement queue the run's unlocks wait in, as the intro scene would make it,
-    // and its popups in the layout folder the start-up chooses for this screen.
+    // The achievement queue the run's unlocks wait in, as the intro scene would make it.
     watcher->AddComponent<SnowboardAchievementController>();
-    SnowboardConst::UI_TEMPLATE_BASE_PATH =
-        std::string(UI_LAYOUT_ROOT) + SnowboardGlobalInit::GetResolutionText() + "/";
     watcher->AddComponent<InputReporter>()->Configure(&aOut, aLine.menuEvents);
     EffectsReporter* effects = nullptr;
     if (!aLine.quality.empty())

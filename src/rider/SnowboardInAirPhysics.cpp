@@ -38,6 +38,8 @@ constexpr float HALFPIPE_GUIDE_MAX_NORMAL_RISE = 0.7071068f;
 // The guide holds the centre of mass on the wall's plane, where a ray cast from it can miss
 // the wall; it is cast from this far behind, m.
 constexpr float HALFPIPE_GUIDE_RAY_BACKOFF = 0.5f;
+// The rider's up must lean this far off the vertical (sine) for a level search to have a side.
+constexpr float HALFPIPE_GUIDE_MIN_LEVEL = 0.1f;
 // Falling this close above the world ground, the rider uprights on the ground normal.
 constexpr float GROUND_UPRIGHT_DISTANCE = 3.0f;
 // Up within 60 degrees of world up.
@@ -451,11 +453,14 @@ void SnowboardInAirPhysics::KeepDistanceFromHalfpipeGuide()
         return;
     }
     const Vector3 wallOutward = Vector3::Scale(halfPipeGuideHit.normal, Vector3(1.0f, 0.0f, 1.0f)).Normalized();
-    // Holds the centre of mass as far from the wall as it sits above the rider's origin. The
-    // distance is measured in front of the wall, so a centre of mass that has passed the
-    // wall's plane is pulled back rather than pushed on out of the pipe.
+    // Holds the centre of mass as far from the wall as it sits above the board, which hangs
+    // the leg's length below the rider's origin: the board flies along the wall's plane and
+    // comes down on the wall. The distance is measured in front of the wall, so a centre of
+    // mass that has passed the wall's plane is pulled back rather than pushed on out of the
+    // pipe.
+    const float aboveBoard = body.GetCenterOfMass().y + Component()->legLength;
     const float inFront = Vector3::Dot(body.GetWorldCenterOfMass() - halfPipeGuideHit.point, halfPipeGuideHit.normal);
-    const Vector3 spring = wallOutward * halfpipeCorrectionForceScale * (body.GetCenterOfMass().y - inFront);
+    const Vector3 spring = wallOutward * halfpipeCorrectionForceScale * (aboveBoard - inFront);
     const Vector3 damping =
         -wallOutward * Vector3::Dot(body.GetVelocity(), wallOutward) * halfpipeCorrectionForceDamping;
     body.AddForce(spring, ForceMode::Force);
@@ -495,20 +500,34 @@ void SnowboardInAirPhysics::UpdateHalfpipeGuideNormal(bool initialRaycast)
 {
     SnowboardPawn& pawn = *Pawn();
     const Rigidbody& body = *Body();
-    const Vector3 direction = initialRaycast ? -body.GetTransform().Up() : -halfPipeGuideHit.normal;
-    const bool hit = engine::Physics::Raycast(
-        body.GetWorldCenterOfMass() - direction * HALFPIPE_GUIDE_RAY_BACKOFF, direction, halfPipeGuideHit,
-        maxHalfpipeCorrectionDistance + HALFPIPE_GUIDE_RAY_BACKOFF, halfpipeCorrectionRayMask);
-    halfPipeGuideHit.distance = hit ? halfPipeGuideHit.distance - HALFPIPE_GUIDE_RAY_BACKOFF : 0.0f;
-    // The deck and the bed are halfpipe too, but floors: their normal has no wall to hold
-    // off from (its level part is the slope's fall line).
-    const bool offTheWall = hit ? !halfPipeGuideHit.GetCollider()->CompareTag(HALFPIPE_TAG) ||
-                                      halfPipeGuideHit.normal.y > HALFPIPE_GUIDE_MAX_NORMAL_RISE
-                                : pawn.airTime > HALFPIPE_GUIDE_GRACE_TIME;
+    const Vector3 up = body.GetTransform().Up();
+    bool hit = CastHalfpipeGuide(initialRaycast ? -up : -halfPipeGuideHit.normal);
+    // A rider leaving the lip still turning to the wall looks down onto the deck: the wall
+    // is then sought level with it, on the side its up turns away from.
+    const Vector3 level(up.x, 0.0f, up.z);
+    if (initialRaycast && (!hit || !IsHalfpipeWall(halfPipeGuideHit)) && level.Magnitude() > HALFPIPE_GUIDE_MIN_LEVEL)
+    {
+        hit = CastHalfpipeGuide(-level.Normalized());
+    }
+    const bool offTheWall = hit ? !IsHalfpipeWall(halfPipeGuideHit) : pawn.airTime > HALFPIPE_GUIDE_GRACE_TIME;
     if (offTheWall)
     {
         pawn.inAirFromHalfpipe = false;
     }
+}
+
+bool SnowboardInAirPhysics::CastHalfpipeGuide(Vector3 aDirection)
+{
+    const bool hit = engine::Physics::Raycast(
+        Body()->GetWorldCenterOfMass() - aDirection * HALFPIPE_GUIDE_RAY_BACKOFF, aDirection, halfPipeGuideHit,
+        maxHalfpipeCorrectionDistance + HALFPIPE_GUIDE_RAY_BACKOFF, halfpipeCorrectionRayMask);
+    halfPipeGuideHit.distance = hit ? halfPipeGuideHit.distance - HALFPIPE_GUIDE_RAY_BACKOFF : 0.0f;
+    return hit;
+}
+
+bool SnowboardInAirPhysics::IsHalfpipeWall(const engine::RaycastHit& aHit)
+{
+    return aHit.GetCollider()->CompareTag(HALFPIPE_TAG) && aHit.normal.y <= HALFPIPE_GUIDE_MAX_NORMAL_RISE;
 }
 
 bool SnowboardInAirPhysics::UsesTiltControls() const

@@ -89,6 +89,11 @@ private:
     void ApplyIdleExitOrientation();
     void ApplyMinimumSpeedForce();
     void UpdateHalfpipeGuideNormal(bool initialRaycast);
+    // Casts the guide's ray from behind the centre of mass into halfPipeGuideHit.
+    bool CastHalfpipeGuide(engine::Vector3 aDirection);
+    // The deck and the bed are halfpipe too, but floors: their normal has no wall to hold
+    // off from (its level part is the slope's fall line).
+    static bool IsHalfpipeWall(const engine::RaycastHit& aHit);
     bool UsesTiltControls() const;
 
     Tq_Timers::TqTimerHandle respawnTimer;

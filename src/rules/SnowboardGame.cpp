@@ -98,6 +98,9 @@ const engine::ClassInfo& SnowboardGame::StaticClass()
 void SnowboardGame::OnEnable()
 {
     EnableMultiTouch();
+    // A track started without the intro scene still gets the game's start-up; after the
+    // intro this does nothing.
+    SnowboardConst::InitGlobal();
     TqGame::OnEnable();
     SnowboardRunHUD::OnCinematicOver.Add(this, &SnowboardGame::OnCutsceneOver);
 }

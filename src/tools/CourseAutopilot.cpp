@@ -109,13 +109,18 @@ constexpr float SWITCH_QUIET_DISTANCE = 40.0f;
 constexpr float SWITCH_MAX_STEER = 0.3f;
 // A stretch is quiet only where the course turns less than this over the quiet distance, degrees.
 constexpr float SWITCH_MAX_TURN = 4.0f;
-// Halfpipes: the pilot crosses the pipe square to its walls, drifting down it at about the
-// given speed, and tucks up to the top speed (slower, no wall is climbed high enough for
-// air; faster, the rider flies high above the lip and comes down on the deck). Past the top
-// speed by the brake margin it brakes this much.
-constexpr float PIPE_ALONG_SPEED = 4.0f;
-constexpr float PIPE_TOP_SPEED = 13.0f;
+// Halfpipes: the pilot crosses the pipe no faster than rises it the air height over the lip
+// (faster, it flies high and comes down on the deck or the lip's edge), the rest of its
+// speed down the pipe, at least the given along speed; on the bed it tucks up to the top
+// speed and past it by the brake margin brakes this much (faster, the falls from the airs
+// reach speeds no pipe rider believes, and the line runs wild).
+constexpr float PIPE_ALONG_SPEED = 6.0f;
+constexpr float PIPE_TOP_SPEED = 10.0f;
 constexpr float PIPE_BRAKE = 0.5f;
+// The stick held up a wall (just past the pad's dead zone).
+constexpr float PIPE_WALL_PUSH = 0.25f;
+// How high over the lip the rider is meant to rise, m.
+constexpr float PIPE_AIR_HEIGHT = 1.0f;
 // Past this far up the wall the other wall is next, m.
 constexpr float PIPE_WALL_TURN = 0.5f;
 // The pipe's last metres are ridden straight out to the finish.
@@ -569,14 +574,19 @@ CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, co
     {
         m_pipeSide = -m_pipeSide;
     }
-    // The line wanted runs across to the next wall and up it, drifting down the pipe only
-    // slowly, so each wall is met square and climbed to its lip; it is steered on the
-    // snow under the board, flat bed and curved wall alike.
+    // The line wanted runs across to the next wall and up it; it is steered on the snow
+    // under the board, flat bed and curved wall alike.
     const SnowboardPhysicsComponent* physics = aRider.PhysicsComponent();
     const Vector3 normal = physics ? physics->GroundNormal() : frame.up;
     const float speed = velocity.Magnitude();
-    const float downPipe = std::min(speed, PIPE_ALONG_SPEED);
-    const float toWall = std::sqrt(std::max(0.0f, speed * speed - downPipe * downPipe));
+    // Across the pipe no faster than rises the rider a little over the lip: faster, the
+    // board meets the wall square and flies out over the deck; the rest goes down the pipe.
+    const Span* pipe = PipeAt(aAt);
+    const float rise = (pipe ? pipe->height : 0.0f) + PIPE_AIR_HEIGHT;
+    const float mostAcross = std::sqrt(2.0f * std::abs(engine::Physics::GetGravity().y) * rise);
+    const float toWall =
+        std::min(std::sqrt(std::max(0.0f, speed * speed - PIPE_ALONG_SPEED * PIPE_ALONG_SPEED)), mostAcross);
+    const float downPipe = std::sqrt(std::max(0.0f, speed * speed - toWall * toWall));
     // Across the pipe on the snow under the board: over the bed toward the wall, up a wall's curve.
     const Vector3 acrossPipe = Vector3::Cross(normal, frame.forward).Normalized() * m_pipeSide;
     const Vector3 wanted = OnPlane(frame.forward, normal).Normalized() * downPipe + acrossPipe * toWall;
@@ -590,6 +600,13 @@ CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, co
                           : Mathf::Sign(steer) * Mathf::Lerp(STICK_DEAD_ZONE, 1.0f, std::abs(steer));
     }
     stick.push = speed < PIPE_TOP_SPEED ? 1.0f : (speed > PIPE_TOP_SPEED + BRAKE_MARGIN ? -PIPE_BRAKE : 0.0f);
+    // Up a wall the tuck's push would drive the board on up past its own momentum, and no
+    // push at all would let the slow rider's brake stall it there: the stick is eased to
+    // just past the pad's dead zone.
+    if (std::abs(offset) > halfWidth)
+    {
+        stick.push = std::min(stick.push, PIPE_WALL_PUSH);
+    }
     return stick;
 }
 

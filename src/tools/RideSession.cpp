@@ -2,9 +2,11 @@
 
 #include "engine/scene/MethodCall.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/KitManager.h"
 
 #include "content/SnowboardConst.h"
 #include "content/SnowboardGameDatabase.h"
+#include "content/SnowboardGlobalInit.h"
 #include "content/SnowboardPlayerInfo.h"
 #include "content/SnowboardPlayerProfile.h"
 #include "framework/GameParam.h"
@@ -29,12 +31,22 @@ constexpr const char* RIDE_MODE_NAME = "Ride";
 constexpr double DEFAULT_RUN_MINUTES = 1.0;
 // The HUD's callback for the end of its hand-over fade.
 constexpr const char* FADE_DONE = "OnFadInDone";
+
+// The game's start-up as the intro scene runs it, once the ride's player is in the world
+// (so it adds none); then the touch kit takes every finger again, as the intermediate
+// scene leaves it, which a ride does not pass through.
+void StartUpAsTheGame()
+{
+    SnowboardGlobalInit::InitGlobal();
+    engine::KitManager::SetMultiTouchEnabled(true);
+}
 } // namespace
 
 bool RideSession::Start(const std::string& aScene, double aMinutes, std::unique_ptr<SnowboardPlayerProfile> aProfile)
 {
     TqWorldInfo* world = TqWorldInfo::Instance();
     world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(aProfile)));
+    StartUpAsTheGame();
     const std::vector<GameParam> overrides{GameParam("timeLimit", aMinutes),
                                            GameParam("gameModeName", std::string(RIDE_MODE_NAME))};
     world->SetPendingGame(TqGameStartInfo(RULES, EXIT_SCENE, EXIT_SCENE, overrides));
@@ -68,6 +80,7 @@ bool RideSession::StartRun(const std::string& aScene, std::optional<double> aMin
         aProfile->SetCurrentTrack(level->ID());
     }
     world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(aProfile)));
+    StartUpAsTheGame();
     std::vector<GameParam> overrides;
     if (aMinutes)
     {

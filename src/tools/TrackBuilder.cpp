@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflection/ClassInfo.h"
 #include "engine/reflection/EnumInfo.h"
@@ -68,6 +69,8 @@ using engine::SceneObject;
 using engine::Vector3;
 
 constexpr std::string_view TAG_HALFPIPE = "collision_halfpipe";
+// How far above a halfpipe's lip its guide band reaches, m: higher than any air rises.
+constexpr float PIPE_GUIDE_HEIGHT = 12.0f;
 constexpr std::string_view TAG_LOOP = "collision_loop";
 constexpr std::string_view TAG_GRIND = "collision_grind";
 constexpr std::string_view TAG_TREE = "collision_tree";
@@ -725,8 +728,25 @@ std::string SceneWriter::operator()(const TrackHalfpipe& aPipe)
     }
     SceneObject* pipe =
         Child(Numbered("Halfpipe", Next("halfpipe")), m_features, Vector3::Zero(), Quaternion::Identity());
-    MeshChild("WallLeft", pipe, Vector3::Zero(), Quaternion::Identity(), std::move(left), TAG_HALFPIPE);
-    MeshChild("WallRight", pipe, Vector3::Zero(), Quaternion::Identity(), std::move(right), TAG_HALFPIPE);
+    // The board rides across the walls' facet folds at speed.
+    for (auto& [name, wall] : {std::pair("WallLeft", &left), std::pair("WallRight", &right)})
+    {
+        MeshChild(name, pipe, Vector3::Zero(), Quaternion::Identity(), std::move(*wall), TAG_HALFPIPE)
+            ->GetComponent<engine::MeshCollider>()
+            ->SetSmoothEdges(true);
+    }
+    for (int layer = 0; layer < SceneObject::LAYER_COUNT; ++layer)
+    {
+        engine::Physics::IgnoreLayerCollision(TrackLayers::HALFPIPE_GUIDE, layer);
+    }
+    for (const auto& [name, side] : {std::pair("GuideLeft", -1.0f), std::pair("GuideRight", 1.0f)})
+    {
+        TrackMesh band = TrackGeometry::HalfpipeGuide(m_line, aPipe.from, aPipe.to, aPipe.radius, aPipe.vert,
+                                                      PIPE_GUIDE_HEIGHT, side);
+        Child(name, pipe, Vector3::Zero(), Quaternion::Identity(), TAG_HALFPIPE, TrackLayers::HALFPIPE_GUIDE)
+            ->AddComponent<engine::MeshCollider>()
+            ->SetMesh(std::move(band.vertices), std::move(band.triangles));
+    }
     Count("halfpipes");
     return {};
 }

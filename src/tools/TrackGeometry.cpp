@@ -200,6 +200,28 @@ TrackMesh TrackGeometry::HalfpipeWall(const TrackCentreLine& aLine, float aFrom,
     return mesh;
 }
 
+TrackMesh TrackGeometry::HalfpipeGuide(const TrackCentreLine& aLine, float aFrom, float aTo, float aRadius, float aVert,
+                                       float aHeight, float aSide)
+{
+    TrackMesh mesh;
+    const std::vector<float> rows = aLine.RowsBetween(aFrom, aTo);
+    for (const float at : rows)
+    {
+        const TrackCentreLine::Sample sample = aLine.SampleAt(at);
+        const engine::Vector3 edge = aLine.SurfacePoint(at, aSide * sample.width * 0.5f);
+        const engine::Vector3 out = engine::Vector3::Cross(engine::Vector3::Up(), aLine.HeadingAt(at)) * aSide;
+        const engine::Vector3 lip = edge + out * aRadius + engine::Vector3::Up() * (aRadius + aVert);
+        mesh.AddVertex(lip);
+        mesh.AddVertex(lip + engine::Vector3::Up() * aHeight);
+    }
+    for (int row = 0; row + 1 < static_cast<int>(rows.size()); ++row)
+    {
+        const int here = row * 2;
+        mesh.AddQuad(here, here + 2, here + 3, here + 1);
+    }
+    return mesh;
+}
+
 float TrackGeometry::LoopShift(float aWidth)
 {
     return aWidth * LOOP_SHIFT_WIDTHS;

@@ -34,6 +34,10 @@ public:
     // aSide is -1 for the left wall and +1 for the right one.
     static TrackMesh HalfpipeWall(const TrackCentreLine& aLine, float aFrom, float aTo, float aRadius, float aVert,
                                   float aDeck, float aSide);
+    // An upright band over a halfpipe wall's lip, in the wall's plane and aHeight tall, where
+    // the in-air guide finds the wall for a rider flying above the lip.
+    static TrackMesh HalfpipeGuide(const TrackCentreLine& aLine, float aFrom, float aTo, float aRadius, float aVert,
+                                   float aHeight, float aSide);
     static TrackMesh Loop(float aRadius, float aWidth);
     // How far a loop's exit lies beside its entry.
     static float LoopShift(float aWidth);

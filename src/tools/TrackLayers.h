@@ -25,6 +25,9 @@ public:
     static constexpr int GRIND = 26;
     // The floor under the level: reaching it means the rider left the course.
     static constexpr int OUT_OF_BOUNDS = 27;
+    // The bands over halfpipe lips: found only by the in-air halfpipe guide's ray, touched
+    // by nothing.
+    static constexpr int HALFPIPE_GUIDE = 28;
     // The dressed rider's and board's renderers, in tracks and menus alike.
     static constexpr int SHADOW_CASTER = 21;
 
@@ -36,7 +39,7 @@ public:
         int layer;
         std::string_view name;
     };
-    static constexpr std::array<Entry, 10> TABLE = {{
+    static constexpr std::array<Entry, 11> TABLE = {{
         {DEFAULT, "Default"},
         {IGNORE_RAYCAST, "Ignore Raycast"},
         {OBSTACLES, "level_obstacles"},
@@ -46,6 +49,7 @@ public:
         {DECO_LARGE, "terrain_deco_large"},
         {GRIND, "grind_rails"},
         {OUT_OF_BOUNDS, "out_of_bounds"},
+        {HALFPIPE_GUIDE, "halfpipe_guide"},
         {SHADOW_CASTER, "shadow_caster"},
     }};
 

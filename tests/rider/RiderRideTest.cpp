@@ -393,3 +393,31 @@ TEST_F(RiderRideTest, ARiderRidingOffAnUnfencedSideIsBroughtBackOntoTheCourse)
     EXPECT_GT(engine::Vector3::Distance(path.back(), path[path.size() - second]), 1.0f)
         << "not pinned at the edge: it rides on, or has stood at a respawn point and left it";
 }
+
+TEST_F(RiderRideTest, ARiderClimbingAHalfpipeWallLosesSpeedOnlyToTheClimb)
+{
+    Ride(R"({"kind": "halfpipe", "from": 20, "to": 280, "radius": 5.0, "vert": 0.4, "deck": 4})", Script(""));
+    RunTo(GO_SECONDS + 2.0f);
+    engine::RaycastHit floor;
+    const engine::Vector3 along = Body().GetPosition();
+    ASSERT_TRUE(engine::Physics::Raycast({6.0f, along.y + 50.0f, along.z}, engine::Vector3::Down(), floor));
+    const engine::Vector3 across = engine::Vector3::ProjectOnPlane({1.0f, 0.0f, 0.0f}, floor.normal).Normalized();
+    rider->GetTransform().SetPosition(floor.point + floor.normal * 0.3f);
+    rider->GetTransform().SetRotation(engine::Quaternion::LookRotation(across, floor.normal));
+    Body().SetAngularVelocity(engine::Vector3::Zero());
+    Body().SetVelocity(across * 11.0f);
+    const float gravity = -engine::Physics::GetGravity().y;
+    const float startEnergy = 121.0f;
+    float climbed = 0.0f;
+    float lowestShare = 1.0f;
+    // Until it falls back from the climb.
+    for (int step = 0; step < 150 && (climbed < 1.0f || Body().GetVelocity().y > -0.5f); ++step)
+    {
+        world.Step();
+        const float height = Body().GetPosition().y - floor.point.y;
+        climbed = std::max(climbed, height);
+        lowestShare = std::min(lowestShare, (Speed() * Speed() + 2.0f * gravity * height) / startEnergy);
+    }
+    EXPECT_GT(climbed, 4.5f) << "up the 5 m wall";
+    EXPECT_GT(lowestShare, 0.75f) << "the climb kept its energy but for friction";
+}

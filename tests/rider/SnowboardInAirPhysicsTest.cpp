@@ -300,15 +300,20 @@ TEST_F(SnowboardInAirPhysicsTest, HalfpipeLaunchWithoutAWallBecomesAnOrdinaryAir
 
 // The rider's up points away from a halfpipe wall; its centre of mass is held as far from
 // the wall as it sits above the rider's origin.
-TEST_F(SnowboardInAirPhysicsTest, HalfpipeGuideHoldsTheCentreOfMassAtItsHeightFromTheWall)
+// The guide holds the centre of mass as far in front of the wall as it sits above the board
+// (its height over the origin plus the leg), so the board flies along the wall's plane: a
+// rider further out is drawn in, one closer or past the plane is pushed back in front of it.
+TEST_F(SnowboardInAirPhysicsTest, HalfpipeGuideHoldsTheBoardOnTheWallsPlane)
 {
-    constexpr float COM_HEIGHT = 1.0f;
+    constexpr float COM_HEIGHT = 0.5f;
+    constexpr float LEG = 2.0f;
     struct Case
     {
         float wallFaceX;
         float pushX;
     };
-    const Case cases[] = {{-2.0f, -1.0f}, {0.5f, 1.0f}};
+    // The rider's centre of mass is at x = 0.5 (its up points along +x): held 2.5 in front.
+    const Case cases[] = {{-3.0f, -1.0f}, {-1.5f, 1.0f}, {0.7f, 1.0f}};
     for (const Case& c : cases)
     {
         SceneObject& wall = MakeWall({c.wallFaceX - 0.5f, 0.0f, 0.0f}, {1.0f, 10.0f, 10.0f}, "collision_halfpipe");
@@ -317,6 +322,7 @@ TEST_F(SnowboardInAirPhysicsTest, HalfpipeGuideHoldsTheCentreOfMassAtItsHeightFr
         body->SetVelocity(Vector3::Zero());
         world.Step();
         Mode().centerOfMass = {0.0f, COM_HEIGHT, 0.0f};
+        physics->legLength = LEG;
         pawn->inAirFromHalfpipe = true;
         pawn->airTime = 0.0f;
         Enter();
@@ -325,44 +331,35 @@ TEST_F(SnowboardInAirPhysicsTest, HalfpipeGuideHoldsTheCentreOfMassAtItsHeightFr
         EXPECT_NEAR(Vector3::Distance(Mode().GetHalfpipeGuideNormal(), Vector3::Right()), 0.0f, TOLERANCE);
         Step();
         world.Step();
-        EXPECT_TRUE(pawn->inAirFromHalfpipe);
+        EXPECT_TRUE(pawn->inAirFromHalfpipe) << c.wallFaceX;
         EXPECT_GT(body->GetVelocity().x * c.pushX, 0.0f) << c.wallFaceX;
+        EXPECT_FALSE(world.Logs().Contains("TooFarFromGuide")) << c.wallFaceX;
         Mode().OnExitMode();
         wall.SetActive(false);
     }
 }
 
-// A centre of mass at the rider's origin is held on the wall's plane: a rider there, or
-// just past it, keeps the guide and is drawn back in front of the wall, not pushed on out.
-TEST_F(SnowboardInAirPhysicsTest, HalfpipeGuideKeepsARiderOnOrJustPastTheWallsPlane)
+// A rider leaving the lip still turning to the wall looks past its top onto the deck: the
+// guide then finds the wall level with the rider, on the side its up leans away from.
+TEST_F(SnowboardInAirPhysicsTest, HalfpipeGuideFindsTheWallLevelWithARiderLookingOntoTheDeck)
 {
-    constexpr float WALL_FACE_X = 0.5f;
-    struct Case
-    {
-        float riderX;
-        float leastPushX;
-    };
-    const Case cases[] = {{WALL_FACE_X, -TOLERANCE}, {WALL_FACE_X - 0.2f, TOLERANCE}};
-    SceneObject& wall = MakeWall({WALL_FACE_X - 0.5f, 0.0f, 0.0f}, {1.0f, 10.0f, 10.0f}, "collision_halfpipe");
-    for (const Case& c : cases)
-    {
-        body->GetTransform().SetPosition({c.riderX, 0.0f, 0.0f});
-        body->GetTransform().SetRotation(Quaternion::FromToRotation(Vector3::Up(), Vector3::Right()));
-        body->SetVelocity(Vector3::Zero());
-        world.Step();
-        Mode().centerOfMass = Vector3::Zero();
-        pawn->inAirFromHalfpipe = true;
-        pawn->airTime = 0.0f;
-        Enter();
-        ASSERT_TRUE(pawn->inAirFromHalfpipe) << c.riderX;
-        Step();
-        world.Step();
-        EXPECT_TRUE(pawn->inAirFromHalfpipe) << c.riderX;
-        EXPECT_GT(body->GetVelocity().x, c.leastPushX) << c.riderX;
-        EXPECT_FALSE(world.Logs().Contains("TooFarFromGuide"));
-        Mode().OnExitMode();
-    }
+    SceneObject& wall = MakeWall({1.5f, 0.0f, 0.0f}, {1.0f, 20.0f, 10.0f}, "collision_halfpipe");
+    SceneObject& deck = MakeWall({0.2f, -2.0f, 0.0f}, {1.4f, 1.0f, 10.0f}, "collision_halfpipe");
+    body->GetTransform().SetPosition(Vector3::Zero());
+    // Up leans 30 degrees from world up toward the pipe (-x): along its down the ray meets a
+    // floor before the wall, level it meets the wall.
+    body->GetTransform().SetRotation(Quaternion::AngleAxis(30.0f, Vector3::Forward()));
+    body->SetVelocity(Vector3::Zero());
+    world.Step();
+    Mode().centerOfMass = Vector3::Zero();
+    pawn->inAirFromHalfpipe = true;
+    pawn->airTime = 0.0f;
+    Enter();
+    EXPECT_TRUE(pawn->inAirFromHalfpipe);
+    EXPECT_NEAR(Vector3::Distance(Mode().GetHalfpipeGuideNormal(), Vector3::Left()), 0.0f, TOLERANCE);
+    Mode().OnExitMode();
     wall.SetActive(false);
+    deck.SetActive(false);
 }
 
 TEST_F(SnowboardInAirPhysicsTest, StayingInTheAirTooLongRequestsARespawnAndLandingStopsTheTimer)

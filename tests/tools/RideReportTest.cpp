@@ -81,23 +81,29 @@ protected:
         engine::SceneObject* watcher = engine::SceneObject::Create("RideReporter");
         engine::DontDestroyOnLoad(watcher);
         reporter = watcher->AddComponent<RideReporter>();
-        // The ride command's player: a profile at its reset values.
+        // The ride command's run: a profile at its reset values under the track's own
+        // rules and time limit. The intro is left as the command leaves it: the course
+        // pilot keeps its hands off until the fly-by ends.
         auto profile = std::make_unique<SnowboardPlayerProfile>();
         profile->Reset();
-        ASSERT_TRUE(RideSession::Start(aScene, 5.0, std::move(profile)));
-        world.Step(2);
-        RideSession::SkipIntro();
+        ASSERT_TRUE(RideSession::StartRun(aScene, std::nullopt, std::move(profile)));
     }
 
-    void StartFenced(std::unique_ptr<engine::InputBackend> aInput)
+    // The test track has no fly-by: its player leaves the intro with a tap at once, then
+    // plays the given events (a JSON list body).
+    void StartFenced(const std::string& aEvents)
     {
+        const std::string tap = R"({"frame": 2, "mouseButton": 0, "down": true},
+                                   {"frame": 3, "mouseButton": 0, "down": false})";
+        std::unique_ptr<engine::InputBackend> input = engine::ScriptedInputBackend::FromText(
+            R"({"events": [)" + tap + (aEvents.empty() ? "" : ", " + aEvents) + "]}", "fenced ride");
         engine::SceneManager::RegisterBuilder(TEST_SCENE, [](engine::Scene&) {
             std::optional<TrackDescription> track = TrackDescription::Parse(FENCED_TRACK, "Fenced.json");
             ASSERT_TRUE(track.has_value());
             TrackBuilder::Build(*track);
         });
         engine::SceneManager::SetBuildList({TEST_SCENE, RideSession::EXIT_SCENE});
-        Start(TEST_SCENE, std::move(aInput));
+        Start(TEST_SCENE, std::move(input));
     }
 
     void RunFor(double aSeconds)
@@ -242,9 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RideReportHalfpipeTest, ::testing::Values("Hal
 
 TEST_F(RideReportTest, RidingHardIntoTheSideAtSpeedKeepsTheRiderOnTheCourseWithoutFlicker)
 {
-    StartFenced(engine::ScriptedInputBackend::FromText(
-        R"({"events": [{"time": 8.0, "axis": "Horizontal", "value": 1}, {"time": 8.0, "axis": "Vertical", "value": 1}]})",
-        "into the side"));
+    StartFenced(R"({"time": 8.0, "axis": "Horizontal", "value": 1}, {"time": 8.0, "axis": "Vertical", "value": 1})");
     RunFor(20.0);
     const RideReporter::Summary& figures = reporter->GetSummary();
     EXPECT_EQ(figures.exits, 0) << "the fence keeps the rider on the slope";
@@ -258,7 +262,7 @@ TEST_F(RideReportTest, RidingHardIntoTheSideAtSpeedKeepsTheRiderOnTheCourseWitho
 
 TEST_F(RideReportTest, AFallFarDownTheCourseRespawnsNearIt)
 {
-    StartFenced(engine::ScriptedInputBackend::FromText(R"({"events": []})", "plain"));
+    StartFenced("");
     RunFor(8.0);
     const TrackCentreLine& line = TrackSceneInfo::Instance()->CentreLine();
     const engine::Vector3 fall = line.SurfacePoint(430.0f, 3.0f) + engine::Vector3::Up() * 0.5f;
@@ -276,7 +280,7 @@ TEST_F(RideReportTest, AFallFarDownTheCourseRespawnsNearIt)
 
 TEST_F(RideReportTest, TheSpawnKeepsItsFirstAirPhaseAndQueuesNoModeChangeOverAnother)
 {
-    StartFenced(engine::ScriptedInputBackend::FromText(R"({"events": []})", "plain"));
+    StartFenced("");
     RunFor(1.0);
     EXPECT_EQ(Rider().PawnMode(), Mode::Idle) << "stood at the spawn point after its first air phase";
     EXPECT_GE(reporter->GetSummary().landings, 1) << "the first air phase ends with its landing hooks";

@@ -22,6 +22,7 @@
 #include "presentation/SceneryQuality.h"
 #include "presentation/TqLenseFlares.h"
 #include "rules/SnowboardLevelInfo.h"
+#include "tools/TrackCentreLine.h"
 #include "tools/TrackLayers.h"
 #include "tools/TrackSceneInfo.h"
 
@@ -98,6 +99,8 @@ TEST_F(TrackBuilderTest, BuiltFeaturesCarryTheTagsAndLayersTheRiderAndCourseRead
         {"Features/Box_01/Segment_01", "collision_grind", "grind_rails"},
         {"Features/Halfpipe_01/WallLeft", "collision_halfpipe", "Default"},
         {"Features/Halfpipe_01/WallRight", "collision_halfpipe", "Default"},
+        {"Features/Halfpipe_01/GuideLeft", "collision_halfpipe", "halfpipe_guide"},
+        {"Features/Halfpipe_01/GuideRight", "collision_halfpipe", "halfpipe_guide"},
         {"Features/Lane_01/WallRight_03", "collision_wall", "level_obstacles"},
         {"Features/Loop_01", "collision_loop", "Default"},
         {"Features/Loop_01/LoopTrigger", "Untagged", "Ignore Raycast"},
@@ -142,6 +145,33 @@ TEST_F(TrackBuilderTest, TriggersAreTriggersAndSolidsCollide)
     ASSERT_NE(blocker, nullptr);
     EXPECT_FALSE(blocker->IsTrigger());
     EXPECT_TRUE(blocker->IsInWorld());
+}
+
+// Over each lip a band in the wall's plane: found by a ray that asks for the guide's layer,
+// unseen by the probes that look for solid level and touched by nothing. The walls carry
+// their edges' folds.
+TEST_F(TrackBuilderTest, AHalfpipesGuideBandsStandOverItsLipsForTheGuidesRayAlone)
+{
+    ASSERT_NE(Build(ALL_FEATURES), nullptr);
+    constexpr float RADIUS = 5.0f;
+    constexpr float VERT = 0.5f;
+    const TrackCentreLine& line = TrackSceneInfo::Instance()->CentreLine();
+    const TrackCentreLine::Sample sample = line.SampleAt(145.0f);
+    const engine::Vector3 right = line.FrameAt(145.0f, 0.0f).right;
+    const float toLip = sample.width * 0.5f + RADIUS;
+    const engine::Vector3 from = line.SurfacePoint(145.0f, 0.0f) + engine::Vector3::Up() * (RADIUS + VERT + 3.0f);
+    const int guideMask = (1 << TrackLayers::DEFAULT) | (1 << TrackLayers::HALFPIPE_GUIDE);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(from, right, hit, toLip + 1.0f, guideMask));
+    EXPECT_EQ(hit.GetCollider()->GetSceneObject().GetName(), "GuideRight");
+    EXPECT_NEAR(hit.distance, toLip, 0.05f);
+    EXPECT_FALSE(engine::Physics::Raycast(from, right, toLip + 1.0f, TrackLayers::SOLID_LEVEL_MASK));
+    for (int layer = 0; layer < SceneObject::LAYER_COUNT; ++layer)
+    {
+        EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(TrackLayers::HALFPIPE_GUIDE, layer)) << layer;
+    }
+    EXPECT_TRUE(At("Features/Halfpipe_01/WallRight")->GetComponent<engine::MeshCollider>()->GetSmoothEdges());
+    EXPECT_FALSE(At("environment/Slope")->GetComponent<engine::MeshCollider>()->GetSmoothEdges());
 }
 
 // A rider riding the shoulder along a fence crosses the finish too.
