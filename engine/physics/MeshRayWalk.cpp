@@ -1,6 +1,7 @@
 #include "engine/physics/MeshRayWalk.h"
 
 #include "engine/physics/MeshPart.h"
+#include "engine/physics/MeshShape.h"
 #include "engine/physics/RayBox.h"
 
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <typeinfo>
 
 namespace engine
 {
@@ -76,7 +79,8 @@ private:
 };
 
 // Bullet's node callback locks the part for each triangle it reports.
-void ReportTriangle(const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback, int aPart, int aTriangle)
+[[gnu::always_inline]] inline void ReportTriangle(const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback,
+                                                  int aPart, int aTriangle)
 {
     ReportMeshTriangle(LockMeshPart(aMesh, aPart), aMesh.getScaling(), aCallback, aPart, aTriangle);
     aMesh.unLockReadOnlyVertexBase(aPart);
@@ -109,6 +113,8 @@ struct MeshRay
     RayBox ray;
     btVector3 castMin;
     btVector3 castMax;
+    unsigned short quantizedLow[3];
+    unsigned short quantizedHigh[3];
 #if defined(__SSE2__)
     __m128i upperLanes;
     __m128i lowerLanes;
@@ -145,8 +151,6 @@ MeshRay::MeshRay(const btQuantizedBvh& aTree, const btVector3& aFrom, const btVe
     // A ray's extents are zero; Bullet adds them all the same (which turns -0 into 0).
     low += aCastMin;
     high += aCastMax;
-    unsigned short quantizedLow[3];
-    unsigned short quantizedHigh[3];
     aTree.quantizeWithClamp(quantizedLow, low, 0);
     aTree.quantizeWithClamp(quantizedHigh, high, 1);
 #if defined(__SSE2__)
@@ -171,7 +175,7 @@ MeshRay::MeshRay(const btQuantizedBvh& aTree, const btVector3& aFrom, const btVe
 #endif
 }
 
-bool MeshRay::Crosses(const btQuantizedBvh& aTree, const btQuantizedBvhNode& aNode) const
+[[gnu::always_inline]] inline bool MeshRay::Crosses(const btQuantizedBvh& aTree, const btQuantizedBvhNode& aNode) const
 {
 #if defined(__SSE2__)
     const __m128i corners = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&aNode));
@@ -203,13 +207,28 @@ bool MeshRay::Crosses(const btQuantizedBvh& aTree, const btQuantizedBvhNode& aNo
 }
 
 // The walk's own loop, node for node: a node the ray misses is passed over with its
-// subtree. The ray's terms are set up here, beside the loop, so that they stay in
-// registers.
-void WalkTree(const btQuantizedBvh& aTree, const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback,
-              const btVector3& aFrom, const btVector3& aTo, const btVector3& aCastMin, const btVector3& aCastMax)
+// subtree. A ray whose box fits in one of the grid's cells tests that cell's leaves
+// instead, in the same order. The ray's terms are set up here, beside the loop, so that
+// they stay in registers.
+void WalkTree(const btQuantizedBvh& aTree, const MeshCellIndex* aCells, const btStridingMeshInterface& aMesh,
+              btTriangleCallback& aCallback, const btVector3& aFrom, const btVector3& aTo, const btVector3& aCastMin,
+              const btVector3& aCastMax)
 {
     const MeshRay ray(aTree, aFrom, aTo, aCastMin, aCastMax);
-    const btQuantizedBvhNode* node = &const_cast<btQuantizedBvh&>(aTree).getQuantizedNodeArray()[0];
+    const btQuantizedBvhNode* nodes = &const_cast<btQuantizedBvh&>(aTree).getQuantizedNodeArray()[0];
+    std::span<const int> leaves;
+    if (aCells && aCells->Candidates(ray.quantizedLow, ray.quantizedHigh, leaves))
+    {
+        for (const int leaf : leaves)
+        {
+            if (ray.Crosses(aTree, nodes[leaf]))
+            {
+                ReportTriangle(aMesh, aCallback, nodes[leaf].getPartId(), nodes[leaf].getTriangleIndex());
+            }
+        }
+        return;
+    }
+    const btQuantizedBvhNode* node = nodes;
     const btQuantizedBvhNode* const end = node + (node->isLeafNode() ? 1 : node->getEscapeIndex());
     while (node < end)
     {
@@ -262,7 +281,10 @@ bool MeshRayWalk::PerformConvexcast(const btBvhTriangleMeshShape& aMesh, btTrian
     {
         return false;
     }
-    WalkTree(*tree, *aMesh.getMeshInterface(), aCallback, aFrom, aTo, aCastMin, aCastMax);
+    // Our own meshes keep a grid of their leaves.
+    const MeshCellIndex* cells =
+        typeid(aMesh) == typeid(MeshShape) ? static_cast<const MeshShape&>(aMesh).Cells() : nullptr;
+    WalkTree(*tree, cells, *aMesh.getMeshInterface(), aCallback, aFrom, aTo, aCastMin, aCastMax);
     return true;
 }
 
