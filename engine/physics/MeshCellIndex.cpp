@@ -10,8 +10,8 @@ namespace
 {
 // The quantized coordinates' range on each axis.
 constexpr int QUANTIZED_TOP = 0xffff;
-// A cell is about this many times a leaf's mean extent wide: most leaves sit in a few
-// cells, and a query as wide as a leaf fits in one.
+// A cell's width as a share of a leaf's mean extent, the best of those tried on the ride
+// frame: wider cells list more leaves, narrower ones leave more queries to the walk.
 constexpr double LEAF_EXTENTS_PER_CELL = 0.5;
 // A query's box may reach past its cell's upper side by up to this share of a cell.
 constexpr int REACH_SHARE = 2;
@@ -52,7 +52,7 @@ bool Nests(const btQuantizedBvhNode* aNodes, int aEnd)
         }
         const int left = index + 1;
         const int right = left + (left < aEnd ? SubtreeSize(aNodes[left]) : 0);
-        if (right >= aEnd || right + SubtreeSize(aNodes[right]) != index + node.getEscapeIndex() ||
+        if (right <= left || right >= aEnd || right + SubtreeSize(aNodes[right]) != index + node.getEscapeIndex() ||
             !Holds(node, aNodes[left]) || !Holds(node, aNodes[right]))
         {
             return false;

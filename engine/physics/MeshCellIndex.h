@@ -8,8 +8,8 @@
 // The leaves of a triangle mesh's quantized tree listed by the cells of a grid over the
 // tree's first and third axes, so that a query narrow on those axes (a ray or a small box
 // going down a slope) tests a few leaves instead of walking the tree from the top. A leaf
-// is in the list of every cell whose box, widened by half a cell each way, its box
-// overlaps, and each list keeps the tree's order. Since a node's box holds its children's
+// is in the list of every cell whose box, widened by half a cell on its upper sides, its
+// box overlaps, and each list keeps the tree's order. Since a node's box holds its children's
 // and the walks' tests only pass more on a larger box, a leaf the walk would reach is one
 // that passes its own test: testing a cell's list in order reports what the walk reports.
 // Private to engine/physics.
