@@ -78,13 +78,34 @@ private:
     const btCollisionObject& m_object;
 };
 
-// Bullet's node callback locks the part for each triangle it reports.
-[[gnu::always_inline]] inline void ReportTriangle(const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback,
-                                                  int aPart, int aTriangle)
+// Bullet's node callback locks the part for each triangle it reports; the mesh's parts are
+// plain arrays, so a part is read once per walk and handed out the same.
+class TriangleReporter
 {
-    ReportMeshTriangle(LockMeshPart(aMesh, aPart), aMesh.getScaling(), aCallback, aPart, aTriangle);
-    aMesh.unLockReadOnlyVertexBase(aPart);
-}
+public:
+    TriangleReporter(const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback)
+        : m_mesh(aMesh)
+        , m_callback(aCallback)
+    {
+    }
+
+    [[gnu::always_inline]] void Report(const btQuantizedBvhNode& aLeaf)
+    {
+        if (aLeaf.getPartId() != m_lockedId)
+        {
+            m_lockedId = aLeaf.getPartId();
+            m_part = LockMeshPart(m_mesh, m_lockedId);
+            m_mesh.unLockReadOnlyVertexBase(m_lockedId);
+        }
+        ReportMeshTriangle(m_part, m_mesh.getScaling(), m_callback, m_lockedId, aLeaf.getTriangleIndex());
+    }
+
+private:
+    const btStridingMeshInterface& m_mesh;
+    btTriangleCallback& m_callback;
+    int m_lockedId = -1;
+    MeshPart m_part;
+};
 
 // btQuantizedBvh keeps the frame of its quantized boxes protected; a class derived from
 // it may name those members for reading.
@@ -216,6 +237,7 @@ void WalkTree(const btQuantizedBvh& aTree, const MeshCellIndex* aCells, const bt
 {
     const MeshRay ray(aTree, aFrom, aTo, aCastMin, aCastMax);
     const btQuantizedBvhNode* nodes = &const_cast<btQuantizedBvh&>(aTree).getQuantizedNodeArray()[0];
+    TriangleReporter reporter(aMesh, aCallback);
     std::span<const int> leaves;
     if (aCells && aCells->Candidates(ray.quantizedLow, ray.quantizedHigh, leaves))
     {
@@ -223,7 +245,7 @@ void WalkTree(const btQuantizedBvh& aTree, const MeshCellIndex* aCells, const bt
         {
             if (ray.Crosses(aTree, nodes[leaf]))
             {
-                ReportTriangle(aMesh, aCallback, nodes[leaf].getPartId(), nodes[leaf].getTriangleIndex());
+                reporter.Report(nodes[leaf]);
             }
         }
         return;
@@ -236,7 +258,7 @@ void WalkTree(const btQuantizedBvh& aTree, const MeshCellIndex* aCells, const bt
         {
             if (node->isLeafNode())
             {
-                ReportTriangle(aMesh, aCallback, node->getPartId(), node->getTriangleIndex());
+                reporter.Report(*node);
             }
             ++node;
         }
@@ -249,16 +271,16 @@ void WalkTree(const btQuantizedBvh& aTree, const MeshCellIndex* aCells, const bt
 
 // The meshes the walk reads as Bullet does, for a ray long enough to normalise. A ray or
 // cast that is not finite stays Bullet's: its quantized bounds come from conversions the
-// language leaves undefined.
-const btQuantizedBvh* WalkableTree(const btBvhTriangleMeshShape& aMesh, const btVector3& aFrom, const btVector3& aTo,
-                                   const btVector3& aCastMin, const btVector3& aCastMax)
+// language leaves undefined. Our own meshes know whether their parts are readable.
+const btQuantizedBvh* WalkableTree(const btBvhTriangleMeshShape& aMesh, const MeshShape* aOurs, const btVector3& aFrom,
+                                   const btVector3& aTo, const btVector3& aCastMin, const btVector3& aCastMax)
 {
     btOptimizedBvh* tree = const_cast<btBvhTriangleMeshShape&>(aMesh).getOptimizedBvh();
     const btStridingMeshInterface* mesh = aMesh.getMeshInterface();
     const btScalar length2 = (aTo - aFrom).length2();
     if (!tree || !mesh || !tree->isQuantized() || tree->getQuantizedNodeArray().size() == 0 ||
         length2 < SIMD_EPSILON * SIMD_EPSILON || !std::isfinite(length2) ||
-        !std::isfinite((aCastMax - aCastMin).length2()) || !IsReadableMesh(*mesh))
+        !std::isfinite((aCastMax - aCastMin).length2()) || !(aOurs ? aOurs->ReadableMesh() : IsReadableMesh(*mesh)))
     {
         return nullptr;
     }
@@ -276,15 +298,15 @@ bool MeshRayWalk::PerformConvexcast(const btBvhTriangleMeshShape& aMesh, btTrian
                                     const btVector3& aFrom, const btVector3& aTo, const btVector3& aCastMin,
                                     const btVector3& aCastMax)
 {
-    const btQuantizedBvh* tree = WalkableTree(aMesh, aFrom, aTo, aCastMin, aCastMax);
+    const MeshShape* ours = typeid(aMesh) == typeid(MeshShape) ? static_cast<const MeshShape*>(&aMesh) : nullptr;
+    const btQuantizedBvh* tree = WalkableTree(aMesh, ours, aFrom, aTo, aCastMin, aCastMax);
     if (!tree)
     {
         return false;
     }
     // Our own meshes keep a grid of their leaves.
-    const MeshCellIndex* cells =
-        typeid(aMesh) == typeid(MeshShape) ? static_cast<const MeshShape&>(aMesh).Cells() : nullptr;
-    WalkTree(*tree, cells, *aMesh.getMeshInterface(), aCallback, aFrom, aTo, aCastMin, aCastMax);
+    WalkTree(*tree, ours ? ours->Cells() : nullptr, *aMesh.getMeshInterface(), aCallback, aFrom, aTo, aCastMin,
+             aCastMax);
     return true;
 }
 

@@ -122,6 +122,15 @@ const MeshCellIndex* MeshShape::Cells() const
     return m_cells.get();
 }
 
+bool MeshShape::ReadableMesh() const
+{
+    if (m_readable < 0)
+    {
+        m_readable = IsReadableMesh(m_mesh) ? 1 : 0;
+    }
+    return m_readable == 1;
+}
+
 // btQuantizedBvh::walkStacklessQuantizedTree over the whole tree: a leaf that overlaps
 // reports its triangle; a missed inner node skips its subtree. A box that fits in one
 // of the grid's cells tests that cell's leaves instead, in the same order.
@@ -130,7 +139,7 @@ void MeshShape::processAllTriangles(btTriangleCallback* aCallback, const btVecto
 {
     btOptimizedBvh* tree = const_cast<MeshShape*>(this)->getOptimizedBvh();
     if (!tree || !tree->isQuantized() || !TreeMode::Stackless(*tree) || tree->getQuantizedNodeArray().size() == 0 ||
-        !IsReadableMesh(m_mesh))
+        !ReadableMesh())
     {
         btBvhTriangleMeshShape::processAllTriangles(aCallback, aAabbMin, aAabbMax);
         return;

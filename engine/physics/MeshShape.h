@@ -31,6 +31,8 @@ public:
     // The grid of the current tree's leaves, made on first use; null for a tree the walks
     // leave to Bullet.
     const MeshCellIndex* Cells() const;
+    // Whether the mesh's parts have layouts the walks read (asked once: they are fixed).
+    bool ReadableMesh() const;
 
 private:
     // What the kept box was made from, and the box.
@@ -49,6 +51,8 @@ private:
     mutable Bounds m_bounds;
     mutable std::unique_ptr<MeshCellIndex> m_cells;
     mutable bool m_cellsMade = false;
+    // -1 until first asked, then 0 or 1.
+    mutable int m_readable = -1;
 };
 
 } // namespace engine
