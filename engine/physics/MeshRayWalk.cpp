@@ -1,6 +1,7 @@
 #include "engine/physics/MeshRayWalk.h"
 
 #include "engine/physics/MeshPart.h"
+#include "engine/physics/MeshShape.h"
 #include "engine/physics/RayBox.h"
 
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <typeinfo>
 
 namespace engine
 {
@@ -75,12 +78,34 @@ private:
     const btCollisionObject& m_object;
 };
 
-// Bullet's node callback locks the part for each triangle it reports.
-void ReportTriangle(const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback, int aPart, int aTriangle)
+// Bullet's node callback locks the part for each triangle it reports; the mesh's parts are
+// plain arrays, so a part is read once per walk and handed out the same.
+class TriangleReporter
 {
-    ReportMeshTriangle(LockMeshPart(aMesh, aPart), aMesh.getScaling(), aCallback, aPart, aTriangle);
-    aMesh.unLockReadOnlyVertexBase(aPart);
-}
+public:
+    TriangleReporter(const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback)
+        : m_mesh(aMesh)
+        , m_callback(aCallback)
+    {
+    }
+
+    [[gnu::always_inline]] void Report(const btQuantizedBvhNode& aLeaf)
+    {
+        if (aLeaf.getPartId() != m_lockedId)
+        {
+            m_lockedId = aLeaf.getPartId();
+            m_part = LockMeshPart(m_mesh, m_lockedId);
+            m_mesh.unLockReadOnlyVertexBase(m_lockedId);
+        }
+        ReportMeshTriangle(m_part, m_mesh.getScaling(), m_callback, m_lockedId, aLeaf.getTriangleIndex());
+    }
+
+private:
+    const btStridingMeshInterface& m_mesh;
+    btTriangleCallback& m_callback;
+    int m_lockedId = -1;
+    MeshPart m_part;
+};
 
 // btQuantizedBvh keeps the frame of its quantized boxes protected; a class derived from
 // it may name those members for reading.
@@ -109,6 +134,8 @@ struct MeshRay
     RayBox ray;
     btVector3 castMin;
     btVector3 castMax;
+    unsigned short quantizedLow[3];
+    unsigned short quantizedHigh[3];
 #if defined(__SSE2__)
     __m128i upperLanes;
     __m128i lowerLanes;
@@ -145,8 +172,6 @@ MeshRay::MeshRay(const btQuantizedBvh& aTree, const btVector3& aFrom, const btVe
     // A ray's extents are zero; Bullet adds them all the same (which turns -0 into 0).
     low += aCastMin;
     high += aCastMax;
-    unsigned short quantizedLow[3];
-    unsigned short quantizedHigh[3];
     aTree.quantizeWithClamp(quantizedLow, low, 0);
     aTree.quantizeWithClamp(quantizedHigh, high, 1);
 #if defined(__SSE2__)
@@ -171,7 +196,7 @@ MeshRay::MeshRay(const btQuantizedBvh& aTree, const btVector3& aFrom, const btVe
 #endif
 }
 
-bool MeshRay::Crosses(const btQuantizedBvh& aTree, const btQuantizedBvhNode& aNode) const
+[[gnu::always_inline]] inline bool MeshRay::Crosses(const btQuantizedBvh& aTree, const btQuantizedBvhNode& aNode) const
 {
 #if defined(__SSE2__)
     const __m128i corners = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&aNode));
@@ -203,13 +228,29 @@ bool MeshRay::Crosses(const btQuantizedBvh& aTree, const btQuantizedBvhNode& aNo
 }
 
 // The walk's own loop, node for node: a node the ray misses is passed over with its
-// subtree. The ray's terms are set up here, beside the loop, so that they stay in
-// registers.
-void WalkTree(const btQuantizedBvh& aTree, const btStridingMeshInterface& aMesh, btTriangleCallback& aCallback,
-              const btVector3& aFrom, const btVector3& aTo, const btVector3& aCastMin, const btVector3& aCastMax)
+// subtree. A ray whose box fits in one of the grid's cells tests that cell's leaves
+// instead, in the same order. The ray's terms are set up here, beside the loop, so that
+// they stay in registers.
+void WalkTree(const btQuantizedBvh& aTree, const MeshCellIndex* aCells, const btStridingMeshInterface& aMesh,
+              btTriangleCallback& aCallback, const btVector3& aFrom, const btVector3& aTo, const btVector3& aCastMin,
+              const btVector3& aCastMax)
 {
     const MeshRay ray(aTree, aFrom, aTo, aCastMin, aCastMax);
-    const btQuantizedBvhNode* node = &const_cast<btQuantizedBvh&>(aTree).getQuantizedNodeArray()[0];
+    const btQuantizedBvhNode* nodes = &const_cast<btQuantizedBvh&>(aTree).getQuantizedNodeArray()[0];
+    TriangleReporter reporter(aMesh, aCallback);
+    std::span<const int> leaves;
+    if (aCells && aCells->Candidates(ray.quantizedLow, ray.quantizedHigh, leaves))
+    {
+        for (const int leaf : leaves)
+        {
+            if (ray.Crosses(aTree, nodes[leaf]))
+            {
+                reporter.Report(nodes[leaf]);
+            }
+        }
+        return;
+    }
+    const btQuantizedBvhNode* node = nodes;
     const btQuantizedBvhNode* const end = node + (node->isLeafNode() ? 1 : node->getEscapeIndex());
     while (node < end)
     {
@@ -217,7 +258,7 @@ void WalkTree(const btQuantizedBvh& aTree, const btStridingMeshInterface& aMesh,
         {
             if (node->isLeafNode())
             {
-                ReportTriangle(aMesh, aCallback, node->getPartId(), node->getTriangleIndex());
+                reporter.Report(*node);
             }
             ++node;
         }
@@ -230,16 +271,16 @@ void WalkTree(const btQuantizedBvh& aTree, const btStridingMeshInterface& aMesh,
 
 // The meshes the walk reads as Bullet does, for a ray long enough to normalise. A ray or
 // cast that is not finite stays Bullet's: its quantized bounds come from conversions the
-// language leaves undefined.
-const btQuantizedBvh* WalkableTree(const btBvhTriangleMeshShape& aMesh, const btVector3& aFrom, const btVector3& aTo,
-                                   const btVector3& aCastMin, const btVector3& aCastMax)
+// language leaves undefined. Our own meshes know whether their parts are readable.
+const btQuantizedBvh* WalkableTree(const btBvhTriangleMeshShape& aMesh, const MeshShape* aOurs, const btVector3& aFrom,
+                                   const btVector3& aTo, const btVector3& aCastMin, const btVector3& aCastMax)
 {
     btOptimizedBvh* tree = const_cast<btBvhTriangleMeshShape&>(aMesh).getOptimizedBvh();
     const btStridingMeshInterface* mesh = aMesh.getMeshInterface();
     const btScalar length2 = (aTo - aFrom).length2();
     if (!tree || !mesh || !tree->isQuantized() || tree->getQuantizedNodeArray().size() == 0 ||
         length2 < SIMD_EPSILON * SIMD_EPSILON || !std::isfinite(length2) ||
-        !std::isfinite((aCastMax - aCastMin).length2()) || !IsReadableMesh(*mesh))
+        !std::isfinite((aCastMax - aCastMin).length2()) || !(aOurs ? aOurs->ReadableMesh() : IsReadableMesh(*mesh)))
     {
         return nullptr;
     }
@@ -257,12 +298,15 @@ bool MeshRayWalk::PerformConvexcast(const btBvhTriangleMeshShape& aMesh, btTrian
                                     const btVector3& aFrom, const btVector3& aTo, const btVector3& aCastMin,
                                     const btVector3& aCastMax)
 {
-    const btQuantizedBvh* tree = WalkableTree(aMesh, aFrom, aTo, aCastMin, aCastMax);
+    const MeshShape* ours = typeid(aMesh) == typeid(MeshShape) ? static_cast<const MeshShape*>(&aMesh) : nullptr;
+    const btQuantizedBvh* tree = WalkableTree(aMesh, ours, aFrom, aTo, aCastMin, aCastMax);
     if (!tree)
     {
         return false;
     }
-    WalkTree(*tree, *aMesh.getMeshInterface(), aCallback, aFrom, aTo, aCastMin, aCastMax);
+    // Our own meshes keep a grid of their leaves.
+    WalkTree(*tree, ours ? ours->Cells() : nullptr, *aMesh.getMeshInterface(), aCallback, aFrom, aTo, aCastMin,
+             aCastMax);
     return true;
 }
 

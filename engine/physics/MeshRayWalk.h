@@ -6,7 +6,8 @@
 // own results: the same node tests in the same order of operations, the same triangles in
 // the same order, each handed to the same triangle callback, as btBvhTriangleMeshShape's
 // performRaycast and performConvexcast and btCollisionWorld's rayTestSingle and
-// objectQuerySingle, on a leaner loop. Private to engine/physics.
+// objectQuerySingle, on a leaner loop. A `MeshShape` narrow query tests only the leaves
+// of its grid's cell (`MeshCellIndex`), with the same results. Private to engine/physics.
 namespace engine
 {
 

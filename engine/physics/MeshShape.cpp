@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include <cstring>
+#include <span>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -106,14 +107,45 @@ void MeshShape::getAabb(const btTransform& aPose, btVector3& aAabbMin, btVector3
     aAabbMax = kept.max;
 }
 
+void MeshShape::setLocalScaling(const btVector3& aScaling)
+{
+    btBvhTriangleMeshShape::setLocalScaling(aScaling);
+    m_cells.reset();
+    m_cellsMade = false;
+}
+
+const MeshCellIndex* MeshShape::Cells() const
+{
+    if (!m_cellsMade)
+    {
+        m_cellsMade = true;
+        btOptimizedBvh* tree = const_cast<MeshShape*>(this)->getOptimizedBvh();
+        if (tree && tree->isQuantized())
+        {
+            m_cells = std::make_unique<MeshCellIndex>(*tree);
+        }
+    }
+    return m_cells.get();
+}
+
+bool MeshShape::ReadableMesh() const
+{
+    if (m_readable < 0)
+    {
+        m_readable = IsReadableMesh(m_mesh) ? 1 : 0;
+    }
+    return m_readable == 1;
+}
+
 // btQuantizedBvh::walkStacklessQuantizedTree over the whole tree: a leaf that overlaps
-// reports its triangle; a missed inner node skips its subtree.
+// reports its triangle; a missed inner node skips its subtree. A box that fits in one
+// of the grid's cells tests that cell's leaves instead, in the same order.
 void MeshShape::processAllTriangles(btTriangleCallback* aCallback, const btVector3& aAabbMin,
                                     const btVector3& aAabbMax) const
 {
     btOptimizedBvh* tree = const_cast<MeshShape*>(this)->getOptimizedBvh();
     if (!tree || !tree->isQuantized() || !TreeMode::Stackless(*tree) || tree->getQuantizedNodeArray().size() == 0 ||
-        !IsReadableMesh(m_mesh))
+        !ReadableMesh())
     {
         btBvhTriangleMeshShape::processAllTriangles(aCallback, aAabbMin, aAabbMax);
         return;
@@ -124,23 +156,41 @@ void MeshShape::processAllTriangles(btTriangleCallback* aCallback, const btVecto
     tree->quantizeWithClamp(max, aAabbMax, 1);
     const QueryBox query(min, max);
     const btVector3& scaling = m_mesh.getScaling();
-    const btQuantizedBvhNode* node = &tree->getQuantizedNodeArray()[0];
-    const int end = node->isLeafNode() ? 1 : node->getEscapeIndex();
+    const btQuantizedBvhNode* nodes = &tree->getQuantizedNodeArray()[0];
     int lockedId = -1;
     MeshPart part;
+    const auto report = [&](const btQuantizedBvhNode& aLeaf) __attribute__((always_inline))
+    {
+        if (aLeaf.getPartId() != lockedId)
+        {
+            lockedId = aLeaf.getPartId();
+            part = LockMeshPart(m_mesh, lockedId);
+            m_mesh.unLockReadOnlyVertexBase(lockedId);
+        }
+        ReportMeshTriangle(part, scaling, *aCallback, lockedId, aLeaf.getTriangleIndex());
+    };
+    std::span<const int> leaves;
+    const MeshCellIndex* cells = Cells();
+    if (cells && cells->Candidates(min, max, leaves))
+    {
+        for (const int leaf : leaves)
+        {
+            if (query.Overlaps(nodes[leaf]))
+            {
+                report(nodes[leaf]);
+            }
+        }
+        return;
+    }
+    const btQuantizedBvhNode* node = nodes;
+    const int end = node->isLeafNode() ? 1 : node->getEscapeIndex();
     for (int index = 0; index < end;)
     {
         const bool overlaps = query.Overlaps(*node);
         const bool leaf = node->isLeafNode();
         if (leaf && overlaps)
         {
-            if (node->getPartId() != lockedId)
-            {
-                lockedId = node->getPartId();
-                part = LockMeshPart(m_mesh, lockedId);
-                m_mesh.unLockReadOnlyVertexBase(lockedId);
-            }
-            ReportMeshTriangle(part, scaling, *aCallback, lockedId, node->getTriangleIndex());
+            report(*node);
         }
         const int step = overlaps || leaf ? 1 : node->getEscapeIndex();
         node += step;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -125,6 +126,47 @@ ViewVolume MakeVolume(const Transform& aTransform, float aHalfHeight, float aAsp
             Mathf::Sqrt(1.0f + aHalfHeight * aHalfHeight),
             aCamera.orthographic};
 }
+
+// Everything a camera's view volume is made from, to tell whether a hook changed any.
+struct ViewInputs
+{
+    std::uint64_t poseVersion;
+    float fieldOfView;
+    float nearPlane;
+    float farPlane;
+    bool orthographic;
+    float orthographicSize;
+    float aspect;
+    Rect rect;
+    const RenderTexture* target;
+    int width;
+    int height;
+
+    static ViewInputs Of(const Camera& aCamera)
+    {
+        const RenderTexture* target = aCamera.targetTexture.Get();
+        return {aCamera.GetTransform().PoseVersion(),
+                aCamera.fieldOfView,
+                aCamera.nearClipPlane,
+                aCamera.farClipPlane,
+                aCamera.orthographic,
+                aCamera.orthographicSize,
+                aCamera.aspect,
+                aCamera.rect,
+                target,
+                target ? target->width : Screen::Width(),
+                target ? target->height : Screen::Height()};
+    }
+
+    bool operator==(const ViewInputs& aOther) const
+    {
+        return poseVersion == aOther.poseVersion && fieldOfView == aOther.fieldOfView &&
+               nearPlane == aOther.nearPlane && farPlane == aOther.farPlane && orthographic == aOther.orthographic &&
+               orthographicSize == aOther.orthographicSize && aspect == aOther.aspect && rect.x == aOther.rect.x &&
+               rect.y == aOther.rect.y && rect.width == aOther.rect.width && rect.height == aOther.rect.height &&
+               target == aOther.target && width == aOther.width && height == aOther.height;
+    }
+};
 
 // Camera space has z forward; a bounding sphere outside any of the six planes is not seen.
 bool Sees(const ViewVolume& aView, const Bounds& aBounds, float aLayerDistance)
@@ -388,8 +430,11 @@ void Camera::NotifyDrawnObjects() const
     // and for the rest only the mask and a glance at their components come before the
     // view test.
     const Renderer::Walk walk;
-    // Made when first needed, and again after any hook ran (a hook may move this camera).
+    // Made when first needed, and again after a hook that changed what it is made from (a
+    // hook may move this camera).
     std::optional<ViewVolume> view;
+    ViewInputs viewMadeFrom{};
+    bool hookRan = false;
     for (std::size_t i = walk.NextHooked(0); i < walk.Count(); i = walk.NextHooked(i + 1))
     {
         const Renderer* renderer = walk.At(i);
@@ -403,9 +448,18 @@ void Camera::NotifyDrawnObjects() const
         {
             continue;
         }
+        if (hookRan)
+        {
+            hookRan = false;
+            if (!(ViewInputs::Of(*this) == viewMadeFrom))
+            {
+                view.reset();
+            }
+        }
         if (!view)
         {
             view = MakeVolume(GetTransform(), HalfHeightAt(1.0f), GetAspect(), *this);
+            viewMadeFrom = ViewInputs::Of(*this);
         }
         const float layerDistance = layerCullDistances[static_cast<std::size_t>(layer)];
         if (!MaySee(*view, *renderer, layerDistance) || !Sees(*view, renderer->GetBounds(), layerDistance))
@@ -421,7 +475,7 @@ void Camera::NotifyDrawnObjects() const
                 component->OnWillRenderObject();
             }
         }
-        view.reset();
+        hookRan = true;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -90,6 +91,35 @@ const engine::ClassInfo& ListenerChild::StaticClass()
 {
     static const engine::ClassInfo info =
         engine::ClassBuilder<ListenerChild, CameraListener>("Tests.ListenerChild").Build();
+    return info;
+}
+
+// Changes the current camera as its object is told it would be drawn.
+class CameraChanger : public engine::Component
+{
+    ENGINE_CLASS(CameraChanger)
+
+public:
+    static std::function<void(engine::Camera&)>& Change()
+    {
+        static std::function<void(engine::Camera&)> change;
+        return change;
+    }
+
+    void OnWillRenderObject() override
+    {
+        CameraJournal().push_back(GetName() + ":WillRender");
+        if (engine::Camera* current = engine::Camera::Current(); current && Change())
+        {
+            Change()(*current);
+        }
+    }
+};
+
+const engine::ClassInfo& CameraChanger::StaticClass()
+{
+    static const engine::ClassInfo info =
+        engine::ClassBuilder<CameraChanger, engine::Component>("Tests.CameraChanger").Build();
     return info;
 }
 
@@ -474,4 +504,75 @@ TEST(Camera, TurnedAndScaledRenderersAreToldExactlyWhenTheirBoxIsInView)
     }
     EXPECT_GT(told, 100);
     EXPECT_GT(passed, 100);
+}
+
+// A hook may change the camera that is walking: the objects after it are judged by the
+// camera as it is now, whatever the hook changed.
+TEST(Camera, ObjectsAfterAHookThatChangesTheCameraAreJudgedByTheChangedCamera)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(engine::Camera&)> change;
+        bool secondTold;
+    } cases[] = {
+        {"unchanged", [](engine::Camera&) {}, true},
+        {"a change that keeps the view", [](engine::Camera& aCamera) { aCamera.fieldOfView = 60.0f; }, true},
+        {"turned away",
+         [](engine::Camera& aCamera) {
+             aCamera.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+         },
+         false},
+        {"moved past it",
+         [](engine::Camera& aCamera) {
+             aCamera.GetTransform().SetPosition({0.0f, 0.0f, 100.0f});
+         },
+         false},
+        {"parent moved",
+         [](engine::Camera& aCamera) {
+             aCamera.GetTransform().GetParent()->SetPosition({0, 50, 0});
+         },
+         false},
+        {"narrowed", [](engine::Camera& aCamera) { aCamera.fieldOfView = 1.0f; }, false},
+        {"a nearer far plane", [](engine::Camera& aCamera) { aCamera.farClipPlane = 5.0f; }, false},
+        {"a narrower aspect", [](engine::Camera& aCamera) { aCamera.aspect = 0.05f; }, false},
+        {"a narrower viewport", [](engine::Camera& aCamera) { aCamera.rect = engine::Rect(0.0f, 0.0f, 0.05f, 1.0f); },
+         false},
+        {"orthographic",
+         [](engine::Camera& aCamera) {
+             aCamera.orthographic = true;
+             aCamera.orthographicSize = 0.5f;
+         },
+         false},
+    };
+    for (const auto& spec : cases)
+    {
+        SCOPED_TRACE(spec.name);
+        test::TestWorld world;
+        CameraJournal().clear();
+        CameraChanger::Change() = spec.change;
+        engine::SceneObject* rig = engine::SceneObject::Create("Rig");
+        engine::Camera* eye = MakeCamera("Eye");
+        eye->GetTransform().SetParent(&rig->GetTransform(), false);
+        for (const auto& [name, x] : {std::pair{"First", 0.0f}, std::pair{"Second", 3.0f}})
+        {
+            engine::SceneObject* object = engine::SceneObject::Create(name);
+            object->GetTransform().SetPosition({x, 0.0f, 10.0f});
+            object->AddComponent<engine::MeshRenderer>()->localBoundsSize = engine::Vector3(1, 1, 1);
+            if (x == 0.0f)
+            {
+                object->AddComponent<CameraChanger>();
+            }
+            else
+            {
+                object->AddComponent<CameraListener>();
+            }
+        }
+        world.Step();
+        const bool told =
+            std::find(CameraJournal().begin(), CameraJournal().end(), "Second:WillRender@Eye") != CameraJournal().end();
+        EXPECT_EQ(CameraJournal().front(), "First:WillRender");
+        EXPECT_EQ(told, spec.secondTold);
+        CameraChanger::Change() = nullptr;
+    }
 }
