@@ -17,9 +17,9 @@
 #include <memory>
 
 // What the rider's effects and shadows add to one fixed step of a riding rider at Ultra
-// quality, Level1 ridden by the course pilot its input script asks for (snow sprays on the
-// carves, landings and grinds): the same ride twice, once as shipped and once with the effects component and
-// both shadows taken off before the measure.
+// quality, Level1 ridden by the course pilot its input script asks for (snow sprays on
+// the carves, landings and grinds): the same ride twice, once as shipped and once with
+// the effects component and both shadows taken off before the measure.
 namespace
 {
 

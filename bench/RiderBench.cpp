@@ -19,11 +19,12 @@
 #include <memory>
 
 // A rider riding a full track under the course pilot its input script asks for (airs
-// with spins and grabs, grinds, carves), as the ride command rides it, and failing the
-// bench if it stops riding in a timed frame: one engine frame holding one fixed step (the steady ride frame), a
-// frame at a display rate of 60 Hz, and a whole three-minute ride against real time.
-// Beside them, on the track with the most level colliders, the cameras' and the collision
-// culler's own work per frame, and the frame with and without culling.
+// with spins and grabs, grinds, carves), as the ride command rides it, the bench failing
+// if it stops riding in a timed frame: one engine frame holding one fixed step (the
+// steady ride frame), a frame at a display rate of 60 Hz, and a whole three-minute ride
+// against real time. Beside them, on the track with the most level colliders, the
+// cameras' and the collision culler's own work per frame, and the frame with and without
+// culling.
 namespace
 {
 
