@@ -1,22 +1,14 @@
-#include "engine/audio/AudioClipList.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
-#include "engine/render/RenderResourceList.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneManager.h"
 
-#include "content/SnowboardPlayerProfile.h"
+#include "PilotedRide.h"
 #include "framework/TqController.h"
-#include "input/TqControllerJoystick.h"
-#include "input/TqInput_Old.h"
 #include "presentation/Snowboard3rdPersonViewpoint.h"
 #include "presentation/SnowboardCameraManager.h"
 #include "presentation/SnowboardCollisionCuller.h"
 #include "rider/SnowboardPawn.h"
-#include "tools/CourseAutopilot.h"
 #include "tools/RideSession.h"
 
 #include <benchmark/benchmark.h>
@@ -24,14 +16,15 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 
-// A rider riding a full track on a real input script (jumps, grabs, carves), as the ride
-// command rides it: one engine frame holding one fixed step (the steady ride frame), a
-// frame at a display rate of 60 Hz, and a whole three-minute ride against real time.
-// Beside them, on the track with the most level colliders, the cameras' and the collision
-// culler's own work per frame, and the frame with and without culling.
+// A rider riding a full track under the course pilot its input script asks for (airs
+// with spins and grabs, grinds, carves), as the ride command rides it, the bench failing
+// if it stops riding in a timed frame: one engine frame holding one fixed step (the
+// steady ride frame), a frame at a display rate of 60 Hz, and a whole three-minute ride
+// against real time. Beside them, on the track with the most level colliders, the
+// cameras' and the collision culler's own work per frame, and the frame with and without
+// culling.
 namespace
 {
 
@@ -39,57 +32,23 @@ constexpr double FIXED_STEP_SECONDS = 0.02;
 constexpr double DISPLAY_FRAME_SECONDS = 1.0 / 60.0;
 // Intro, countdown and a few seconds of riding before the measure starts.
 constexpr int WARM_UP_FRAMES = 500;
-// Long enough that the run never ends while measured.
-constexpr double TIME_LIMIT_MINUTES = 30.0;
 constexpr double RIDE_SECONDS = 180.0;
+// Each stretch ends well before the finish.
+constexpr int RIDE_STRETCHES = 3;
 constexpr int MEASURED_FRAMES = 2000;
 constexpr double GOAL_FRAME_MICROSECONDS = 60.0;
 constexpr double GOAL_REAL_TIME_FACTOR = 800.0;
-constexpr const char* TRACK = "Level1";
-constexpr const char* SCRIPT = "InputScripts/ride_tricks.json";
-
-void StartRide(engine::Engine& aEngine, int aWarmUpFrames)
-{
-    using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
-    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
-
-    engine::SceneManager::LoadBuildList();
-    engine::AudioClipList::Register();
-    engine::RenderResourceList::Register();
-    engine::Input::SetBackend(
-        engine::ScriptedInputBackend::FromFile(std::filesystem::path(SNOWBOARD_BENCH_ASSETS) / SCRIPT));
-    TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
-    auto profile = std::make_unique<SnowboardPlayerProfile>();
-    profile->Reset();
-    RideSession::Start(TRACK, TIME_LIMIT_MINUTES, std::move(profile));
-    aEngine.RunFrames(2);
-    RideSession::SkipIntro();
-    aEngine.RunFrames(aWarmUpFrames);
-}
-
-// Kept out of line so an instruction count can be taken of exactly these frames
-// (valgrind --toggle-collect, see bench/README.md).
-[[gnu::noinline]] void MeasuredFrame(engine::Engine& aEngine)
-{
-    aEngine.RunFrames(1);
-}
 
 void RideFrames(benchmark::State& aState, double aFrameSeconds)
 {
-    engine::Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
     engine::Engine engine(std::make_unique<engine::VirtualClock>(aFrameSeconds));
-    StartRide(engine, WARM_UP_FRAMES);
-    const SnowboardPawn* rider = RideSession::FindRider();
+    const engine::Ref<SnowboardPawn> rider = piloted_ride::Start(aState, engine);
     if (!rider)
     {
-        aState.SkipWithError("no rider on the track");
         return;
     }
-    for (auto _ : aState)
-    {
-        MeasuredFrame(engine);
-    }
-    aState.counters["mode"] = static_cast<double>(rider->PawnMode());
+    engine.RunFrames(WARM_UP_FRAMES);
+    piloted_ride::TimeFrames(aState, engine, rider);
 }
 
 // Every frame holds one fixed step: physics, the rider's fixed updates, and the frame's
@@ -107,29 +66,61 @@ void BM_RiderDisplayFrame(benchmark::State& aState)
 }
 BENCHMARK(BM_RiderDisplayFrame)->Unit(benchmark::kMicrosecond)->Iterations(MEASURED_FRAMES);
 
-// Three minutes of riding (after the intro), simulated as fast as the engine goes.
+// One stretch of a three-minute ride: a fresh start of the track, ridden untimed through
+// the countdown and the warm-up, then the stretch's frames timed one by one. Adds its
+// processor and wall seconds; false when the bench failed.
+bool RideStretch(benchmark::State& aState, int aFrames, double& aCpuSeconds, double& aWallSeconds)
+{
+    aState.PauseTiming();
+    auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::VirtualClock>(FIXED_STEP_SECONDS));
+    const engine::Ref<SnowboardPawn> rider = piloted_ride::Start(aState, *engine);
+    if (!rider)
+    {
+        return false;
+    }
+    engine->RunFrames(WARM_UP_FRAMES);
+    aState.ResumeTiming();
+    int stops = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t startCpu = std::clock();
+    for (int frame = 0; frame < aFrames; ++frame)
+    {
+        engine->RunFrames(1);
+        stops += piloted_ride::IsRiding(rider.Get()) ? 0 : 1;
+    }
+    aCpuSeconds += static_cast<double>(std::clock() - startCpu) / CLOCKS_PER_SEC;
+    aWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!piloted_ride::AllRode(aState, stops))
+    {
+        return false;
+    }
+    aState.PauseTiming();
+    engine.reset();
+    aState.ResumeTiming();
+    return true;
+}
+
+// Three minutes of riding, simulated as fast as the engine goes. The pilot reaches the
+// finish about 90 s after the start, so the three minutes are ridden in stretches, each
+// on a fresh start of the track; only the stretches' frames are timed.
 void BM_ThreeMinuteRide(benchmark::State& aState)
 {
-    engine::Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
-    const int frames = static_cast<int>(RIDE_SECONDS / FIXED_STEP_SECONDS);
+    const int frames = static_cast<int>(RIDE_SECONDS / FIXED_STEP_SECONDS) / RIDE_STRETCHES;
     for (auto _ : aState)
     {
-        aState.PauseTiming();
-        auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::VirtualClock>(FIXED_STEP_SECONDS));
-        StartRide(*engine, 0);
-        aState.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        const std::clock_t startCpu = std::clock();
-        engine->RunFrames(frames);
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-        const double cpu = static_cast<double>(std::clock() - startCpu) / CLOCKS_PER_SEC;
+        double cpu = 0.0;
+        double wall = 0.0;
+        for (int stretch = 0; stretch < RIDE_STRETCHES; ++stretch)
+        {
+            if (!RideStretch(aState, frames, cpu, wall))
+            {
+                return;
+            }
+        }
         // The engine runs on one thread: its processor time is the figure that does not
         // depend on what else the machine runs.
         aState.counters["x_real_time"] = RIDE_SECONDS / cpu;
-        aState.counters["x_real_time_wall"] = RIDE_SECONDS / wall.count();
-        aState.PauseTiming();
-        engine.reset();
-        aState.ResumeTiming();
+        aState.counters["x_real_time_wall"] = RIDE_SECONDS / wall;
     }
 }
 BENCHMARK(BM_ThreeMinuteRide)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -140,25 +131,12 @@ constexpr double GOAL_CAMERA_MICROSECONDS = 10.0;
 
 // The course pilot rides the largest track; without culling the rider's culler is gone
 // before the intro ends, so every level collider stays on.
-bool StartLargestRide(engine::Engine& aEngine, bool aCulling)
+SnowboardPawn* StartLargestRide(benchmark::State& aState, engine::Engine& aEngine, bool aCulling)
 {
-    using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
-    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
-
-    engine::Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
-    engine::SceneManager::LoadBuildList();
-    engine::AudioClipList::Register();
-    engine::RenderResourceList::Register();
-    engine::Input::SetBackend(CourseAutopilot::FromFile(std::filesystem::path(SNOWBOARD_BENCH_ASSETS) / COURSE_SCRIPT));
-    TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
-    auto profile = std::make_unique<SnowboardPlayerProfile>();
-    profile->Reset();
-    RideSession::Start(LARGEST_TRACK, TIME_LIMIT_MINUTES, std::move(profile));
-    aEngine.RunFrames(2);
-    SnowboardPawn* rider = RideSession::FindRider();
+    SnowboardPawn* rider = piloted_ride::Load(aState, aEngine, LARGEST_TRACK, COURSE_SCRIPT);
     if (!rider)
     {
-        return false;
+        return nullptr;
     }
     if (!aCulling)
     {
@@ -166,7 +144,7 @@ bool StartLargestRide(engine::Engine& aEngine, bool aCulling)
     }
     RideSession::SkipIntro();
     aEngine.RunFrames(WARM_UP_FRAMES);
-    return true;
+    return rider;
 }
 
 // Out of line for an instruction count, as MeasuredFrame.
@@ -183,12 +161,11 @@ bool StartLargestRide(engine::Engine& aEngine, bool aCulling)
 void BM_CameraAndCullerFrame(benchmark::State& aState)
 {
     engine::Engine engine(std::make_unique<engine::VirtualClock>(FIXED_STEP_SECONDS));
-    if (!StartLargestRide(engine, true))
+    SnowboardPawn* rider = StartLargestRide(aState, engine, true);
+    if (!rider)
     {
-        aState.SkipWithError("no rider on the track");
         return;
     }
-    SnowboardPawn* rider = RideSession::FindRider();
     auto* manager = dynamic_cast<SnowboardCameraManager*>(rider->Controller()->CameraManager());
     auto* chase = manager ? dynamic_cast<Snowboard3rdPersonViewpoint*>(manager->GetActiveViewpoint()) : nullptr;
     auto* culler = rider->GetComponent<SnowboardCollisionCuller>();
@@ -212,14 +189,10 @@ BENCHMARK(BM_CameraAndCullerFrame)->Unit(benchmark::kMicrosecond)->Iterations(ME
 void LargestTrackFrames(benchmark::State& aState, bool aCulling)
 {
     engine::Engine engine(std::make_unique<engine::VirtualClock>(FIXED_STEP_SECONDS));
-    if (!StartLargestRide(engine, aCulling))
+    const engine::Ref<SnowboardPawn> rider = StartLargestRide(aState, engine, aCulling);
+    if (rider)
     {
-        aState.SkipWithError("no rider on the track");
-        return;
-    }
-    for (auto _ : aState)
-    {
-        MeasuredFrame(engine);
+        piloted_ride::TimeFrames(aState, engine, rider);
     }
 }
 

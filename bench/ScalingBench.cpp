@@ -1,29 +1,22 @@
-#include "engine/audio/AudioClipList.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
+#include "engine/input/InputState.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderResourceList.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
-#include "content/SnowboardPlayerProfile.h"
-#include "framework/TqGame.h"
-#include "framework/TqGameState.h"
-#include "framework/TqWorldInfo.h"
-#include "input/TqControllerJoystick.h"
-#include "input/TqInput_Old.h"
+#include "PilotedRide.h"
 #include "rider/SnowboardPawn.h"
 #include "rider/SnowboardPlayerController.h"
-#include "tools/RideSession.h"
+#include "rider/eSnowboardPawnMode.h"
+#include "tools/CourseAutopilot.h"
 #include "tools/TrackCentreLine.h"
 #include "tools/TrackSceneInfo.h"
 
@@ -31,18 +24,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // How a frame's cost grows with the scene: 100, 1,000 and 10,000 scenery objects (a
 // static collider and a renderer each) under one rolling ball, and 1, 4 and 16 riders on
-// a full track (each with a player's controller reading the same input script, the
-// others starting ahead of the first on the track's centre line), timed before the run
-// ends; the bench fails when a rider is not riding in a timed frame. `touching` is the
-// share of the ball's timed frames on the boxes and `speed_m_s` its mean speed over them;
-// `riding` counts the riders riding at the end, `least_travel_m` how far the one that
-// moved least went.
+// a full track (each with a player's controller played by a course pilot of its own, as
+// `snowboard ride` plays the input script, the others starting ahead of the first on the
+// track's centre line), timed before the run ends. The bench fails when a rider is not
+// riding in a timed frame (a bail counts as riding: the rider gets up and rides on).
+// `touching` is the share of the ball's timed frames on the boxes and `speed_m_s` its mean
+// speed over them; `riding` counts the riders riding at the end, `bailed` is the share of
+// timed rider-frames spent in a bail and `least_travel_m` how far the rider that moved
+// least went.
 namespace
 {
 
@@ -58,14 +53,10 @@ constexpr float MOVER_SPEED = 2.0f;
 constexpr int FRAMES_PER_LEG = 300;
 constexpr int SETTLE_FRAMES = 50;
 constexpr int WARM_UP_FRAMES = 300;
-// 40 s of riding: the scripted rider reaches the finish about 80 s into the run.
+// 40 s of riding: the pilot reaches the finish about 90 s into the run.
 constexpr int MEASURED_RIDER_FRAMES = 2000;
-constexpr double TIME_LIMIT_MINUTES = 30.0;
-// The extra riders start in a file down the centre line, this far apart, so the same
-// input steers each along the course.
+// The extra riders start in a file down the centre line, this far apart.
 constexpr float RIDER_SPACING = 12.0f;
-constexpr const char* TRACK = "Level1";
-constexpr const char* SCRIPT = "InputScripts/ride_tricks.json";
 constexpr const char* RIDER_TEMPLATE = "Rider/SnowboardRider";
 
 void BM_FrameWithObjects(benchmark::State& aState)
@@ -107,35 +98,45 @@ void BM_FrameWithObjects(benchmark::State& aState)
 }
 BENCHMARK(BM_FrameWithObjects)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-bool IsRiding(eSnowboardPawnMode aMode)
+// A player's controller whose game pad is a course pilot of its own, steering this
+// controller's rider: the pilot's state stands in for the engine's input while the
+// controller reads it.
+class PilotedController final : public SnowboardPlayerController
 {
-    return aMode == eSnowboardPawnMode::OnGround || aMode == eSnowboardPawnMode::InAir ||
-           aMode == eSnowboardPawnMode::Grinding;
-}
+public:
+    void Take(std::unique_ptr<CourseAutopilot> aPilot) { m_pilot = std::move(aPilot); }
+
+    void UpdateInput() override
+    {
+        if (!m_pilot)
+        {
+            return;
+        }
+        m_state.BeginFrame();
+        m_pilot->Poll(m_state);
+        std::swap(Input::State(), m_state);
+        SnowboardPlayerController::UpdateInput();
+        std::swap(Input::State(), m_state);
+    }
+
+private:
+    std::unique_ptr<CourseAutopilot> m_pilot;
+    InputState m_state;
+};
 
 void BM_FrameWithRiders(benchmark::State& aState)
 {
-    using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
-    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
-
-    Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
     Engine engine(std::make_unique<VirtualClock>(FIXED_STEP_SECONDS));
-    SceneManager::LoadBuildList();
-    AudioClipList::Register();
-    RenderResourceList::Register();
-    Input::SetBackend(ScriptedInputBackend::FromFile(std::filesystem::path(SNOWBOARD_BENCH_ASSETS) / SCRIPT));
-    TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
-    auto profile = std::make_unique<SnowboardPlayerProfile>();
-    profile->Reset();
-    RideSession::Start(TRACK, TIME_LIMIT_MINUTES, std::move(profile));
-    engine.RunFrames(2);
-    RideSession::SkipIntro();
-    engine.RunFrames(1);
-    SnowboardPawn* rider = RideSession::FindRider();
-    const SceneObject* original = Resources::LoadTemplate(RIDER_TEMPLATE);
-    if (!rider || !original)
+    SnowboardPawn* rider = piloted_ride::Start(aState, engine);
+    if (!rider)
     {
-        aState.SkipWithError("no rider on the track");
+        return;
+    }
+    engine.RunFrames(1);
+    const SceneObject* original = Resources::LoadTemplate(RIDER_TEMPLATE);
+    if (!original)
+    {
+        aState.SkipWithError("no rider template");
         return;
     }
     const TrackSceneInfo* track = TrackSceneInfo::Instance();
@@ -154,11 +155,15 @@ void BM_FrameWithRiders(benchmark::State& aState)
         const float at = firstAt + RIDER_SPACING * static_cast<float>(i);
         const Vector3 place = line.SurfacePoint(at, 0.0f) + Vector3::Up() * height;
         SceneObject* extra = Instantiate(*original, place, Quaternion::LookRotation(line.HeadingAt(at), Vector3::Up()));
-        // Each extra rider gets a player's controller of its own, reading the same script.
+        // Each extra rider gets a player's controller of its own, played by a pilot of its own.
         auto* pawn = extra != nullptr ? extra->GetComponent<SnowboardPawn>() : nullptr;
-        if (pawn != nullptr)
+        std::unique_ptr<CourseAutopilot> pilot = piloted_ride::LoadPilot();
+        if (pawn != nullptr && pilot)
         {
-            SceneObject::Create("ExtraController")->AddComponent<SnowboardPlayerController>()->Posess(pawn);
+            pilot->Follow(*pawn);
+            auto* controller = SceneObject::Create("ExtraController")->AddComponent<PilotedController>();
+            controller->Take(std::move(pilot));
+            controller->Posess(pawn);
             riders.emplace_back(pawn);
         }
     }
@@ -168,27 +173,20 @@ void BM_FrameWithRiders(benchmark::State& aState)
         starts.push_back(each->GetTransform().GetPosition());
     }
     engine.RunFrames(WARM_UP_FRAMES);
-    int notRiding = 0;
+    int stops = 0;
+    int bailed = 0;
     for (auto _ : aState)
     {
         engine.RunFrames(1);
         for (const Ref<SnowboardPawn>& each : riders)
         {
             const SnowboardPawn* pawn = each.Get();
-            notRiding += pawn != nullptr && IsRiding(pawn->PawnMode()) ? 0 : 1;
+            stops += piloted_ride::IsRiding(pawn) ? 0 : 1;
+            bailed += pawn != nullptr && pawn->PawnMode() == eSnowboardPawnMode::Bailed ? 1 : 0;
         }
     }
-    using Tq_GameplayFramework::TqWorldInfo;
-    const Tq_GameplayFramework::TqGame* active = TqWorldInfo::Instance()->ActiveGame();
-    const Tq_GameplayFramework::TqGameState* game = active ? active->GameState() : nullptr;
-    if (!game || game->GameOver)
+    if (!piloted_ride::AllRode(aState, stops))
     {
-        aState.SkipWithError("the run ended while measured");
-        return;
-    }
-    if (notRiding > 0)
-    {
-        aState.SkipWithError(("a rider was not riding in " + std::to_string(notRiding) + " rider-frames").c_str());
         return;
     }
     int riding = 0;
@@ -197,11 +195,13 @@ void BM_FrameWithRiders(benchmark::State& aState)
     {
         if (const SnowboardPawn* pawn = riders[i].Get())
         {
-            riding += IsRiding(pawn->PawnMode()) ? 1 : 0;
+            riding += piloted_ride::IsRiding(pawn) ? 1 : 0;
             leastTravel = std::min(leastTravel, Vector3::Distance(starts[i], pawn->GetTransform().GetPosition()));
         }
     }
     aState.counters["riding"] = riding;
+    aState.counters["bailed"] =
+        static_cast<double>(bailed) / (static_cast<double>(riders.size()) * MEASURED_RIDER_FRAMES);
     aState.counters["least_travel_m"] = leastTravel;
 }
 BENCHMARK(BM_FrameWithRiders)

@@ -1,25 +1,16 @@
-#include "engine/audio/AudioClipList.h"
-#include "engine/input/Input.h"
-#include "engine/render/RenderResourceList.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
-#include "content/SnowboardPlayerProfile.h"
-#include "input/TqControllerJoystick.h"
-#include "input/TqInput_Old.h"
+#include "PilotedRide.h"
 #include "rider/SnowboardPawn.h"
 #include "rules/SnowboardScoringComponent.h"
-#include "tools/CourseAutopilot.h"
-#include "tools/RideSession.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 // What the trick scoring and the run's player state add to one fixed step of a riding
@@ -32,48 +23,14 @@ namespace
 
 constexpr double FIXED_STEP_SECONDS = 0.02;
 constexpr int WARM_UP_FRAMES = 500;
-constexpr double TIME_LIMIT_MINUTES = 30.0;
 constexpr double GOAL_MICROSECONDS = 5.0;
-constexpr const char* TRACK = "Level1";
-constexpr const char* SCRIPT = "InputScripts/ride_tricks.json";
-
-// Kept out of line so an instruction count can be taken of exactly these frames
-// (valgrind --toggle-collect, see bench/README.md).
-[[gnu::noinline]] void MeasuredFrame(engine::Engine& aEngine)
-{
-    aEngine.RunFrames(1);
-}
 
 void Ride(benchmark::State& aState, bool aWithScoring)
 {
-    engine::Resources::SetAssetsRoot(SNOWBOARD_BENCH_ASSETS);
     engine::Engine engine(std::make_unique<engine::VirtualClock>(FIXED_STEP_SECONDS));
-    engine::SceneManager::LoadBuildList();
-    engine::AudioClipList::Register();
-    engine::RenderResourceList::Register();
-    using Tq_SnowboardGame::LegacyInput::TqControllerJoystick;
-    using Tq_SnowboardGame::LegacyInput::TqInput_Old;
-
-    // The script asks for the course pilot, which rides the course and tries tricks on the
-    // pad as `snowboard ride` plays it.
-    std::unique_ptr<CourseAutopilot> pilot =
-        CourseAutopilot::FromFile(std::filesystem::path(SNOWBOARD_BENCH_ASSETS) / SCRIPT);
-    if (!pilot)
-    {
-        aState.SkipWithError("the input script asks for no course pilot");
-        return;
-    }
-    engine::Input::SetBackend(std::move(pilot));
-    TqInput_Old::Instance()->AddController(std::make_unique<TqControllerJoystick>(true));
-    auto profile = std::make_unique<SnowboardPlayerProfile>();
-    profile->Reset();
-    RideSession::Start(TRACK, TIME_LIMIT_MINUTES, std::move(profile));
-    engine.RunFrames(2);
-    RideSession::SkipIntro();
-    SnowboardPawn* rider = RideSession::FindRider();
+    const engine::Ref<SnowboardPawn> rider = piloted_ride::Start(aState, engine);
     if (!rider)
     {
-        aState.SkipWithError("no rider on the track");
         return;
     }
     auto* scoring = rider->GetSceneObject().GetComponent<SnowboardScoringComponent>();
@@ -91,9 +48,9 @@ void Ride(benchmark::State& aState, bool aWithScoring)
     engine.RunFrames(WARM_UP_FRAMES);
     landed = 0;
     banked = 0;
-    for (auto _ : aState)
+    if (!piloted_ride::TimeFrames(aState, engine, rider))
     {
-        MeasuredFrame(engine);
+        return;
     }
     // Landed airs, and every trick whose points went to the score (grinds too).
     aState.counters["tricks_landed"] = landed;

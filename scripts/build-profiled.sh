@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and the benchmarks optimised by a profile of the game's own play: an
-# instrumented game rides every track, plays the main session and every UI plan, then everything is
-# built again using what it recorded. Both stages optimise across the whole program
+# instrumented game rides every track, plays the main session and every UI plan, and the scene
+# and scaling benchmarks run their object scenes briefly, then everything is built again using
+# what it recorded. Both stages optimise across the whole program
 # (link-time optimisation), so the profile's hot paths are inlined across libraries too.
 # The benchmarks' figures for a shipped build are measured on it (bench/README.md).
 # Outputs are the same as the plain build's.
@@ -20,17 +21,23 @@ no_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
 rm -rf "$build_dir"
 SNOWBOARD_BUILD_TARGET=snowboard bash "$root/scripts/setup.sh" "$build_dir" "${no_launcher[@]}" -DSNOWBOARD_PGO=GENERATE \
     -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON "$@"
+# The game never holds a scene of a thousand plain objects, which the benchmarks time.
+cmake --build "$build_dir" --parallel "${SNOWBOARD_JOBS:-$(nproc)}" --target SceneBench ScalingBench
 
 game="$build_dir/apps/snowboard/snowboard"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-train() {
+# Runs a training command, its output kept for when it fails.
+record() {
     local name="$1"
     shift
-    if ! "$game" "$@" --data "$work/$name" >"$work/$name.log" 2>&1; then
+    if ! "$@" >"$work/$name.log" 2>&1; then
         cat "$work/$name.log" >&2
         exit 1
     fi
+}
+train() {
+    record "$1" "$game" "${@:2}" --data "$work/$1"
 }
 train ride ride all
 train play play
@@ -38,6 +45,10 @@ train play play
 for plan in "$root"/assets/UiPlans/*.json; do
     train "ui-$(basename "$plan" .json)" ui "UiPlans/$(basename "$plan")"
 done
+# Objects that update every frame, a template instantiated, and boxes at rest under a
+# rolling ball; a short run of each is enough for the profile.
+record scene-bench "$build_dir/bench/SceneBench" --benchmark_min_time=0.05
+record scaling-bench "$build_dir/bench/ScalingBench" --benchmark_filter=Objects --benchmark_min_time=0.05
 
 cmake -S "$root" -B "$build_dir" -DSNOWBOARD_PGO=USE >/dev/null
 benches=()

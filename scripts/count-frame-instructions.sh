@@ -2,7 +2,8 @@
 # Instructions per steady ride frame: RiderBench's fixed-step frame run under callgrind,
 # counting only inside the measured frames, divided by their number. The count does not
 # depend on machine load, so it is the figure to compare between runs. Bullet's own step
-# inside it is printed beside.
+# inside it is printed beside, and the course pilot's (the bench's player, not the game's
+# work).
 # Usage: count-frame-instructions.sh [BUILD_DIR] (default build/)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -33,4 +34,9 @@ bullet="$(callgrind_annotate --inclusive=yes "$work/callgrind.out" |
     awk '/btDiscreteDynamicsWorld::stepSimulation\(/ && !found { gsub(",", "", $1); print $1; found = 1 }')"
 if [[ "$bullet" =~ ^[0-9]+$ ]]; then
     echo "$((bullet / frames)) of them in Bullet's own step (btDiscreteDynamicsWorld::stepSimulation)"
+fi
+pilot="$(callgrind_annotate --inclusive=yes "$work/callgrind.out" |
+    awk '/CourseAutopilot::Poll\(/ && !found { gsub(",", "", $1); print $1; found = 1 }')"
+if [[ "$pilot" =~ ^[0-9]+$ ]]; then
+    echo "$((pilot / frames)) of them in the course pilot that plays the ride (CourseAutopilot::Poll)"
 fi

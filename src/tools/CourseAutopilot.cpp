@@ -306,7 +306,7 @@ void CourseAutopilot::Poll(engine::InputState& aState)
     {
         m_script->Poll(aState);
     }
-    const SnowboardPawn* rider = RideSession::FindRider();
+    const SnowboardPawn* rider = m_rider ? m_rider->Get() : RideSession::FindRider();
     const TrackSceneInfo* track = TrackSceneInfo::Instance();
     if (!rider || !track || !rider->Body() || !IsIntroOver() || !LoadCourse())
     {
@@ -320,6 +320,11 @@ void CourseAutopilot::Poll(engine::InputState& aState)
     }
     const Stick stick = Decide(*rider, track->CentreLine());
     Write(stick, aState);
+}
+
+void CourseAutopilot::Follow(SnowboardPawn& aRider)
+{
+    m_rider = engine::Ref<SnowboardPawn>(&aRider);
 }
 
 bool CourseAutopilot::LoadCourse()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/input/InputBackend.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -49,6 +50,9 @@ public:
     ~CourseAutopilot() override;
 
     void Poll(engine::InputState& aState) override;
+    // Steers this rider instead of the running game's first one, so that each of several
+    // riders can have a pilot of its own (its controller reading the pilot's state).
+    void Follow(SnowboardPawn& aRider);
 
     float Skill() const { return m_skill; }
     // The pilot plays through the HUD's touch controls (a finger on the stick, a finger on
@@ -123,6 +127,8 @@ private:
                     std::vector<engine::Touch>& aTouches);
 
     float m_skill = 0.0f;
+    // The rider steered when it is not the running game's first one.
+    std::optional<engine::Ref<SnowboardPawn>> m_rider;
     std::unique_ptr<engine::ScriptedInputBackend> m_script;
     std::optional<Course> m_course;
     // Seconds of the current stall, of riding since the last switch, and of the switch taps.

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClipList.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
@@ -286,6 +287,30 @@ TEST_F(RideReportTest, TheSpawnKeepsItsFirstAirPhaseAndQueuesNoModeChangeOverAno
     EXPECT_GE(reporter->GetSummary().landings, 1) << "the first air phase ends with its landing hooks";
     EXPECT_EQ(world.Logs().Count("mode change already queued"), 0);
     EXPECT_EQ(reporter->GetSummary().respawns, 0) << "the stand at the start is no respawn";
+}
+
+TEST_F(RideReportTest, APilotFollowingARiderThatIsGoneLeavesThePadAloneInsteadOfPlayingForTheFirst)
+{
+    // The pilot plans with a shipped track's description.
+    Start("Level1", engine::ScriptedInputBackend::FromText(R"({"events": []})", "plain"));
+    RunFor(1.0);
+    ASSERT_EQ(Rider().PawnMode(), Mode::Idle) << "the first rider stands at the start without input";
+    constexpr const char* PILOT = R"({"follow": "course", "events": []})";
+    std::unique_ptr<CourseAutopilot> forFirst = CourseAutopilot::FromText(PILOT, "first");
+    std::unique_ptr<CourseAutopilot> forSecond = CourseAutopilot::FromText(PILOT, "second");
+    ASSERT_TRUE(forFirst && forSecond);
+    const engine::SceneObject* original = engine::Resources::LoadTemplate("Rider/SnowboardRider");
+    ASSERT_NE(original, nullptr);
+    const engine::Vector3 place = Rider().GetTransform().GetPosition() + engine::Vector3(4.0f, 0.0f, 0.0f);
+    engine::SceneObject* second = engine::Instantiate(*original, place, Rider().GetTransform().GetRotation());
+    forSecond->Follow(*second->GetComponent<SnowboardPawn>());
+    engine::DestroyImmediate(second);
+    engine::InputState firstPad;
+    engine::InputState secondPad;
+    forFirst->Poll(firstPad);
+    forSecond->Poll(secondPad);
+    EXPECT_EQ(firstPad.Axis("Vertical"), 1.0f) << "the standing first rider is pushed off";
+    EXPECT_EQ(secondPad.Axis("Vertical"), 0.0f) << "no stick for a rider that is gone";
 }
 
 } // namespace
