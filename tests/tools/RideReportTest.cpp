@@ -293,7 +293,8 @@ TEST_F(RideReportTest, APilotFollowingARiderThatIsGoneLeavesThePadAloneInsteadOf
 {
     // The pilot plans with a shipped track's description.
     Start("Level1", engine::ScriptedInputBackend::FromText(R"({"events": []})", "plain"));
-    RunFor(1.0);
+    // Past the level's fly-by, in the countdown: a pilot has the pad, the rider still stands.
+    RunFor(12.0);
     ASSERT_EQ(Rider().PawnMode(), Mode::Idle) << "the first rider stands at the start without input";
     constexpr const char* PILOT = R"({"follow": "course", "events": []})";
     std::unique_ptr<CourseAutopilot> forFirst = CourseAutopilot::FromText(PILOT, "first");
