@@ -35,8 +35,9 @@ constexpr float NO_TRICK_INPUT = 0.1f;
 constexpr float HALFPIPE_GUIDE_GRACE_TIME = 0.1f;
 // A guide hit on a surface flatter than 45 degrees is a floor, not a wall.
 constexpr float HALFPIPE_GUIDE_MAX_NORMAL_RISE = 0.7071068f;
-// The guide holds the centre of mass on the wall's plane, where a ray cast from it can miss
-// the wall; it is cast from this far behind, m.
+// A centre of mass on or just past the wall's plane (a rider leaving the lip, one pushed
+// past it) would start the guide's ray on the wall and miss it; it is cast from this far
+// behind, m.
 constexpr float HALFPIPE_GUIDE_RAY_BACKOFF = 0.5f;
 // The rider's up must lean this far off the vertical (sine) for a level search to have a side.
 constexpr float HALFPIPE_GUIDE_MIN_LEVEL = 0.1f;
