@@ -114,13 +114,13 @@ constexpr float SWITCH_MAX_TURN = 4.0f;
 // speed down the pipe, at least the given along speed; on the bed it tucks up to the top
 // speed and past it by the brake margin brakes this much (faster, the falls from the airs
 // reach speeds no pipe rider believes, and the line runs wild).
-constexpr float PIPE_ALONG_SPEED = 6.0f;
+constexpr float PIPE_ALONG_SPEED = 5.5f;
 constexpr float PIPE_TOP_SPEED = 10.0f;
 constexpr float PIPE_BRAKE = 0.5f;
 // The stick held up a wall (just past the pad's dead zone).
 constexpr float PIPE_WALL_PUSH = 0.25f;
 // How high over the lip the rider is meant to rise, m.
-constexpr float PIPE_AIR_HEIGHT = 1.0f;
+constexpr float PIPE_AIR_HEIGHT = 0.5f;
 // Past this far up the wall the other wall is next, m.
 constexpr float PIPE_WALL_TURN = 0.5f;
 // The pipe's last metres are ridden straight out to the finish.
