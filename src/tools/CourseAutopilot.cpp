@@ -426,9 +426,9 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
         return stick;
     }
     m_onSnow += delta;
-    if (PipeAt(at))
+    if (const Span* pipe = PipeAt(at))
     {
-        return RidePipe(aRider, aLine, at);
+        return RidePipe(aRider, aLine, at, *pipe);
     }
     const float look = Mathf::Clamp(speed * LOOK_SECONDS, MIN_LOOK, MAX_LOOK);
     const float offset = AvoidObstacles(at, look, TargetOffset(at, look));
@@ -564,7 +564,8 @@ const CourseAutopilot::Span* CourseAutopilot::PipeAt(float aAt) const
     return nullptr;
 }
 
-CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt)
+CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt,
+                                                 const Span& aPipe)
 {
     const engine::Rigidbody* body = aRider.Body();
     const Vector3 position = body->GetPosition();
@@ -586,8 +587,7 @@ CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, co
     const float speed = velocity.Magnitude();
     // Across the pipe no faster than rises the rider a little over the lip: faster, the
     // board meets the wall square and flies out over the deck; the rest goes down the pipe.
-    const Span* pipe = PipeAt(aAt);
-    const float rise = (pipe ? pipe->height : 0.0f) + PIPE_AIR_HEIGHT;
+    const float rise = aPipe.height + PIPE_AIR_HEIGHT;
     const float mostAcross = std::sqrt(2.0f * std::abs(engine::Physics::GetGravity().y) * rise);
     const float toWall =
         std::min(std::sqrt(std::max(0.0f, speed * speed - PIPE_ALONG_SPEED * PIPE_ALONG_SPEED)), mostAcross);

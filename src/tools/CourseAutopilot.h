@@ -110,7 +110,7 @@ private:
     const Span* KickerAhead(float aAt, float aReach) const;
     const Span* PipeAt(float aAt) const;
     // In a halfpipe: wall to wall, up each wall fast enough to fly above its lip.
-    Stick RidePipe(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt);
+    Stick RidePipe(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt, const Span& aPipe);
     bool RollerAhead(float aAt, float aReach) const;
     bool LoopAhead(float aAt, float aReach) const;
     float Steering(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt, float aOffset) const;

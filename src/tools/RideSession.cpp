@@ -32,11 +32,12 @@ constexpr double DEFAULT_RUN_MINUTES = 1.0;
 // The HUD's callback for the end of its hand-over fade.
 constexpr const char* FADE_DONE = "OnFadInDone";
 
-// The game's start-up as the intro scene runs it, once the ride's player is in the world
-// (so it adds none); then the touch kit takes every finger again, as the intermediate
-// scene leaves it, which a ride does not pass through.
-void StartUpAsTheGame()
+// The ride's player joins the world; then the game's start-up runs as the intro scene runs
+// it (it adds no player of its own), and the touch kit takes every finger again, as the
+// intermediate scene leaves it, which a ride does not pass through.
+void JoinAndStartUp(TqWorldInfo& aWorld, std::unique_ptr<SnowboardPlayerProfile> aProfile)
 {
+    aWorld.AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(aProfile)));
     SnowboardGlobalInit::InitGlobal();
     engine::KitManager::SetMultiTouchEnabled(true);
 }
@@ -45,8 +46,7 @@ void StartUpAsTheGame()
 bool RideSession::Start(const std::string& aScene, double aMinutes, std::unique_ptr<SnowboardPlayerProfile> aProfile)
 {
     TqWorldInfo* world = TqWorldInfo::Instance();
-    world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(aProfile)));
-    StartUpAsTheGame();
+    JoinAndStartUp(*world, std::move(aProfile));
     const std::vector<GameParam> overrides{GameParam("timeLimit", aMinutes),
                                            GameParam("gameModeName", std::string(RIDE_MODE_NAME))};
     world->SetPendingGame(TqGameStartInfo(RULES, EXIT_SCENE, EXIT_SCENE, overrides));
@@ -79,8 +79,7 @@ bool RideSession::StartRun(const std::string& aScene, std::optional<double> aMin
     {
         aProfile->SetCurrentTrack(level->ID());
     }
-    world->AddPlayer(std::make_shared<SnowboardPlayerInfo>("Rider", false, false, false, std::move(aProfile)));
-    StartUpAsTheGame();
+    JoinAndStartUp(*world, std::move(aProfile));
     std::vector<GameParam> overrides;
     if (aMinutes)
     {
