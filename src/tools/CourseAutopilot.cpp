@@ -111,12 +111,20 @@ constexpr float SWITCH_MAX_STEER = 0.3f;
 constexpr float SWITCH_MAX_TURN = 4.0f;
 // Halfpipes: the pilot crosses the pipe no faster than rises it the air height over the lip
 // (faster, it flies high and comes down on the deck or the lip's edge), the rest of its
-// speed down the pipe, at least the given along speed; on the bed it tucks up to the top
-// speed and past it by the brake margin brakes this much (faster, the falls from the airs
-// reach speeds no pipe rider believes, and the line runs wild).
-constexpr float PIPE_ALONG_SPEED = 5.5f;
-constexpr float PIPE_TOP_SPEED = 10.0f;
-constexpr float PIPE_BRAKE = 0.5f;
+// speed down the pipe, at least the given along speed. It holds its speed at what those two
+// make: it tucks below it and, past it by the margin, brakes this much (a skid: a lighter
+// brake only drags on a board that points where it goes). Faster, the pipe's slope adds
+// along speed at every crossing, the walls come further apart and the crossings grow
+// across past the air wanted, so the airs fly high and the line runs wild.
+constexpr float PIPE_ALONG_SPEED = 6.0f;
+constexpr float PIPE_SPEED_MARGIN = 0.3f;
+constexpr float PIPE_BRAKE = 0.7f;
+// The pipe is ridden into no faster than this, from this far before it (the run-in's
+// cruise would carry twice the along speed wanted into the pipe), m/s and m; past it by
+// a metre per second the pilot brakes as in the pipe.
+constexpr float PIPE_ENTRY_SPEED = 9.0f;
+constexpr float PIPE_ENTRY_REACH = 40.0f;
+constexpr float PIPE_ENTRY_MARGIN = 1.0f;
 // The stick held up a wall (just past the pad's dead zone).
 constexpr float PIPE_WALL_PUSH = 0.25f;
 // How high over the lip the rider is meant to rise, m.
@@ -433,7 +441,7 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
     const float look = Mathf::Clamp(speed * LOOK_SECONDS, MIN_LOOK, MAX_LOOK);
     const float offset = AvoidObstacles(at, look, TargetOffset(at, look));
     stick.steer = Steering(aRider, aLine, at, offset);
-    stick.push = Push(speed, at, aLine);
+    stick.push = PipeAhead(at, PIPE_ENTRY_REACH) ? PipeEntryPush(speed) : Push(speed, at, aLine);
 
     if (const Rail* rail = RailAhead(at, RAIL_REACH))
     {
@@ -564,6 +572,21 @@ const CourseAutopilot::Span* CourseAutopilot::PipeAt(float aAt) const
     return nullptr;
 }
 
+bool CourseAutopilot::PipeAhead(float aAt, float aReach) const
+{
+    return std::any_of(m_course->pipes.begin(), m_course->pipes.end(),
+                       [&](const Span& aPipe) { return aAt < aPipe.from && aAt + aReach >= aPipe.from; });
+}
+
+float CourseAutopilot::PipeEntryPush(float aSpeed)
+{
+    if (aSpeed < PIPE_ENTRY_SPEED)
+    {
+        return 1.0f;
+    }
+    return aSpeed > PIPE_ENTRY_SPEED + PIPE_ENTRY_MARGIN ? -PIPE_BRAKE : 0.0f;
+}
+
 CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt,
                                                  const Span& aPipe)
 {
@@ -604,7 +627,8 @@ CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, co
                           ? 0.0f
                           : Mathf::Sign(steer) * Mathf::Lerp(STICK_DEAD_ZONE, 1.0f, std::abs(steer));
     }
-    stick.push = speed < PIPE_TOP_SPEED ? 1.0f : (speed > PIPE_TOP_SPEED + BRAKE_MARGIN ? -PIPE_BRAKE : 0.0f);
+    const float held = std::sqrt(mostAcross * mostAcross + PIPE_ALONG_SPEED * PIPE_ALONG_SPEED);
+    stick.push = speed < held ? 1.0f : (speed > held + PIPE_SPEED_MARGIN ? -PIPE_BRAKE : 0.0f);
     // Up a wall the tuck's push would drive the board on up past its own momentum, and no
     // push at all would let the slow rider's brake stall it there: the stick is eased to
     // just past the pad's dead zone.

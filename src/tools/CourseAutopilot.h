@@ -109,6 +109,9 @@ private:
     const Rail* RailAhead(float aAt, float aReach) const;
     const Span* KickerAhead(float aAt, float aReach) const;
     const Span* PipeAt(float aAt) const;
+    bool PipeAhead(float aAt, float aReach) const;
+    // The stick's push on the run-in to a pipe: its entry speed held.
+    static float PipeEntryPush(float aSpeed);
     // In a halfpipe: wall to wall, up each wall fast enough to fly above its lip.
     Stick RidePipe(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt, const Span& aPipe);
     bool RollerAhead(float aAt, float aReach) const;
