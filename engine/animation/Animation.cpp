@@ -252,6 +252,13 @@ void Animation::RemoveClip(std::string_view aName)
 
 void Animation::Advance(float aSeconds)
 {
+    // Only an enabled state moves, and a state is enabled only through the list States()
+    // keeps in step with the clips (a rebuild keeps each flag), so with none enabled the
+    // frame leaves the list alone and the next look-up brings it in step.
+    if (std::none_of(m_states.begin(), m_states.end(), [](const AnimationState& aState) { return aState.enabled; }))
+    {
+        return;
+    }
     std::vector<AnimationEvent> reached;
     for (AnimationState& state : States())
     {

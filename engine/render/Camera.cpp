@@ -195,12 +195,11 @@ constexpr float ROUNDING_SLACK = 1e-4f;
 
 // Whether the sphere round the renderer's world box may reach into the view, asked without
 // making the box: a wider sphere is centred on the transform's position, its radius the
-// local box's reach times a bound on the transforms' scales. When that sphere lies beyond
-// a plane so does the box's; otherwise the box decides. Spinning objects change their box
-// every frame, and most of them are out of view.
-bool MaySee(const ViewVolume& aView, const Renderer& aRenderer, float aLayerDistance)
+// local box (aLocal, the renderer's) reach times a bound on the transforms' scales. When
+// that sphere lies beyond a plane so does the box's; otherwise the box decides. Spinning
+// objects change their box every frame, and most of them are out of view.
+bool MaySee(const ViewVolume& aView, const Renderer& aRenderer, const Bounds& aLocal, float aLayerDistance)
 {
-    const Bounds local = aRenderer.GetLocalBounds();
     const Transform& transform = aRenderer.GetTransform();
     float scale = 1.0f;
     for (const Transform* link = &transform; link; link = link->GetParent())
@@ -210,7 +209,7 @@ bool MaySee(const ViewVolume& aView, const Renderer& aRenderer, float aLayerDist
     }
     Bounds sphere;
     sphere.center = transform.GetPosition();
-    const float radius = scale * (local.center.Magnitude() + TURNED_DIAGONAL * local.extents.Magnitude());
+    const float radius = scale * (aLocal.center.Magnitude() + TURNED_DIAGONAL * aLocal.extents.Magnitude());
     const float slack = ROUNDING_SLACK * (1.0f + (sphere.center - aView.eye).Magnitude() + radius);
     if (!std::isfinite(slack))
     {
@@ -462,7 +461,8 @@ void Camera::NotifyDrawnObjects() const
             viewMadeFrom = ViewInputs::Of(*this);
         }
         const float layerDistance = layerCullDistances[static_cast<std::size_t>(layer)];
-        if (!MaySee(*view, *renderer, layerDistance) || !Sees(*view, renderer->GetBounds(), layerDistance))
+        const Bounds local = renderer->GetLocalBounds();
+        if (!MaySee(*view, *renderer, local, layerDistance) || !Sees(*view, renderer->BoundsOf(local), layerDistance))
         {
             continue;
         }

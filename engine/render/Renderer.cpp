@@ -237,12 +237,16 @@ std::vector<Material*> Renderer::GetMaterials()
 // zero counts as a change) it was made from: readers often ask several times a frame.
 Bounds Renderer::GetBounds() const
 {
-    const Bounds local = GetLocalBounds();
+    return BoundsOf(GetLocalBounds());
+}
+
+Bounds Renderer::BoundsOf(const Bounds& aLocal) const
+{
     const Transform& transform = GetTransform();
-    if (m_boundsCache.poseVersion != transform.PoseVersion() || !SameBits(m_boundsCache.local, local))
+    if (m_boundsCache.poseVersion != transform.PoseVersion() || !SameBits(m_boundsCache.local, aLocal))
     {
-        m_boundsCache.world = WorldBounds(local, transform.LocalToWorldMatrix());
-        m_boundsCache.local = local;
+        m_boundsCache.world = WorldBounds(aLocal, transform.LocalToWorldMatrix());
+        m_boundsCache.local = aLocal;
         m_boundsCache.poseVersion = transform.PoseVersion();
     }
     return m_boundsCache.world;

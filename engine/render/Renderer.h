@@ -65,6 +65,9 @@ public:
 
     // The local bounds through the transform, as a world axis-aligned box.
     Bounds GetBounds() const;
+    // GetBounds for local bounds the caller has just read from GetLocalBounds, which a
+    // mesh renderer finds through its object's components.
+    Bounds BoundsOf(const Bounds& aLocal) const;
     virtual Bounds GetLocalBounds() const { return Bounds(localBoundsCenter, localBoundsSize); }
     bool IsVisible() const { return false; }
 

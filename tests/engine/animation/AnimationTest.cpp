@@ -243,6 +243,32 @@ TEST(Animation, StatesFollowTheClipListInOrderAndKeepPlayback)
     EXPECT_NEAR(animation->GetState("B")->time, 0.04f, TOLERANCE);
 }
 
+// A frame with nothing playing leaves the states alone; a clip list changed meanwhile is
+// taken up by the next look-up, and a clip played then moves from its start.
+TEST(Animation, ClipsChangedWhileNothingPlaysAreTakenUpWhenNextAsked)
+{
+    test::TestWorld world;
+    Received().clear();
+    engine::AnimationClip pulse = Clip("Pulse", 0.1f, engine::WrapMode::Loop);
+    pulse.events = {Event(0.01f, "Hit")};
+    engine::Animation* animation = MakeAnimation({Clip("A", 1.0f), Clip("B", 1.0f)});
+    animation->Play("A");
+    world.Step(2);
+    animation->Stop();
+    world.Step(3);
+    animation->clips = {Clip("B", 1.0f), pulse};
+    world.Step(2);
+    EXPECT_TRUE(Received().empty());
+    EXPECT_EQ(animation->GetState("A"), nullptr);
+    ASSERT_NE(animation->GetState("Pulse"), nullptr);
+    EXPECT_EQ(animation->GetState("Pulse")->time, 0.0f);
+    animation->Play("Pulse");
+    world.Step(2);
+    EXPECT_NEAR(animation->GetState("Pulse")->time, 0.04f, TOLERANCE);
+    EXPECT_EQ(Received(), (std::vector<std::string>{"Hit"}));
+    EXPECT_FALSE(animation->IsPlaying("B"));
+}
+
 TEST(Animation, ClipsLoadFromASceneFileAsRecords)
 {
     test::TempDir assets;
