@@ -441,7 +441,8 @@ CourseAutopilot::Stick CourseAutopilot::Decide(const SnowboardPawn& aRider, cons
     const float look = Mathf::Clamp(speed * LOOK_SECONDS, MIN_LOOK, MAX_LOOK);
     const float offset = AvoidObstacles(at, look, TargetOffset(at, look));
     stick.steer = Steering(aRider, aLine, at, offset);
-    stick.push = PipeAhead(at, PIPE_ENTRY_REACH) ? PipeEntryPush(speed) : Push(speed, at, aLine);
+    stick.push =
+        PipeAhead(at, PIPE_ENTRY_REACH) ? PipePush(speed, PIPE_ENTRY_SPEED, PIPE_ENTRY_MARGIN) : Push(speed, at, aLine);
 
     if (const Rail* rail = RailAhead(at, RAIL_REACH))
     {
@@ -578,13 +579,13 @@ bool CourseAutopilot::PipeAhead(float aAt, float aReach) const
                        [&](const Span& aPipe) { return aAt < aPipe.from && aAt + aReach >= aPipe.from; });
 }
 
-float CourseAutopilot::PipeEntryPush(float aSpeed)
+float CourseAutopilot::PipePush(float aSpeed, float aHeld, float aMargin)
 {
-    if (aSpeed < PIPE_ENTRY_SPEED)
+    if (aSpeed < aHeld)
     {
         return 1.0f;
     }
-    return aSpeed > PIPE_ENTRY_SPEED + PIPE_ENTRY_MARGIN ? -PIPE_BRAKE : 0.0f;
+    return aSpeed > aHeld + aMargin ? -PIPE_BRAKE : 0.0f;
 }
 
 CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt,
@@ -628,7 +629,7 @@ CourseAutopilot::Stick CourseAutopilot::RidePipe(const SnowboardPawn& aRider, co
                           : Mathf::Sign(steer) * Mathf::Lerp(STICK_DEAD_ZONE, 1.0f, std::abs(steer));
     }
     const float held = std::sqrt(mostAcross * mostAcross + PIPE_ALONG_SPEED * PIPE_ALONG_SPEED);
-    stick.push = speed < held ? 1.0f : (speed > held + PIPE_SPEED_MARGIN ? -PIPE_BRAKE : 0.0f);
+    stick.push = PipePush(speed, held, PIPE_SPEED_MARGIN);
     // Up a wall the tuck's push would drive the board on up past its own momentum, and no
     // push at all would let the slow rider's brake stall it there: the stick is eased to
     // just past the pad's dead zone.

@@ -110,8 +110,9 @@ private:
     const Span* KickerAhead(float aAt, float aReach) const;
     const Span* PipeAt(float aAt) const;
     bool PipeAhead(float aAt, float aReach) const;
-    // The stick's push on the run-in to a pipe: its entry speed held.
-    static float PipeEntryPush(float aSpeed);
+    // The stick's push that holds aHeld in and before a pipe: a tuck below it, a braking
+    // skid past it by aMargin.
+    static float PipePush(float aSpeed, float aHeld, float aMargin);
     // In a halfpipe: wall to wall, up each wall fast enough to fly above its lip.
     Stick RidePipe(const SnowboardPawn& aRider, const TrackCentreLine& aLine, float aAt, const Span& aPipe);
     bool RollerAhead(float aAt, float aReach) const;
